@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian packages swapdemo needs to build, run and test. Runs apt as root, or
+# through sudo for another user.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++           # the build
+    qt6-base-dev qt6-svg-dev        # Qt 6 Widgets and the SVG renderer for pictures and icon
+    fonts-wine fonts-liberation     # "Tahoma", and the metric twin of "Courier New"
+)
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${packages[@]}"
