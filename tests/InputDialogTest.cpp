@@ -1,0 +1,252 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "Beep.h"
+#include "Fonts.h"
+#include "InputXY.h"
+
+namespace {
+
+int beeps = 0;
+void CountBeep() { ++beeps; }
+
+}  // namespace
+
+class InputDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        swapdemo::RegisterFonts();
+        swapdemo::SetBeepHandler(&CountBeep);
+    }
+
+    void init() {
+        dialog = std::make_unique<TFormInputXY>();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        edit1 = dialog->findChild<QLineEdit*>("Edit1");
+        edit2 = dialog->findChild<QLineEdit*>("Edit2");
+        ok = dialog->findChild<QPushButton*>("BitBtn1");
+        QVERIFY(edit1 && edit2 && ok);
+        beeps = 0;
+    }
+
+    void cleanup() { dialog.reset(); }
+
+    void layout() {
+        QCOMPARE(dialog->size(), QSize(325, 96));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(dialog->windowTitle(), QString::fromUtf8("Введите х и y:"));
+        QCOMPARE(dialog->windowTitle().at(8), QChar(0x0445));
+        QCOMPARE(dialog->font().family(), QString("Tahoma"));
+        QCOMPARE(dialog->font().pixelSize(), 11);
+        const struct {
+            const char* name;
+            QRect geometry;
+            QString text;
+        } controls[] = {{"Label1", {10, 11, 22, 29}, "X:"},
+                        {"Label2", {10, 54, 22, 29}, "Y:"},
+                        {"Edit1", {38, 8, 189, 37}, ""},
+                        {"Edit2", {38, 51, 189, 37}, ""},
+                        {"BitBtn1", {242, 8, 73, 81}, "OK"}};
+        for (const auto& control : controls) {
+            auto* widget = dialog->findChild<QWidget*>(control.name);
+            QVERIFY2(widget, control.name);
+            QCOMPARE(widget->geometry(), control.geometry);
+            if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), control.text);
+            if (qobject_cast<QPushButton*>(widget) == nullptr) {
+                QCOMPARE(widget->font().family(), QString("Tahoma"));
+                QCOMPARE(widget->font().pixelSize(), 24);
+            }
+        }
+        QCOMPARE(QFontInfo(edit1->font()).family(), QString("Tahoma"));
+        QVERIFY(ok->isDefault());
+        QVERIFY(!ok->icon().isNull());
+        QCOMPARE(ok->text(), QString("OK"));
+        QCOMPARE(edit1->maxLength(), 32767);  // QLineEdit's own ceiling, no limit of ours
+        QCOMPARE(QApplication::focusWidget(), edit1);
+        QCOMPARE(edit1->nextInFocusChain(), edit2);
+    }
+
+    void keyFilter_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("beeped");
+        const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+        QTest::newRow("a") << "12" << 2 << int('a') << none << "12" << 1;
+        QTest::newRow("+") << "12" << 2 << int('+') << none << "12" << 1;
+        QTest::newRow(".") << "12" << 2 << int('.') << none << "12" << 1;
+        QTest::newRow(",") << "12" << 2 << int(',') << none << "12" << 1;
+        QTest::newRow("space") << "12" << 2 << int(' ') << none << "12" << 1;
+        QTest::newRow("Cyrillic") << "12" << 2 << int(0x0445) << none << "12" << 1;
+        QTest::newRow("Escape") << "12" << 2 << int(Qt::Key_Escape) << none << "12" << 1;
+        QTest::newRow("Ctrl+V") << "12" << 2 << int(Qt::Key_V) << ctrl << "12" << 1;
+        QTest::newRow("Ctrl+X") << "12" << 0 << int(Qt::Key_X) << ctrl << "12" << 1;
+        QTest::newRow("Ctrl+Z") << "12" << 2 << int(Qt::Key_Z) << ctrl << "12" << 1;
+        QTest::newRow("Ctrl+A") << "12" << 2 << int(Qt::Key_A) << ctrl << "12" << 1;
+        QTest::newRow("minus in empty") << "" << 0 << int('-') << none << "-" << 0;
+        QTest::newRow("second minus") << "-" << 1 << int('-') << none << "-" << 1;
+        QTest::newRow("second minus at start") << "-5" << 0 << int('-') << none << "-5" << 1;
+        QTest::newRow("minus after 12") << "12" << 2 << int('-') << none << "12" << 1;
+        QTest::newRow("minus before 12") << "12" << 0 << int('-') << none << "-12" << 0;
+        QTest::newRow("digit before minus") << "-5" << 0 << int('3') << none << "3-5" << 0;
+        QTest::newRow("digit") << "12" << 1 << int('7') << none << "172" << 0;
+        QTest::newRow("Backspace") << "12" << 2 << int(Qt::Key_Backspace) << none << "1" << 0;
+        QTest::newRow("Delete") << "12" << 0 << int(Qt::Key_Delete) << none << "2" << 0;
+        QTest::newRow("Home, then minus") << "12" << 2 << int(Qt::Key_Home) << none << "12" << 0;
+    }
+    void keyFilter() {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, after);
+        QFETCH(int, beeped);
+        QApplication::clipboard()->setText("99");
+        QTest::keyClicks(edit1, before);  // typed, so that Ctrl+Z would have something to undo
+        QCOMPARE(beeps, 0);
+        edit1->setCursorPosition(caret);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        if (key < 0x80 && key >= 0x20 && mods == Qt::NoModifier)
+            QTest::keyClick(edit1, char(key));
+        else if (key >= 0x80 && key < 0x1000)
+            QTest::sendKeyEvent(QTest::Click, edit1, Qt::Key_unknown, QString(QChar(key)), mods);
+        else
+            QTest::keyClick(edit1, Qt::Key(key), mods);
+        QCOMPARE(edit1->text(), after);
+        QCOMPARE(beeps, beeped);
+        QVERIFY(!edit1->hasSelectedText());
+        QVERIFY(dialog->isVisible());
+    }
+
+    void caretMovesThenMinus() {
+        QTest::keyClicks(edit1, "12");
+        QTest::keyClick(edit1, Qt::Key_Home);
+        QTest::keyClick(edit1, '-');
+        QCOMPARE(edit1->text(), QString("-12"));
+        QTest::keyClick(edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), edit2);
+        QTest::keyClicks(edit2, "-4a0");
+        QCOMPARE(edit2->text(), QString("-40"));
+        QCOMPARE(beeps, 1);
+    }
+
+    void selectionStartDecidesMinus() {
+        edit1->setText("123");
+        edit1->setSelection(3, -3);  // caret at 0, selection from 0
+        QTest::keyClick(edit1, '-');
+        QCOMPARE(edit1->text(), QString("-"));
+        edit2->setText("123");
+        edit2->setSelection(1, 2);  // selection starts at 1
+        QTest::keyClick(edit2, '-');
+        QCOMPARE(edit2->text(), QString("123"));
+        QCOMPARE(beeps, 1);
+    }
+
+    void closeRule() {
+        QTest::keyClicks(edit1, "5");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(beeps, 0);
+        QCOMPARE(dialog->x, 5);  // converted even though the close was refused
+        QCOMPARE(dialog->y, 0);
+
+        dialog->close();  // the close box
+        QVERIFY(dialog->isVisible());
+
+        QTest::keyClick(edit1, Qt::Key_Escape);
+        QTest::keyClick(ok, Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+
+        QTest::keyClicks(edit2, "-7");
+        QTest::keyClick(edit2, Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(beeps, 2);  // Escape in the two boxes; none on the button
+        dialog->close();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->x, 5);
+        QCOMPARE(dialog->y, -7);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+
+    void closeWays_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("OK") << "ok";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("accept") << "accept";
+    }
+    void closeWays() {
+        QFETCH(QString, way);
+        struct Case {
+            QString x, y;
+            int vx, vy;
+        };
+        const Case cases[] = {{"5", "7", 5, 7}, {"-", "-", 0, 0}, {"007", "2147483648", 7, 0}};
+        for (const Case& c : cases) {
+            if (!dialog->isVisible()) dialog->show();
+            QTest::keyClicks(edit1, c.x);
+            QTest::keyClicks(edit2, c.y);
+            if (way == "ok")
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else if (way == "enter")
+                QTest::keyClick(edit2, Qt::Key_Return);
+            else if (way == "close")
+                dialog->close();
+            else
+                dialog->accept();
+            QVERIFY2(!dialog->isVisible(), qPrintable(c.x + " " + c.y));
+            QCOMPARE(dialog->x, c.vx);
+            QCOMPARE(dialog->y, c.vy);
+        }
+        QCOMPARE(beeps, 0);
+    }
+
+    // The read statement's request, through the real modal loop, twice.
+    void modalRequest() {
+        dialog->hide();
+        bool emptyOnShow = false;
+        const auto answer = [&](const QString& x, const QString& y) {
+            QTimer::singleShot(0, [&, x, y] {
+                auto* modal = qobject_cast<TFormInputXY*>(QApplication::activeModalWidget());
+                QVERIFY(modal);
+                emptyOnShow = modal->x == 0 && modal->y == 0 && edit1->text().isEmpty() &&
+                              edit2->text().isEmpty() && modal->focusWidget() == edit1;
+                QTest::keyClicks(edit1, x);
+                QTest::keyClick(edit1, Qt::Key_Return);  // refused: y is still empty
+                QVERIFY(modal->isVisible());
+                QTest::keyClicks(edit2, y);
+                QTest::mouseClick(ok, Qt::LeftButton);
+            });
+        };
+        answer("5", "7");
+        swapdemo::InputXY got = dialog->Request();
+        QVERIFY(emptyOnShow);
+        QCOMPARE(got.x, 5);
+        QCOMPARE(got.y, 7);
+
+        answer("-2147483648", "2147483647");
+        got = dialog->Request();
+        QVERIFY(emptyOnShow);
+        QCOMPARE(got.x, -2147483647 - 1);
+        QCOMPARE(got.y, 2147483647);
+    }
+
+private:
+    std::unique_ptr<TFormInputXY> dialog;
+    QLineEdit* edit1 = nullptr;
+    QLineEdit* edit2 = nullptr;
+    QPushButton* ok = nullptr;
+};
+
+QTEST_MAIN(InputDialogTest)
+#include "InputDialogTest.moc"

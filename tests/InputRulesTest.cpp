@@ -1,0 +1,47 @@
+#include <QTest>
+
+#include "InputRules.h"
+
+using namespace swapdemo;
+
+class InputRulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void strToIntDef_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("max") << "2147483647" << 2147483647;
+        QTest::newRow("max + 1") << "2147483648" << 0;
+        QTest::newRow("min") << "-2147483648" << int(-2147483648LL);
+        QTest::newRow("min - 1") << "-2147483649" << 0;
+        QTest::newRow("far out of range") << "99999999999999999999" << 0;
+        QTest::newRow("leading zeros") << "007" << 7;
+        QTest::newRow("many leading zeros") << QString(5000, '0') + "42" << 42;
+        QTest::newRow("minus zero") << "-0" << 0;
+        QTest::newRow("negative") << "-12" << -12;
+        QTest::newRow("lone minus") << "-" << 0;
+        QTest::newRow("minus after digit") << "5-3" << 0;
+        QTest::newRow("digit before minus") << "3-5" << 0;
+        QTest::newRow("double minus") << "--5" << 0;
+        QTest::newRow("empty") << "" << 0;
+        // Only pasting brings these; they are not numbers here.
+        QTest::newRow("plus") << "+5" << 0;
+        QTest::newRow("leading blank") << " 5" << 0;
+        QTest::newRow("trailing blank") << "5 " << 0;
+        QTest::newRow("hexadecimal") << "$FF" << 0;
+        QTest::newRow("0x") << "0x10" << 0;
+        QTest::newRow("letters") << "12a" << 0;
+    }
+    void strToIntDef() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(StrToIntDef(text.toStdString(), 0), value);
+        if (value == 0 && text != "-0" && text != "0") {
+            QCOMPARE(StrToIntDef(text.toStdString(), -9), -9);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(InputRulesTest)
+#include "InputRulesTest.moc"
