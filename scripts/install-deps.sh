@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++           # the build
     qt6-base-dev qt6-svg-dev        # Qt 6 Widgets and the SVG renderer for pictures and icon
+    qt6-base-private-dev            # lets a test switch accessibility on, as a screen reader does
     fonts-wine fonts-liberation     # "Tahoma", and the metric twin of "Courier New"
+    xvfb xauth                      # a virtual X server for the screenshot script
 )
 
 sudo=()

@@ -5,6 +5,5 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default
-echo "The demonstration core is built; the window is not written yet." >&2
-exit 1
+cmake --build --preset default --target swapdemo
+exec build/app/swapdemo

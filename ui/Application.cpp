@@ -1,0 +1,19 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "Fonts.h"
+#include "Panel.h"
+
+void PrepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("swapdemo"));
+    QApplication::setApplicationVersion(QStringLiteral(SWAPDEMO_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/swapdemo.svg")));
+    swapdemo::RegisterFonts();
+    InstallPanelAccessibility();
+}
+
+Program::Program() {
+    Form1.SetInputRequest([this] { return FormInputXY.Request(); });
+}

@@ -1,0 +1,99 @@
+#include "Panel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+Panel::Panel(const QString& objectName, QWidget* parent) : QWidget(parent) {
+    setObjectName(objectName);
+    captionColor_ = palette().color(QPalette::WindowText);
+}
+
+void Panel::setColor(std::optional<QColor> color) {
+    if (color == color_) return;
+    color_ = color;
+    update();
+}
+
+void Panel::setBevel(Bevel bevel) {
+    bevel_ = bevel;
+    update();
+}
+
+void Panel::setSingleBorder(bool singleBorder) {
+    singleBorder_ = singleBorder;
+    update();
+}
+
+void Panel::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    update();
+    setAccessibleValue(caption);
+}
+
+void Panel::setCaptionColor(const QColor& color) {
+    captionColor_ = color;
+    update();
+}
+
+void Panel::setAccessibleValue(const QString& value) {
+    if (value == accessibleValue_) return;
+    accessibleValue_ = value;
+    QAccessibleValueChangeEvent event(this, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+QRect Panel::clientRect() const {
+    const int inset = (singleBorder_ ? 2 : 0) + (bevel_ == Bevel::Raised ? 1 : 0);
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+// Edges are filled as one-pixel rectangles rather than drawn as lines, so that they stay whole
+// and sharp at fractional screen scales.
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (color_) painter.fillRect(rect(), *color_);
+    const auto edges = [&painter](const QRect& r, const QColor& topLeft,
+                                  const QColor& bottomRight) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    };
+    QRect frame = rect();
+    if (singleBorder_) {
+        const QColor shadow = palette().color(QPalette::Shadow);
+        edges(frame, shadow, shadow);
+        frame.adjust(1, 1, -1, -1);
+    }
+    if (bevel_ == Bevel::Raised)
+        edges(frame, palette().color(QPalette::Light), palette().color(QPalette::Dark));
+    if (!caption_.isEmpty()) {
+        painter.setPen(captionColor_);
+        painter.setFont(font());
+        painter.drawText(clientRect(), Qt::AlignCenter, caption_);
+    }
+}
+
+namespace {
+
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(Panel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return static_cast<const Panel*>(widget())->accessibleValue();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("Panel") && object && object->isWidgetType())
+        return new PanelAccessible(static_cast<Panel*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallPanelAccessibility() { QAccessible::installFactory(&PanelAccessibleFactory); }
