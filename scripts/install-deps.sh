@@ -9,6 +9,8 @@ packages=(
     qt6-base-private-dev            # lets a test switch accessibility on, as a screen reader does
     fonts-wine fonts-liberation     # "Tahoma", and the metric twin of "Courier New"
     xvfb xauth                      # a virtual X server for the screenshot script
+    dpkg-dev file                   # CPack's Debian package: dependencies read from the binary
+    desktop-file-utils appstream    # validators for the desktop entry and AppStream metadata
 )
 
 sudo=()

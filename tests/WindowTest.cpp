@@ -94,7 +94,7 @@ private slots:
             if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 QCOMPARE(button->text(), control.text);
                 QCOMPARE(button->iconSize(), QSize(24, 24));
-                QVERIFY(!button->icon().isNull());
+                QVERIFY(!button->icon().pixmap(24).isNull());
                 QVERIFY(button->toolTip().isEmpty());
             }
             if (auto* panel = qobject_cast<Panel*>(widget); panel && !control.text.isNull())

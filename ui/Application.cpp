@@ -9,6 +9,7 @@
 void PrepareApplication() {
     QApplication::setApplicationName(QStringLiteral("swapdemo"));
     QApplication::setApplicationVersion(QStringLiteral(SWAPDEMO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.swapdemo.swapdemo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/swapdemo.svg")));
     swapdemo::RegisterFonts();
     InstallPanelAccessibility();

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks the tree and validates the desktop entry and
+# the AppStream metadata. Usage: install-test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+id=org.swapdemo.swapdemo
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+sizes=(16 24 32 48 64 128 256)
+expected=(bin/swapdemo share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+          share/icons/hicolor/scalable/apps/$id.svg)
+for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+
+diff -u <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+test -x "$prefix/bin/swapdemo"
+for size in "${sizes[@]}"; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [[ $(file "$png") == *"PNG image data, $size x $size, 8-bit/color RGBA"* ]] || { file "$png"; exit 1; }
+done
+
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+grep -q 'Name\[ru\]=' "$prefix/share/applications/$id.desktop"
+grep -q '<release version="1.0.0.0"' "$prefix/share/metainfo/$id.metainfo.xml"
+echo "install tree and metadata OK"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the .deb, inspects it, checks that apt can install it, and starts the packaged program on
+# the offscreen platform. Usage: package-test.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null)
+deb=$(ls "$work"/swapdemo_1.0.0.0_*.deb)
+
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+for package in libqt6widgets6 libqt6svg6 fonts-wine fonts-liberation; do
+    grep -q "\b$package\b" <<<"$depends" || { echo "missing dependency $package"; exit 1; }
+done
+test "$(dpkg-deb --field "$deb" Version)" = 1.0.0.0
+contents=$(dpkg-deb --contents "$deb")
+for file in bin/swapdemo share/applications/org.swapdemo.swapdemo.desktop \
+            share/metainfo/org.swapdemo.swapdemo.metainfo.xml \
+            share/icons/hicolor/256x256/apps/org.swapdemo.swapdemo.png; do
+    grep -q " \./usr/$file\$" <<<"$contents" || { echo "missing /usr/$file"; exit 1; }
+done
+
+# apt resolves every dependency (a dry run, so the test leaves the machine as it was).
+if [ "$(id -u)" -eq 0 ]; then apt-get install --simulate "$deb" >/dev/null; fi
+
+# The packaged program starts and keeps running until it is stopped.
+dpkg-deb --extract "$deb" "$work/root"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$work/root/usr/bin/swapdemo" 2>"$work/stderr" || status=$?
+grep -v 'XDG_RUNTIME_DIR' "$work/stderr" || true
+test "$status" -eq 124
+echo "package OK"
