@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++           # the build
+    clang libclang-rt-14-dev        # libFuzzer for the fuzz test
     qt6-base-dev qt6-svg-dev        # Qt 6 Widgets and the SVG renderer for pictures and icon
     qt6-base-private-dev            # lets a test switch accessibility on, as a screen reader does
     fonts-wine fonts-liberation     # "Tahoma", and the metric twin of "Courier New"

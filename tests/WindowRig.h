@@ -6,7 +6,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QLabel>
+#include <QPlainTextEdit>
+
 #include "InputXY.h"
+#include "Panel.h"
+#include "Unit1.h"
+
+inline QColor Rgb(unsigned rgb) { return QColor::fromRgb(rgb); }
+
+inline const char* const ButtonNames[] = {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"};
 
 // Answers the input dialog whenever it appears, as a learner would.
 class Learner : public QObject {
@@ -28,3 +37,29 @@ private:
     QString x_, y_;
     QTimer poll_;
 };
+
+// Every widget shows exactly what the core's state says.
+inline void VerifyMirror(const TForm1& form) {
+    const swapdemo::DemoState& state = form.Core().State();
+    for (int line = 1; line <= 11; ++line) {
+        auto* code = form.findChild<QLabel*>(QString("ACodeString%1").arg(line - 1));
+        const QColor expected = line == state.HighlightedLine() ? Rgb(0xFFFF00) : QColor(Qt::white);
+        QCOMPARE(code->palette().color(QPalette::Window), expected);
+    }
+    const char* cellNames[] = {"z_x", "z_y", "z_t"};
+    for (const swapdemo::Cell cell : swapdemo::AllCells) {
+        auto* panel = form.findChild<Panel*>(cellNames[int(cell)]);
+        QCOMPARE(panel->caption(), QString::fromStdString(state.CellAt(cell).text));
+        QColor expected = form.palette().color(QPalette::ToolTipBase);
+        if (state.CellAt(cell).mark == swapdemo::Mark::Read) expected = Rgb(0xFFC280);
+        if (state.CellAt(cell).mark == swapdemo::Mark::Written) expected = Rgb(0xFFFF00);
+        QCOMPARE(panel->color(), std::optional<QColor>(expected));
+    }
+    QStringList lines;
+    for (const std::string& line : state.Screen()) lines << QString::fromStdString(line);
+    QCOMPARE(form.findChild<QPlainTextEdit*>("mOut")->toPlainText(), lines.join('\n'));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(form.findChild<QPushButton*>(ButtonNames[i])->isEnabled(),
+                 state.Enabled(static_cast<swapdemo::Button>(i)));
+    QCOMPARE(form.findChild<QTimer*>("Timer1")->isActive(), form.Core().Auto);
+}

@@ -17,13 +17,7 @@
 
 using namespace swapdemo;
 
-namespace {
-
-QColor Rgb(unsigned rgb) { return QColor::fromRgb(rgb); }
-
-const char* const ButtonNames[] = {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"};
-
-}  // namespace
+namespace {}  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -174,7 +168,7 @@ private slots:
         }
         QCOMPARE(form.findChild<QLabel*>("ACodeString0")->y(), 0);
         QVERIFY(!form.findChild<QLabel*>("ACodeString11"));
-        VerifyMirror();
+        VerifyMirror(program->Form1);
         const bool enabled[] = {true, false, false, true, false};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(form.findChild<QPushButton*>(ButtonNames[i])->isEnabled(), enabled[i]);
@@ -202,14 +196,14 @@ private slots:
         Learner learner("5", "7");
         TForm1& form = program->Form1;
         QTest::mouseClick(form.findChild<QPushButton*>("bbAuto"), Qt::LeftButton);
-        VerifyMirror();
+        VerifyMirror(program->Form1);
         QCOMPARE(form.Core().NextStep, 1);
         int lastStep = 0;
         QStringList lines;
         while (!lines.contains("Программа закончена...")) {
             QTRY_VERIFY_WITH_TIMEOUT(form.Core().NextStep != lastStep, 2500);
             lastStep = form.Core().NextStep;
-            VerifyMirror();
+            VerifyMirror(program->Form1);
             lines = form.findChild<QPlainTextEdit*>("mOut")->toPlainText().split('\n');
             if (lastStep == 70) QCOMPARE(lines.last(), QString("Новые x и y: 7 5"));
             if (lastStep == 0) break;
@@ -227,7 +221,7 @@ private slots:
             auto* button = form.findChild<QPushButton*>(name);
             QVERIFY2(button->isEnabled(), name);
             QTest::mouseClick(button, Qt::LeftButton);
-            VerifyMirror();
+            VerifyMirror(program->Form1);
         };
         click("bbStart");
         click("bbNext");
@@ -235,7 +229,7 @@ private slots:
         click("bbPauseAuto");  // to Running: the next step follows a second later
         QVERIFY(!form.findChild<QPushButton*>("bbNext")->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(form.Core().NextStep, 20, 2000);
-        VerifyMirror();
+        VerifyMirror(program->Form1);
         click("bbPauseAuto");  // back to Stepping
         QTest::qWait(1300);
         QCOMPARE(form.Core().NextStep, 20);
@@ -259,34 +253,6 @@ private slots:
     }
 
 private:
-    // Every widget shows exactly what the core's state says.
-    void VerifyMirror() {
-        TForm1& form = program->Form1;
-        const DemoState& state = form.Core().State();
-        for (int line = 1; line <= 11; ++line) {
-            auto* code = form.findChild<QLabel*>(QString("ACodeString%1").arg(line - 1));
-            const QColor expected =
-                line == state.HighlightedLine() ? Rgb(0xFFFF00) : QColor(Qt::white);
-            QCOMPARE(code->palette().color(QPalette::Window), expected);
-        }
-        const char* cellNames[] = {"z_x", "z_y", "z_t"};
-        for (const Cell cell : AllCells) {
-            auto* panel = form.findChild<Panel*>(cellNames[int(cell)]);
-            QCOMPARE(panel->caption(), QString::fromStdString(state.CellAt(cell).text));
-            QColor expected = form.palette().color(QPalette::ToolTipBase);
-            if (state.CellAt(cell).mark == Mark::Read) expected = Rgb(0xFFC280);
-            if (state.CellAt(cell).mark == Mark::Written) expected = Rgb(0xFFFF00);
-            QCOMPARE(panel->color(), std::optional<QColor>(expected));
-        }
-        QStringList lines;
-        for (const std::string& line : state.Screen()) lines << QString::fromStdString(line);
-        QCOMPARE(form.findChild<QPlainTextEdit*>("mOut")->toPlainText(), lines.join('\n'));
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(form.findChild<QPushButton*>(ButtonNames[i])->isEnabled(),
-                     state.Enabled(static_cast<Button>(i)));
-        QCOMPARE(form.findChild<QTimer*>("Timer1")->isActive(), form.Core().Auto);
-    }
-
     std::unique_ptr<Program> program;
 };
 

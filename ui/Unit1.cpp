@@ -93,6 +93,7 @@ QPlainTextEdit* CreateTextBox(const char* name, const QFont& font, QWidget* pare
     box->setObjectName(QLatin1String(name));
     box->setFont(font);
     box->setReadOnly(true);
+    box->setUndoRedoEnabled(false);  // nothing to undo, and no history to grow run after run
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
