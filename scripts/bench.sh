@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds swapdemo and prints its benchmark figures, on Qt's offscreen platform and on a virtual
+# X server. Run it on an idle machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh >/dev/null
+cmake --preset default >/dev/null
+cmake --build --preset default --target swapdemo-bench-startup swapdemo-bench-steps >/dev/null
+
+echo "== offscreen"
+QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-startup 2>/dev/null
+QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-steps 2>/dev/null
+echo "== xcb on Xvfb"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+    env QT_QPA_PLATFORM=xcb sh -c \
+    'build/bench/swapdemo-bench-startup && build/bench/swapdemo-bench-steps' 2>/dev/null
