@@ -67,7 +67,7 @@ private slots:
         }
         QCOMPARE(QFontInfo(edit1->font()).family(), QString("Tahoma"));
         QVERIFY(ok->isDefault());
-        QVERIFY(!ok->icon().isNull());
+        QVERIFY(!ok->icon().pixmap(24).isNull());
         QCOMPARE(ok->text(), QString("OK"));
         QCOMPARE(edit1->maxLength(), 32767);  // QLineEdit's own ceiling, no limit of ours
         QCOMPARE(QApplication::focusWidget(), edit1);

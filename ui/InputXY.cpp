@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStyle>
 
 #include <string>
 #include <string_view>
@@ -81,7 +80,8 @@ TFormInputXY::TFormInputXY(QWidget* parent)
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(242, 8, 73, 81);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn1->setIcon(QIcon(QStringLiteral(":/pictures/ok.svg")));
+    BitBtn1->setIconSize(QSize(24, 24));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
