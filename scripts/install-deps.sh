@@ -12,6 +12,7 @@ packages=(
     xvfb xauth                      # a virtual X server for the screenshot script
     dpkg-dev file                   # CPack's Debian package: dependencies read from the binary
     desktop-file-utils appstream    # validators for the desktop entry and AppStream metadata
+    valgrind                        # memcheck over a whole run of the window (scripts/valgrind.sh)
 )
 
 sudo=()

@@ -5,9 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh >/dev/null
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends valgrind >/dev/null
 cmake --preset default >/dev/null
 cmake --build --preset default --target WindowTest >/dev/null
 QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --num-callers=30 --error-exitcode=3 \
