@@ -19,6 +19,19 @@ void Demonstration::ReArm() {
     if (Auto) timer_.Enable();
 }
 
+// An assignment statement: the cell it does not use turns normal, the cell it reads turns light
+// orange, and the cell it writes shows the new value in yellow.
+void Demonstration::Assign(std::int32_t line, Cell unused, Cell source, Cell target,
+                           std::int32_t& variable, std::int32_t value, std::int32_t next) {
+    state_.HighlightLine(line);
+    state_.MarkNormal(unused);
+    state_.MarkRead(source);
+    variable = value;
+    state_.SetCellValue(target, IntToStr(variable), true);
+    NextStep = next;
+    ReArm();
+}
+
 void Demonstration::ExecuteStep() {
     switch (NextStep) {
         case 0:  // write('Введите x и y: ')
@@ -42,31 +55,13 @@ void Demonstration::ExecuteStep() {
             break;
         }
         case 10:  // t := x
-            state_.HighlightLine(7);
-            state_.MarkNormal(Cell::Y);
-            state_.MarkRead(Cell::X);
-            x_t = x_x;
-            state_.SetCellValue(Cell::T, IntToStr(x_t), true);
-            NextStep = 20;
-            ReArm();
+            Assign(7, Cell::Y, Cell::X, Cell::T, x_t, x_x, 20);
             break;
         case 20:  // x := y
-            state_.HighlightLine(8);
-            state_.MarkNormal(Cell::T);
-            state_.MarkRead(Cell::Y);
-            x_x = x_y;
-            state_.SetCellValue(Cell::X, IntToStr(x_x), true);
-            NextStep = 30;
-            ReArm();
+            Assign(8, Cell::T, Cell::Y, Cell::X, x_x, x_y, 30);
             break;
         case 30:  // y := t
-            state_.HighlightLine(9);
-            state_.MarkNormal(Cell::X);
-            state_.MarkRead(Cell::T);
-            x_y = x_t;
-            state_.SetCellValue(Cell::Y, IntToStr(x_y), true);
-            NextStep = 60;
-            ReArm();
+            Assign(9, Cell::X, Cell::T, Cell::Y, x_y, x_t, 60);
             break;
         case 60:  // writeln('Новые x и y: ', x, ' ', y)
             state_.HighlightLine(10);

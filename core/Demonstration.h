@@ -63,6 +63,8 @@ public:
 
 private:
     void ReArm();
+    void Assign(std::int32_t line, Cell unused, Cell source, Cell target, std::int32_t& variable,
+                std::int32_t value, std::int32_t next);
 
     DemoState state_;
     Timer& timer_;

@@ -134,8 +134,10 @@ private slots:
         for (const char* name : {"NPanel", "Panel1", "CodePanel"})
             QCOMPARE(form.findChild<Panel*>(name)->color(), std::optional<QColor>(Qt::white));
         for (const char* name : {"z_x", "z_y", "z_t"})
-            QCOMPARE(form.findChild<Panel*>(name)->palette().color(QPalette::WindowText).isValid(),
-                     true);
+            QCOMPARE(form.findChild<Panel*>(name)->captionColor(), Rgb(0x800000));
+        for (const char* name : {"Label3", "Label8"})
+            QCOMPARE(form.findChild<QLabel*>(name)->palette().color(QPalette::WindowText),
+                     Rgb(0xC0C0C0));
 
         auto* mOut = form.findChild<QPlainTextEdit*>("mOut");
         const QRect label8 = form.findChild<QLabel*>("Label8")->geometry();

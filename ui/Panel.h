@@ -23,6 +23,7 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
     void setCaptionColor(const QColor& color);
+    QColor captionColor() const { return captionColor_; }
 
     // What assistive technology reads as the panel's value: the caption unless set apart.
     void setAccessibleValue(const QString& value);
