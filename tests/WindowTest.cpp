@@ -88,7 +88,10 @@ private slots:
             if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 QCOMPARE(button->text(), control.text);
                 QCOMPARE(button->iconSize(), QSize(24, 24));
-                QVERIFY(!button->icon().pixmap(24).isNull());
+                // Drawn at the screen's own resolution, so sharp at any scale.
+                const qreal ratio = button->devicePixelRatioF();
+                QCOMPARE(button->icon().pixmap(QSize(24, 24), ratio).size(),
+                         (QSizeF(24, 24) * ratio).toSize());
                 QVERIFY(button->toolTip().isEmpty());
             }
             if (auto* panel = qobject_cast<Panel*>(widget); panel && !control.text.isNull())
