@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include <string>
 #include <string_view>
@@ -137,21 +136,13 @@ void TFormInputXY::showEvent(QShowEvent* event) {
 
 // OK, Enter and accept() all end here; the close rule decides.
 void TFormInputXY::done(int result) {
-    if (!closing_) {
-        bool CanClose = true;
-        FormCloseQuery(CanClose);
-        if (!CanClose) return;
-    }
-    QScopedValueRollback<bool> guard(closing_, true);
-    QDialog::done(result);
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    if (CanClose) QDialog::done(result);
 }
 
 // The close box and the system's close command ask the same close rule as OK.
 void TFormInputXY::closeEvent(QCloseEvent* event) {
-    if (closing_) {
-        event->accept();
-        return;
-    }
     bool CanClose = true;
     FormCloseQuery(CanClose);
     if (!CanClose) {

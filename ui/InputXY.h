@@ -43,5 +43,4 @@ private:
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QPushButton* BitBtn1;
-    bool closing_ = false;
 };

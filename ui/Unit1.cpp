@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -169,26 +168,55 @@ void TForm1::CreateControls() {
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Panel* Panel6 = CreatePanel("Panel6", {0, 471, 874, 42}, TabSheet1);
-    const QString start = QStringLiteral("Start"), next = QStringLiteral("Next");
-    buttons_[size_t(Button::Start)] =
-        CreateButton("bbStart", start, "start", {0, 1, 81, 40}, Panel6);
-    buttons_[size_t(Button::Next)] = CreateButton("bbNext", next, "next", {81, 1, 75, 40}, Panel6);
-    buttons_[size_t(Button::Stop)] =
-        CreateButton("bbStop", QStringLiteral("Stop"), "stop", {156, 1, 75, 40}, Panel6);
-    buttons_[size_t(Button::Auto)] =
-        CreateButton("bbAuto", QStringLiteral("Auto"), "auto", {249, 1, 81, 40}, Panel6);
-    buttons_[size_t(Button::PauseAuto)] =
-        CreateButton("bbPauseAuto", QStringLiteral("Pause"), "pause", {330, 1, 81, 40}, Panel6);
-    connect(buttons_[size_t(Button::Start)], &QPushButton::clicked, this,
-            [this] { demo_.bbStartClick(); });
-    connect(buttons_[size_t(Button::Next)], &QPushButton::clicked, this,
-            [this] { demo_.bbNextClick(); });
-    connect(buttons_[size_t(Button::Stop)], &QPushButton::clicked, this,
-            [this] { demo_.bbStopClick(); });
-    connect(buttons_[size_t(Button::Auto)], &QPushButton::clicked, this,
-            [this] { demo_.bbAutoClick(); });
-    connect(buttons_[size_t(Button::PauseAuto)], &QPushButton::clicked, this,
-            [this] { demo_.bbPauseAutoClick(); });
+    const struct {
+        Button button;
+        const char* name;
+        const char* caption;
+        const char* picture;
+        QRect geometry;
+        void (swapdemo::Demonstration::*click)();
+    } buttons[] = {
+        {Button::Start,
+         "bbStart",
+         "Start",
+         "start",
+         {0, 1, 81, 40},
+         &swapdemo::Demonstration::bbStartClick},
+        {Button::Next,
+         "bbNext",
+         "Next",
+         "next",
+         {81, 1, 75, 40},
+         &swapdemo::Demonstration::bbNextClick},
+        {Button::Stop,
+         "bbStop",
+         "Stop",
+         "stop",
+         {156, 1, 75, 40},
+         &swapdemo::Demonstration::bbStopClick},
+        {Button::Auto,
+         "bbAuto",
+         "Auto",
+         "auto",
+         {249, 1, 81, 40},
+         &swapdemo::Demonstration::bbAutoClick},
+        {Button::PauseAuto,
+         "bbPauseAuto",
+         "Pause",
+         "pause",
+         {330, 1, 81, 40},
+         &swapdemo::Demonstration::bbPauseAutoClick},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(
+            QIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(b.picture))),
+            QLatin1String(b.caption), Panel6);
+        button->setObjectName(QLatin1String(b.name));
+        button->setIconSize(QSize(24, 24));
+        button->setGeometry(b.geometry);
+        connect(button, &QPushButton::clicked, this, [this, click = b.click] { (demo_.*click)(); });
+        buttons_[size_t(b.button)] = button;
+    }
     QLabel* Label9 =
         CreateLabel("Label9", QStringLiteral("Обмен через третью переменную"), font(), Panel6);
     Label9->setGeometry(691, 25, 180, 13);
@@ -258,16 +286,6 @@ void TForm1::CreateControls() {
     for (const std::string_view line : swapdemo::ProgramText)
         lines << QString::fromUtf8(line.data(), qsizetype(line.size()));
     Memo1->setPlainText(lines.join(u'\n'));
-}
-
-QPushButton* TForm1::CreateButton(const char* name, const QString& caption, const QString& picture,
-                                  QRect geometry, QWidget* parent) {
-    auto* button =
-        new QPushButton(QIcon(QStringLiteral(":/pictures/%1.svg").arg(picture)), caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIconSize(QSize(24, 24));
-    button->setGeometry(geometry);
-    return button;
 }
 
 // Builds the listing from the text of Memo1: a code label and a number label per line, in rows

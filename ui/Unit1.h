@@ -50,8 +50,6 @@ private:
 
     void CreateControls();
     void FormCreate();
-    QPushButton* CreateButton(const char* name, const QString& caption, const QString& picture,
-                              QRect geometry, QWidget* parent);
 
     void ListingChanged() override;
     void CellChanged(swapdemo::Cell cell) override;
