@@ -21,12 +21,13 @@
 #include <vector>
 
 #include "Application.h"
+#include "MainWindow.h"
 
 extern char** environ;
 
 namespace {
 
-long long NowNs() {
+long long nowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -43,7 +44,7 @@ protected:
             seen_ = true;
             // Runs once the paint that has just begun, and its flush to the screen, are over.
             QTimer::singleShot(0, [] {
-                std::printf("%lld\n", NowNs());
+                std::printf("%lld\n", nowNs());
                 std::fflush(stdout);
                 QApplication::exit(0);
             });
@@ -55,15 +56,15 @@ private:
     bool seen_ = false;
 };
 
-int Child(int argc, char** argv, bool swapdemo) {
+int child(int argc, char** argv, bool swapdemo) {
     QApplication app(argc, argv);
-    std::unique_ptr<Program> program;
+    std::unique_ptr<swapdemo::MainWindow> program;
     std::unique_ptr<QWidget> bare;
     QWidget* window = nullptr;
     if (swapdemo) {
-        PrepareApplication();
-        program = std::make_unique<Program>();
-        window = &program->Form1;
+        swapdemo::prepareApplication();
+        program = std::make_unique<swapdemo::MainWindow>();
+        window = program.get();
     } else {
         bare = std::make_unique<QWidget>();
         bare->resize(882, 541);
@@ -79,7 +80,7 @@ struct Sample {
     double mib;
 };
 
-Sample Run(const char* self, const char* kind) {
+Sample run(const char* self, const char* kind) {
     int out[2];
     if (pipe(out) != 0) std::exit(1);
     posix_spawn_file_actions_t actions;
@@ -87,9 +88,9 @@ Sample Run(const char* self, const char* kind) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string child = "--child";
-    std::string kindArg = kind;
-    char* args[] = {const_cast<char*>(self), child.data(), kindArg.data(), nullptr};
-    const long long started = NowNs();
+    std::string kindArgument = kind;
+    char* args[] = {const_cast<char*>(self), child.data(), kindArgument.data(), nullptr};
+    const long long started = nowNs();
     pid_t pid = 0;
     if (posix_spawn(&pid, self, &actions, nullptr, args, environ) != 0) std::exit(1);
     close(out[1]);
@@ -107,7 +108,7 @@ Sample Run(const char* self, const char* kind) {
     return {double(std::stoll(text) - started) / 1e6, double(usage.ru_maxrss) / 1024.0};
 }
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
@@ -117,21 +118,21 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::string(argv[1]) == "--child")
-        return Child(argc, argv, std::string(argv[2]) == "swapdemo");
+        return child(argc, argv, std::string(argv[2]) == "swapdemo");
 
     const int pairs = argc > 1 ? std::atoi(argv[1]) : 20;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::vector<double> appMs, bareMs, appMib, bareMib;
     for (int i = 0; i < pairs; ++i) {
-        const Sample app = Run(argv[0], "swapdemo");
-        const Sample bare = Run(argv[0], "bare");
+        const Sample app = run(argv[0], "swapdemo");
+        const Sample bare = run(argv[0], "bare");
         appMs.push_back(app.ms);
         appMib.push_back(app.mib);
         bareMs.push_back(bare.ms);
         bareMib.push_back(bare.mib);
     }
-    const double tApp = Median(appMs), tBare = Median(bareMs);
-    const double mApp = Median(appMib), mBare = Median(bareMib);
+    const double tApp = median(appMs), tBare = median(bareMs);
+    const double mApp = median(appMib), mBare = median(bareMib);
     std::printf("start-up on %s, %d pairs (medians)\n", platform ? platform : "default", pairs);
     std::printf("  swapdemo: %7.1f ms to first frame, %6.1f MiB peak resident\n", tApp, mApp);
     std::printf("  bare:     %7.1f ms to first frame, %6.1f MiB peak resident\n", tBare, mBare);

@@ -2,128 +2,147 @@
 
 #include <utility>
 
-#include "Text.h"
+#include "Decimal.h"
 
 namespace swapdemo {
 
-Demonstration::Demonstration(std::size_t lineCount, Timer& timer, InputRequest inputRequest)
-    : state_(lineCount), timer_(timer), inputRequest_(std::move(inputRequest)) {
-    NextStep = 0;
-    state_.SetEnabled(Button::Start, true);
-    state_.SetEnabled(Button::Next, false);
-    state_.SetEnabled(Button::Stop, false);
-    state_.SetEnabled(Button::PauseAuto, false);
+Demonstration::Demonstration(Timer& timer, InputRequest inputRequest)
+    : timer_(timer), inputRequest_(std::move(inputRequest)) {}
+
+void Demonstration::press(Button button) {
+    if (!state_.isEnabled(button)) return;
+    switch (button) {
+        case Button::Start:
+            start();
+            break;
+        case Button::Next:
+            next();
+            break;
+        case Button::Stop:
+            stop();
+            break;
+        case Button::Auto:
+            startAuto();
+            break;
+        case Button::Pause:
+            togglePause();
+            break;
+    }
 }
 
-void Demonstration::ReArm() {
-    if (Auto) timer_.Enable();
+void Demonstration::tick() {
+    timer_.disable();
+    executeStep();
+}
+
+void Demonstration::halt() {
+    timer_.disable();
+    auto_ = false;
+}
+
+// Sets the next statement; in an automatic run the timer then counts a fresh period for it.
+void Demonstration::moveOn(Step next) {
+    nextStep_ = static_cast<std::int32_t>(next);
+    if (auto_) timer_.enable();
 }
 
 // An assignment statement: the cell it does not use turns normal, the cell it reads turns light
 // orange, and the cell it writes shows the new value in yellow.
-void Demonstration::Assign(std::int32_t line, Cell unused, Cell source, Cell target,
-                           std::int32_t& variable, std::int32_t value, std::int32_t next) {
-    state_.HighlightLine(line);
-    state_.MarkNormal(unused);
-    state_.MarkRead(source);
+void Demonstration::assign(std::int32_t line, Cell unused, Cell source, Cell target,
+                           std::int32_t& variable, std::int32_t value, Step next) {
+    state_.highlightLine(line);
+    state_.markNormal(unused);
+    state_.markRead(source);
     variable = value;
-    state_.SetCellValue(target, IntToStr(variable), true);
-    NextStep = next;
-    ReArm();
+    state_.setCellValue(target, decimal(variable), true);
+    moveOn(next);
 }
 
-void Demonstration::ExecuteStep() {
-    switch (NextStep) {
-        case 0:  // write('Введите x и y: ')
-            state_.HighlightLine(5);
-            state_.ScreenClear();
-            state_.ScreenAdd(PromptText);
-            NextStep = 1;
-            ReArm();
+void Demonstration::executeStep() {
+    switch (static_cast<Step>(nextStep_)) {
+        case Step::Prompt:
+            state_.highlightLine(5);
+            state_.clearScreen();
+            state_.addScreenLine(promptText);
+            moveOn(Step::Read);
             break;
-        case 1: {  // readln(x, y)
-            state_.HighlightLine(6);
-            const InputXY input = inputRequest_();
-            x_x = input.x;
-            x_y = input.y;
-            state_.SetCellValue(Cell::X, IntToStr(x_x), true);
-            state_.SetCellValue(Cell::Y, IntToStr(x_y), true);
-            const std::size_t last = state_.ScreenCount() - 1;
-            state_.ScreenPut(last, state_.ScreenGet(last) + IntToStr(x_x) + " " + IntToStr(x_y));
-            NextStep = 10;
-            ReArm();
+        case Step::Read: {
+            state_.highlightLine(6);
+            const TypedNumbers typed = inputRequest_();
+            x_ = typed.x;
+            y_ = typed.y;
+            state_.setCellValue(Cell::X, decimal(x_), true);
+            state_.setCellValue(Cell::Y, decimal(y_), true);
+            const std::size_t last = state_.screenLines().size() - 1;
+            state_.replaceScreenLine(last,
+                                     state_.screenLines()[last] + decimal(x_) + " " + decimal(y_));
+            moveOn(Step::TFromX);
             break;
         }
-        case 10:  // t := x
-            Assign(7, Cell::Y, Cell::X, Cell::T, x_t, x_x, 20);
+        case Step::TFromX:
+            assign(7, Cell::Y, Cell::X, Cell::T, t_, x_, Step::XFromY);
             break;
-        case 20:  // x := y
-            Assign(8, Cell::T, Cell::Y, Cell::X, x_x, x_y, 30);
+        case Step::XFromY:
+            assign(8, Cell::T, Cell::Y, Cell::X, x_, y_, Step::YFromT);
             break;
-        case 30:  // y := t
-            Assign(9, Cell::X, Cell::T, Cell::Y, x_y, x_t, 60);
+        case Step::YFromT:
+            assign(9, Cell::X, Cell::T, Cell::Y, y_, t_, Step::Result);
             break;
-        case 60:  // writeln('Новые x и y: ', x, ' ', y)
-            state_.HighlightLine(10);
-            state_.MarkNormal(Cell::T);
-            state_.MarkRead(Cell::X);
-            state_.MarkRead(Cell::Y);
-            state_.ScreenAdd(FormatD(ResultFormat, {x_x, x_y}));
-            NextStep = 70;
-            ReArm();
+        case Step::Result:
+            state_.highlightLine(10);
+            state_.markNormal(Cell::T);
+            state_.markRead(Cell::X);
+            state_.markRead(Cell::Y);
+            state_.addScreenLine(substituteDecimals(resultFormat, {x_, y_}));
+            moveOn(Step::End);
             break;
-        case 70:  // end.
-            bbStopClick();
+        case Step::End:
+            stop();
             break;
         default:
             break;
     }
 }
 
-void Demonstration::bbStartClick() {
-    state_.SetButtons({false, true, true, false, true});
-    state_.HighlightLine(0);
-    Auto = false;
-    NextStep = 0;
-    ExecuteStep();
+void Demonstration::start() {
+    state_.setButtons(byHandButtons);
+    state_.highlightLine(0);
+    auto_ = false;
+    nextStep_ = static_cast<std::int32_t>(Step::Prompt);
+    executeStep();
 }
 
-void Demonstration::bbNextClick() { ExecuteStep(); }
+void Demonstration::next() { executeStep(); }
 
-void Demonstration::bbAutoClick() {
-    state_.SetButtons({false, false, true, false, true});
-    Auto = true;
-    NextStep = 0;
-    ExecuteStep();
-    timer_.Enable();
+void Demonstration::startAuto() {
+    state_.setButtons(runningButtons);
+    auto_ = true;
+    nextStep_ = static_cast<std::int32_t>(Step::Prompt);
+    executeStep();
+    timer_.enable();
 }
 
-void Demonstration::bbPauseAutoClick() {
-    if (Auto) {
-        Auto = false;
-        if (timer_.Enabled()) timer_.Disable();
-        state_.SetEnabled(Button::Next, true);
+void Demonstration::togglePause() {
+    if (auto_) {
+        auto_ = false;
+        if (timer_.isEnabled()) timer_.disable();
+        state_.setEnabled(Button::Next, true);
     } else {
-        state_.SetEnabled(Button::Next, false);
-        Auto = true;
-        timer_.Enable();
+        state_.setEnabled(Button::Next, false);
+        auto_ = true;
+        timer_.enable();
     }
 }
 
-void Demonstration::bbStopClick() {
-    timer_.Disable();
-    Auto = false;
-    NextStep = 0;
-    state_.HighlightLine(0);
-    state_.SetButtons({true, false, false, true, false});
-    for (const Cell cell : AllCells) state_.SetCellValue(cell, UndefinedText, false);
-    for (const Cell cell : AllCells) state_.MarkNormal(cell);
-    state_.ScreenAdd(FinishedText);
-}
-
-void Demonstration::Timer1Timer() {
-    timer_.Disable();
-    ExecuteStep();
+void Demonstration::stop() {
+    timer_.disable();
+    auto_ = false;
+    nextStep_ = static_cast<std::int32_t>(Step::Prompt);
+    state_.highlightLine(0);
+    state_.setButtons(idleButtons);
+    for (const Cell cell : allCells) state_.setCellValue(cell, undefinedText, false);
+    for (const Cell cell : allCells) state_.markNormal(cell);
+    state_.addScreenLine(finishedText);
 }
 
 }  // namespace swapdemo

@@ -1,74 +1,96 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
-#include "DemoState.h"
+#include "DemonstrationState.h"
 
 namespace swapdemo {
 
 // The auto-step timer as run control needs it. Enabling a disabled timer starts a fresh period;
-// enabling an enabled one must not restart it. Each period's end calls Demonstration::Timer1Timer.
+// enabling an enabled one must not restart it. Each period's end calls Demonstration::tick().
 class Timer {
 public:
     virtual ~Timer() = default;
-    virtual void Enable() = 0;
-    virtual void Disable() = 0;
-    virtual bool Enabled() const = 0;
+    virtual void enable() = 0;
+    virtual void disable() = 0;
+    virtual bool isEnabled() const = 0;
 };
 
-// The two integers typed at the demonstrated program's readln.
-struct InputXY {
+// The two integers the learner types at the demonstrated program's readln.
+struct TypedNumbers {
     std::int32_t x = 0;
     std::int32_t y = 0;
 };
 
 // Blocks until the learner has given both numbers; there is no cancel path.
-using InputRequest = std::function<InputXY()>;
+using InputRequest = std::function<TypedNumbers()>;
 
-// The statements' codes, in program order; any other value of NextStep is ignored.
-inline constexpr std::array<std::int32_t, 7> StepCodes{0, 1, 10, 20, 30, 60, 70};
+// The statements of the program, by the code that names them while they are next; the codes
+// are spaced, and any other code in the next-step field makes a step do nothing.
+enum class Step : std::int32_t {
+    Prompt = 0,  // write('Введите x и y: ')
+    Read = 1,    // readln(x, y)
+    TFromX = 10,
+    XFromY = 20,
+    YFromT = 30,
+    Result = 60,  // writeln('Новые x и y: ', x, ' ', y)
+    End = 70,
+};
 
-inline constexpr const char* PromptText = "Введите x и y: ";
-inline constexpr const char* ResultFormat = "Новые x и y: %d %d";
-inline constexpr const char* FinishedText = "Программа закончена...";
-inline constexpr const char* UndefinedText = "?!";
+inline constexpr const char* promptText = "Введите x и y: ";
+inline constexpr const char* resultFormat = "Новые x и y: %d %d";
+inline constexpr const char* finishedText = "Программа закончена...";
 
-// The step machine and run control over one DemoState.
+// The step machine and run control over one DemonstrationState.
 class Demonstration {
 public:
-    // Builds the state for a listing of lineCount lines and applies the idle button pattern.
-    Demonstration(std::size_t lineCount, Timer& timer, InputRequest inputRequest);
+    // Starts idle: no current line, every cell undefined, only Start and Auto enabled.
+    Demonstration(Timer& timer, InputRequest inputRequest);
 
-    DemoState& State() { return state_; }
-    const DemoState& State() const { return state_; }
+    const DemonstrationState& state() const { return state_; }
+    void setObserver(StateObserver* observer) { state_.setObserver(observer); }
 
-    // Performs the statement NextStep names and moves NextStep on.
-    void ExecuteStep();
+    // A click on one of the five buttons; a disabled button does nothing.
+    void press(Button button);
+    // The end of an auto-step timer period.
+    void tick();
+    // The window is closing: no further automatic step, whatever the run state.
+    void halt();
 
-    void bbStartClick();
-    void bbNextClick();
-    void bbAutoClick();
-    void bbPauseAutoClick();
-    // The stop action: ends the run, whether the learner asked or the program reached its end.
-    void bbStopClick();
-    void Timer1Timer();
+    bool isAuto() const { return auto_; }
+    std::int32_t nextStep() const { return nextStep_; }
+    // The demonstrated program's variables.
+    std::int32_t x() const { return x_; }
+    std::int32_t y() const { return y_; }
+    std::int32_t t() const { return t_; }
 
-    bool Auto = false;
-    std::int32_t NextStep = 0;
-    std::int32_t x_x = 0;
-    std::int32_t x_y = 0;
-    std::int32_t x_t = 0;
+protected:
+    // Puts any code into the next-step field, for tests of codes outside the program.
+    void setNextStep(std::int32_t code) { nextStep_ = code; }
 
 private:
-    void ReArm();
-    void Assign(std::int32_t line, Cell unused, Cell source, Cell target, std::int32_t& variable,
-                std::int32_t value, std::int32_t next);
+    void start();
+    void next();
+    void startAuto();
+    void togglePause();
+    // The stop action: ends the run, whether the learner asked or the program reached its end.
+    void stop();
 
-    DemoState state_;
+    // Performs the statement the next-step field names and moves the field on.
+    void executeStep();
+    void assign(std::int32_t line, Cell unused, Cell source, Cell target, std::int32_t& variable,
+                std::int32_t value, Step next);
+    void moveOn(Step next);
+
+    DemonstrationState state_;
     Timer& timer_;
     InputRequest inputRequest_;
+    bool auto_ = false;
+    std::int32_t nextStep_ = static_cast<std::int32_t>(Step::Prompt);
+    std::int32_t x_ = 0;
+    std::int32_t y_ = 0;
+    std::int32_t t_ = 0;
 };
 
 }  // namespace swapdemo

@@ -7,7 +7,7 @@ namespace swapdemo {
 
 // The Pascal program the demonstration steps through, one entry per line, UTF-8.
 // The x and y inside the Russian strings are Latin letters; line 2 ends with a blank.
-inline constexpr std::array<std::string_view, 11> ProgramText{
+inline constexpr std::array<std::string_view, 11> programText{
     "program lab;",
     "var ",
     "  x, y, t: integer;",

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages swapdemo needs to build, run and test. Runs apt as root, or
-# through sudo for another user.
+# Installs the Debian packages swapdemo needs to build, run and test, when any is missing.
 set -euo pipefail
 
 packages=(
@@ -14,8 +13,4 @@ packages=(
     desktop-file-utils appstream    # validators for the desktop entry and AppStream metadata
     valgrind                        # memcheck over a whole run of the window (scripts/valgrind.sh)
 )
-
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${packages[@]}"
+exec bash "$(dirname "$0")/apt-install.sh" "${packages[@]}"

@@ -9,4 +9,4 @@ cmake --build --preset default
 cpack --config build/CPackConfig.cmake -B build/package
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y ./build/package/swapdemo_1.0.0.0_*.deb
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y ./build/package/swapdemo_*.deb

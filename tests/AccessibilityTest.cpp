@@ -8,15 +8,17 @@
 #include <memory>
 
 #include "Application.h"
-#include "Panel.h"
-#include "WindowRig.h"
+#include "WindowChecks.h"
+
+using namespace swapdemo;
+using testkit::find;
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        PrepareApplication();
+        prepareApplication();
         // What a screen reader's arrival does: the platform's accessibility becomes active.
         QPlatformAccessibility* platform =
             QGuiApplicationPrivate::platformIntegration()->accessibility();
@@ -24,12 +26,8 @@ private slots:
         platform->setActive(true);
     }
 
-    void init() {
-        program = std::make_unique<Program>();
-        program->Form1.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&program->Form1));
-    }
-    void cleanup() { program.reset(); }
+    void init() { QVERIFY((window = testkit::openMainWindow())); }
+    void cleanup() { window.reset(); }
 
     void accessibility() {
         static QList<std::pair<QObject*, QAccessible::Event>> events;
@@ -38,33 +36,33 @@ private slots:
             events.append({event->object(), event->type()});
         });
         QVERIFY(QAccessible::isActive());
-        Learner learner("5", "7");
-        TForm1& form = program->Form1;
-        QTest::mouseClick(form.findChild<QPushButton*>("bbStart"), Qt::LeftButton);
-        QTest::mouseClick(form.findChild<QPushButton*>("bbNext"), Qt::LeftButton);
+        testkit::DialogAnswerer learner(*window, "5", "7");
+        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
         QAccessible::installUpdateHandler(nullptr);
 
-        auto* codePanel = form.findChild<Panel*>("CodePanel");
-        auto* mOut = form.findChild<QPlainTextEdit*>("mOut");
+        auto* codePanel = find<Panel>(*window, names::codeColumn);
+        auto* screen = find<QPlainTextEdit>(*window, names::screen);
         const auto sent = [](QObject* object, QAccessible::Event type) {
             return events.contains(std::pair<QObject*, QAccessible::Event>(object, type));
         };
         QVERIFY(sent(codePanel, QAccessible::ValueChanged));
-        QVERIFY(sent(form.findChild<Panel*>("z_x"), QAccessible::ValueChanged));
-        QVERIFY(sent(form.findChild<Panel*>("z_x"), QAccessible::DescriptionChanged));
+        QVERIFY(sent(find<Panel>(*window, names::cell(Cell::X)), QAccessible::ValueChanged));
+        QVERIFY(sent(find<Panel>(*window, names::cell(Cell::X)), QAccessible::DescriptionChanged));
         QVERIFY(std::any_of(events.begin(), events.end(), [&](const auto& e) {
-            return e.first == mOut &&
+            return e.first == screen &&
                    (e.second == QAccessible::TextInserted || e.second == QAccessible::TextUpdated);
         }));
 
         const struct {
             const char* name;
             QString accessibleName, value, description;
-        } cells[] = {
-            {"z_x", "X", "5", "записана"}, {"z_y", "Y", "7", "записана"}, {"z_t", "T", "?!", ""}};
+        } cells[] = {{names::cell(Cell::X), "X", "5", "записана"},
+                     {names::cell(Cell::Y), "Y", "7", "записана"},
+                     {names::cell(Cell::T), "T", "?!", ""}};
         for (const auto& cell : cells) {
             QAccessibleInterface* face =
-                QAccessible::queryAccessibleInterface(form.findChild<Panel*>(cell.name));
+                QAccessible::queryAccessibleInterface(find<Panel>(*window, cell.name));
             QVERIFY(face);
             QCOMPARE(face->text(QAccessible::Name), cell.accessibleName);
             QCOMPARE(face->text(QAccessible::Value), cell.value);
@@ -72,14 +70,15 @@ private slots:
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(codePanel)->text(QAccessible::Value),
                  QString("6: readln(x, y);"));
-        QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(mOut);
-        QVERIFY(screen->textInterface());
-        QCOMPARE(screen->textInterface()->text(0, screen->textInterface()->characterCount()),
-                 QString("Введите x и y: 5 7"));
+        QAccessibleInterface* screenFace = QAccessible::queryAccessibleInterface(screen);
+        QVERIFY(screenFace->textInterface());
+        QCOMPARE(
+            screenFace->textInterface()->text(0, screenFace->textInterface()->characterCount()),
+            QString("Введите x и y: 5 7"));
     }
 
 private:
-    std::unique_ptr<Program> program;
+    std::unique_ptr<MainWindow> window;
 };
 
 QTEST_MAIN(AccessibilityTest)

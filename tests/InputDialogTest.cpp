@@ -8,12 +8,17 @@
 
 #include "Beep.h"
 #include "Fonts.h"
-#include "InputXY.h"
+#include "InputDialog.h"
+#include "Learner.h"
+#include "ObjectNames.h"
+
+using namespace swapdemo;
+using testkit::find;
 
 namespace {
 
 int beeps = 0;
-void CountBeep() { ++beeps; }
+void countBeep() { ++beeps; }
 
 }  // namespace
 
@@ -22,18 +27,17 @@ class InputDialogTest : public QObject {
 
 private slots:
     void initTestCase() {
-        swapdemo::RegisterFonts();
-        swapdemo::SetBeepHandler(&CountBeep);
+        registerFonts();
+        setBeepHandler(&countBeep);
     }
 
     void init() {
-        dialog = std::make_unique<TFormInputXY>();
+        dialog = std::make_unique<InputDialog>();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        edit1 = dialog->findChild<QLineEdit*>("Edit1");
-        edit2 = dialog->findChild<QLineEdit*>("Edit2");
-        ok = dialog->findChild<QPushButton*>("BitBtn1");
-        QVERIFY(edit1 && edit2 && ok);
+        xBox = find<QLineEdit>(*dialog, names::xBox);
+        yBox = find<QLineEdit>(*dialog, names::yBox);
+        ok = find<QPushButton>(*dialog, names::okButton);
         beeps = 0;
     }
 
@@ -50,14 +54,13 @@ private slots:
             const char* name;
             QRect geometry;
             QString text;
-        } controls[] = {{"Label1", {10, 11, 22, 29}, "X:"},
-                        {"Label2", {10, 54, 22, 29}, "Y:"},
-                        {"Edit1", {38, 8, 189, 37}, ""},
-                        {"Edit2", {38, 51, 189, 37}, ""},
-                        {"BitBtn1", {242, 8, 73, 81}, "OK"}};
+        } controls[] = {{names::xLabel, {10, 11, 22, 29}, "X:"},
+                        {names::yLabel, {10, 54, 22, 29}, "Y:"},
+                        {names::xBox, {38, 8, 189, 37}, ""},
+                        {names::yBox, {38, 51, 189, 37}, ""},
+                        {names::okButton, {242, 8, 73, 81}, "OK"}};
         for (const auto& control : controls) {
-            auto* widget = dialog->findChild<QWidget*>(control.name);
-            QVERIFY2(widget, control.name);
+            auto* widget = find<QWidget>(*dialog, control.name);
             QCOMPARE(widget->geometry(), control.geometry);
             if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), control.text);
             if (qobject_cast<QPushButton*>(widget) == nullptr) {
@@ -65,13 +68,13 @@ private slots:
                 QCOMPARE(widget->font().pixelSize(), 24);
             }
         }
-        QCOMPARE(QFontInfo(edit1->font()).family(), QString("Tahoma"));
+        QCOMPARE(QFontInfo(xBox->font()).family(), QString("Tahoma"));
         QVERIFY(ok->isDefault());
         QVERIFY(!ok->icon().pixmap(24).isNull());
         QCOMPARE(ok->text(), QString("OK"));
-        QCOMPARE(edit1->maxLength(), 32767);  // QLineEdit's own ceiling, no limit of ours
-        QCOMPARE(QApplication::focusWidget(), edit1);
-        QCOMPARE(edit1->nextInFocusChain(), edit2);
+        QCOMPARE(xBox->maxLength(), 32767);  // QLineEdit's own ceiling, no limit of ours
+        QCOMPARE(QApplication::focusWidget(), xBox);
+        QCOMPARE(xBox->nextInFocusChain(), yBox);
     }
 
     void keyFilter_data() {
@@ -112,69 +115,69 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, beeped);
         QApplication::clipboard()->setText("99");
-        QTest::keyClicks(edit1, before);  // typed, so that Ctrl+Z would have something to undo
+        QTest::keyClicks(xBox, before);  // typed, so that Ctrl+Z would have something to undo
         QCOMPARE(beeps, 0);
-        edit1->setCursorPosition(caret);
+        xBox->setCursorPosition(caret);
         const auto mods = Qt::KeyboardModifiers(modifiers);
         if (key < 0x80 && key >= 0x20 && mods == Qt::NoModifier)
-            QTest::keyClick(edit1, char(key));
+            QTest::keyClick(xBox, char(key));
         else if (key >= 0x80 && key < 0x1000)
-            QTest::sendKeyEvent(QTest::Click, edit1, Qt::Key_unknown, QString(QChar(key)), mods);
+            QTest::sendKeyEvent(QTest::Click, xBox, Qt::Key_unknown, QString(QChar(key)), mods);
         else
-            QTest::keyClick(edit1, Qt::Key(key), mods);
-        QCOMPARE(edit1->text(), after);
+            QTest::keyClick(xBox, Qt::Key(key), mods);
+        QCOMPARE(xBox->text(), after);
         QCOMPARE(beeps, beeped);
-        QVERIFY(!edit1->hasSelectedText());
+        QVERIFY(!xBox->hasSelectedText());
         QVERIFY(dialog->isVisible());
     }
 
     void caretMovesThenMinus() {
-        QTest::keyClicks(edit1, "12");
-        QTest::keyClick(edit1, Qt::Key_Home);
-        QTest::keyClick(edit1, '-');
-        QCOMPARE(edit1->text(), QString("-12"));
-        QTest::keyClick(edit1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), edit2);
-        QTest::keyClicks(edit2, "-4a0");
-        QCOMPARE(edit2->text(), QString("-40"));
+        QTest::keyClicks(xBox, "12");
+        QTest::keyClick(xBox, Qt::Key_Home);
+        QTest::keyClick(xBox, '-');
+        QCOMPARE(xBox->text(), QString("-12"));
+        QTest::keyClick(xBox, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), yBox);
+        QTest::keyClicks(yBox, "-4a0");
+        QCOMPARE(yBox->text(), QString("-40"));
         QCOMPARE(beeps, 1);
     }
 
     void selectionStartDecidesMinus() {
-        edit1->setText("123");
-        edit1->setSelection(3, -3);  // caret at 0, selection from 0
-        QTest::keyClick(edit1, '-');
-        QCOMPARE(edit1->text(), QString("-"));
-        edit2->setText("123");
-        edit2->setSelection(1, 2);  // selection starts at 1
-        QTest::keyClick(edit2, '-');
-        QCOMPARE(edit2->text(), QString("123"));
+        xBox->setText("123");
+        xBox->setSelection(3, -3);  // caret at 0, selection from 0
+        QTest::keyClick(xBox, '-');
+        QCOMPARE(xBox->text(), QString("-"));
+        yBox->setText("123");
+        yBox->setSelection(1, 2);  // selection starts at 1
+        QTest::keyClick(yBox, '-');
+        QCOMPARE(yBox->text(), QString("123"));
         QCOMPARE(beeps, 1);
     }
 
     void closeRule() {
-        QTest::keyClicks(edit1, "5");
+        QTest::keyClicks(xBox, "5");
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(dialog->isVisible());
         QCOMPARE(beeps, 0);
-        QCOMPARE(dialog->x, 5);  // converted even though the close was refused
-        QCOMPARE(dialog->y, 0);
+        QCOMPARE(dialog->typed().x, 5);  // converted even though the close was refused
+        QCOMPARE(dialog->typed().y, 0);
 
         dialog->close();  // the close box
         QVERIFY(dialog->isVisible());
 
-        QTest::keyClick(edit1, Qt::Key_Escape);
+        QTest::keyClick(xBox, Qt::Key_Escape);
         QTest::keyClick(ok, Qt::Key_Escape);
         QVERIFY(dialog->isVisible());
 
-        QTest::keyClicks(edit2, "-7");
-        QTest::keyClick(edit2, Qt::Key_Escape);
+        QTest::keyClicks(yBox, "-7");
+        QTest::keyClick(yBox, Qt::Key_Escape);
         QVERIFY(dialog->isVisible());
         QCOMPARE(beeps, 2);  // Escape in the two boxes; none on the button
         dialog->close();
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(dialog->x, 5);
-        QCOMPARE(dialog->y, -7);
+        QCOMPARE(dialog->typed().x, 5);
+        QCOMPARE(dialog->typed().y, -7);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
 
@@ -194,19 +197,19 @@ private slots:
         const Case cases[] = {{"5", "7", 5, 7}, {"-", "-", 0, 0}, {"007", "2147483648", 7, 0}};
         for (const Case& c : cases) {
             if (!dialog->isVisible()) dialog->show();
-            QTest::keyClicks(edit1, c.x);
-            QTest::keyClicks(edit2, c.y);
+            QTest::keyClicks(xBox, c.x);
+            QTest::keyClicks(yBox, c.y);
             if (way == "ok")
                 QTest::mouseClick(ok, Qt::LeftButton);
             else if (way == "enter")
-                QTest::keyClick(edit2, Qt::Key_Return);
+                QTest::keyClick(yBox, Qt::Key_Return);
             else if (way == "close")
                 dialog->close();
             else
                 dialog->accept();
             QVERIFY2(!dialog->isVisible(), qPrintable(c.x + " " + c.y));
-            QCOMPARE(dialog->x, c.vx);
-            QCOMPARE(dialog->y, c.vy);
+            QCOMPARE(dialog->typed().x, c.vx);
+            QCOMPARE(dialog->typed().y, c.vy);
         }
         QCOMPARE(beeps, 0);
     }
@@ -217,34 +220,35 @@ private slots:
         bool emptyOnShow = false;
         const auto answer = [&](const QString& x, const QString& y) {
             QTimer::singleShot(0, [&, x, y] {
-                auto* modal = qobject_cast<TFormInputXY*>(QApplication::activeModalWidget());
+                auto* modal = qobject_cast<InputDialog*>(QApplication::activeModalWidget());
                 QVERIFY(modal);
-                emptyOnShow = modal->x == 0 && modal->y == 0 && edit1->text().isEmpty() &&
-                              edit2->text().isEmpty() && modal->focusWidget() == edit1;
-                QTest::keyClicks(edit1, x);
-                QTest::keyClick(edit1, Qt::Key_Return);  // refused: y is still empty
+                emptyOnShow = modal->typed().x == 0 && modal->typed().y == 0 &&
+                              xBox->text().isEmpty() && yBox->text().isEmpty() &&
+                              modal->focusWidget() == xBox;
+                QTest::keyClicks(xBox, x);
+                QTest::keyClick(xBox, Qt::Key_Return);  // refused: y is still empty
                 QVERIFY(modal->isVisible());
-                QTest::keyClicks(edit2, y);
+                QTest::keyClicks(yBox, y);
                 QTest::mouseClick(ok, Qt::LeftButton);
             });
         };
         answer("5", "7");
-        swapdemo::InputXY got = dialog->Request();
+        TypedNumbers got = dialog->request();
         QVERIFY(emptyOnShow);
         QCOMPARE(got.x, 5);
         QCOMPARE(got.y, 7);
 
         answer("-2147483648", "2147483647");
-        got = dialog->Request();
+        got = dialog->request();
         QVERIFY(emptyOnShow);
         QCOMPARE(got.x, -2147483647 - 1);
         QCOMPARE(got.y, 2147483647);
     }
 
 private:
-    std::unique_ptr<TFormInputXY> dialog;
-    QLineEdit* edit1 = nullptr;
-    QLineEdit* edit2 = nullptr;
+    std::unique_ptr<InputDialog> dialog;
+    QLineEdit* xBox = nullptr;
+    QLineEdit* yBox = nullptr;
     QPushButton* ok = nullptr;
 };
 

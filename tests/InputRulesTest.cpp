@@ -2,13 +2,11 @@
 
 #include "InputRules.h"
 
-using namespace swapdemo;
-
 class InputRulesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void strToIntDef_data() {
+    void toInt32OrZero_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::newRow("max") << "2147483647" << 2147483647;
@@ -33,13 +31,10 @@ private slots:
         QTest::newRow("0x") << "0x10" << 0;
         QTest::newRow("letters") << "12a" << 0;
     }
-    void strToIntDef() {
+    void toInt32OrZero() {
         QFETCH(QString, text);
         QFETCH(int, value);
-        QCOMPARE(StrToIntDef(text.toStdString(), 0), value);
-        if (value == 0 && text != "-0" && text != "0") {
-            QCOMPARE(StrToIntDef(text.toStdString(), -9), -9);
-        }
+        QCOMPARE(swapdemo::toInt32OrZero(text.toStdString()), value);
     }
 };
 

@@ -1,9 +1,10 @@
 #include <QTest>
 
+#include <array>
 #include <random>
 
-#include "CoreRig.h"
-#include "Text.h"
+#include "CoreFixture.h"
+#include "Decimal.h"
 
 using namespace swapdemo;
 
@@ -11,36 +12,39 @@ namespace {
 
 // Copies whatever it is told about, so that a missed notification shows as a difference.
 struct Mirror : StateObserver {
-    explicit Mirror(const DemoState& state) : source(state), copy(state) {}
-    void ListingChanged() override { copy.HighlightLine(source.HighlightedLine()); }
-    void CellChanged(Cell cell) override {
-        copy.SetCellValue(cell, source.CellAt(cell).text, false);
-        copy.MarkCell(cell, static_cast<int>(source.CellAt(cell).mark));
+    explicit Mirror(const DemonstrationState& state) : source(state), copy(state) {}
+    void listingChanged() override { copy.highlightLine(source.highlightedLine()); }
+    void cellChanged(Cell cell) override {
+        copy.setCellValue(cell, source.cell(cell).text, false);
+        copy.markCell(cell, static_cast<int>(source.cell(cell).mark));
     }
-    void ScreenChanged() override {
-        copy.ScreenClear();
-        for (const std::string& line : source.Screen()) copy.ScreenAdd(line);
+    void screenChanged() override {
+        copy.clearScreen();
+        for (const std::string& line : source.screenLines()) copy.addScreenLine(line);
     }
-    void ButtonsChanged() override { copy.SetButtons(source.Buttons()); }
+    void buttonsChanged() override { copy.setButtons(source.buttons()); }
 
-    const DemoState& source;
-    DemoState copy;
+    const DemonstrationState& source;
+    DemonstrationState copy;
 };
+
+// The statements' codes in program order, written out here as the independent check.
+constexpr std::array<int, 7> stepCodes{0, 1, 10, 20, 30, 60, 70};
 
 // Part of the learner's view that the model predicts independently of the implementation.
 struct Model {
     RunState state = RunState::Idle;
-    int performed = -1;  // index into StepCodes of the last statement performed, -1 for none
-    InputXY input;
+    int performed = -1;  // index into stepCodes of the last statement performed, -1 for none
+    TypedNumbers input;
 
-    void Perform() {
+    void perform() {
         performed = performed + 1;
-        if (StepCodes[performed] == 70) {
+        if (stepCodes[performed] == 70) {
             state = RunState::Idle;
             performed = -1;
         }
     }
-    int Line() const { return performed < 0 ? 0 : 5 + performed; }
+    int line() const { return performed < 0 ? 0 : 5 + performed; }
 };
 
 }  // namespace
@@ -57,9 +61,9 @@ private slots:
             return std::uniform_int_distribution<int>(0, n - 1)(random);
         };
 
-        CoreRig rig;
-        Mirror mirror(rig.demo.State());
-        rig.demo.State().SetObserver(&mirror);
+        CoreFixture rig;
+        Mirror mirror(rig.demo.state());
+        rig.demo.setObserver(&mirror);
         Model model;
         int stops = 0;
         int runsFinished = 0;
@@ -67,55 +71,55 @@ private slots:
         for (int event = 0; event < events; ++event) {
             const QByteArray where =
                 "seed " + QByteArray::number(seed) + ", event " + QByteArray::number(event);
-            const DemoState& state = rig.demo.State();
+            const DemonstrationState& state = rig.demo.state();
             const std::int32_t x = static_cast<std::int32_t>(random());
             const std::int32_t y = static_cast<std::int32_t>(random());
             rig.inputs = {{x, y}};
 
             // One thing a learner can cause: a click on an enabled button, or a tick.
             std::vector<int> choices;
-            for (int b = 0; b < int(ButtonCount); ++b)
-                if (state.Enabled(static_cast<Button>(b))) choices.push_back(b);
-            if (rig.timer.Enabled()) choices.push_back(int(ButtonCount));
+            for (const Button button : allButtons)
+                if (state.isEnabled(button)) choices.push_back(int(button));
+            if (rig.timer.isEnabled()) choices.push_back(int(buttonCount));
             const int choice = choices[pick(int(choices.size()))];
             const bool wasInRead =
-                model.performed + 1 < int(StepCodes.size()) && StepCodes[model.performed + 1] == 1;
+                model.performed + 1 < int(stepCodes.size()) && stepCodes[model.performed + 1] == 1;
             bool stopAction = false;
 
             switch (choice) {
                 case int(Button::Start):
-                    rig.demo.bbStartClick();
+                    rig.demo.press(Button::Start);
                     model.state = RunState::Stepping;
                     model.performed = -1;
-                    model.Perform();
+                    model.perform();
                     break;
                 case int(Button::Next):
-                    rig.demo.bbNextClick();
-                    model.Perform();
+                    rig.demo.press(Button::Next);
+                    model.perform();
                     break;
                 case int(Button::Stop):
-                    rig.demo.bbStopClick();
+                    rig.demo.press(Button::Stop);
                     model = {};
                     stopAction = true;
                     ++stops;
                     break;
                 case int(Button::Auto):
-                    rig.demo.bbAutoClick();
+                    rig.demo.press(Button::Auto);
                     model.state = RunState::Running;
                     model.performed = -1;
-                    model.Perform();
+                    model.perform();
                     break;
-                case int(Button::PauseAuto):
-                    rig.demo.bbPauseAutoClick();
+                case int(Button::Pause):
+                    rig.demo.press(Button::Pause);
                     model.state =
                         model.state == RunState::Running ? RunState::Stepping : RunState::Running;
                     break;
                 default:
-                    rig.timer.Fire();
-                    model.Perform();
+                    rig.timer.fire();
+                    model.perform();
                     break;
             }
-            if (choice != int(Button::Stop) && choice != int(Button::PauseAuto) &&
+            if (choice != int(Button::Stop) && choice != int(Button::Pause) &&
                 model.performed == -1) {
                 stopAction = true;
                 ++runsFinished;
@@ -123,28 +127,29 @@ private slots:
             if (wasInRead && model.performed == 1) model.input = {x, y};
 
             // The pattern is the one Auto and the timer name; Auto and the timer agree.
-            QVERIFY2(rig.demo.Auto == rig.timer.Enabled(), where);
-            const RunState named = rig.demo.Auto ? RunState::Running : model.state;
-            QVERIFY2(state.Buttons() == PatternOf(named), where);
+            QVERIFY2(rig.demo.isAuto() == rig.timer.isEnabled(), where);
+            const RunState named = rig.demo.isAuto() ? RunState::Running : model.state;
+            QVERIFY2(state.buttons() == patternOf(named), where);
             QVERIFY2(model.state == named, where);
-            QVERIFY2(state.HighlightedLine() == model.Line(), where);
+            QVERIFY2(state.highlightedLine() == model.line(), where);
             const int next = model.performed + 1;
-            QVERIFY2(rig.demo.NextStep == StepCodes[next], where);
+            QVERIFY2(rig.demo.nextStep() == stepCodes[next], where);
             QVERIFY2(!rig.timerEnabledDuringRead, where);
             if (stopAction) {
-                for (const Cell cell : AllCells)
-                    QVERIFY2((state.CellAt(cell) == CellState{"?!", Mark::Normal}), where);
-                QVERIFY2(state.Screen().back() == FinishedText, where);
+                for (const Cell cell : allCells)
+                    QVERIFY2((state.cell(cell) == CellState{"?!", Mark::Normal}), where);
+                QVERIFY2(state.screenLines().back() == "Программа закончена...", where);
             }
             if (model.performed == 5) {
-                const std::string result = FormatD(ResultFormat, {model.input.y, model.input.x});
-                QVERIFY2(state.Screen().back() == result, where);
+                const std::string result =
+                    "Новые x и y: " + decimal(model.input.y) + " " + decimal(model.input.x);
+                QVERIFY2(state.screenLines().back() == result, where);
             }
-            QVERIFY2(mirror.copy.HighlightedLine() == state.HighlightedLine(), where);
-            for (const Cell cell : AllCells)
-                QVERIFY2(mirror.copy.CellAt(cell) == state.CellAt(cell), where);
-            QVERIFY2(mirror.copy.Screen() == state.Screen(), where);
-            QVERIFY2(mirror.copy.Buttons() == state.Buttons(), where);
+            QVERIFY2(mirror.copy.highlightedLine() == state.highlightedLine(), where);
+            for (const Cell cell : allCells)
+                QVERIFY2(mirror.copy.cell(cell) == state.cell(cell), where);
+            QVERIFY2(mirror.copy.screenLines() == state.screenLines(), where);
+            QVERIFY2(mirror.copy.buttons() == state.buttons(), where);
         }
         qInfo("%d events, %d stops, %d runs finished", events, stops, runsFinished);
         QVERIFY(stops > 100);

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "CoreRig.h"
+#include "CoreFixture.h"
 
 using namespace swapdemo;
 
@@ -10,37 +10,21 @@ namespace {
 
 // Runs a script of learner actions: S Start, N Next, A Auto, P Pause, X Stop, +ms time passing.
 // Only enabled buttons are clicked, as with the real window.
-void Play(CoreRig& rig, const QString& script) {
+void play(CoreFixture& rig, const QString& script) {
     for (const QString& token : script.split(' ', Qt::SkipEmptyParts)) {
         if (token.startsWith('+')) {
-            rig.timer.Advance(token.mid(1).toInt());
+            rig.timer.advance(token.mid(1).toInt());
             continue;
         }
         static const QHash<QString, Button> buttons{{"S", Button::Start},
                                                     {"N", Button::Next},
                                                     {"A", Button::Auto},
-                                                    {"P", Button::PauseAuto},
+                                                    {"P", Button::Pause},
                                                     {"X", Button::Stop}};
         QVERIFY2(buttons.contains(token), qPrintable("unknown action " + token));
         const Button button = buttons[token];
-        QVERIFY2(rig.demo.State().Enabled(button), qPrintable(token + " is disabled"));
-        switch (button) {
-            case Button::Start:
-                rig.demo.bbStartClick();
-                break;
-            case Button::Next:
-                rig.demo.bbNextClick();
-                break;
-            case Button::Auto:
-                rig.demo.bbAutoClick();
-                break;
-            case Button::PauseAuto:
-                rig.demo.bbPauseAutoClick();
-                break;
-            case Button::Stop:
-                rig.demo.bbStopClick();
-                break;
-        }
+        QVERIFY2(rig.demo.state().isEnabled(button), qPrintable(token + " is disabled"));
+        rig.demo.press(button);
     }
 }
 
@@ -51,13 +35,55 @@ class RunControlTest : public QObject {
 
 private slots:
     void creationIsIdle() {
-        CoreRig rig;
-        QCOMPARE(rig.demo.State().Buttons(), PatternOf(RunState::Idle));
-        QVERIFY(!rig.demo.Auto);
-        QVERIFY(!rig.timer.Enabled());
-        QCOMPARE(rig.demo.NextStep, 0);
-        QCOMPARE(rig.demo.State().HighlightedLine(), 0);
-        QVERIFY(rig.demo.State().Screen().empty());
+        CoreFixture rig;
+        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle));
+        QVERIFY(!rig.demo.isAuto());
+        QVERIFY(!rig.timer.isEnabled());
+        QCOMPARE(rig.demo.nextStep(), 0);
+        QCOMPARE(rig.demo.state().highlightedLine(), 0);
+        QVERIFY(rig.demo.state().screenLines().empty());
+    }
+
+    // A disabled button cannot be pressed: the press changes nothing.
+    void disabledButtonsDoNothing_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("button");
+        QTest::newRow("idle, Next") << "" << int(Button::Next);
+        QTest::newRow("idle, Stop") << "" << int(Button::Stop);
+        QTest::newRow("idle, Pause") << "" << int(Button::Pause);
+        QTest::newRow("by hand, Start") << "S" << int(Button::Start);
+        QTest::newRow("by hand, Auto") << "S N" << int(Button::Auto);
+        QTest::newRow("running, Next") << "A" << int(Button::Next);
+        QTest::newRow("running, Start") << "A +1000" << int(Button::Start);
+    }
+    void disabledButtonsDoNothing() {
+        QFETCH(QString, script);
+        QFETCH(int, button);
+        CoreFixture rig;
+        rig.inputs = {{5, 7}};
+        play(rig, script);
+        const DemonstrationState before = rig.demo.state();
+        const std::int32_t nextStep = rig.demo.nextStep();
+        rig.demo.press(Button(button));
+        const DemonstrationState& after = rig.demo.state();
+        QCOMPARE(rig.demo.nextStep(), nextStep);
+        QCOMPARE(after.highlightedLine(), before.highlightedLine());
+        QCOMPARE(screenOf(after), screenOf(before));
+        QCOMPARE(after.buttons(), before.buttons());
+        for (const Cell cell : allCells) QCOMPARE(after.cell(cell), before.cell(cell));
+    }
+
+    // Closing the window mid-run: the timer stops with the automatic mode, nothing else moves.
+    void haltEndsAutomaticStepping() {
+        CoreFixture rig;
+        rig.inputs = {{5, 7}};
+        play(rig, "A +1000");
+        rig.demo.halt();
+        QVERIFY(!rig.demo.isAuto());
+        QVERIFY(!rig.timer.isEnabled());
+        rig.timer.advance(5000);
+        QCOMPARE(rig.demo.nextStep(), 10);
+        QCOMPARE(rig.demo.state().highlightedLine(), 6);
     }
 
     void transitions_data() {
@@ -116,20 +142,20 @@ private slots:
         QFETCH(int, line);
         QFETCH(QStringList, screen);
 
-        CoreRig rig;
+        CoreFixture rig;
         rig.inputs = {{5, 7}, {5, 7}};
-        Play(rig, script);
+        play(rig, script);
         if (QTest::currentTestFailed()) return;
 
-        QCOMPARE(rig.demo.State().Buttons(), PatternOf(state));
-        QCOMPARE(rig.demo.Auto, state == RunState::Running);
-        QCOMPARE(rig.timer.Enabled(), state == RunState::Running);
-        QCOMPARE(rig.demo.State().HighlightedLine(), line);
-        QCOMPARE(ScreenOf(rig.demo.State()), screen);
+        QCOMPARE(rig.demo.state().buttons(), patternOf(state));
+        QCOMPARE(rig.demo.isAuto(), state == RunState::Running);
+        QCOMPARE(rig.timer.isEnabled(), state == RunState::Running);
+        QCOMPARE(rig.demo.state().highlightedLine(), line);
+        QCOMPARE(screenOf(rig.demo.state()), screen);
         if (state == RunState::Idle) {
-            QCOMPARE(rig.demo.NextStep, 0);
-            for (const Cell cell : AllCells)
-                QCOMPARE(rig.demo.State().CellAt(cell), (CellState{"?!", Mark::Normal}));
+            QCOMPARE(rig.demo.nextStep(), 0);
+            for (const Cell cell : allCells)
+                QCOMPARE(rig.demo.state().cell(cell), (CellState{"?!", Mark::Normal}));
         }
     }
 };

@@ -9,15 +9,16 @@
 #include <random>
 
 #include "Application.h"
-#include "CoreRig.h"
+#include "CoreFixture.h"
+#include "InputDialog.h"
 #include "InputRules.h"
-#include "WindowRig.h"
+#include "WindowChecks.h"
 
 using namespace swapdemo;
 
 namespace {
 
-long ResidentKiB() {
+long residentKiB() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
@@ -32,7 +33,7 @@ class SoakTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { prepareApplication(); }
 
     void randomLearner() {
         constexpr unsigned seed = 4242;
@@ -42,13 +43,11 @@ private slots:
             return std::uniform_int_distribution<int>(0, n - 1)(random);
         };
 
-        Program program;
-        TForm1& form = program.Form1;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto* timer = form.findChild<QTimer*>("Timer1");
+        const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
+        QVERIFY(window);
+        auto* timer = testkit::find<QTimer>(*window, names::autoStepTimer);
         std::int32_t expectedX = 0, expectedY = 0;
-        int reads = 0, refusedCloses = 0;
+        int refusedCloses = 0;
 
         // Answers the dialog once it is shown, each box typed into (the key filter refuses what
         // it must) or pasted into with any characters, 10,000 digits or a number; an empty box
@@ -66,12 +65,10 @@ private slots:
                     return QString::number(std::int32_t(random()));
             }
         };
-        const auto answer = [&] {
-            auto* dialog = qobject_cast<TFormInputXY*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            auto* edit1 = dialog->findChild<QLineEdit*>("Edit1");
-            auto* edit2 = dialog->findChild<QLineEdit*>("Edit2");
-            for (QLineEdit* edit : {edit1, edit2}) {
+        const auto answer = [&](InputDialog& dialog) {
+            auto* xBox = testkit::find<QLineEdit>(dialog, names::xBox);
+            auto* yBox = testkit::find<QLineEdit>(dialog, names::yBox);
+            for (QLineEdit* edit : {xBox, yBox}) {
                 if (pick(2) == 0) {
                     for (int n = pick(13); n > 0; --n)
                         QTest::keyClick(edit, "-0123456789x "[pick(13)]);
@@ -79,60 +76,58 @@ private slots:
                     edit->setText(pasteText());
                 }
             }
-            auto* ok = dialog->findChild<QPushButton*>("BitBtn1");
+            auto* ok = testkit::find<QPushButton>(dialog, names::okButton);
             QTest::mouseClick(ok, Qt::LeftButton);
-            if (dialog->isVisible()) {
+            if (dialog.isVisible()) {
                 ++refusedCloses;
-                for (QLineEdit* edit : {edit1, edit2})
+                for (QLineEdit* edit : {xBox, yBox})
                     if (edit->text().isEmpty()) QTest::keyClick(edit, '7');
                 QTest::mouseClick(ok, Qt::LeftButton);
             }
-            QVERIFY(!dialog->isVisible());
-            expectedX = StrToIntDef(edit1->text().toStdString(), 0);
-            expectedY = StrToIntDef(edit2->text().toStdString(), 0);
-            ++reads;
+            QVERIFY(!dialog.isVisible());
+            expectedX = toInt32OrZero(xBox->text().toStdString());
+            expectedY = toInt32OrZero(yBox->text().toStdString());
         };
+        testkit::DialogAnswerer learner(*window, answer);
 
         long residentAfter100 = 0;
         for (int event = 0; event < events; ++event) {
             const QByteArray where =
                 "seed " + QByteArray::number(seed) + ", event " + QByteArray::number(event);
             std::vector<QPushButton*> enabled;
-            for (const char* name : ButtonNames)
-                if (auto* button = form.findChild<QPushButton*>(name); button->isEnabled())
+            for (const Button which : allButtons)
+                if (QPushButton* button = testkit::button(*window, which); button->isEnabled())
                     enabled.push_back(button);
             const bool tick = timer->isActive() && pick(int(enabled.size()) + 1) == 0;
-            const int readsBefore = reads;
-            QTimer::singleShot(0, &form, answer);  // answers if the event opens the dialog
+            const int readsBefore = learner.answered();
             if (tick) {
                 QTimerEvent timeout(timer->timerId());
                 QCoreApplication::sendEvent(timer, &timeout);
             } else {
                 QTest::mouseClick(enabled[size_t(pick(int(enabled.size())))], Qt::LeftButton);
             }
-            QCoreApplication::processEvents();  // else the answer finds no dialog here
             QVERIFY2(!QTest::currentTestFailed(), where);
 
-            VerifyMirror(form);
+            verifyMirror(*window);
             QVERIFY2(!QTest::currentTestFailed(), where);
-            const Demonstration& core = form.Core();
-            const RunState state = core.Auto            ? RunState::Running
-                                   : core.NextStep == 0 ? RunState::Idle
-                                                        : RunState::Stepping;
-            QVERIFY2(core.State().Buttons() == PatternOf(state), where);
-            QVERIFY2(timer->isActive() == core.Auto, where);
-            if (reads != readsBefore) {
-                QVERIFY2(core.x_x == expectedX && core.x_y == expectedY, where);
-                QCOMPARE(QString::fromStdString(core.State().ScreenGet(0)),
+            const Demonstration& core = window->demonstration();
+            const RunState state = core.isAuto()          ? RunState::Running
+                                   : core.nextStep() == 0 ? RunState::Idle
+                                                          : RunState::Stepping;
+            QVERIFY2(core.state().buttons() == patternOf(state), where);
+            QVERIFY2(timer->isActive() == core.isAuto(), where);
+            if (learner.answered() != readsBefore) {
+                QVERIFY2(core.x() == expectedX && core.y() == expectedY, where);
+                QCOMPARE(QString::fromStdString(core.state().screenLines()[0]),
                          QString("Введите x и y: %1 %2").arg(expectedX).arg(expectedY));
             }
-            if (event == 99) residentAfter100 = ResidentKiB();
+            if (event == 99) residentAfter100 = residentKiB();
         }
         qInfo(
             "%d events, %d reads (%d closes refused first); resident memory %ld KiB after "
             "100 events, %ld KiB after %d",
-            events, reads, refusedCloses, residentAfter100, ResidentKiB(), events);
-        QVERIFY(reads > 100);
+            events, learner.answered(), refusedCloses, residentAfter100, residentKiB(), events);
+        QVERIFY(learner.answered() > 100);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "CoreRig.h"
+#include "CoreFixture.h"
 
 using namespace swapdemo;
 
@@ -16,36 +16,36 @@ struct Expected {
     int nextStep;
 };
 
-CellState Shown(qint64 value, Mark mark) { return {QString::number(value).toStdString(), mark}; }
+CellState shown(qint64 value, Mark mark) { return {QString::number(value).toStdString(), mark}; }
 
-QList<Expected> ExpectedRun(int x, int y, const QString& echo, const QString& result) {
+QList<Expected> expectedRun(int x, int y, const QString& echo, const QString& result) {
     const CellState undefined{"?!", Mark::Normal};
     const QString prompt = "Введите x и y: ";
     const QString finished = "Программа закончена...";
     const auto W = Mark::Written, R = Mark::Read, N = Mark::Normal;
     return {
         {5, {undefined, undefined, undefined}, {prompt}, 1},
-        {6, {Shown(x, W), Shown(y, W), undefined}, {echo}, 10},
-        {7, {Shown(x, R), Shown(y, N), Shown(x, W)}, {echo}, 20},
-        {8, {Shown(y, W), Shown(y, R), Shown(x, N)}, {echo}, 30},
-        {9, {Shown(y, N), Shown(x, W), Shown(x, R)}, {echo}, 60},
-        {10, {Shown(y, R), Shown(x, R), Shown(x, N)}, {echo, result}, 70},
+        {6, {shown(x, W), shown(y, W), undefined}, {echo}, 10},
+        {7, {shown(x, R), shown(y, N), shown(x, W)}, {echo}, 20},
+        {8, {shown(y, W), shown(y, R), shown(x, N)}, {echo}, 30},
+        {9, {shown(y, N), shown(x, W), shown(x, R)}, {echo}, 60},
+        {10, {shown(y, R), shown(x, R), shown(x, N)}, {echo, result}, 70},
         {0, {undefined, undefined, undefined}, {echo, result, finished}, 0},
     };
 }
 
-void Verify(const CoreRig& rig, const Expected& expected, int step) {
-    const DemoState& state = rig.demo.State();
+void verify(const CoreFixture& rig, const Expected& expected, int step) {
+    const DemonstrationState& state = rig.demo.state();
     const QByteArray where = "after statement " + QByteArray::number(step);
-    QVERIFY2(state.HighlightedLine() == expected.line, where);
-    for (const Cell cell : AllCells) {
-        const CellState& actual = state.CellAt(cell);
+    QVERIFY2(state.highlightedLine() == expected.line, where);
+    for (const Cell cell : allCells) {
+        const CellState& actual = state.cell(cell);
         const CellState& wanted = expected.cells[static_cast<int>(cell)];
         QVERIFY2(actual.mark == wanted.mark, where + " cell " + QByteArray::number(int(cell)));
-        QCOMPARE(Q(actual.text), Q(wanted.text));
+        QCOMPARE(q(actual.text), q(wanted.text));
     }
-    QCOMPARE(ScreenOf(state), expected.screen);
-    QVERIFY2(rig.demo.NextStep == expected.nextStep, where);
+    QCOMPARE(screenOf(state), expected.screen);
+    QVERIFY2(rig.demo.nextStep() == expected.nextStep, where);
 }
 
 }  // namespace
@@ -77,75 +77,75 @@ private slots:
         QFETCH(int, y);
         QFETCH(QString, echo);
         QFETCH(QString, result);
-        const QList<Expected> expected = ExpectedRun(x, y, echo, result);
+        const QList<Expected> expected = expectedRun(x, y, echo, result);
 
-        CoreRig rig;
+        CoreFixture rig;
         rig.inputs = {{x, y}};
-        rig.demo.bbStartClick();
-        Verify(rig, expected[0], 0);
+        rig.demo.press(Button::Start);
+        verify(rig, expected[0], 0);
         for (int step = 1; step < expected.size(); ++step) {
-            QCOMPARE(rig.demo.State().Buttons(), PatternOf(RunState::Stepping));
-            rig.demo.bbNextClick();
-            Verify(rig, expected[step], step);
+            QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Stepping));
+            rig.demo.press(Button::Next);
+            verify(rig, expected[step], step);
         }
-        QCOMPARE(rig.demo.State().Buttons(), PatternOf(RunState::Idle));
+        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle));
         QCOMPARE(rig.requests, 1);
-        QCOMPARE(rig.demo.x_x, y);
-        QCOMPARE(rig.demo.x_y, x);
-        QCOMPARE(rig.demo.x_t, x);
+        QCOMPARE(rig.demo.x(), y);
+        QCOMPARE(rig.demo.y(), x);
+        QCOMPARE(rig.demo.t(), x);
     }
 
     // The same run on the timer: each statement one period after the one before.
     void automaticRun() {
         const QList<Expected> expected =
-            ExpectedRun(5, 7, "Введите x и y: 5 7", "Новые x и y: 7 5");
-        CoreRig rig;
+            expectedRun(5, 7, "Введите x и y: 5 7", "Новые x и y: 7 5");
+        CoreFixture rig;
         rig.inputs = {{5, 7}};
-        rig.demo.bbAutoClick();
-        Verify(rig, expected[0], 0);
+        rig.demo.press(Button::Auto);
+        verify(rig, expected[0], 0);
         for (int step = 1; step < expected.size(); ++step) {
-            QVERIFY(rig.timer.Enabled());
-            rig.timer.Advance(999);
-            QCOMPARE(rig.demo.NextStep, expected[step - 1].nextStep);
-            rig.timer.Advance(1);
-            Verify(rig, expected[step], step);
+            QVERIFY(rig.timer.isEnabled());
+            rig.timer.advance(999);
+            QCOMPARE(rig.demo.nextStep(), expected[step - 1].nextStep);
+            rig.timer.advance(1);
+            verify(rig, expected[step], step);
         }
-        QVERIFY(!rig.timer.Enabled());
-        QVERIFY(!rig.demo.Auto);
-        QCOMPARE(rig.demo.State().Buttons(), PatternOf(RunState::Idle));
+        QVERIFY(!rig.timer.isEnabled());
+        QVERIFY(!rig.demo.isAuto());
+        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle));
     }
 
     // The read statement waits for the learner with the timer off, so the next statement
     // follows a full period after the dialog closes.
     void readWaitsWithTimerOff() {
-        CoreRig rig;
+        CoreFixture rig;
         rig.readMs = 5000;
-        rig.demo.bbAutoClick();
-        rig.timer.Advance(1000);
+        rig.demo.press(Button::Auto);
+        rig.timer.advance(1000);
         QCOMPARE(rig.requests, 1);
         QVERIFY(!rig.timerEnabledDuringRead);
-        QCOMPARE(rig.demo.NextStep, 10);
-        rig.timer.Advance(999);
-        QCOMPARE(rig.demo.NextStep, 10);
-        rig.timer.Advance(1);
-        QCOMPARE(rig.demo.NextStep, 20);
+        QCOMPARE(rig.demo.nextStep(), 10);
+        rig.timer.advance(999);
+        QCOMPARE(rig.demo.nextStep(), 10);
+        rig.timer.advance(1);
+        QCOMPARE(rig.demo.nextStep(), 20);
     }
 
     void stopThenStartBeginsAfresh() {
-        CoreRig rig;
+        CoreFixture rig;
         rig.inputs = {{5, 7}, {1, 2}};
-        rig.demo.bbStartClick();
-        for (int i = 0; i < 3; ++i) rig.demo.bbNextClick();  // through code 20
-        rig.demo.bbStopClick();
-        QCOMPARE(ScreenOf(rig.demo.State()),
+        rig.demo.press(Button::Start);
+        for (int i = 0; i < 3; ++i) rig.demo.press(Button::Next);  // through code 20
+        rig.demo.press(Button::Stop);
+        QCOMPARE(screenOf(rig.demo.state()),
                  (QStringList{"Введите x и y: 5 7", "Программа закончена..."}));
-        rig.demo.bbStartClick();
-        QCOMPARE(ScreenOf(rig.demo.State()), QStringList{"Введите x и y: "});
-        for (const Cell cell : AllCells)
-            QCOMPARE(rig.demo.State().CellAt(cell), (CellState{"?!", Mark::Normal}));
-        rig.demo.bbNextClick();
-        QCOMPARE(Q(rig.demo.State().CellAt(Cell::X).text), QString("1"));
-        QCOMPARE(Q(rig.demo.State().CellAt(Cell::T).text), QString("?!"));
+        rig.demo.press(Button::Start);
+        QCOMPARE(screenOf(rig.demo.state()), QStringList{"Введите x и y: "});
+        for (const Cell cell : allCells)
+            QCOMPARE(rig.demo.state().cell(cell), (CellState{"?!", Mark::Normal}));
+        rig.demo.press(Button::Next);
+        QCOMPARE(q(rig.demo.state().cell(Cell::X).text), QString("1"));
+        QCOMPARE(q(rig.demo.state().cell(Cell::T).text), QString("?!"));
     }
 
     void unknownCodeDoesNothing_data() {
@@ -155,21 +155,21 @@ private slots:
     }
     void unknownCodeDoesNothing() {
         QFETCH(int, code);
-        CoreRig rig;
+        CoreFixture rig;
         rig.inputs = {{5, 7}};
-        rig.demo.bbStartClick();
-        rig.demo.bbNextClick();
-        const DemoState before = rig.demo.State();
-        rig.demo.NextStep = code;
-        rig.demo.ExecuteStep();
-        const DemoState& after = rig.demo.State();
-        QCOMPARE(rig.demo.NextStep, code);
-        QCOMPARE(after.HighlightedLine(), before.HighlightedLine());
-        for (const Cell cell : AllCells) QCOMPARE(after.CellAt(cell), before.CellAt(cell));
-        QCOMPARE(ScreenOf(after), ScreenOf(before));
-        QCOMPARE(after.Buttons(), before.Buttons());
+        rig.demo.press(Button::Start);
+        rig.demo.press(Button::Next);
+        const DemonstrationState before = rig.demo.state();
+        rig.demo.setNextStep(code);
+        rig.demo.press(Button::Next);
+        const DemonstrationState& after = rig.demo.state();
+        QCOMPARE(rig.demo.nextStep(), code);
+        QCOMPARE(after.highlightedLine(), before.highlightedLine());
+        for (const Cell cell : allCells) QCOMPARE(after.cell(cell), before.cell(cell));
+        QCOMPARE(screenOf(after), screenOf(before));
+        QCOMPARE(after.buttons(), before.buttons());
         QCOMPARE(rig.requests, 1);
-        QVERIFY(!rig.timer.Enabled());
+        QVERIFY(!rig.timer.isEnabled());
     }
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks the tree and validates the desktop entry and
-# the AppStream metadata. Usage: install-test.sh BUILD_DIR
+# the AppStream metadata. Usage: install-test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
+version=$2
 id=org.swapdemo.swapdemo
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -24,5 +25,5 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 grep -q 'Name\[ru\]=' "$prefix/share/applications/$id.desktop"
-grep -q '<release version="1.0.0.0"' "$prefix/share/metainfo/$id.metainfo.xml"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml"
 echo "install tree and metadata OK"

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Builds the .deb, inspects it, checks that apt can install it, and starts the packaged program on
-# the offscreen platform. Usage: package-test.sh BUILD_DIR
+# the offscreen platform. Usage: package-test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(realpath "$1")
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null)
-deb=$(ls "$work"/swapdemo_1.0.0.0_*.deb)
+deb=$(ls "$work"/swapdemo_"$version"_*.deb)
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 for package in libqt6widgets6 libqt6svg6 fonts-wine fonts-liberation; do
     grep -q "\b$package\b" <<<"$depends" || { echo "missing dependency $package"; exit 1; }
 done
-test "$(dpkg-deb --field "$deb" Version)" = 1.0.0.0
+test "$(dpkg-deb --field "$deb" Version)" = "$version"
 contents=$(dpkg-deb --contents "$deb")
 for file in bin/swapdemo share/applications/org.swapdemo.swapdemo.desktop \
             share/metainfo/org.swapdemo.swapdemo.metainfo.xml \

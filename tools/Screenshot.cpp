@@ -2,19 +2,16 @@
 // inputs 5 and 7. Usage: swapdemo-screenshot FILE.png
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
 
 #include "Application.h"
+#include "Learner.h"
+#include "MainWindow.h"
 
-namespace {
-
-void Click(QWidget& window, const char* button) { window.findChild<QPushButton*>(button)->click(); }
-
-}  // namespace
+using namespace swapdemo;
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -22,24 +19,16 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    PrepareApplication();
-    Program program;
-    program.Form1.show();
-
+    prepareApplication();
+    const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
+    if (!window) return 1;
+    testkit::DialogAnswerer answerer(*window, "5", "7");
+    testkit::button(*window, Button::Start)->click();
+    for (int statement = 0; statement < 3; ++statement)
+        testkit::button(*window, Button::Next)->click();
     QTimer::singleShot(300, [&] {
-        Click(program.Form1, "bbStart");
-        QTimer::singleShot(0, [&] {
-            program.FormInputXY.findChild<QLineEdit*>("Edit1")->setText("5");
-            program.FormInputXY.findChild<QLineEdit*>("Edit2")->setText("7");
-            program.FormInputXY.accept();
-        });
-        Click(program.Form1, "bbNext");
-        Click(program.Form1, "bbNext");
-        Click(program.Form1, "bbNext");
-        QTimer::singleShot(300, [&] {
-            const bool saved = program.Form1.grab().save(QString::fromLocal8Bit(argv[1]));
-            QApplication::exit(saved ? 0 : 1);
-        });
+        const bool saved = window->grab().save(QString::fromLocal8Bit(argv[1]));
+        QApplication::exit(saved ? 0 : 1);
     });
     return QApplication::exec();
 }

@@ -6,15 +6,15 @@
 #include "Fonts.h"
 #include "Panel.h"
 
-void PrepareApplication() {
+namespace swapdemo {
+
+void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("swapdemo"));
     QApplication::setApplicationVersion(QStringLiteral(SWAPDEMO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.swapdemo.swapdemo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/swapdemo.svg")));
-    swapdemo::RegisterFonts();
-    InstallPanelAccessibility();
+    registerFonts();
+    installPanelAccessibility();
 }
 
-Program::Program() {
-    Form1.SetInputRequest([this] { return FormInputXY.Request(); });
-}
+}  // namespace swapdemo

@@ -6,15 +6,15 @@ namespace swapdemo {
 
 namespace {
 
-void SystemBeep() { QApplication::beep(); }
+void systemBeep() { QApplication::beep(); }
 
-BeepHandler beepHandler = &SystemBeep;
+BeepHandler beepHandler = &systemBeep;
 
 }  // namespace
 
-void MessageBeep() { beepHandler(); }
+void beep() { beepHandler(); }
 
-BeepHandler SetBeepHandler(BeepHandler handler) {
+BeepHandler setBeepHandler(BeepHandler handler) {
     const BeepHandler previous = beepHandler;
     beepHandler = handler;
     return previous;

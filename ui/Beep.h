@@ -3,10 +3,10 @@
 namespace swapdemo {
 
 // Sounds the refusal beep.
-void MessageBeep();
+void beep();
 
-// Replaces what MessageBeep does, so tests can count refusals; returns the previous handler.
+// Replaces what beep() does, so tests can count refusals; returns the previous handler.
 using BeepHandler = void (*)();
-BeepHandler SetBeepHandler(BeepHandler handler);
+BeepHandler setBeepHandler(BeepHandler handler);
 
 }  // namespace swapdemo

@@ -4,13 +4,13 @@
 
 namespace swapdemo {
 
-void RegisterFonts() {
+void registerFonts() {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return;
     for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
         QFontDatabase::addApplicationFont(QStringLiteral(TAHOMA_FONT_DIR "/") + file);
 }
 
-QFont PixelFont(const QString& family, int pixelSize, bool bold) {
+QFont pixelFont(const QString& family, int pixelSize, bool bold) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

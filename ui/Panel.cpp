@@ -4,7 +4,9 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
-Panel::Panel(const QString& objectName, QWidget* parent) : QWidget(parent) {
+namespace swapdemo {
+
+Panel::Panel(const char* objectName, QWidget* parent) : QWidget(parent) {
     setObjectName(objectName);
     captionColor_ = palette().color(QPalette::WindowText);
 }
@@ -88,12 +90,13 @@ public:
     }
 };
 
-QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("Panel") && object && object->isWidgetType())
-        return new PanelAccessible(static_cast<Panel*>(object));
+QAccessibleInterface* panelAccessibleFactory(const QString&, QObject* object) {
+    if (auto* panel = qobject_cast<Panel*>(object)) return new PanelAccessible(panel);
     return nullptr;
 }
 
 }  // namespace
 
-void InstallPanelAccessibility() { QAccessible::installFactory(&PanelAccessibleFactory); }
+void installPanelAccessibility() { QAccessible::installFactory(&panelAccessibleFactory); }
+
+}  // namespace swapdemo

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace swapdemo {
+
 // A rectangular panel that paints its own colour, whatever the widget style, with an optional
 // one-pixel raised bevel, an optional single border, and an optional centred caption.
 class Panel : public QWidget {
@@ -13,7 +15,7 @@ class Panel : public QWidget {
 public:
     enum class Bevel { None, Raised };
 
-    explicit Panel(const QString& objectName, QWidget* parent);
+    Panel(const char* objectName, QWidget* parent);
 
     // No colour leaves the parent's background showing.
     void setColor(std::optional<QColor> color);
@@ -45,4 +47,6 @@ private:
 };
 
 // Lets screen readers read a panel's value.
-void InstallPanelAccessibility();
+void installPanelAccessibility();
+
+}  // namespace swapdemo

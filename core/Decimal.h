@@ -8,9 +8,9 @@
 namespace swapdemo {
 
 // Plain decimal: a leading "-" for negatives, no grouping, no padding.
-std::string IntToStr(std::int32_t value);
+std::string decimal(std::int32_t value);
 
 // Replaces each "%d" of format, in order, with the next value in plain decimal.
-std::string FormatD(std::string_view format, std::initializer_list<std::int32_t> values);
+std::string substituteDecimals(std::string_view format, std::initializer_list<std::int32_t> values);
 
 }  // namespace swapdemo

@@ -1,0 +1,54 @@
+#include "DemonstrationState.h"
+
+#include <utility>
+
+#include "ProgramText.h"
+
+namespace swapdemo {
+
+void DemonstrationState::highlightLine(std::int32_t n) {
+    const bool exists = n >= 1 && static_cast<std::size_t>(n) <= programText.size();
+    highlighted_ = exists ? n : 0;
+    tell([](StateObserver& o) { o.listingChanged(); });
+}
+
+void DemonstrationState::setCellValue(Cell cell, std::string text, bool markWritten) {
+    cells_[index(cell)].text = std::move(text);
+    tell([cell](StateObserver& o) { o.cellChanged(cell); });
+    if (markWritten) this->markWritten(cell);
+}
+
+void DemonstrationState::markCell(Cell cell, std::int32_t code) {
+    if (code < static_cast<std::int32_t>(Mark::Read) ||
+        code > static_cast<std::int32_t>(Mark::Written))
+        return;
+    cells_[index(cell)].mark = static_cast<Mark>(code);
+    tell([cell](StateObserver& o) { o.cellChanged(cell); });
+}
+
+void DemonstrationState::replaceScreenLine(std::size_t i, std::string line) {
+    screen_.at(i) = std::move(line);
+    tell([](StateObserver& o) { o.screenChanged(); });
+}
+
+void DemonstrationState::addScreenLine(std::string line) {
+    screen_.push_back(std::move(line));
+    tell([](StateObserver& o) { o.screenChanged(); });
+}
+
+void DemonstrationState::clearScreen() {
+    screen_.clear();
+    tell([](StateObserver& o) { o.screenChanged(); });
+}
+
+void DemonstrationState::setEnabled(Button button, bool enabled) {
+    buttons_[index(button)] = enabled;
+    tell([](StateObserver& o) { o.buttonsChanged(); });
+}
+
+void DemonstrationState::setButtons(const ButtonStates& pattern) {
+    buttons_ = pattern;
+    tell([](StateObserver& o) { o.buttonsChanged(); });
+}
+
+}  // namespace swapdemo

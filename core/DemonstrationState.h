@@ -1,0 +1,99 @@
+#pragma once
+
+// Demonstration core: everything the learner watches (the listing's current line, the memory
+// cells, the screen, which buttons can be pressed) as plain values, the step machine and run
+// control. No window code lives here; a window observes the state and mirrors it.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace swapdemo {
+
+enum class Cell { X, Y, T };
+inline constexpr std::array<Cell, 3> allCells{Cell::X, Cell::Y, Cell::T};
+
+// Which way the current statement uses a cell.
+enum class Mark : std::int32_t { Read = -1, Normal = 0, Written = 1 };
+
+enum class Button { Start, Next, Stop, Auto, Pause };
+inline constexpr std::size_t buttonCount = 5;
+inline constexpr std::array<Button, buttonCount> allButtons{
+    Button::Start, Button::Next, Button::Stop, Button::Auto, Button::Pause};
+using ButtonStates = std::array<bool, buttonCount>;  // enabled flags, indexed by Button
+
+// The button patterns of the three run states.
+inline constexpr ButtonStates idleButtons{true, false, false, true, false};
+inline constexpr ButtonStates byHandButtons{false, true, true, false, true};
+inline constexpr ButtonStates runningButtons{false, false, true, false, true};
+
+inline constexpr const char* undefinedText = "?!";
+
+struct CellState {
+    std::string text = undefinedText;
+    Mark mark = Mark::Normal;
+
+    bool operator==(const CellState&) const = default;
+};
+
+// Told after every change of the state, so that a view can mirror it.
+class StateObserver {
+public:
+    virtual ~StateObserver() = default;
+    virtual void listingChanged() = 0;
+    virtual void cellChanged(Cell cell) = 0;
+    virtual void screenChanged() = 0;
+    virtual void buttonsChanged() = 0;
+};
+
+class DemonstrationState {
+public:
+    void setObserver(StateObserver* observer) { observer_ = observer; }
+
+    // Listing: lines are numbered from 1; 0 means no current line.
+    std::int32_t highlightedLine() const { return highlighted_; }
+    // Highlights line n if the program has it; any other n, 0 included, highlights nothing.
+    void highlightLine(std::int32_t n);
+
+    // Memory cells.
+    const CellState& cell(Cell cell) const { return cells_[index(cell)]; }
+    // Sets the cell's text; with markWritten set the cell is then marked written.
+    void setCellValue(Cell cell, std::string text, bool markWritten);
+    // Codes -1, 0 and 1 choose read, normal and written; any other code changes nothing.
+    void markCell(Cell cell, std::int32_t code);
+    void markRead(Cell cell) { markCell(cell, static_cast<std::int32_t>(Mark::Read)); }
+    void markNormal(Cell cell) { markCell(cell, static_cast<std::int32_t>(Mark::Normal)); }
+    void markWritten(Cell cell) { markCell(cell, static_cast<std::int32_t>(Mark::Written)); }
+
+    // Screen: an ordered list of lines, counted from 0.
+    const std::vector<std::string>& screenLines() const { return screen_; }
+    void replaceScreenLine(std::size_t i, std::string line);
+    void addScreenLine(std::string line);
+    void clearScreen();
+
+    // Buttons' enabled flags.
+    bool isEnabled(Button button) const { return buttons_[index(button)]; }
+    const ButtonStates& buttons() const { return buttons_; }
+    void setEnabled(Button button, bool enabled);
+    void setButtons(const ButtonStates& pattern);
+
+private:
+    template <typename E>
+    static std::size_t index(E e) {
+        return static_cast<std::size_t>(e);
+    }
+    template <typename Notify>
+    void tell(Notify notify) {
+        if (observer_ != nullptr) notify(*observer_);
+    }
+
+    std::int32_t highlighted_ = 0;
+    std::array<CellState, 3> cells_{};
+    std::vector<std::string> screen_;
+    ButtonStates buttons_ = idleButtons;
+    StateObserver* observer_ = nullptr;
+};
+
+}  // namespace swapdemo

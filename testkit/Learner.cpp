@@ -1,0 +1,55 @@
+#include "Learner.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "InputDialog.h"
+#include "MainWindow.h"
+#include "ObjectNames.h"
+
+namespace swapdemo::testkit {
+
+std::unique_ptr<MainWindow> openMainWindow() {
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    return window;
+}
+
+QPushButton* button(const MainWindow& window, Button which) {
+    return find<QPushButton>(window, names::button(which));
+}
+
+InputDialog* inputDialog(const MainWindow& window) {
+    return find<InputDialog>(window, names::inputDialog);
+}
+
+void typeAndConfirm(InputDialog& dialog, const QString& x, const QString& y) {
+    QTest::keyClicks(find<QLineEdit>(dialog, names::xBox), x);
+    QTest::keyClicks(find<QLineEdit>(dialog, names::yBox), y);
+    QTest::mouseClick(find<QPushButton>(dialog, names::okButton), Qt::LeftButton);
+}
+
+DialogAnswerer::DialogAnswerer(const MainWindow& window, Answer answer)
+    : dialog_(*inputDialog(window)), answer_(std::move(answer)) {
+    dialog_.installEventFilter(this);
+}
+
+DialogAnswerer::DialogAnswerer(const MainWindow& window, const QString& x, const QString& y)
+    : DialogAnswerer(window, [x, y](InputDialog& dialog) { typeAndConfirm(dialog, x, y); }) {}
+
+bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        // The show is still going on; answer from the dialog's own event loop.
+        QTimer::singleShot(0, this, [this] {
+            ++answered_;
+            answer_(dialog_);
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace swapdemo::testkit

@@ -1,0 +1,60 @@
+#pragma once
+
+// Drives the real program as a learner does, for the tests, the benchmarks and the tools: opens
+// the main window, finds its controls by name and answers the input dialog.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "DemonstrationState.h"
+
+class QPushButton;
+
+namespace swapdemo {
+
+class InputDialog;
+class MainWindow;
+
+namespace testkit {
+
+// Shows a new main window and waits until it is on the screen; null if it never is.
+std::unique_ptr<MainWindow> openMainWindow();
+
+// The named child of parent; a missing control stops the program with its name.
+template <typename T>
+T* find(const QObject& parent, const QString& name) {
+    T* found = parent.findChild<T*>(name);
+    if (found == nullptr) qFatal("no control named %s", qPrintable(name));
+    return found;
+}
+
+QPushButton* button(const MainWindow& window, Button which);
+InputDialog* inputDialog(const MainWindow& window);
+
+// Types x and y into the dialog's boxes, key by key, and clicks OK.
+void typeAndConfirm(InputDialog& dialog, const QString& x, const QString& y);
+
+// Answers the input dialog each time it appears, once it is fully shown.
+class DialogAnswerer : public QObject {
+public:
+    using Answer = std::function<void(InputDialog&)>;
+    DialogAnswerer(const MainWindow& window, Answer answer);
+    // Types x and y and clicks OK.
+    DialogAnswerer(const MainWindow& window, const QString& x, const QString& y);
+
+    int answered() const { return answered_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    InputDialog& dialog_;
+    Answer answer_;
+    int answered_ = 0;
+};
+
+}  // namespace testkit
+}  // namespace swapdemo

@@ -1,0 +1,101 @@
+#pragma once
+
+// A demonstration driven without a window: a fake timer whose clock the test advances, and
+// scripted answers for the read statement.
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "Demonstration.h"
+
+class FakeTimer : public swapdemo::Timer {
+public:
+    void enable() override {
+        if (enabled_) return;
+        enabled_ = true;
+        elapsed_ = 0;
+    }
+    void disable() override { enabled_ = false; }
+    bool isEnabled() const override { return enabled_; }
+
+    void setOnTick(std::function<void()> onTick) { onTick_ = std::move(onTick); }
+
+    // Lets ms milliseconds pass, ticking at the end of every period while enabled.
+    void advance(int ms) {
+        while (enabled_ && ms >= period - elapsed_) {
+            ms -= period - elapsed_;
+            elapsed_ = 0;
+            onTick_();
+        }
+        if (enabled_) elapsed_ += ms;
+    }
+
+    // Lets the rest of the current period pass.
+    void fire() {
+        if (enabled_) advance(period - elapsed_);
+    }
+
+private:
+    static constexpr int period = 1000;
+    bool enabled_ = false;
+    int elapsed_ = 0;
+    std::function<void()> onTick_;
+};
+
+// The demonstration with its next-step field open to tests of codes outside the program.
+class OpenDemonstration : public swapdemo::Demonstration {
+public:
+    using Demonstration::Demonstration;
+    using Demonstration::setNextStep;
+};
+
+struct CoreFixture {
+    CoreFixture() {
+        timer.setOnTick([this] { demo.tick(); });
+    }
+
+    swapdemo::TypedNumbers answer() {
+        ++requests;
+        timerEnabledDuringRead = timerEnabledDuringRead || timer.isEnabled();
+        timer.advance(readMs);  // the learner takes this long to answer
+        if (inputs.empty()) return {};
+        const swapdemo::TypedNumbers next = inputs.front();
+        inputs.pop_front();
+        return next;
+    }
+
+    FakeTimer timer;
+    std::deque<swapdemo::TypedNumbers> inputs;
+    int requests = 0;
+    bool timerEnabledDuringRead = false;
+    int readMs = 0;
+    OpenDemonstration demo{timer, [this] { return answer(); }};
+};
+
+enum class RunState { Idle, Stepping, Running };
+
+// The button pattern of each run state, written out here as the independent check: Start, Next,
+// Stop, Auto, Pause.
+inline swapdemo::ButtonStates patternOf(RunState state) {
+    switch (state) {
+        case RunState::Idle:
+            return {true, false, false, true, false};
+        case RunState::Stepping:
+            return {false, true, true, false, true};
+        case RunState::Running:
+            break;
+    }
+    return {false, false, true, false, true};
+}
+
+inline QString q(const std::string& text) { return QString::fromStdString(text); }
+
+inline QStringList screenOf(const swapdemo::DemonstrationState& state) {
+    QStringList lines;
+    for (const std::string& line : state.screenLines()) lines << q(line);
+    return lines;
+}

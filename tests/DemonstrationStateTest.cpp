@@ -1,0 +1,131 @@
+#include <QTest>
+
+#include <climits>
+
+#include "CoreFixture.h"
+#include "Decimal.h"
+#include "DemonstrationState.h"
+#include "ProgramText.h"
+
+using namespace swapdemo;
+
+namespace {
+
+struct CountingObserver : StateObserver {
+    void listingChanged() override { ++changes; }
+    void cellChanged(Cell) override { ++changes; }
+    void screenChanged() override { ++changes; }
+    void buttonsChanged() override { ++changes; }
+    int changes = 0;
+};
+
+}  // namespace
+
+class DemonstrationStateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theProgram() {
+        QCOMPARE(programText.size(), 11u);
+        QCOMPARE(programText[1], "var ");
+        QCOMPARE(programText[2], "  x, y, t: integer;");
+        // Latin x and y inside the Russian strings, so the listing reads as valid Pascal.
+        QVERIFY(programText[4].find("'Введите x и y: '") != std::string_view::npos);
+        QVERIFY(programText[9].find("'Новые x и y: ',x,' ',y") != std::string_view::npos);
+    }
+
+    void highlightLine_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("highlighted");
+        QTest::newRow("0 clears") << 7 << 0 << 0;
+        QTest::newRow("first") << 0 << 1 << 1;
+        QTest::newRow("writeln") << 0 << 10 << 10;
+        QTest::newRow("last, end.") << 0 << 11 << 11;
+        QTest::newRow("7 after 6") << 6 << 7 << 7;
+        QTest::newRow("12 clears") << 7 << 12 << 0;
+        QTest::newRow("-1 clears") << 7 << -1 << 0;
+        QTest::newRow("INT_MIN clears") << 7 << INT_MIN << 0;
+        QTest::newRow("INT_MAX clears") << 7 << INT_MAX << 0;
+    }
+    void highlightLine() {
+        QFETCH(int, before);
+        QFETCH(int, n);
+        QFETCH(int, highlighted);
+        DemonstrationState state;
+        state.highlightLine(before);
+        state.highlightLine(n);
+        QCOMPARE(state.highlightedLine(), highlighted);
+    }
+
+    void cellsStartUndefinedOnNormal() {
+        const DemonstrationState state;
+        for (const Cell cell : allCells)
+            QCOMPARE(state.cell(cell), (CellState{"?!", Mark::Normal}));
+        QVERIFY(state.screenLines().empty());
+        QCOMPARE(state.highlightedLine(), 0);
+    }
+
+    void setCellValueWithoutFlagKeepsMark() {
+        DemonstrationState state;
+        state.setCellValue(Cell::T, "5", true);
+        QCOMPARE(state.cell(Cell::T), (CellState{"5", Mark::Written}));
+        state.setCellValue(Cell::T, "?!", false);
+        QCOMPARE(state.cell(Cell::T), (CellState{"?!", Mark::Written}));
+        state.markRead(Cell::T);
+        state.setCellValue(Cell::T, "6", false);
+        QCOMPARE(state.cell(Cell::T), (CellState{"6", Mark::Read}));
+    }
+
+    void markCell_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("mark");  // the resulting mark, starting from written
+        QTest::newRow("-1 read") << -1 << int(Mark::Read);
+        QTest::newRow("0 normal") << 0 << int(Mark::Normal);
+        QTest::newRow("1 written") << 1 << int(Mark::Written);
+        QTest::newRow("2 nothing") << 2 << int(Mark::Written);
+        QTest::newRow("-2 nothing") << -2 << int(Mark::Written);
+        QTest::newRow("INT_MIN nothing") << INT_MIN << int(Mark::Written);
+    }
+    void markCell() {
+        QFETCH(int, code);
+        QFETCH(int, mark);
+        DemonstrationState state;
+        state.setCellValue(Cell::Y, "7", true);
+        CountingObserver observer;
+        state.setObserver(&observer);
+        state.markCell(Cell::Y, code);
+        QCOMPARE(state.cell(Cell::Y), (CellState{"7", static_cast<Mark>(mark)}));
+        QCOMPARE(observer.changes, code >= -1 && code <= 1 ? 1 : 0);
+        QCOMPARE(state.cell(Cell::X), (CellState{"?!", Mark::Normal}));
+    }
+
+    void screenOperations() {
+        DemonstrationState state;
+        state.addScreenLine("a");
+        state.addScreenLine("b");
+        state.replaceScreenLine(1, state.screenLines()[1] + "c");
+        QCOMPARE(screenOf(state), (QStringList{"a", "bc"}));
+        state.clearScreen();
+        QVERIFY(state.screenLines().empty());
+    }
+
+    void decimalText_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0 << "0";
+        QTest::newRow("negative") << -3 << "-3";
+        QTest::newRow("min") << INT_MIN << "-2147483648";
+        QTest::newRow("max") << INT_MAX << "2147483647";
+    }
+    void decimalText() {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QCOMPARE(q(decimal(value)), text);
+        QCOMPARE(q(substituteDecimals("<%d|%d>", {value, ~value})),
+                 QString("<%1|%2>").arg(text).arg(QString::number(-qint64(value) - 1)));
+    }
+};
+
+QTEST_APPLESS_MAIN(DemonstrationStateTest)
+#include "DemonstrationStateTest.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+// Checks of the real main window against the core it mirrors.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "Learner.h"
+#include "MainWindow.h"
+#include "ObjectNames.h"
+#include "Panel.h"
+#include "ProgramText.h"
+
+inline QColor rgb(QRgb value) { return QColor::fromRgb(value); }
+
+// Every widget shows exactly what the core's state says.
+inline void verifyMirror(const swapdemo::MainWindow& window) {
+    using namespace swapdemo;
+    using testkit::find;
+    const DemonstrationState& state = window.demonstration().state();
+    for (std::size_t line = 1; line <= programText.size(); ++line) {
+        const QColor expected =
+            int(line) == state.highlightedLine() ? rgb(0xFFFF00) : rgb(0xFFFFFF);
+        QCOMPARE(find<QLabel>(window, names::codeLine(line))->palette().color(QPalette::Window),
+                 expected);
+    }
+    for (const Cell cell : allCells) {
+        auto* panel = find<Panel>(window, names::cell(cell));
+        QCOMPARE(panel->caption(), QString::fromStdString(state.cell(cell).text));
+        QColor expected = window.palette().color(QPalette::ToolTipBase);
+        if (state.cell(cell).mark == Mark::Read) expected = rgb(0xFFC280);
+        if (state.cell(cell).mark == Mark::Written) expected = rgb(0xFFFF00);
+        QCOMPARE(panel->color(), std::optional<QColor>(expected));
+    }
+    QStringList lines;
+    for (const std::string& line : state.screenLines()) lines << QString::fromStdString(line);
+    QCOMPARE(find<QPlainTextEdit>(window, names::screen)->toPlainText(), lines.join('\n'));
+    for (const Button button : allButtons)
+        QCOMPARE(testkit::button(window, button)->isEnabled(), state.isEnabled(button));
+    QCOMPARE(find<QTimer>(window, names::autoStepTimer)->isActive(),
+             window.demonstration().isAuto());
+}

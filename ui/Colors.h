@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include "DemonstrationState.h"
+
+namespace swapdemo::colors {
+
+inline constexpr QRgb white = 0xFFFFFF;
+inline constexpr QRgb highlightedLine = 0xFFFF00;  // yellow
+inline constexpr QRgb readCell = 0xFFC280;         // light orange
+inline constexpr QRgb writtenCell = 0xFFFF00;      // yellow
+inline constexpr QRgb cellText = 0x800000;         // maroon
+inline constexpr QRgb caption = 0xC0C0C0;          // silver
+inline constexpr QRgb lineNumber = 0xE9E9E9;       // very light grey
+inline constexpr QRgb screenBase = 0xFFFBF0;       // cream
+
+// A cell's background for its mark; the normal mark is the palette's tooltip background.
+inline QColor markColor(Mark mark, const QPalette& palette) {
+    switch (mark) {
+        case Mark::Read:
+            return QColor::fromRgb(readCell);
+        case Mark::Written:
+            return QColor::fromRgb(writtenCell);
+        case Mark::Normal:
+            break;
+    }
+    return palette.color(QPalette::ToolTipBase);
+}
+
+inline QColor lineColor(bool highlighted) {
+    return QColor::fromRgb(highlighted ? highlightedLine : white);
+}
+
+}  // namespace swapdemo::colors

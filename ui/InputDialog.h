@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+#include "Demonstration.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace swapdemo {
+
+// The dialog that plays the demonstrated program's keyboard: two boxes that take only integer
+// text, and OK, which closes the dialog only when both boxes hold something.
+class InputDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit InputDialog(QWidget* parent = nullptr);
+
+    // The read statement's input request: shows the dialog modally, returns what was typed.
+    TypedNumbers request();
+    // The numbers the boxes held at the last attempt to close, 0 for text that is no number.
+    TypedNumbers typed() const { return typed_; }
+
+    void done(int result) override;
+    // Nothing rejects this dialog: there is no cancel, and Escape does not close it.
+    void reject() override {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Every request starts with two empty boxes, whatever was typed last time.
+    void resetForRequest();
+    // Whether the key press typed into box is refused; a refusal beeps.
+    bool filterKey(const QLineEdit& box, const QKeyEvent& event);
+    // Converts both boxes; the dialog may close only when neither is empty.
+    bool canClose();
+
+    QLabel* xLabel_;
+    QLabel* yLabel_;
+    QLineEdit* xBox_;
+    QLineEdit* yBox_;
+    QPushButton* okButton_;
+    TypedNumbers typed_;
+};
+
+}  // namespace swapdemo

@@ -1,0 +1,361 @@
+#include "MainWindow.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <functional>
+
+#include "Colors.h"
+#include "Fonts.h"
+#include "ObjectNames.h"
+#include "Panel.h"
+
+namespace swapdemo {
+
+namespace {
+
+const QString tahoma = QStringLiteral("Tahoma");
+
+QString markName(Mark mark) {
+    switch (mark) {
+        case Mark::Read:
+            return QStringLiteral("читается");
+        case Mark::Written:
+            return QStringLiteral("записана");
+        case Mark::Normal:
+            break;
+    }
+    return {};
+}
+
+QStringList programLines() {
+    QStringList lines;
+    for (const std::string_view line : programText)
+        lines << QString::fromUtf8(line.data(), qsizetype(line.size()));
+    return lines;
+}
+
+void setBackground(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QLabel* createLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    return label;
+}
+
+// A caption docked at the top of a panel with margins 3, 1, 1, 1; disabled, as it takes no part
+// in input.
+QLabel* createCaption(const char* name, const QString& text, Panel* parent) {
+    QLabel* label = createLabel(name, text, pixelFont(tahoma, 19), parent);
+    setTextColor(label, QColor::fromRgb(colors::caption));
+    label->setEnabled(false);
+    const QRect client = parent->clientRect();
+    label->setGeometry(client.left() + 3, client.top() + 1, client.width() - 4,
+                       label->sizeHint().height());
+    return label;
+}
+
+Panel* createPanel(const char* name, QRect geometry, QWidget* parent,
+                   Panel::Bevel bevel = Panel::Bevel::Raised) {
+    auto* panel = new Panel(name, parent);
+    panel->setGeometry(geometry);
+    panel->setBevel(bevel);
+    return panel;
+}
+
+QPlainTextEdit* createTextBox(const char* name, const QFont& font, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setFont(font);
+    box->setReadOnly(true);
+    box->setUndoRedoEnabled(false);  // nothing to undo, and no history to grow run after run
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return box;
+}
+
+}  // namespace
+
+void MainWindow::AutoStepTimer::enable() {
+    // QTimer::start() restarts a running timer; enabling an enabled timer must not.
+    if (!timer_.isActive()) timer_.start();
+}
+
+void MainWindow::AutoStepTimer::disable() { timer_.stop(); }
+
+bool MainWindow::AutoStepTimer::isEnabled() const { return timer_.isActive(); }
+
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      demonstration_(timer_, std::bind_front(&InputDialog::request, &inputDialog_)) {
+    setObjectName(names::mainWindow);
+    setWindowTitle(QStringLiteral("Линейный алгоритм. Перемена местами двух значений."));
+    setFont(pixelFont(tahoma, 11));
+    setFixedSize(882, 541);
+
+    autoStepTimer_.setObjectName(names::autoStepTimer);
+    autoStepTimer_.setInterval(1000);
+    autoStepTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&autoStepTimer_, &QTimer::timeout, this, [this] { demonstration_.tick(); });
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(names::tabs);
+    tabs_->setGeometry(rect());
+    tabs_->addTab(buildDemonstrationPage(), QStringLiteral("Демонстрация"));
+    tabs_->addTab(buildCopyPage(), QStringLiteral("Скопировать текст программы"));
+
+    demonstration_.setObserver(this);
+    listingChanged();
+    for (const Cell cell : allCells) cellChanged(cell);
+    screenChanged();
+    buttonsChanged();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow() { demonstration_.setObserver(nullptr); }
+
+// The page's client area is 874 x 513 whatever frame the style draws around it.
+QWidget* MainWindow::buildDemonstrationPage() {
+    auto* frame = new QWidget;
+    auto* page = new QWidget(frame);
+    page->setObjectName(names::demonstrationPage);
+    page->setFixedSize(874, 513);
+    auto* centre = new QGridLayout(frame);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(page, 0, 0, Qt::AlignCenter);
+
+    buildTaskStrip(page);
+    buildButtonStrip(page);
+    buildListing(page);
+    Panel* area = createPanel(names::memoryAndScreen, {448, 27, 426, 444}, page);
+    area->setColor(palette().color(QPalette::Button));
+    buildMemory(area);
+    buildScreen(area);
+    return frame;
+}
+
+void MainWindow::buildTaskStrip(QWidget* page) {
+    Panel* strip = createPanel(names::taskStrip, {0, 0, 874, 27}, page);
+    QLabel* task =
+        createLabel(names::taskLabel, QStringLiteral("Задание: обменять значения двух переменных."),
+                    font(), strip);
+    task->setGeometry(strip->clientRect());
+    task->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void MainWindow::buildButtonStrip(QWidget* page) {
+    Panel* strip = createPanel(names::buttonStrip, {0, 471, 874, 42}, page);
+    const struct {
+        Button button;
+        const char* caption;
+        const char* picture;
+        QRect geometry;
+    } rows[] = {
+        {Button::Start, "Start", ":/pictures/start.svg", {0, 1, 81, 40}},
+        {Button::Next, "Next", ":/pictures/next.svg", {81, 1, 75, 40}},
+        {Button::Stop, "Stop", ":/pictures/stop.svg", {156, 1, 75, 40}},
+        {Button::Auto, "Auto", ":/pictures/auto.svg", {249, 1, 81, 40}},
+        {Button::Pause, "Pause", ":/pictures/pause.svg", {330, 1, 81, 40}},
+    };
+    for (const auto& row : rows) {
+        auto* button = new QPushButton(QIcon(row.picture), row.caption, strip);
+        button->setObjectName(names::button(row.button));
+        button->setIconSize(QSize(24, 24));
+        button->setGeometry(row.geometry);
+        connect(button, &QPushButton::clicked, this,
+                [this, which = row.button] { demonstration_.press(which); });
+        buttons_[size_t(row.button)] = button;
+    }
+    QLabel* hint = createLabel(names::hintLabel, QStringLiteral("Обмен через третью переменную"),
+                               font(), strip);
+    hint->setGeometry(691, 25, 180, 13);
+}
+
+// A white number column, a white gap and the code column, one row per program line, each row
+// one text line high, line 1 at the top.
+void MainWindow::buildListing(QWidget* page) {
+    Panel* listing = createPanel(names::listing, {0, 27, 448, 444}, page);
+    const QRect client = listing->clientRect();
+    Panel* numbers =
+        createPanel(names::numberColumn, {client.topLeft(), QSize(30, client.height())}, listing,
+                    Panel::Bevel::None);
+    Panel* gap =
+        createPanel(names::gapColumn, {client.left() + 30, client.top(), 15, client.height()},
+                    listing, Panel::Bevel::None);
+    Panel* code = codeColumn_ =
+        createPanel(names::codeColumn, client.adjusted(45, 0, 0, 0), listing, Panel::Bevel::None);
+    for (Panel* white : {numbers, gap, code}) white->setColor(QColor::fromRgb(colors::white));
+    code->setAccessibleName(QStringLiteral("Программа"));
+
+    auto* codeRows = new QVBoxLayout(code);
+    auto* numberRows = new QVBoxLayout(numbers);
+    for (QVBoxLayout* rows : {codeRows, numberRows}) {
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+    }
+    const QFont font = pixelFont(tahoma, 24, true);
+    const QStringList lines = programLines();
+    for (std::size_t line = 1; line <= codeLines_.size(); ++line) {
+        QLabel* text = createLabel(names::codeLine(line), lines[qsizetype(line - 1)], font, code);
+        text->setTextFormat(Qt::PlainText);
+        // A line wider than the column is cut at its right edge rather than widening it.
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setBackground(text, colors::lineColor(false));
+        codeRows->addWidget(text);
+        codeLines_[line - 1] = text;
+
+        QLabel* number = createLabel(names::lineNumber(line), QString::number(line), font, numbers);
+        number->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        number->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setTextColor(number, QColor::fromRgb(colors::lineNumber));
+        setBackground(number, QColor::fromRgb(colors::white));
+        numberRows->addWidget(number);
+    }
+    codeRows->addStretch();
+    numberRows->addStretch();
+}
+
+void MainWindow::buildMemory(Panel* area) {
+    createCaption(names::memoryCaption, QStringLiteral("Память:"), area);
+    const QFont captionFont = pixelFont(tahoma, 24, true);
+    const QFont valueFont = pixelFont(tahoma, 40, true);
+    const struct {
+        Cell cell;
+        const char* caption;
+        QPoint at;
+    } rows[] = {
+        {Cell::X, "X:", {6, 71}},
+        {Cell::Y, "Y:", {146, 71}},
+        {Cell::T, "T:", {286, 72}},
+    };
+    for (const auto& row : rows) {
+        const std::size_t i = static_cast<std::size_t>(row.cell);
+        QLabel* caption = createLabel(names::cellCaptions[i], row.caption, captionFont, area);
+        caption->move(row.at.x(), 37);
+        caption->adjustSize();
+        caption->setEnabled(false);
+        Panel* cell = createPanel(names::cells[i], {row.at, QSize(134, 81)}, area);
+        cell->setSingleBorder(true);
+        cell->setFont(valueFont);
+        cell->setCaptionColor(QColor::fromRgb(colors::cellText));
+        cell->setAccessibleName(QString(row.caption).chopped(1));
+        cells_[i] = cell;
+    }
+}
+
+void MainWindow::buildScreen(Panel* area) {
+    const QRect client = area->clientRect();
+    Panel* screenArea = createPanel(names::screenArea,
+                                    {client.left(), client.bottom() + 1 - 266, client.width(), 266},
+                                    area, Panel::Bevel::None);
+    const QLabel* caption =
+        createCaption(names::screenCaption, QStringLiteral("Экран:"), screenArea);
+    screen_ = createTextBox(names::screen, pixelFont(QStringLiteral("Courier New"), 27, true),
+                            screenArea);
+    const int top = caption->geometry().bottom() + 2;
+    screen_->setGeometry(0, top, screenArea->width(), screenArea->height() - top);
+    screen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    screen_->setAccessibleName(QStringLiteral("Экран"));
+    QPalette cream = screen_->palette();
+    cream.setColor(QPalette::Base, QColor::fromRgb(colors::screenBase));
+    screen_->setPalette(cream);
+}
+
+QWidget* MainWindow::buildCopyPage() {
+    auto* page = new QWidget;
+    page->setObjectName(names::copyPage);
+    QPlainTextEdit* text = createTextBox(names::programTextBox, pixelFont(tahoma, 24), page);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setPlainText(programLines().join(u'\n'));
+    auto* fill = new QVBoxLayout(page);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(text);
+    return page;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The program ends with its window: no further automatic step.
+    demonstration_.halt();
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::listingChanged() {
+    const std::int32_t line = demonstration_.state().highlightedLine();
+    for (const std::int32_t changed : {shownLine_, line}) {
+        if (changed < 1) continue;
+        setBackground(codeLines_[size_t(changed - 1)], colors::lineColor(changed == line));
+    }
+    shownLine_ = line;
+    codeColumn_->setAccessibleValue(line == 0
+                                        ? QString()
+                                        : QStringLiteral("%1: %2").arg(line).arg(
+                                              codeLines_[size_t(line - 1)]->text().trimmed()));
+}
+
+void MainWindow::cellChanged(Cell cell) {
+    const CellState& state = demonstration_.state().cell(cell);
+    Panel* panel = cells_[size_t(cell)];
+    panel->setCaption(QString::fromStdString(state.text));
+    panel->setColor(colors::markColor(state.mark, palette()));
+    panel->setAccessibleDescription(markName(state.mark));
+}
+
+// Changes only the lines that differ, so that a selection or a screen reader's place in the
+// lines above is kept.
+void MainWindow::screenChanged() {
+    QStringList lines;
+    for (const std::string& line : demonstration_.state().screenLines())
+        lines << QString::fromStdString(line);
+    qsizetype same = 0;
+    while (same < lines.size() && same < shownScreen_.size() && lines[same] == shownScreen_[same])
+        ++same;
+    if (same == lines.size() && same == shownScreen_.size()) return;
+
+    QTextCursor cursor(screen_->document());
+    if (same > 0) {
+        const QTextBlock kept = screen_->document()->findBlockByNumber(int(same - 1));
+        cursor.setPosition(kept.position() + kept.length() - 1);
+    }
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const QStringList added = lines.mid(same);
+    cursor.insertText(added.isEmpty()
+                          ? QString()
+                          : (same > 0 ? QStringLiteral("\n") : QString()) + added.join(u'\n'));
+    shownScreen_ = lines;
+    screen_->verticalScrollBar()->setValue(screen_->verticalScrollBar()->maximum());
+}
+
+void MainWindow::buttonsChanged() {
+    for (const Button button : allButtons)
+        buttons_[size_t(button)]->setEnabled(demonstration_.state().isEnabled(button));
+}
+
+}  // namespace swapdemo

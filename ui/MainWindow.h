@@ -1,0 +1,81 @@
+#pragma once
+
+// The main window: the listing, the memory cells, the screen and the five run buttons on the
+// first tab, the program text for copying on the second. It holds the demonstration core and
+// the input dialog, mirrors every change of the core's state into its controls, and routes
+// clicks and timer ticks to the core.
+
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+#include "Demonstration.h"
+#include "InputDialog.h"
+#include "ProgramText.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace swapdemo {
+
+class Panel;
+
+class MainWindow : public QWidget, private StateObserver {
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    const Demonstration& demonstration() const { return demonstration_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The Qt timer as the core sees it.
+    class AutoStepTimer : public Timer {
+    public:
+        explicit AutoStepTimer(QTimer& timer) : timer_(timer) {}
+        void enable() override;
+        void disable() override;
+        bool isEnabled() const override;
+
+    private:
+        QTimer& timer_;
+    };
+
+    QWidget* buildDemonstrationPage();
+    void buildTaskStrip(QWidget* page);
+    void buildButtonStrip(QWidget* page);
+    void buildListing(QWidget* page);
+    void buildMemory(Panel* area);
+    void buildScreen(Panel* area);
+    QWidget* buildCopyPage();
+
+    void listingChanged() override;
+    void cellChanged(Cell cell) override;
+    void screenChanged() override;
+    void buttonsChanged() override;
+
+    QTimer autoStepTimer_{this};
+    AutoStepTimer timer_{autoStepTimer_};
+    InputDialog inputDialog_{this};
+    Demonstration demonstration_;
+
+    QTabWidget* tabs_ = nullptr;
+    std::array<QPushButton*, buttonCount> buttons_{};
+    Panel* codeColumn_ = nullptr;
+    std::array<QLabel*, programText.size()> codeLines_{};
+    std::array<Panel*, allCells.size()> cells_{};
+    QPlainTextEdit* screen_ = nullptr;
+    std::int32_t shownLine_ = 0;
+    QStringList shownScreen_;
+};
+
+}  // namespace swapdemo

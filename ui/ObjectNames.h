@@ -1,0 +1,54 @@
+#pragma once
+
+// The object names of the windows' controls, so that tests, benchmarks and tools find every
+// control by the same name the window gives it.
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+#include "DemonstrationState.h"
+
+namespace swapdemo::names {
+
+inline constexpr char mainWindow[] = "mainWindow";
+inline constexpr char tabs[] = "tabs";
+inline constexpr char demonstrationPage[] = "demonstrationPage";
+inline constexpr char copyPage[] = "copyPage";
+inline constexpr char taskStrip[] = "taskStrip";
+inline constexpr char taskLabel[] = "taskLabel";
+inline constexpr char buttonStrip[] = "buttonStrip";
+inline constexpr std::array<const char*, buttonCount> buttons{
+    "startButton", "nextButton", "stopButton", "autoButton", "pauseButton"};
+inline constexpr char hintLabel[] = "hintLabel";
+inline constexpr char listing[] = "listing";
+inline constexpr char numberColumn[] = "numberColumn";
+inline constexpr char gapColumn[] = "gapColumn";
+inline constexpr char codeColumn[] = "codeColumn";
+inline constexpr char memoryAndScreen[] = "memoryAndScreen";
+inline constexpr char memoryCaption[] = "memoryCaption";
+inline constexpr std::array<const char*, 3> cellCaptions{"cellCaptionX", "cellCaptionY",
+                                                         "cellCaptionT"};
+inline constexpr std::array<const char*, 3> cells{"cellX", "cellY", "cellT"};
+inline constexpr char screenArea[] = "screenArea";
+inline constexpr char screenCaption[] = "screenCaption";
+inline constexpr char screen[] = "screen";
+inline constexpr char programTextBox[] = "programTextBox";
+inline constexpr char autoStepTimer[] = "autoStepTimer";
+
+inline constexpr char inputDialog[] = "inputDialog";
+inline constexpr char xLabel[] = "xLabel";
+inline constexpr char yLabel[] = "yLabel";
+inline constexpr char xBox[] = "xBox";
+inline constexpr char yBox[] = "yBox";
+inline constexpr char okButton[] = "okButton";
+
+// The listing's rows, by line number from 1.
+inline QString codeLine(std::size_t line) { return QStringLiteral("codeLine%1").arg(line); }
+inline QString lineNumber(std::size_t line) { return QStringLiteral("lineNumber%1").arg(line); }
+
+inline const char* button(Button button) { return buttons[static_cast<std::size_t>(button)]; }
+inline const char* cell(Cell cell) { return cells[static_cast<std::size_t>(cell)]; }
+
+}  // namespace swapdemo::names
