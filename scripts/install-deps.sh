@@ -6,9 +6,10 @@ packages=(
     cmake ninja-build g++           # the build
     clang libclang-rt-14-dev        # libFuzzer for the fuzz test
     qt6-base-dev qt6-svg-dev        # Qt 6 Widgets and the SVG renderer for pictures and icon
-    qt6-base-private-dev            # lets a test switch accessibility on, as a screen reader does
+    at-spi2-core dbus               # the accessibility bus a screen reader reads the window over
+    libatspi2.0-dev pkg-config      # the screen readers' client library, for the bus test
     fonts-wine fonts-liberation     # "Tahoma", and the metric twin of "Courier New"
-    xvfb xauth                      # a virtual X server for the screenshot script
+    xvfb xauth                      # a virtual X server for the bus test and the screenshot
     dpkg-dev file                   # CPack's Debian package: dependencies read from the binary
     desktop-file-utils appstream    # validators for the desktop entry and AppStream metadata
     valgrind                        # memcheck over a whole run of the window (scripts/valgrind.sh)

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 #include "Application.h"
 #include "Colors.h"
+#include "InputDialog.h"
 #include "WindowChecks.h"
 
 using namespace swapdemo;
@@ -264,6 +266,79 @@ private slots:
         QCOMPARE(find<QPlainTextEdit>(*window, names::screen)->toPlainText(),
                  QString("Введите x и y: -3 12\nПрограмма закончена..."));
         QCOMPARE(find<Panel>(*window, names::cell(Cell::X))->caption(), QString("?!"));
+    }
+
+    // The keyboard alone: keys go to whatever has the focus, as a learner's keyboard does.
+    void keyboard_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("nextStep");
+        const QString start = names::button(Button::Start), next = names::button(Button::Next),
+                      pause = names::button(Button::Pause),
+                      autoButton = names::button(Button::Auto), stop = names::button(Button::Stop);
+        QTest::newRow("Tab from the tabs to Start") << "Tab" << start << 0;
+        QTest::newRow("Tab skips what is disabled") << "Tab Tab" << autoButton << 0;
+        QTest::newRow("Tab on to the screen") << "Tab Tab Tab" << QString(names::screen) << 0;
+        QTest::newRow("back from Start to the tabs")
+            << "Tab Backtab" << QString("qt_tabwidget_tabbar") << 0;
+        QTest::newRow("Start hands on to Next") << "Tab Space" << next << 1;
+        QTest::newRow("Enter presses too") << "Tab Enter" << next << 1;
+        QTest::newRow("Next at readln keeps the focus") << "Tab Space Space" << next << 10;
+        QTest::newRow("a whole run by hand, Space alone")
+            << "Tab Space Space Space Space Space Space Space" << start << 0;
+        QTest::newRow("and the next run begins")
+            << "Tab Space Space Space Space Space Space Space Space" << next << 1;
+        QTest::newRow("in screen order while stepping") << "Tab Space Tab Tab" << pause << 1;
+        QTest::newRow("Stop hands on to Start") << "Tab Space Tab Space" << start << 0;
+        QTest::newRow("Auto hands on to Pause") << "Tab Tab Space" << pause << 1;
+        QTest::newRow("Pause to stepping hands on to Next") << "Tab Tab Space Space" << next << 1;
+        QTest::newRow("then Next steps") << "Tab Tab Space Space Space" << next << 10;
+        QTest::newRow("Pause from stepping keeps it") << "Tab Space Tab Tab Space" << pause << 1;
+        QTest::newRow("the end of an automatic run hands on to Start")
+            << "Tab Tab Space tick tick tick tick tick tick" << start << 0;
+    }
+    void keyboard() {
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(int, nextStep);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        find<QTabWidget>(*window, names::tabs)->findChild<QTabBar*>()->setFocus();
+        const auto typeInto = [](const QString& text) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+        };
+        testkit::DialogAnswerer learner(*window, [&](InputDialog& dialog) {
+            // Offscreen, no window manager activates the windows as they come and go.
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            typeInto("5");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            typeInto("7");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTimer::singleShot(0, [&] { QApplication::setActiveWindow(window.get()); });
+        });
+        auto* timer = find<QTimer>(*window, names::autoStepTimer);
+        const QHash<QString, Qt::Key> named{{"Tab", Qt::Key_Tab},
+                                            {"Backtab", Qt::Key_Backtab},
+                                            {"Space", Qt::Key_Space},
+                                            {"Enter", Qt::Key_Return}};
+        for (const QString& key : keys.split(' ')) {
+            if (key == "tick") {
+                QVERIFY(timer->isActive());
+                QTimerEvent timeout(timer->timerId());
+                QCoreApplication::sendEvent(timer, &timeout);
+                QCoreApplication::processEvents();
+                continue;
+            }
+            QWidget* target = QApplication::focusWidget();
+            QVERIFY2(target, qPrintable("no focus before " + key));
+            QTest::keyClick(target, named[key]);
+            // A button pressed by key clicks a moment later.
+            QTest::qWait(QApplication::focusWidget() == target ? 200 : 0);
+        }
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(window->demonstration().nextStep(), nextStep);
+        verifyMirror(*window);
     }
 
     void closingMidRunEndsQuietly() {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "Accessibility.h"
 #include "Fonts.h"
-#include "Panel.h"
 
 namespace swapdemo {
 
@@ -14,7 +14,7 @@ void prepareApplication() {
     QApplication::setDesktopFileName(QStringLiteral("org.swapdemo.swapdemo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/swapdemo.svg")));
     registerFonts();
-    installPanelAccessibility();
+    installAccessibility();
 }
 
 }  // namespace swapdemo

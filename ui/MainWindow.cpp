@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -13,10 +14,12 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 #include "Colors.h"
 #include "Fonts.h"
+#include "ListingLine.h"
 #include "ObjectNames.h"
 #include "Panel.h"
 
@@ -26,16 +29,23 @@ namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
 
-QString markName(Mark mark) {
-    switch (mark) {
+// The cells' captions, without the colon the window shows after each.
+const std::array<QString, allCells.size()> cellCaptions{QStringLiteral("X"), QStringLiteral("Y"),
+                                                        QStringLiteral("T")};
+
+// What a screen reader says of a cell, for example "X: 5, записана".
+QString spokenCell(const QString& caption, const CellState& state) {
+    const QString value = state.text == undefinedText ? QStringLiteral("значение не определено")
+                                                      : QString::fromStdString(state.text);
+    switch (state.mark) {
         case Mark::Read:
-            return QStringLiteral("читается");
+            return QStringLiteral("%1: %2, читается").arg(caption, value);
         case Mark::Written:
-            return QStringLiteral("записана");
+            return QStringLiteral("%1: %2, записана").arg(caption, value);
         case Mark::Normal:
             break;
     }
-    return {};
+    return QStringLiteral("%1: %2").arg(caption, value);
 }
 
 QStringList programLines() {
@@ -130,6 +140,11 @@ MainWindow::MainWindow()
     tabs_->addTab(buildDemonstrationPage(), QStringLiteral("Демонстрация"));
     tabs_->addTab(buildCopyPage(), QStringLiteral("Скопировать текст программы"));
 
+    // The keyboard goes from the tabs to the run buttons in screen order, then to the screen.
+    setTabOrder(tabs_, buttons_.front());
+    for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
+    setTabOrder(buttons_.back(), screen_);
+
     demonstration_.setObserver(this);
     listingChanged();
     for (const Cell cell : allCells) cellChanged(cell);
@@ -190,8 +205,7 @@ void MainWindow::buildButtonStrip(QWidget* page) {
         button->setObjectName(names::button(row.button));
         button->setIconSize(QSize(24, 24));
         button->setGeometry(row.geometry);
-        connect(button, &QPushButton::clicked, this,
-                [this, which = row.button] { demonstration_.press(which); });
+        connect(button, &QPushButton::clicked, this, [this, which = row.button] { press(which); });
         buttons_[size_t(row.button)] = button;
     }
     QLabel* hint = createLabel(names::hintLabel, QStringLiteral("Обмен через третью переменную"),
@@ -210,10 +224,13 @@ void MainWindow::buildListing(QWidget* page) {
     Panel* gap =
         createPanel(names::gapColumn, {client.left() + 30, client.top(), 15, client.height()},
                     listing, Panel::Bevel::None);
-    Panel* code = codeColumn_ =
+    Panel* code =
         createPanel(names::codeColumn, client.adjusted(45, 0, 0, 0), listing, Panel::Bevel::None);
     for (Panel* white : {numbers, gap, code}) white->setColor(QColor::fromRgb(colors::white));
+    // Read as one list of numbered lines; the number column would only repeat the numbers.
+    code->setAccessibleRole(QAccessible::List);
     code->setAccessibleName(QStringLiteral("Программа"));
+    numbers->setChildrenAccessible(false);
 
     auto* codeRows = new QVBoxLayout(code);
     auto* numberRows = new QVBoxLayout(numbers);
@@ -224,11 +241,8 @@ void MainWindow::buildListing(QWidget* page) {
     const QFont font = pixelFont(tahoma, 24, true);
     const QStringList lines = programLines();
     for (std::size_t line = 1; line <= codeLines_.size(); ++line) {
-        QLabel* text = createLabel(names::codeLine(line), lines[qsizetype(line - 1)], font, code);
-        text->setTextFormat(Qt::PlainText);
-        // A line wider than the column is cut at its right edge rather than widening it.
-        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setBackground(text, colors::lineColor(false));
+        auto* text = new ListingLine(line, lines[qsizetype(line - 1)], code);
+        text->setFont(font);
         codeRows->addWidget(text);
         codeLines_[line - 1] = text;
 
@@ -249,16 +263,16 @@ void MainWindow::buildMemory(Panel* area) {
     const QFont valueFont = pixelFont(tahoma, 40, true);
     const struct {
         Cell cell;
-        const char* caption;
         QPoint at;
     } rows[] = {
-        {Cell::X, "X:", {6, 71}},
-        {Cell::Y, "Y:", {146, 71}},
-        {Cell::T, "T:", {286, 72}},
+        {Cell::X, {6, 71}},
+        {Cell::Y, {146, 71}},
+        {Cell::T, {286, 72}},
     };
     for (const auto& row : rows) {
         const std::size_t i = static_cast<std::size_t>(row.cell);
-        QLabel* caption = createLabel(names::cellCaptions[i], row.caption, captionFont, area);
+        QLabel* caption =
+            createLabel(names::cellCaptions[i], cellCaptions[i] + u':', captionFont, area);
         caption->move(row.at.x(), 37);
         caption->adjustSize();
         caption->setEnabled(false);
@@ -266,7 +280,7 @@ void MainWindow::buildMemory(Panel* area) {
         cell->setSingleBorder(true);
         cell->setFont(valueFont);
         cell->setCaptionColor(QColor::fromRgb(colors::cellText));
-        cell->setAccessibleName(QString(row.caption).chopped(1));
+        cell->setAccessibleRole(QAccessible::StaticText);
         cells_[i] = cell;
     }
 }
@@ -309,15 +323,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::listingChanged() {
     const std::int32_t line = demonstration_.state().highlightedLine();
-    for (const std::int32_t changed : {shownLine_, line}) {
-        if (changed < 1) continue;
-        setBackground(codeLines_[size_t(changed - 1)], colors::lineColor(changed == line));
-    }
+    for (const std::int32_t changed : {shownLine_, line})
+        if (changed >= 1) codeLines_[size_t(changed - 1)]->setCurrent(changed == line);
     shownLine_ = line;
-    codeColumn_->setAccessibleValue(line == 0
-                                        ? QString()
-                                        : QStringLiteral("%1: %2").arg(line).arg(
-                                              codeLines_[size_t(line - 1)]->text().trimmed()));
 }
 
 void MainWindow::cellChanged(Cell cell) {
@@ -325,7 +333,7 @@ void MainWindow::cellChanged(Cell cell) {
     Panel* panel = cells_[size_t(cell)];
     panel->setCaption(QString::fromStdString(state.text));
     panel->setColor(colors::markColor(state.mark, palette()));
-    panel->setAccessibleDescription(markName(state.mark));
+    panel->setAccessibleName(spokenCell(cellCaptions[size_t(cell)], state));
 }
 
 // Changes only the lines that differ, so that a selection or a screen reader's place in the
@@ -353,9 +361,41 @@ void MainWindow::screenChanged() {
     screen_->verticalScrollBar()->setValue(screen_->verticalScrollBar()->maximum());
 }
 
+// A focused button that turns disabled hands the focus to the button that carries the run on,
+// so that the keyboard never drops out of the button strip.
 void MainWindow::buttonsChanged() {
+    QPushButton* focused = nullptr;
+    for (QPushButton* button : buttons_)
+        if (button->hasFocus()) focused = button;
     for (const Button button : allButtons)
         buttons_[size_t(button)]->setEnabled(demonstration_.state().isEnabled(button));
+    if (focused != nullptr && !focused->isEnabled()) carrier()->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton* MainWindow::carrier() const {
+    for (const Button button : {Button::Start, Button::Next, Button::Pause})
+        if (demonstration_.state().isEnabled(button)) return buttons_[size_t(button)];
+    return buttons_[size_t(Button::Stop)];
+}
+
+void MainWindow::press(Button button) {
+    QPushButton* pressed = buttons_[size_t(button)];
+    const bool focused = pressed->hasFocus();
+    demonstration_.press(button);
+    // Pause hands the keyboard on too: to Next when the run goes on by hand.
+    if (focused && button == Button::Pause) carrier()->setFocus(Qt::OtherFocusReason);
+}
+
+// Enter presses the focused run button, as Space does.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (enter && event->modifiers() == Qt::NoModifier && button != nullptr &&
+        std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end()) {
+        button->animateClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace swapdemo

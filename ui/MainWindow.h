@@ -23,6 +23,7 @@ class QTabWidget;
 
 namespace swapdemo {
 
+class ListingLine;
 class Panel;
 
 class MainWindow : public QWidget, private StateObserver {
@@ -36,6 +37,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The Qt timer as the core sees it.
@@ -58,6 +60,11 @@ private:
     void buildScreen(Panel* area);
     QWidget* buildCopyPage();
 
+    // A click on one of the run buttons, with the mouse or the keyboard.
+    void press(Button button);
+    // The enabled button that carries the run on: Start, else Next, else Pause.
+    QPushButton* carrier() const;
+
     void listingChanged() override;
     void cellChanged(Cell cell) override;
     void screenChanged() override;
@@ -70,8 +77,7 @@ private:
 
     QTabWidget* tabs_ = nullptr;
     std::array<QPushButton*, buttonCount> buttons_{};
-    Panel* codeColumn_ = nullptr;
-    std::array<QLabel*, programText.size()> codeLines_{};
+    std::array<ListingLine*, programText.size()> codeLines_{};
     std::array<Panel*, allCells.size()> cells_{};
     QPlainTextEdit* screen_ = nullptr;
     std::int32_t shownLine_ = 0;

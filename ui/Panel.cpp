@@ -1,7 +1,5 @@
 #include "Panel.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace swapdemo {
@@ -31,19 +29,11 @@ void Panel::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     update();
-    setAccessibleValue(caption);
 }
 
 void Panel::setCaptionColor(const QColor& color) {
     captionColor_ = color;
     update();
-}
-
-void Panel::setAccessibleValue(const QString& value) {
-    if (value == accessibleValue_) return;
-    accessibleValue_ = value;
-    QAccessibleValueChangeEvent event(this, value);
-    QAccessible::updateAccessibility(&event);
 }
 
 QRect Panel::clientRect() const {
@@ -77,26 +67,5 @@ void Panel::paintEvent(QPaintEvent*) {
         painter.drawText(clientRect(), Qt::AlignCenter, caption_);
     }
 }
-
-namespace {
-
-class PanelAccessible : public QAccessibleWidget {
-public:
-    explicit PanelAccessible(Panel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return static_cast<const Panel*>(widget())->accessibleValue();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* panelAccessibleFactory(const QString&, QObject* object) {
-    if (auto* panel = qobject_cast<Panel*>(object)) return new PanelAccessible(panel);
-    return nullptr;
-}
-
-}  // namespace
-
-void installPanelAccessibility() { QAccessible::installFactory(&panelAccessibleFactory); }
 
 }  // namespace swapdemo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QWidget>
 
@@ -27,9 +28,12 @@ public:
     void setCaptionColor(const QColor& color);
     QColor captionColor() const { return captionColor_; }
 
-    // What assistive technology reads as the panel's value: the caption unless set apart.
-    void setAccessibleValue(const QString& value);
-    QString accessibleValue() const { return accessibleValue_; }
+    // What assistive technology takes the panel for; a plain container unless set.
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    // Leaves the panel's children out of what assistive technology reads.
+    void setChildrenAccessible(bool accessible) { childrenAccessible_ = accessible; }
+    bool childrenAccessible() const { return childrenAccessible_; }
 
     // The area inside the border and bevel, where docked children go.
     QRect clientRect() const;
@@ -43,10 +47,8 @@ private:
     bool singleBorder_ = false;
     QString caption_;
     QColor captionColor_;
-    QString accessibleValue_;
+    QAccessible::Role accessibleRole_ = QAccessible::Client;
+    bool childrenAccessible_ = true;
 };
-
-// Lets screen readers read a panel's value.
-void installPanelAccessibility();
 
 }  // namespace swapdemo

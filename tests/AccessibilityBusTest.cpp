@@ -1,0 +1,299 @@
+// Follows and drives a whole run of the real program as a screen reader does: over the desktop's
+// accessibility bus (AT-SPI), through the client library screen readers use. Presses the
+// buttons through their actions, types the two numbers as key presses, and checks what a reader
+// gets: the cells, the current line of the listing, the screen, the buttons and the events.
+// Runs inside its own X server and session bus (accessibility-bus-test.sh).
+// Usage: AccessibilityBusTest PROGRAM
+
+#include <atspi/atspi.h>
+#include <gio/gio.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+void check(bool condition, const std::string& what) {
+    std::printf("%s %s\n", condition ? "ok  " : "FAIL", what.c_str());
+    if (!condition) ++failures;
+}
+
+void checkEqual(const std::string& actual, const std::string& expected, const std::string& what) {
+    check(actual == expected, what + ": \"" + actual + "\"" +
+                                  (actual == expected ? "" : ", expected \"" + expected + "\""));
+}
+
+// An AT-SPI object, released when it goes out of scope.
+using Object = std::shared_ptr<AtspiAccessible>;
+Object own(AtspiAccessible* object) {
+    return Object(object, [](AtspiAccessible* o) {
+        if (o != nullptr) g_object_unref(o);
+    });
+}
+
+std::string take(gchar* text) {
+    std::string result = text != nullptr ? text : "";
+    g_free(text);
+    return result;
+}
+
+std::string nameOf(const Object& object) {
+    return take(atspi_accessible_get_name(object.get(), nullptr));
+}
+
+AtspiRole roleOf(const Object& object) { return atspi_accessible_get_role(object.get(), nullptr); }
+
+bool hasState(const Object& object, AtspiStateType state) {
+    AtspiStateSet* states = atspi_accessible_get_state_set(object.get());
+    const bool has = atspi_state_set_contains(states, state);
+    g_object_unref(states);
+    return has;
+}
+
+std::vector<Object> childrenOf(const Object& object) {
+    std::vector<Object> children;
+    const gint count = atspi_accessible_get_child_count(object.get(), nullptr);
+    for (gint i = 0; i < count; ++i)
+        children.push_back(own(atspi_accessible_get_child_at_index(object.get(), i, nullptr)));
+    return children;
+}
+
+// The first object below root, depth first, that matches.
+Object findObject(const Object& root, const std::function<bool(const Object&)>& matches) {
+    for (const Object& child : childrenOf(root)) {
+        if (!child) continue;
+        if (matches(child)) return child;
+        if (Object found = findObject(child, matches)) return found;
+    }
+    return nullptr;
+}
+
+Object byRoleAndName(const Object& root, AtspiRole role, const std::string& name) {
+    return findObject(root,
+                      [&](const Object& o) { return roleOf(o) == role && nameOf(o) == name; });
+}
+
+Object byRoleAndPrefix(const Object& root, AtspiRole role, const std::string& prefix) {
+    return findObject(root, [&](const Object& o) {
+        return roleOf(o) == role && nameOf(o).rfind(prefix, 0) == 0;
+    });
+}
+
+// Lets the bus deliver what it has until done() holds or the time is up.
+bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        if (done()) return true;
+        g_usleep(20000);
+    }
+    return done();
+}
+
+// The events a reader hears, as "type|source name".
+std::vector<std::string> events;
+
+void onEvent(AtspiEvent* event, void*) {
+    std::string source;
+    if (event->source != nullptr) source = take(atspi_accessible_get_name(event->source, nullptr));
+    events.push_back(std::string(event->type) + "|" + source);
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
+}
+
+bool heard(const std::string& type, const std::string& sourcePrefix) {
+    for (const std::string& event : events)
+        if (event.rfind(type + "|" + sourcePrefix, 0) == 0) return true;
+    return false;
+}
+
+void press(const Object& button) {
+    AtspiAction* action = atspi_accessible_get_action_iface(button.get());
+    check(action != nullptr && atspi_action_do_action(action, 0, nullptr),
+          "press " + nameOf(button) + " through its action");
+    if (action != nullptr) g_object_unref(action);
+}
+
+void typeText(const std::string& text) {
+    atspi_generate_keyboard_event(0, text.c_str(), ATSPI_KEY_STRING, nullptr);
+}
+
+void typeTab() {
+    constexpr glong tabKeysym = 0xff09;
+    atspi_generate_keyboard_event(tabKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
+}
+
+std::string textOf(const Object& object) {
+    AtspiText* text = atspi_accessible_get_text_iface(object.get());
+    if (text == nullptr) return "(no text interface)";
+    const gint count = atspi_text_get_character_count(text, nullptr);
+    std::string result = take(atspi_text_get_text(text, 0, count, nullptr));
+    g_object_unref(text);
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
+        return 2;
+    }
+    // What a screen reader does on arrival: it tells the desktop that one is running.
+    GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    GVariant* reply = g_dbus_connection_call_sync(
+        session, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+        g_variant_new("(ssv)", "org.a11y.Status", "ScreenReaderEnabled",
+                      g_variant_new_boolean(TRUE)),
+        nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+    check(reply != nullptr, "the accessibility bus is up and a screen reader is announced");
+    if (reply != nullptr) g_variant_unref(reply);
+    if (atspi_init() < 0) return 1;
+
+    AtspiEventListener* listener = atspi_event_listener_new(&onEvent, nullptr, nullptr);
+    for (const char* type : {"object:state-changed:selected",
+                             "object:property-change:accessible-name", "object:text-changed"})
+        atspi_event_listener_register(listener, type, nullptr);
+
+    char* programArgs[] = {argv[1], nullptr};
+    gchar** environment = g_environ_setenv(g_get_environ(), "QT_QPA_PLATFORM", "xcb", TRUE);
+    GPid pid = 0;
+    if (!g_spawn_async(nullptr, programArgs, environment, G_SPAWN_DEFAULT, nullptr, nullptr, &pid,
+                       nullptr)) {
+        std::fprintf(stderr, "cannot start %s\n", argv[1]);
+        return 1;
+    }
+    g_strfreev(environment);
+
+    const Object desktop = own(atspi_get_desktop(0));
+    Object app;
+    check(waitFor(
+              [&] {
+                  for (const Object& candidate : childrenOf(desktop))
+                      if (candidate && nameOf(candidate) == "swapdemo") app = candidate;
+                  return app && byRoleAndName(app, ATSPI_ROLE_PUSH_BUTTON, "Start");
+              },
+              15000),
+          "the program's application is on the bus with its window");
+    if (!app) return 1;
+
+    std::map<std::string, Object> buttons;
+    for (const char* name : {"Start", "Next", "Stop", "Auto", "Pause"})
+        buttons[name] = byRoleAndName(app, ATSPI_ROLE_PUSH_BUTTON, name);
+    const Object listing = byRoleAndName(app, ATSPI_ROLE_LIST, "Программа");
+    const Object screen = byRoleAndName(app, ATSPI_ROLE_TEXT, "Экран");
+    check(listing && screen, "the listing is a list and the screen a text");
+    if (!listing || !screen) return 1;
+    check(childrenOf(listing).size() == 11, "the listing has one item per program line");
+    for (const Object& item : childrenOf(listing))
+        check(roleOf(item) == ATSPI_ROLE_LIST_ITEM && hasState(item, ATSPI_STATE_SELECTABLE),
+              "listing item \"" + nameOf(item) + "\" is a selectable list item");
+    check(
+        !findObject(
+            app, [](const Object& o) { return roleOf(o) == ATSPI_ROLE_LABEL && nameOf(o) == "5"; }),
+        "the number column is not read as labels of its own");
+
+    const auto currentLine = [&] {
+        std::string current;
+        for (const Object& item : childrenOf(listing))
+            if (hasState(item, ATSPI_STATE_SELECTED))
+                current += (current.empty() ? "" : " + ") + nameOf(item);
+        return current.empty() ? std::string("(none)") : current;
+    };
+    const auto cell = [&](const char* caption) {
+        const Object found = byRoleAndPrefix(app, ATSPI_ROLE_LABEL, std::string(caption) + ": ");
+        return found ? nameOf(found) : std::string("(missing)");
+    };
+    const auto buttonStates = [&] {
+        std::string states;
+        for (const char* name : {"Start", "Next", "Stop", "Auto", "Pause"})
+            states += hasState(buttons[name], ATSPI_STATE_ENABLED) ? "1" : "0";
+        return states;
+    };
+    const auto expect = [&](const std::string& line, const std::string& x, const std::string& y,
+                            const std::string& t, const std::string& screenText,
+                            const std::string& enabled, const std::string& when) {
+        waitFor([&] {
+            return currentLine() == line && cell("X") == x && textOf(screen) == screenText;
+        });
+        std::printf("-- %s\n", when.c_str());
+        checkEqual(currentLine(), line, "current line");
+        checkEqual(cell("X"), x, "cell X");
+        checkEqual(cell("Y"), y, "cell Y");
+        checkEqual(cell("T"), t, "cell T");
+        checkEqual(textOf(screen), screenText, "screen");
+        checkEqual(buttonStates(), enabled, "Start Next Stop Auto Pause enabled");
+    };
+
+    const std::string undefinedX = "X: значение не определено";
+    const std::string undefinedY = "Y: значение не определено";
+    const std::string undefinedT = "T: значение не определено";
+    expect("(none)", undefinedX, undefinedY, undefinedT, "", "10010", "at start-up");
+
+    press(buttons["Start"]);
+    expect("5: write('Введите x и y: ');", undefinedX, undefinedY, undefinedT,
+           "Введите x и y: ", "01101", "after Start");
+
+    events.clear();
+    press(buttons["Next"]);
+    Object dialog;
+    check(waitFor([&] {
+              dialog = byRoleAndName(app, ATSPI_ROLE_DIALOG, "Введите х и y:");
+              return dialog != nullptr;
+          }),
+          "Next at readln opens the dialog");
+    if (!dialog) return 1;
+    g_usleep(300000);  // the dialog takes the keyboard focus as it appears
+    typeText("5");
+    typeTab();
+    typeText("7");
+    const auto typed = [&] {
+        std::string boxes;
+        for (const Object& child : childrenOf(dialog))
+            if (roleOf(child) == ATSPI_ROLE_TEXT) boxes += "[" + textOf(child) + "]";
+        return boxes;
+    };
+    waitFor([&] { return typed() == "[5][7]"; });
+    checkEqual(typed(), "[5][7]", "the dialog's boxes after typing 5, Tab, 7");
+    if (const Object ok = byRoleAndName(dialog, ATSPI_ROLE_PUSH_BUTTON, "OK")) press(ok);
+    expect("6: readln(x, y);", "X: 5, записана", "Y: 7, записана", undefinedT, "Введите x и y: 5 7",
+           "01101", "after Next at readln, 5 and 7 typed");
+    check(heard("object:state-changed:selected", "6: readln"), "the new current line is announced");
+    check(heard("object:property-change:accessible-name", "X: 5, записана"),
+          "the cell's change is announced");
+    check(heard("object:text-changed:insert", "Экран"), "the screen's new text is announced");
+
+    events.clear();
+    press(buttons["Next"]);
+    expect("7: t := x;", "X: 5, читается", "Y: 7", "T: 5, записана", "Введите x и y: 5 7", "01101",
+           "after t := x");
+    check(heard("object:state-changed:selected", "7: t := x;"), "line 7 is announced");
+    check(heard("object:property-change:accessible-name", "T: 5, записана"), "cell T is announced");
+
+    for (int statement = 0; statement < 3; ++statement) {
+        // One press at a time, as a learner listens to each statement before the next.
+        const std::string before = currentLine();
+        press(buttons["Next"]);
+        waitFor([&] { return currentLine() != before; });
+    }
+    expect("10: writeln('Новые x и y: ',x,' ',y);", "X: 7, читается", "Y: 5, читается", "T: 5",
+           "Введите x и y: 5 7\nНовые x и y: 7 5", "01101", "after the result is written");
+    press(buttons["Next"]);
+    expect("(none)", undefinedX, undefinedY, undefinedT,
+           "Введите x и y: 5 7\nНовые x и y: 7 5\nПрограмма закончена...", "10010",
+           "after the end of the program");
+
+    kill(pid, SIGTERM);
+    g_spawn_close_pid(pid);
+    std::printf("%d failures\n", failures);
+    return failures == 0 ? 0 : 1;
+}
