@@ -2,9 +2,14 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <limits>
+#include <memory>
 
 #include "Beep.h"
 #include "Fonts.h"
@@ -72,7 +77,10 @@ private slots:
         QVERIFY(ok->isDefault());
         QVERIFY(!ok->icon().pixmap(24).isNull());
         QCOMPARE(ok->text(), QString("OK"));
-        QCOMPARE(xBox->maxLength(), 32767);  // QLineEdit's own ceiling, no limit of ours
+        for (QLineEdit* box : {xBox, yBox}) {
+            QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
+            QVERIFY(!box->acceptDrops());
+        }
         QCOMPARE(QApplication::focusWidget(), xBox);
         QCOMPARE(xBox->nextInFocusChain(), yBox);
     }
@@ -96,6 +104,10 @@ private slots:
         QTest::newRow("Ctrl+X") << "12" << 0 << int(Qt::Key_X) << ctrl << "12" << 1;
         QTest::newRow("Ctrl+Z") << "12" << 2 << int(Qt::Key_Z) << ctrl << "12" << 1;
         QTest::newRow("Ctrl+A") << "12" << 2 << int(Qt::Key_A) << ctrl << "12" << 1;
+        QTest::newRow("Ctrl+Backspace, DEL")
+            << "12" << 2 << int(Qt::Key_Backspace) << ctrl << "12" << 1;
+        QTest::newRow("Ctrl+Enter, line feed")
+            << "12" << 2 << int(Qt::Key_Return) << ctrl << "12" << 1;
         QTest::newRow("minus in empty") << "" << 0 << int('-') << none << "-" << 0;
         QTest::newRow("second minus") << "-" << 1 << int('-') << none << "-" << 1;
         QTest::newRow("second minus at start") << "-5" << 0 << int('-') << none << "-5" << 1;
@@ -212,6 +224,46 @@ private slots:
             QCOMPARE(dialog->typed().y, c.vy);
         }
         QCOMPARE(beeps, 0);
+    }
+
+    // Longer than QLineEdit's own default limit of 32,767 characters: nothing is cut.
+    void noLengthLimit() {
+        const QString digits(40000, '7');
+        xBox->setText(digits);
+        QCOMPARE(xBox->text(), digits);
+        QTest::keyClick(xBox, '1');
+        QCOMPARE(xBox->text().size(), 40001);
+    }
+
+    // Dragged text is not dropped into a box: the boxes take text by typing and pasting only.
+    void dropsRefused() {
+        QMimeData data;
+        data.setText("99");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(xBox, &enter);
+        QVERIFY(!enter.isAccepted());
+        QCOMPARE(xBox->text(), QString());
+    }
+
+    // A new request starts with nothing that Undo in the box's menu could bring back.
+    void undoFindsNothingOfTheLastRequest() {
+        QTest::keyClicks(xBox, "12");
+        QTest::keyClicks(yBox, "34");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        for (QLineEdit* box : {xBox, yBox}) {
+            QCOMPARE(box->text(), QString());
+            std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+            QAction* undo = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith("&Undo")) undo = action;
+            QVERIFY(undo);
+            QVERIFY(!undo->isEnabled());
+            undo->trigger();
+            QCOMPARE(box->text(), QString());
+        }
     }
 
     // The read statement's request, through the real modal loop, twice.

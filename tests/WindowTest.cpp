@@ -148,9 +148,23 @@ private slots:
             QCOMPARE(find<Panel>(*window, name)->color(), std::optional<QColor>(Qt::white));
         for (const Cell cell : allCells)
             QCOMPARE(find<Panel>(*window, names::cell(cell))->captionColor(), rgb(0x800000));
-        for (const char* name : {names::memoryCaption, names::screenCaption})
-            QCOMPARE(find<QLabel>(*window, name)->palette().color(QPalette::WindowText),
-                     rgb(0xC0C0C0));
+        // Silver while enabled; disabled, as they are, drawn in the same colours as the cells'
+        // captions: the darkest colour on the screen is the same for both.
+        const auto darkest = [&](const char* name) {
+            const QImage image = find<QLabel>(*window, name)->grab().toImage();
+            QColor found = Qt::white;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y).lightness() < found.lightness())
+                        found = image.pixelColor(x, y);
+            return found;
+        };
+        for (const char* name : {names::memoryCaption, names::screenCaption}) {
+            const QPalette& palette = find<QLabel>(*window, name)->palette();
+            QCOMPARE(palette.color(QPalette::Active, QPalette::WindowText), rgb(0xC0C0C0));
+            QCOMPARE(palette.color(QPalette::Inactive, QPalette::WindowText), rgb(0xC0C0C0));
+            QCOMPARE(darkest(name), darkest(names::cellCaptions[0]));
+        }
 
         auto* screen = find<QPlainTextEdit>(*window, names::screen);
         const QRect caption = find<QLabel>(*window, names::screenCaption)->geometry();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -19,18 +20,21 @@ namespace swapdemo {
 namespace {
 
 // The characters a key press would type, usually one or none. Qt reports keys, not characters:
-// Ctrl with a letter or one of @[\]^_ types the matching control character, and keys that only
-// move the caret or the focus type nothing, whatever text the platform attaches to them.
+// Ctrl with a letter or one of @[\]^_ types the matching control character, Ctrl with Backspace
+// types DEL (127) and with Enter a line feed (10), and keys that only move the caret or the focus
+// type nothing, whatever text the platform attaches to them.
 std::u16string typedCharacters(const QKeyEvent& event) {
     const int key = event.key();
+    const bool control = event.modifiers().testFlag(Qt::ControlModifier) &&
+                         !event.modifiers().testFlag(Qt::AltModifier);
     switch (key) {
         case Qt::Key_Escape:
             return u"\x1b";
         case Qt::Key_Backspace:
-            return u"\b";
+            return control ? u"\x7f" : u"\b";
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return u"\r";
+            return control ? u"\n" : u"\r";
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
         case Qt::Key_Delete:
@@ -38,8 +42,6 @@ std::u16string typedCharacters(const QKeyEvent& event) {
         default:
             break;
     }
-    const bool control = event.modifiers().testFlag(Qt::ControlModifier) &&
-                         !event.modifiers().testFlag(Qt::AltModifier);
     if (control && key >= Qt::Key_At && key <= Qt::Key_Underscore)
         return std::u16string(1, static_cast<char16_t>(key - Qt::Key_At));
     return event.text().toStdU16String();
@@ -79,6 +81,9 @@ InputDialog::InputDialog(QWidget* parent)
     }
     for (QLineEdit* box : {xBox_, yBox_}) {
         box->installEventFilter(this);
+        // No length limit of the box's own, and text only by typing and pasting, never dropped.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setAcceptDrops(false);
         // Characters must come as key presses, which the filter sees, not as composed text.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
@@ -101,8 +106,9 @@ TypedNumbers InputDialog::request() {
 
 void InputDialog::resetForRequest() {
     typed_ = {};
-    xBox_->clear();
-    yBox_->clear();
+    // Set rather than cleared: clearing is an edit that Undo would bring back.
+    xBox_->setText(QString());
+    yBox_->setText(QString());
     xBox_->setFocus();
 }
 

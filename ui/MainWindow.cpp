@@ -79,7 +79,12 @@ QLabel* createLabel(const QString& name, const QString& text, const QFont& font,
 // in input.
 QLabel* createCaption(const char* name, const QString& text, Panel* parent) {
     QLabel* label = createLabel(name, text, pixelFont(tahoma, 19), parent);
-    setTextColor(label, QColor::fromRgb(colors::caption));
+    // Silver only while enabled: disabled, it is drawn in the system's disabled colours, as the
+    // cells' captions are.
+    QPalette palette = label->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, QColor::fromRgb(colors::caption));
+    label->setPalette(palette);
     label->setEnabled(false);
     const QRect client = parent->clientRect();
     label->setGeometry(client.left() + 3, client.top() + 1, client.width() - 4,
