@@ -11,6 +11,7 @@ packages=(
     fonts-wine fonts-liberation     # "Tahoma", and the metric twin of "Courier New"
     xvfb xauth                      # a virtual X server for the bus test and the screenshot
     dpkg-dev file                   # CPack's Debian package: dependencies read from the binary
+    lintian                         # Debian's policy checker, run on the package
     desktop-file-utils appstream    # validators for the desktop entry and AppStream metadata
     valgrind                        # memcheck over a whole run of the window (scripts/valgrind.sh)
 )

@@ -18,10 +18,15 @@ done
 test "$(dpkg-deb --field "$deb" Version)" = "$version"
 contents=$(dpkg-deb --contents "$deb")
 for file in bin/swapdemo share/applications/org.swapdemo.swapdemo.desktop \
+            share/man/man1/swapdemo.1.gz share/doc/swapdemo/copyright \
             share/metainfo/org.swapdemo.swapdemo.metainfo.xml \
             share/icons/hicolor/256x256/apps/org.swapdemo.swapdemo.png; do
     grep -q " \./usr/$file\$" <<<"$contents" || { echo "missing /usr/$file"; exit 1; }
 done
+
+# Debian's policy checker finds nothing to report, down to the informational tags.
+lintian --info --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
+if grep -v 'running with root privileges' "$work/lintian"; then exit 1; fi
 
 # apt resolves every dependency (a dry run, so the test leaves the machine as it was).
 if [ "$(id -u)" -eq 0 ]; then apt-get install --simulate "$deb" >/dev/null; fi
