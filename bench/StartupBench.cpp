@@ -1,9 +1,10 @@
-// Start-up against the floor: alternately starts swapdemo's window and a bare 882 x 541 QWidget,
-// each in a process of its own, and measures the time from process start to the first frame
-// painted and the process's peak resident memory. Runs on whatever QT_QPA_PLATFORM says.
-// Usage: swapdemo-bench-startup [PAIRS]
+// Start-up against the floor: starts in turn swapdemo's window, a bare 882 x 541 QWidget and the
+// same QWidget with one label of Cyrillic text, each in a process of its own, and measures the time
+// from process start to the first frame painted and the process's peak resident memory. Runs on
+// whatever QT_QPA_PLATFORM says. Usage: swapdemo-bench-startup [ROUNDS]
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -56,21 +57,21 @@ private:
     bool seen_ = false;
 };
 
-int child(int argc, char** argv, bool swapdemo) {
+// The three contenders: swapdemo, a bare window that draws no text, and the same window showing
+// one line of Cyrillic text in one label, the least any program that shows text must start.
+int child(int argc, char** argv, const std::string& kind) {
     QApplication app(argc, argv);
-    std::unique_ptr<swapdemo::MainWindow> program;
-    std::unique_ptr<QWidget> bare;
-    QWidget* window = nullptr;
-    if (swapdemo) {
+    std::unique_ptr<QWidget> window;
+    if (kind == "swapdemo") {
         swapdemo::prepareApplication();
-        program = std::make_unique<swapdemo::MainWindow>();
-        window = program.get();
+        window = std::make_unique<swapdemo::MainWindow>();
     } else {
-        bare = std::make_unique<QWidget>();
-        bare->resize(882, 541);
-        window = bare.get();
+        window = std::make_unique<QWidget>();
+        window->resize(882, 541);
+        if (kind == "label")
+            new QLabel(QStringLiteral("Задание: обменять значения двух переменных."), window.get());
     }
-    FirstFrame firstFrame(window);
+    FirstFrame firstFrame(window.get());
     window->show();
     return QApplication::exec();
 }
@@ -117,26 +118,28 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 3 && std::string(argv[1]) == "--child")
-        return child(argc, argv, std::string(argv[2]) == "swapdemo");
+    if (argc == 3 && std::string(argv[1]) == "--child") return child(argc, argv, argv[2]);
 
-    const int pairs = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::vector<double> appMs, bareMs, appMib, bareMib;
-    for (int i = 0; i < pairs; ++i) {
-        const Sample app = run(argv[0], "swapdemo");
-        const Sample bare = run(argv[0], "bare");
-        appMs.push_back(app.ms);
-        appMib.push_back(app.mib);
-        bareMs.push_back(bare.ms);
-        bareMib.push_back(bare.mib);
+    const char* kinds[] = {"swapdemo", "bare", "label"};
+    std::vector<double> ms[3], mib[3];
+    for (int i = 0; i < rounds; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const Sample sample = run(argv[0], kinds[k]);
+            ms[k].push_back(sample.ms);
+            mib[k].push_back(sample.mib);
+        }
     }
-    const double tApp = median(appMs), tBare = median(bareMs);
-    const double mApp = median(appMib), mBare = median(bareMib);
-    std::printf("start-up on %s, %d pairs (medians)\n", platform ? platform : "default", pairs);
-    std::printf("  swapdemo: %7.1f ms to first frame, %6.1f MiB peak resident\n", tApp, mApp);
-    std::printf("  bare:     %7.1f ms to first frame, %6.1f MiB peak resident\n", tBare, mBare);
-    std::printf("  ratio:    time %.2f (goal <= 1.3), memory %.2f (goal <= 1.2)\n", tApp / tBare,
-                mApp / mBare);
+    std::printf("start-up on %s, %d rounds of the three in turn (medians)\n",
+                platform ? platform : "default", rounds);
+    const char* labels[] = {"swapdemo:        ", "bare window:     ", "one-label window:"};
+    for (int k = 0; k < 3; ++k)
+        std::printf("  %s %7.1f ms to first frame, %6.1f MiB peak resident\n", labels[k],
+                    median(ms[k]), median(mib[k]));
+    std::printf("  swapdemo / bare:      time %.2f, memory %.2f\n", median(ms[0]) / median(ms[1]),
+                median(mib[0]) / median(mib[1]));
+    std::printf("  swapdemo / one label: time %.2f (goal <= 1.15), memory %.2f (goal <= 1.10)\n",
+                median(ms[0]) / median(ms[2]), median(mib[0]) / median(mib[2]));
     return 0;
 }
