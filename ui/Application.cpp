@@ -1,10 +1,10 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include "Accessibility.h"
 #include "Fonts.h"
+#include "Pictures.h"
 
 namespace swapdemo {
 
@@ -12,7 +12,7 @@ void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("swapdemo"));
     QApplication::setApplicationVersion(QStringLiteral(SWAPDEMO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.swapdemo.swapdemo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/swapdemo.svg")));
+    QApplication::setWindowIcon(picture("swapdemo"));
     registerFonts();
     installAccessibility();
 }

@@ -14,6 +14,7 @@
 #include "Fonts.h"
 #include "InputRules.h"
 #include "ObjectNames.h"
+#include "Pictures.h"
 
 namespace swapdemo {
 
@@ -90,7 +91,7 @@ InputDialog::InputDialog(QWidget* parent)
 
     okButton_->setObjectName(names::okButton);
     okButton_->setGeometry(242, 8, 73, 81);
-    okButton_->setIcon(QIcon(QStringLiteral(":/pictures/ok.svg")));
+    okButton_->setIcon(picture("ok"));
     okButton_->setIconSize(QSize(24, 24));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

@@ -22,6 +22,7 @@
 #include "ListingLine.h"
 #include "ObjectNames.h"
 #include "Panel.h"
+#include "Pictures.h"
 
 namespace swapdemo {
 
@@ -199,14 +200,14 @@ void MainWindow::buildButtonStrip(QWidget* page) {
         const char* picture;
         QRect geometry;
     } rows[] = {
-        {Button::Start, "Start", ":/pictures/start.svg", {0, 1, 81, 40}},
-        {Button::Next, "Next", ":/pictures/next.svg", {81, 1, 75, 40}},
-        {Button::Stop, "Stop", ":/pictures/stop.svg", {156, 1, 75, 40}},
-        {Button::Auto, "Auto", ":/pictures/auto.svg", {249, 1, 81, 40}},
-        {Button::Pause, "Pause", ":/pictures/pause.svg", {330, 1, 81, 40}},
+        {Button::Start, "Start", "start", {0, 1, 81, 40}},
+        {Button::Next, "Next", "next", {81, 1, 75, 40}},
+        {Button::Stop, "Stop", "stop", {156, 1, 75, 40}},
+        {Button::Auto, "Auto", "auto", {249, 1, 81, 40}},
+        {Button::Pause, "Pause", "pause", {330, 1, 81, 40}},
     };
     for (const auto& row : rows) {
-        auto* button = new QPushButton(QIcon(row.picture), row.caption, strip);
+        auto* button = new QPushButton(picture(row.picture), row.caption, strip);
         button->setObjectName(names::button(row.button));
         button->setIconSize(QSize(24, 24));
         button->setGeometry(row.geometry);

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Tries the Windows build as a new user would, under Wine on a virtual X server: the window, a
+# run by hand with the keyboard alone, an automatic run, the resources, and the installer.
+# Usage: smoke-test.sh FOLDER VERSION SCREENSHOT (FOLDER holds swapdemo.exe and the setup
+# program; SCREENSHOT receives the window after t := x)
+set -euo pipefail
+folder=$(realpath "$1")
+version=$2
+screenshot=$(realpath "$3")
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
+fi
+exe=$folder/swapdemo.exe
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+
+echo "-- resources"
+wrestool --extract --raw --type=16 "$exe" >"$work/version.res"
+strings -el "$work/version.res" >"$work/version.txt"
+check "file and product version $version" grep -qx "$version" "$work/version.txt"
+check "language 0409, code page 04E4" grep -qx "040904E4" "$work/version.txt"
+check "no company or product strings" bash -c "! grep -qE 'CompanyName|ProductName' '$work/version.txt'"
+check "version info's translation 0x0409, 1252" \
+    bash -c "od -An -tx1 -v '$work/version.res' | tr -d ' \n' | grep -q '0904e404'"
+wrestool --extract --type=14 "$exe" >"$work/icon.ico"
+icotool --list "$work/icon.ico" | tee "$work/icons.txt"
+for size in 16 24 32 48; do
+    check "icon $size px, 32-bit" grep -q -- "--width=$size --height=$size --bit-depth=32" "$work/icons.txt"
+done
+manifest=$(wrestool --extract --type=24 --raw "$exe")
+check "manifest: Common-Controls 6.0.0.0" grep -q 'Microsoft.Windows.Common-Controls" version="6.0.0.0' <<<"$manifest"
+check "manifest: asInvoker" grep -q 'level="asInvoker"' <<<"$manifest"
+check "manifest: per-monitor DPI awareness" grep -q 'PerMonitorV2' <<<"$manifest"
+check "only Windows' own DLLs" bash -c "! x86_64-w64-mingw32-objdump -p '$exe' | grep 'DLL Name' | grep -iE 'qt|libstdc|libgcc|pthread'"
+
+echo "-- the window"
+wineboot --init >/dev/null 2>&1
+wine "$exe" >/dev/null 2>&1 &
+disown
+window=
+for _ in $(seq 1 120); do
+    window=$(xdotool search --name "Линейный алгоритм. Перемена местами двух значений." 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.5
+done
+check "the window appears with its caption" test -n "$window"
+[ -n "$window" ] || exit 1
+sleep 2
+check "the window is 882 x 541" bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 882x541'"
+
+shot() { import -window "$window" "$work/$1.png"; }
+# The y of the highlighted listing line's first yellow pixel, in a column through the listing.
+yellowRow() {
+    shot row
+    convert "$work/row.png" -crop 1x541+150+0 txt:"$work/row.txt"
+    awk -F'[,:]' '/#FFFF00/ {print $2; exit}' "$work/row.txt"
+}
+# How many pixels of a colour the window shows.
+count() {
+    convert "$work/$1.png" txt:"$work/$1.txt"
+    grep -c "$2" "$work/$1.txt" || true
+}
+key() { xdotool key --window "$window" "$@"; sleep 0.4; }
+
+echo "-- a run by hand, keyboard alone"
+xdotool mousemove --window "$window" 441 12 click 1  # the task strip: the window takes the keys
+sleep 0.5
+key Tab space  # Tab to Start, Space presses it; the focus goes on to Next
+line5=$(yellowRow)
+check "Start highlights a line" test -n "$line5"
+key space  # Next: readln, the dialog opens with the x box focused
+dialog=$(xdotool search --name "Введите х и y:" 2>/dev/null | head -1) || true
+check "readln opens the dialog" test -n "$dialog"
+answer() {  # answer X Y: types them into the dialog and waits until it has closed
+    xdotool type --delay 100 "$1"
+    xdotool key Tab
+    xdotool type --delay 100 "$2"
+    xdotool key Return
+    for _ in $(seq 1 100); do
+        xdotool search --onlyvisible --name "Введите х и y:" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+}
+answer 5 7
+sleep 0.3
+shot read
+check "x and y written: yellow cells" test "$(count read '#FFFF00')" -gt 15000
+line6=$(yellowRow)
+check "the highlight moves on to the next line" test "${line6:-0}" -gt "${line5:-0}"
+key space  # t := x
+shot assign
+check "t := x reads x: a light orange cell" test "$(count assign '#FFC280')" -gt 5000
+key space space space space  # x := y, y := t, writeln, end
+key Tab Tab ctrl+a ctrl+c  # from Start past Auto to the screen, all of it copied
+copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+printf '%s\n' "$copied"
+check "the screen: the echo" grep -q "Введите x и y: 5 7" <<<"$copied"
+check "the screen: the result" grep -q "Новые x и y: 7 5" <<<"$copied"
+check "the screen: the closing line" grep -q "Программа закончена..." <<<"$copied"
+cp "$work/assign.png" "$screenshot"
+
+echo "-- an automatic run"
+key shift+Tab  # back to Auto
+start=$(date +%s%N)
+key space
+for _ in $(seq 1 40); do
+    dialog=$(xdotool search --name "Введите х и y:" 2>/dev/null | head -1) || true
+    [ -n "$dialog" ] && xdotool search --onlyvisible --name "Введите х и y:" >/dev/null 2>&1 && break
+    sleep 0.05
+done
+opened=$((($(date +%s%N) - start) / 1000000))
+echo "the dialog opened $opened ms after Auto"
+check "the read statement follows about a second after the prompt" test "$opened" -ge 800 -a "$opened" -le 2000
+answer 1 2
+closed=$(date +%s%N)
+first=$(yellowRow)
+previous=$first
+changes=()
+until [ ${#changes[@]} -ge 2 ] || [ $((($(date +%s%N) - closed) / 1000000)) -gt 4000 ]; do
+    row=$(yellowRow)
+    if [ -n "$row" ] && [ "$row" != "$previous" ]; then
+        changes+=($((($(date +%s%N) - closed) / 1000000)))
+        previous=$row
+    fi
+done
+echo "after the dialog closed, the next statements came at ${changes[*]} ms"
+check "the next statements follow at about one second each" \
+    test ${#changes[@]} -eq 2 -a "${changes[0]:-0}" -ge 800 -a "${changes[0]:-0}" -le 1500 \
+    -a "${changes[1]:-0}" -ge 1800 -a "${changes[1]:-0}" -le 2600
+wineserver -k 2>/dev/null || true
+
+echo "-- the installer, silent, for the current user and for all users"
+setup=$folder/swapdemo-$version-setup.exe
+for mode in CurrentUser AllUsers; do
+    if [ "$mode" = CurrentUser ]; then
+        root=HKCU where="$WINEPREFIX/drive_c/users"
+    else
+        root=HKLM where="$WINEPREFIX/drive_c/Program Files"
+    fi
+    wine "$setup" /S "/$mode"
+    wineserver -w
+    installed=$(find "$where" -path '*swapdemo/swapdemo.exe' | head -1)
+    check "$mode: installed under ${where#"$WINEPREFIX/"}" test -n "$installed"
+    check "$mode: a Start-menu entry" bash -c "find '$WINEPREFIX/drive_c' -name 'Swap Demo.lnk' | grep -q ."
+    key="$root\Software\Microsoft\Windows\CurrentVersion\Uninstall\swapdemo"
+    check "$mode: listed in Apps & features" \
+        bash -c "wine reg query '$key' /v DisplayVersion 2>/dev/null | grep -q '$version'"
+    [ -n "$installed" ] || continue
+    wine "$(dirname "$installed")/uninstall.exe" "/$mode" /S
+    # The uninstaller runs on from a copy of itself, after the first process has returned.
+    for _ in $(seq 1 40); do
+        [ -e "$installed" ] || break
+        sleep 0.25
+    done
+    wineserver -w
+    check "$mode: uninstalled, the program is gone" test ! -e "$installed"
+    check "$mode: uninstalled, the Start-menu entry is gone" \
+        bash -c "! find '$WINEPREFIX/drive_c' -name 'Swap Demo.lnk' | grep -q ."
+    check "$mode: uninstalled, the entry is gone" bash -c "! wine reg query '$key' >/dev/null 2>&1"
+done
+
+echo "$failures failures"
+test "$failures" -eq 0
