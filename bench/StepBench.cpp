@@ -1,14 +1,19 @@
 // Step timing and step latency through the real window. Runs on whatever QT_QPA_PLATFORM says.
 // Usage: swapdemo-bench-steps [AUTOMATIC_RUNS] [LATENCY_RUNS]
 //
+// Zoom: from a change of zoom to the end of the repaint at the new size, once the window system
+// has the window at its new size.
+//
 // Timing: the interval between consecutive automatic steps, from the end of one step (where the
 // timer is armed again, after the input dialog has closed) to the next tick.
 // Latency: from a click on Start or Next to the end of the repaint that the click causes.
 
+#include <qpa/qplatformwindow.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -128,6 +133,35 @@ void stepLatency(MainWindow& window, int runs) {
 
 }  // namespace
 
+// From a zoom to the end of the repaint at the new size: the window has taken its new size in
+// device pixels and every widget that repaints has painted.
+void zoomLatency(MainWindow& window, int runs) {
+    std::printf("zoom, from the zoom key's change to the end of the repaint, %d runs\n", runs);
+    for (const auto& [from, to] : {std::pair{100, 200}, std::pair{200, 300}}) {
+        std::vector<double> latency;
+        for (int run = 0; run < runs; ++run) {
+            window.zoomTo(from);
+            QTest::qWait(100);
+            PaintCounter counter;
+            const QSize target = QSize(882, 541) * to / 100;
+            const double before = nowMs();
+            window.zoomTo(to);
+            // The window system's own record of the window's size, in device pixels.
+            const QPlatformWindow* native = window.windowHandle()->handle();
+            while (counter.paints == 0 || native->geometry().size() != target) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                if (nowMs() - before > 2000) break;
+            }
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            latency.push_back(nowMs() - before);
+        }
+        std::printf("  %d -> %d %%: median %.2f ms, largest %.2f ms (goal < 30)\n", from, to,
+                    median(latency), *std::max_element(latency.begin(), latency.end()));
+    }
+    window.zoomTo(100);
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     prepareApplication();
@@ -136,5 +170,6 @@ int main(int argc, char* argv[]) {
     testkit::DialogAnswerer learner(*window, "5", "7");
     stepLatency(*window, argc > 2 ? std::atoi(argv[2]) : 50);
     if (const int runs = argc > 1 ? std::atoi(argv[1]) : 3; runs > 0) stepTiming(*window, runs);
+    zoomLatency(*window, 20);
     return 0;
 }

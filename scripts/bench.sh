@@ -12,6 +12,6 @@ echo "== offscreen"
 QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-startup 2>/dev/null
 QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-steps 2>/dev/null
 echo "== xcb on Xvfb"
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+xvfb-run --auto-servernum --server-args="-screen 0 3840x2160x24" \
     env QT_QPA_PLATFORM=xcb sh -c \
     'build/bench/swapdemo-bench-startup && build/bench/swapdemo-bench-steps' 2>/dev/null

@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++           # the build
     clang libclang-rt-14-dev        # libFuzzer for the fuzz test
     qt6-base-dev qt6-svg-dev        # Qt 6 Widgets and the SVG renderer for pictures and icon
+    qt6-base-private-dev            # the per-screen scale factor behind the projector's zoom
     at-spi2-core dbus               # the accessibility bus a screen reader reads the window over
     libatspi2.0-dev pkg-config      # the screen readers' client library, for the bus test
     fonts-wine fonts-liberation     # "Tahoma", and the metric twin of "Courier New"

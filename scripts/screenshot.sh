@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Retakes docs/screenshot.png: the window in the middle of a run, on a virtual X server.
+# Retakes docs/screenshot.png and docs/screenshot-projector.png: the window in the middle of a run,
+# at 100 % and zoomed to 200 %, on a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,5 +8,6 @@ bash scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default --target swapdemo-screenshot
 mkdir -p docs
-QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-    build/tools/swapdemo-screenshot docs/screenshot.png
+QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 2560x1440x24" \
+    sh -c 'build/tools/swapdemo-screenshot docs/screenshot.png &&
+           build/tools/swapdemo-screenshot docs/screenshot-projector.png 200'

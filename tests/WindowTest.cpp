@@ -88,7 +88,10 @@ private slots:
                 const qreal ratio = button->devicePixelRatioF();
                 QCOMPARE(button->icon().pixmap(QSize(24, 24), ratio).size(),
                          (QSizeF(24, 24) * ratio).toSize());
-                QVERIFY(button->toolTip().isEmpty());
+                // The tooltip names the button's keys.
+                QVERIFY(button->toolTip().contains("Пробел или Enter"));
+                QCOMPARE(button->toolTip().contains("Page Down"),
+                         control.text == "Start" || control.text == "Next");
             }
             if (auto* panel = qobject_cast<Panel*>(widget); panel && !control.text.isNull())
                 QCOMPARE(panel->caption(), control.text);

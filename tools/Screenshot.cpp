@@ -1,11 +1,13 @@
-// Takes the README's screenshot: the window in the middle of a run, after x := y with the
-// inputs 5 and 7. Usage: swapdemo-screenshot FILE.png
+// Takes the README's screenshots: the window in the middle of a run, after x := y with the
+// inputs 5 and 7, at the zoom given in percent (100 unless given).
+// Usage: swapdemo-screenshot FILE.png [ZOOM]
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "Application.h"
 #include "Learner.h"
@@ -14,14 +16,16 @@
 using namespace swapdemo;
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s FILE.png [ZOOM]\n", argv[0]);
         return 2;
     }
+    const int zoom = argc == 3 ? std::atoi(argv[2]) : 100;
     QApplication app(argc, argv);
     prepareApplication();
     const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
     if (!window) return 1;
+    window->zoomTo(zoom);
     testkit::DialogAnswerer answerer(*window, "5", "7");
     testkit::button(*window, Button::Start)->click();
     for (int statement = 0; statement < 3; ++statement)

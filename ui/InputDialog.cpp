@@ -23,7 +23,9 @@ namespace {
 // The characters a key press would type, usually one or none. Qt reports keys, not characters:
 // Ctrl with a letter or one of @[\]^_ types the matching control character, Ctrl with Backspace
 // types DEL (127) and with Enter a line feed (10), and keys that only move the caret or the focus
-// type nothing, whatever text the platform attaches to them.
+// type nothing, whatever text the platform attaches to them. Ctrl with any other key that types
+// a character on its own (a digit, "+", "-", "=", the zoom keys among them) is a combination
+// the boxes refuse, given here as a character no box accepts.
 std::u16string typedCharacters(const QKeyEvent& event) {
     const int key = event.key();
     const bool control = event.modifiers().testFlag(Qt::ControlModifier) &&
@@ -45,6 +47,9 @@ std::u16string typedCharacters(const QKeyEvent& event) {
     }
     if (control && key >= Qt::Key_At && key <= Qt::Key_Underscore)
         return std::u16string(1, static_cast<char16_t>(key - Qt::Key_At));
+    constexpr char16_t refusedCombination = u'\uFFFF';
+    if (control && key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return std::u16string(1, refusedCombination);
     return event.text().toStdU16String();
 }
 

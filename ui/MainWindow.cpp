@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <functional>
@@ -23,6 +24,8 @@
 #include "ObjectNames.h"
 #include "Panel.h"
 #include "Pictures.h"
+#include "ScreenScale.h"
+#include "Zoom.h"
 
 namespace swapdemo {
 
@@ -159,6 +162,7 @@ MainWindow::MainWindow()
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() { demonstration_.setObserver(nullptr); }
@@ -194,23 +198,27 @@ void MainWindow::buildTaskStrip(QWidget* page) {
 
 void MainWindow::buildButtonStrip(QWidget* page) {
     Panel* strip = createPanel(names::buttonStrip, {0, 471, 874, 42}, page);
+    // The tooltips name the keys that press each button.
+    const QString focusedKeys = QStringLiteral("Пробел или Enter на выбранной кнопке");
     const struct {
         Button button;
         const char* caption;
         const char* picture;
         QRect geometry;
+        bool goesOn;  // Page Down presses it too
     } rows[] = {
-        {Button::Start, "Start", "start", {0, 1, 81, 40}},
-        {Button::Next, "Next", "next", {81, 1, 75, 40}},
-        {Button::Stop, "Stop", "stop", {156, 1, 75, 40}},
-        {Button::Auto, "Auto", "auto", {249, 1, 81, 40}},
-        {Button::Pause, "Pause", "pause", {330, 1, 81, 40}},
+        {Button::Start, "Start", "start", {0, 1, 81, 40}, true},
+        {Button::Next, "Next", "next", {81, 1, 75, 40}, true},
+        {Button::Stop, "Stop", "stop", {156, 1, 75, 40}, false},
+        {Button::Auto, "Auto", "auto", {249, 1, 81, 40}, false},
+        {Button::Pause, "Pause", "pause", {330, 1, 81, 40}, false},
     };
     for (const auto& row : rows) {
         auto* button = new QPushButton(picture(row.picture), row.caption, strip);
         button->setObjectName(names::button(row.button));
         button->setIconSize(QSize(24, 24));
         button->setGeometry(row.geometry);
+        button->setToolTip(row.goesOn ? QStringLiteral("Page Down; ") + focusedKeys : focusedKeys);
         connect(button, &QPushButton::clicked, this, [this, which = row.button] { press(which); });
         buttons_[size_t(row.button)] = button;
     }
@@ -390,6 +398,109 @@ void MainWindow::press(Button button) {
     demonstration_.press(button);
     // Pause hands the keyboard on too: to Next when the run goes on by hand.
     if (focused && button == Button::Pause) carrier()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::goOn() {
+    for (const Button button : {Button::Start, Button::Next}) {
+        if (demonstration_.state().isEnabled(button)) {
+            press(button);
+            return;
+        }
+    }
+}
+
+int MainWindow::largestZoom() const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return zoomSteps.front();
+    // In device pixels: the screen's free area less the frame the window manager adds.
+    const double scale = screenScale(*this);
+    const QSize frame = frameGeometry().size() - size();
+    const QSize area = (QSizeF(screen->availableGeometry().size()) * scale).toSize() - frame;
+    return largestFittingZoom({width(), height()}, {area.width(), area.height()});
+}
+
+void MainWindow::zoomTo(int percent) {
+    zoom_ = percent;
+    if (!presenting_) setScreenScale(*this, zoom_ / 100.0);
+}
+
+void MainWindow::setPresenting(bool presenting) {
+    if (presenting == presenting_) return;
+    presenting_ = presenting;
+    if (presenting) {
+        const QScreen* screen = this->screen();
+        const QSizeF native = QSizeF(screen->geometry().size()) * screenScale(*this);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setScreenScale(*this, fullScreenFactor({tabs_->width(), tabs_->height()},
+                                               {int(native.width()), int(native.height())}));
+        // The whole screen even where no window manager acts on the full-screen request.
+        setGeometry(screen->geometry());
+        showFullScreen();
+    } else {
+        showNormal();
+        setFixedSize(tabs_->size());
+        setScreenScale(*this, zoom_ / 100.0);
+    }
+}
+
+// The content stays its own size, centred, when the window is larger: in full screen.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    tabs_->move((width() - tabs_->width()) / 2, (height() - tabs_->height()) / 2);
+    QWidget::resizeEvent(event);
+}
+
+bool MainWindow::handleProjectorKey(const QKeyEvent& event) {
+    const bool control = event.modifiers().testFlag(Qt::ControlModifier) &&
+                         !event.modifiers().testFlag(Qt::AltModifier);
+    switch (event.key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            if (!control) return false;
+            zoomTo(zoomedIn(zoom_, largestZoom()));
+            return true;
+        case Qt::Key_Minus:
+            if (!control) return false;
+            zoomTo(zoomedOut(zoom_));
+            return true;
+        case Qt::Key_0:
+            if (!control) return false;
+            zoomTo(zoomSteps.front());
+            return true;
+        case Qt::Key_F11:
+            setPresenting(!presenting_);
+            return true;
+        case Qt::Key_Escape:
+            if (!presenting_) return false;
+            setPresenting(false);
+            return true;
+        case Qt::Key_PageDown:
+            goOn();
+            return true;
+        case Qt::Key_PageUp:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Seen before any widget of this window: the screen box would otherwise scroll on Page Down
+// and zoom its own text on Ctrl+Plus and Ctrl with the wheel. The input dialog's keys are its
+// own, so the zoom keys reach its key filter there.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress)
+        return handleProjectorKey(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (!wheel->modifiers().testFlag(Qt::ControlModifier)) return false;
+        const int delta = wheel->angleDelta().y();
+        if (delta > 0) zoomTo(zoomedIn(zoom_, largestZoom()));
+        if (delta < 0) zoomTo(zoomedOut(zoom_));
+        return true;
+    }
+    return false;
 }
 
 // Enter presses the focused run button, as Space does.

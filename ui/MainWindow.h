@@ -35,9 +35,20 @@ public:
 
     const Demonstration& demonstration() const { return demonstration_; }
 
+    // The zoom for a projector, in percent of the window's own size: Ctrl+Plus, Ctrl+Minus,
+    // Ctrl+0 and Ctrl with the mouse wheel step it, within what the screen can show.
+    int zoom() const { return zoom_; }
+    void zoomTo(int percent);
+    // F11: the content as large as the screen allows, centred; F11 or Escape returns.
+    bool isPresenting() const { return presenting_; }
+    void setPresenting(bool presenting);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The projector's keys and the zoom wheel, wherever in this window the focus is.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The Qt timer as the core sees it.
@@ -64,6 +75,10 @@ private:
     void press(Button button);
     // The enabled button that carries the run on: Start, else Next, else Pause.
     QPushButton* carrier() const;
+    // Page Down on a presenter's remote: Start when idle, Next in a run by hand.
+    void goOn();
+    bool handleProjectorKey(const QKeyEvent& event);
+    int largestZoom() const;
 
     void listingChanged() override;
     void cellChanged(Cell cell) override;
@@ -80,6 +95,8 @@ private:
     std::array<ListingLine*, programText.size()> codeLines_{};
     std::array<Panel*, allCells.size()> cells_{};
     QPlainTextEdit* screen_ = nullptr;
+    int zoom_ = 100;
+    bool presenting_ = false;
     std::int32_t shownLine_ = 0;
     QStringList shownScreen_;
 };
