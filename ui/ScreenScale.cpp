@@ -56,7 +56,8 @@ void setScreenScale(QWidget& window, double factor) {
     if (handle != nullptr)
         handle->setGeometry(QRect((origin + (topLeft - origin) / factor).toPoint(), window.size()));
     // The windows' buffers keep their old resolution while their size in the windows' own pixels
-    // stays the same: forget their size, so that the next paint makes them anew, and paint.
+    // stays the same: forget their size, so that the next paint makes them anew, and paint the
+    // whole of each (a window that shrinks is not exposed again by the window system).
     for (QWidget* shown : QApplication::topLevelWidgets()) {
         if (shown->screen() != screen || shown->backingStore() == nullptr) continue;
         shown->backingStore()->resize(QSize(1, 1));
