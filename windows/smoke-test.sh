@@ -107,6 +107,14 @@ check "the screen: the result" grep -q "Новые x и y: 7 5" <<<"$copied"
 check "the screen: the closing line" grep -q "Программа закончена..." <<<"$copied"
 cp "$work/assign.png" "$screenshot"
 
+echo "-- the projector's zoom"
+key ctrl+plus
+sleep 1
+check "Ctrl+Plus: 125 %" bash -c "xdotool getwindowgeometry '$window' | grep -qE 'Geometry: 110[23]x67[67]'"
+key ctrl+0
+sleep 1
+check "Ctrl+0: back to 882 x 541" bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 882x541'"
+
 echo "-- an automatic run"
 key shift+Tab  # back to Auto
 start=$(date +%s%N)
