@@ -4,7 +4,6 @@
 # test of both under Wine on a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source=$PWD
 cache=${SWAPDEMO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/swapdemo}
 qt=$cache/qt-6.4.2-mingw-w64-static
 
@@ -38,7 +37,7 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
     (cd "$cache/qtbase-source" && apt-get source qt6-base)
     qtsource=$(find "$cache/qtbase-source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
     cmake -G Ninja -S "$qtsource" -B "$cache/qtbase-build" \
-        -DCMAKE_TOOLCHAIN_FILE="$source/windows/mingw-w64-x86_64.cmake" \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/windows/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \

@@ -383,13 +383,14 @@ void MainWindow::buttonsChanged() {
         if (button->hasFocus()) focused = button;
     for (const Button button : allButtons)
         buttons_[size_t(button)]->setEnabled(demonstration_.state().isEnabled(button));
-    if (focused != nullptr && !focused->isEnabled()) carrier()->setFocus(Qt::OtherFocusReason);
+    if (focused != nullptr && !focused->isEnabled())
+        buttons_[size_t(carrier())]->setFocus(Qt::OtherFocusReason);
 }
 
-QPushButton* MainWindow::carrier() const {
+Button MainWindow::carrier() const {
     for (const Button button : {Button::Start, Button::Next, Button::Pause})
-        if (demonstration_.state().isEnabled(button)) return buttons_[size_t(button)];
-    return buttons_[size_t(Button::Stop)];
+        if (demonstration_.state().isEnabled(button)) return button;
+    return Button::Stop;
 }
 
 void MainWindow::press(Button button) {
@@ -397,17 +398,18 @@ void MainWindow::press(Button button) {
     const bool focused = pressed->hasFocus();
     demonstration_.press(button);
     // Pause hands the keyboard on too: to Next when the run goes on by hand.
-    if (focused && button == Button::Pause) carrier()->setFocus(Qt::OtherFocusReason);
+    if (focused && button == Button::Pause)
+        buttons_[size_t(carrier())]->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::goOn() {
-    for (const Button button : {Button::Start, Button::Next}) {
-        if (demonstration_.state().isEnabled(button)) {
-            press(button);
-            return;
-        }
-    }
+    const Button button = carrier();
+    if (button == Button::Start || button == Button::Next) press(button);
 }
+
+void MainWindow::zoomIn() { zoomTo(zoomedIn(zoom_, largestZoom())); }
+
+void MainWindow::zoomOut() { zoomTo(zoomedOut(zoom_)); }
 
 int MainWindow::largestZoom() const {
     const QScreen* screen = this->screen();
@@ -450,18 +452,28 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-bool MainWindow::handleProjectorKey(const QKeyEvent& event) {
+bool MainWindow::handleKey(const QKeyEvent& event) {
     const bool control = event.modifiers().testFlag(Qt::ControlModifier) &&
                          !event.modifiers().testFlag(Qt::AltModifier);
     switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Enter presses the focused run button, as Space does.
+            auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            if (event.modifiers() != Qt::NoModifier || button == nullptr ||
+                std::find(buttons_.begin(), buttons_.end(), button) == buttons_.end())
+                return false;
+            button->animateClick();
+            return true;
+        }
         case Qt::Key_Plus:
         case Qt::Key_Equal:
             if (!control) return false;
-            zoomTo(zoomedIn(zoom_, largestZoom()));
+            zoomIn();
             return true;
         case Qt::Key_Minus:
             if (!control) return false;
-            zoomTo(zoomedOut(zoom_));
+            zoomOut();
             return true;
         case Qt::Key_0:
             if (!control) return false;
@@ -484,35 +496,23 @@ bool MainWindow::handleProjectorKey(const QKeyEvent& event) {
     }
 }
 
-// Seen before any widget of this window: the screen box would otherwise scroll on Page Down
-// and zoom its own text on Ctrl+Plus and Ctrl with the wheel. The input dialog's keys are its
+// The window's own keys and the zoom wheel, seen before any widget of this window: the screen
+// box would otherwise scroll on Page Down and zoom its own text on Ctrl+Plus and Ctrl with the
+// wheel. The input dialog's keys are its
 // own, so the zoom keys reach its key filter there.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress)
-        return handleProjectorKey(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress) return handleKey(*static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (!wheel->modifiers().testFlag(Qt::ControlModifier)) return false;
         const int delta = wheel->angleDelta().y();
-        if (delta > 0) zoomTo(zoomedIn(zoom_, largestZoom()));
-        if (delta < 0) zoomTo(zoomedOut(zoom_));
+        if (delta > 0) zoomIn();
+        if (delta < 0) zoomOut();
         return true;
     }
     return false;
-}
-
-// Enter presses the focused run button, as Space does.
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    if (enter && event->modifiers() == Qt::NoModifier && button != nullptr &&
-        std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end()) {
-        button->animateClick();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace swapdemo

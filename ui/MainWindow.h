@@ -45,9 +45,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // The projector's keys and the zoom wheel, wherever in this window the focus is.
+    // The window's keys and the zoom wheel, wherever in this window the focus is.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,11 +73,15 @@ private:
     // A click on one of the run buttons, with the mouse or the keyboard.
     void press(Button button);
     // The enabled button that carries the run on: Start, else Next, else Pause.
-    QPushButton* carrier() const;
+    Button carrier() const;
     // Page Down on a presenter's remote: Start when idle, Next in a run by hand.
     void goOn();
-    bool handleProjectorKey(const QKeyEvent& event);
+    // One zoom step, up within what the screen can show, or down.
+    void zoomIn();
+    void zoomOut();
     int largestZoom() const;
+    // Enter on a run button, the zoom keys, F11, Escape in full screen, Page Down and Page Up.
+    bool handleKey(const QKeyEvent& event);
 
     void listingChanged() override;
     void cellChanged(Cell cell) override;
