@@ -10,7 +10,7 @@ Demonstration::Demonstration(Timer& timer, InputRequest inputRequest)
     : timer_(timer), inputRequest_(std::move(inputRequest)) {}
 
 void Demonstration::press(Button button) {
-    if (!state_.isEnabled(button)) return;
+    if (inStatement_ || !state_.isEnabled(button)) return;
     switch (button) {
         case Button::Start:
             start();
@@ -31,6 +31,7 @@ void Demonstration::press(Button button) {
 }
 
 void Demonstration::tick() {
+    if (inStatement_) return;
     timer_.disable();
     executeStep();
 }
@@ -59,6 +60,13 @@ void Demonstration::assign(std::int32_t line, Cell unused, Cell source, Cell tar
 }
 
 void Demonstration::executeStep() {
+    // The read waits for the learner inside the statement, with the event loop running: keys
+    // and clicks that arrive meanwhile must not start a statement inside this one.
+    inStatement_ = true;
+    const struct Finish {
+        bool& flag;
+        ~Finish() { flag = false; }
+    } finish{inStatement_};
     switch (static_cast<Step>(nextStep_)) {
         case Step::Prompt:
             state_.highlightLine(5);

@@ -51,14 +51,18 @@ public:
     const DemonstrationState& state() const { return state_; }
     void setObserver(StateObserver* observer) { state_.setObserver(observer); }
 
-    // A click on one of the five buttons; a disabled button does nothing.
+    // A click on one of the five buttons; a disabled button does nothing, and so does every
+    // button while a statement is in progress.
     void press(Button button);
-    // The end of an auto-step timer period.
+    // The end of an auto-step timer period; nothing while a statement is in progress.
     void tick();
     // The window is closing: no further automatic step, whatever the run state.
     void halt();
 
     bool isAuto() const { return auto_; }
+    // A statement is being performed: the read waits for the learner's numbers, for example.
+    // No press and no tick starts another meanwhile.
+    bool isInStatement() const { return inStatement_; }
     std::int32_t nextStep() const { return nextStep_; }
     // The demonstrated program's variables.
     std::int32_t x() const { return x_; }
@@ -87,6 +91,7 @@ private:
     Timer& timer_;
     InputRequest inputRequest_;
     bool auto_ = false;
+    bool inStatement_ = false;
     std::int32_t nextStep_ = static_cast<std::int32_t>(Step::Prompt);
     std::int32_t x_ = 0;
     std::int32_t y_ = 0;

@@ -78,6 +78,8 @@ public:
     const ButtonStates& buttons() const { return buttons_; }
     void setEnabled(Button button, bool enabled);
     void setButtons(const ButtonStates& pattern);
+    // A run that goes on by hand, where Pause would set it running by itself.
+    bool isPaused() const { return isEnabled(Button::Pause) && isEnabled(Button::Next); }
 
 private:
     template <typename E>

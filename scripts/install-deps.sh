@@ -7,6 +7,7 @@ packages=(
     clang libclang-rt-14-dev        # libFuzzer for the fuzz test
     qt6-base-dev qt6-svg-dev        # Qt 6 Widgets and the SVG renderer for pictures and icon
     qt6-base-private-dev            # the per-screen scale factor behind the projector's zoom
+    qt6-translations-l10n           # Qt's own texts (a box's context menu) in Russian
     at-spi2-core dbus               # the accessibility bus a screen reader reads the window over
     libatspi2.0-dev pkg-config      # the screen readers' client library, for the bus test
     fonts-wine fonts-liberation     # "Tahoma", and the metric twin of "Courier New"

@@ -11,6 +11,7 @@ sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 packages=(
     cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev   # host tools and icon renderer
+    qt6-translations-l10n                       # Qt's Russian texts, compiled in
     g++-mingw-w64-x86-64-posix mingw-w64-tools  # the cross compiler and windres
     icoutils                                    # writes the icon; reads back the resources
     dpkg-dev                                    # apt-get source unpacks with dpkg-source

@@ -62,6 +62,7 @@ struct CoreFixture {
         ++requests;
         timerEnabledDuringRead = timerEnabledDuringRead || timer.isEnabled();
         timer.advance(readMs);  // the learner takes this long to answer
+        if (duringRead) duringRead();
         if (inputs.empty()) return {};
         const swapdemo::TypedNumbers next = inputs.front();
         inputs.pop_front();
@@ -73,6 +74,7 @@ struct CoreFixture {
     int requests = 0;
     bool timerEnabledDuringRead = false;
     int readMs = 0;
+    std::function<void()> duringRead;  // what else happens while the dialog is open
     OpenDemonstration demo{timer, [this] { return answer(); }};
 };
 

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <limits>
 #include <memory>
 
 #include "Beep.h"
@@ -77,10 +76,7 @@ private slots:
         QVERIFY(ok->isDefault());
         QVERIFY(!ok->icon().pixmap(24).isNull());
         QCOMPARE(ok->text(), QString("OK"));
-        for (QLineEdit* box : {xBox, yBox}) {
-            QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
-            QVERIFY(!box->acceptDrops());
-        }
+        for (QLineEdit* box : {xBox, yBox}) QVERIFY(!box->acceptDrops());
         QCOMPARE(QApplication::focusWidget(), xBox);
         QCOMPARE(xBox->nextInFocusChain(), yBox);
     }
@@ -226,13 +222,29 @@ private slots:
         QCOMPARE(beeps, 0);
     }
 
-    // Longer than QLineEdit's own default limit of 32,767 characters: nothing is cut.
-    void noLengthLimit() {
-        const QString digits(40000, '7');
-        xBox->setText(digits);
-        QCOMPARE(xBox->text(), digits);
+    // Up to 1,000 characters, typed or pasted; past that, a key or a paste is refused whole with
+    // a beep, and a paste of millions of digits costs no more than a short one.
+    void lengthCap() {
+        const QString full(1000, '7');
+        xBox->setText(full.left(999));
         QTest::keyClick(xBox, '1');
-        QCOMPARE(xBox->text().size(), 40001);
+        QCOMPARE(xBox->text().size(), 1000);
+        QTest::keyClick(xBox, '2');
+        QCOMPARE(xBox->text().size(), 1000);
+        QCOMPARE(beeps, 1);
+
+        QApplication::clipboard()->setText(QString(5'000'000, '9'));
+        QTest::keyClick(yBox, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(yBox->text(), QString());
+        QCOMPARE(beeps, 2);
+        QApplication::clipboard()->setText(full);
+        QTest::keyClick(yBox, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(yBox->text(), full);
+        yBox->setSelection(0, 1);  // what replaces the selection may fill the box again
+        QApplication::clipboard()->setText("5");
+        QTest::keyClick(yBox, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(yBox->text(), "5" + full.mid(1));
+        QCOMPARE(beeps, 2);
     }
 
     // Dragged text is not dropped into a box: the boxes take text by typing and pasting only.

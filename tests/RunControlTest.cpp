@@ -44,6 +44,36 @@ private slots:
         QVERIFY(rig.demo.state().screenLines().empty());
     }
 
+    // While the read waits for the numbers, no press and no tick starts another statement or
+    // ends the run: keys that race the dialog, a remote's double press.
+    void noStatementInsideAnother_data() {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("by hand") << "S N";
+        QTest::newRow("running by itself") << "A +1000";
+    }
+    void noStatementInsideAnother() {
+        QFETCH(QString, script);
+        CoreFixture rig;
+        bool guarded = false;
+        rig.duringRead = [&rig, &guarded] {
+            guarded = rig.demo.isInStatement();
+            const DemonstrationState before = rig.demo.state();
+            for (const Button button : allButtons) rig.demo.press(button);
+            rig.demo.tick();
+            QCOMPARE(rig.demo.nextStep(), int(Step::Read));
+            QCOMPARE(rig.demo.state().buttons(), before.buttons());
+            QCOMPARE(screenOf(rig.demo.state()), screenOf(before));
+            QCOMPARE(rig.requests, 1);
+        };
+        rig.inputs = {{5, 7}};
+        play(rig, script);
+        QVERIFY(guarded);
+        QVERIFY(!rig.demo.isInStatement());
+        QCOMPARE(rig.requests, 1);
+        QCOMPARE(rig.demo.nextStep(), int(Step::TFromX));
+        QCOMPARE(screenOf(rig.demo.state()), QStringList{"Введите x и y: 5 7"});
+    }
+
     // A disabled button cannot be pressed: the press changes nothing.
     void disabledButtonsDoNothing_data() {
         QTest::addColumn<QString>("script");

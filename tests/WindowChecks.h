@@ -30,7 +30,9 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
     for (const Cell cell : allCells) {
         auto* panel = find<Panel>(window, names::cell(cell));
         QCOMPARE(panel->caption(), QString::fromStdString(state.cell(cell).text));
-        QColor expected = window.palette().color(QPalette::ToolTipBase);
+        // The normal mark: the tooltip colour, or a pale one of our own where that is dark.
+        const QColor toolTip = window.palette().color(QPalette::ToolTipBase);
+        QColor expected = toolTip.lightnessF() >= 0.75 ? toolTip : rgb(0xFFFFE1);
         if (state.cell(cell).mark == Mark::Read) expected = rgb(0xFFC280);
         if (state.cell(cell).mark == Mark::Written) expected = rgb(0xFFFF00);
         QCOMPARE(panel->color(), std::optional<QColor>(expected));

@@ -88,9 +88,12 @@ private slots:
                 const qreal ratio = button->devicePixelRatioF();
                 QCOMPARE(button->icon().pixmap(QSize(24, 24), ratio).size(),
                          (QSizeF(24, 24) * ratio).toSize());
-                // The tooltip names the button's keys.
-                QVERIFY(button->toolTip().contains("Пробел или Enter"));
-                QCOMPARE(button->toolTip().contains("Page Down"),
+                // The tooltip says what the button does, then the keys that press it.
+                const QStringList toolTip = button->toolTip().split(" — ");
+                QCOMPARE(toolTip.size(), 2);
+                QVERIFY(toolTip[0].size() > 10);
+                QVERIFY(toolTip[1].contains("Пробел") && toolTip[1].contains("Enter"));
+                QCOMPARE(toolTip[1].contains("Page Down"),
                          control.text == "Start" || control.text == "Next");
             }
             if (auto* panel = qobject_cast<Panel*>(widget); panel && !control.text.isNull())

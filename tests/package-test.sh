@@ -12,9 +12,12 @@ deb=$(ls "$work"/swapdemo_"$version"_*.deb)
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6svg6 fonts-wine fonts-liberation; do
+for package in libqt6widgets6 libqt6svg6 qt6-translations-l10n fonts-wine fonts-liberation; do
     grep -q "\b$package\b" <<<"$depends" || { echo "missing dependency $package"; exit 1; }
 done
+# The Qt ABI the zoom's private call was built against, exactly.
+abi=$(dpkg-query --show --showformat='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
+grep -qF "$abi" <<<"$depends" || { echo "missing dependency $abi"; exit 1; }
 test "$(dpkg-deb --field "$deb" Version)" = "$version"
 contents=$(dpkg-deb --contents "$deb")
 for file in bin/swapdemo share/applications/org.swapdemo.swapdemo.desktop \

@@ -2,7 +2,8 @@
 
 namespace swapdemo {
 
-// Application-wide set-up before any window exists: version, icon, fonts, accessibility.
+// Application-wide set-up before any window exists: version, icon, Qt's own texts in Russian,
+// fonts, accessibility.
 void prepareApplication();
 
 }  // namespace swapdemo

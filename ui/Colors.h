@@ -15,8 +15,11 @@ inline constexpr QRgb cellText = 0x800000;         // maroon
 inline constexpr QRgb caption = 0xC0C0C0;          // silver
 inline constexpr QRgb lineNumber = 0xE9E9E9;       // very light grey
 inline constexpr QRgb screenBase = 0xFFFBF0;       // cream
+inline constexpr QRgb text = 0x000000;             // on the backgrounds fixed above
+inline constexpr QRgb paleNormalCell = 0xFFFFE1;   // where the palette has no light tooltip colour
 
-// A cell's background for its mark; the normal mark is the palette's tooltip background.
+// A cell's background for its mark; the normal mark is the palette's tooltip background where
+// the maroon number reads on it, else a pale colour of our own (a dark desktop theme).
 inline QColor markColor(Mark mark, const QPalette& palette) {
     switch (mark) {
         case Mark::Read:
@@ -26,7 +29,8 @@ inline QColor markColor(Mark mark, const QPalette& palette) {
         case Mark::Normal:
             break;
     }
-    return palette.color(QPalette::ToolTipBase);
+    const QColor toolTip = palette.color(QPalette::ToolTipBase);
+    return toolTip.lightnessF() >= 0.75 ? toolTip : QColor::fromRgb(paleNormalCell);
 }
 
 inline QColor lineColor(bool highlighted) {

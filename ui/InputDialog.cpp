@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "Beep.h"
 #include "Fonts.h"
 #include "InputRules.h"
+#include "NumberBox.h"
 #include "ObjectNames.h"
 #include "Pictures.h"
 
@@ -60,8 +60,8 @@ InputDialog::InputDialog(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       xLabel_(new QLabel(QStringLiteral("X:"), this)),
       yLabel_(new QLabel(QStringLiteral("Y:"), this)),
-      xBox_(new QLineEdit(this)),
-      yBox_(new QLineEdit(this)),
+      xBox_(new NumberBox(this)),
+      yBox_(new NumberBox(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(names::inputDialog);
     // The first variable is the Cyrillic letter х, the second the Latin y.
@@ -85,10 +85,12 @@ InputDialog::InputDialog(QWidget* parent)
         row.widget->setGeometry(row.geometry);
         row.widget->setFont(big);
     }
+    // A screen reader names each box by its caption.
+    xLabel_->setBuddy(xBox_);
+    yLabel_->setBuddy(yBox_);
     for (QLineEdit* box : {xBox_, yBox_}) {
         box->installEventFilter(this);
-        // No length limit of the box's own, and text only by typing and pasting, never dropped.
-        box->setMaxLength(std::numeric_limits<int>::max());
+        // Text only by typing and pasting, never dropped.
         box->setAcceptDrops(false);
         // Characters must come as key presses, which the filter sees, not as composed text.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -132,9 +134,12 @@ bool InputDialog::filterKey(const QLineEdit& box, const QKeyEvent& event) {
     return false;
 }
 
-bool InputDialog::canClose() {
+void InputDialog::convertBoxes() {
     typed_ = {toInt32OrZero(xBox_->text().toStdString()),
               toInt32OrZero(yBox_->text().toStdString())};
+}
+
+bool InputDialog::bothBoxesFilled() const {
     return !xBox_->text().isEmpty() && !yBox_->text().isEmpty();
 }
 
@@ -149,14 +154,17 @@ void InputDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-// OK, Enter and accept() all end here; the close rule decides.
+// OK, Enter and accept() all end here; the close rule decides, after the boxes are converted
+// whether or not the dialog closes.
 void InputDialog::done(int result) {
-    if (canClose()) QDialog::done(result);
+    convertBoxes();
+    if (bothBoxesFilled()) QDialog::done(result);
 }
 
 // The close box and the system's close command ask the same close rule as OK.
 void InputDialog::closeEvent(QCloseEvent* event) {
-    if (!canClose()) {
+    convertBoxes();
+    if (!bothBoxesFilled()) {
         event->ignore();
         return;
     }

@@ -39,8 +39,10 @@ private:
     void resetForRequest();
     // Whether the key press typed into box is refused; a refusal beeps.
     bool filterKey(const QLineEdit& box, const QKeyEvent& event);
-    // Converts both boxes; the dialog may close only when neither is empty.
-    bool canClose();
+    // The boxes' texts as numbers, 0 for text that is no number, into typed().
+    void convertBoxes();
+    // The close rule: the dialog may close only when neither box is empty.
+    bool bothBoxesFilled() const;
 
     QLabel* xLabel_;
     QLabel* yLabel_;

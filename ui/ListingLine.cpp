@@ -22,6 +22,7 @@ void ListingLine::setCurrent(bool current) {
     current_ = current;
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colors::lineColor(current));
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colors::text));
     setPalette(palette);
     if (changed) {
         QAccessibleEvent event(this,

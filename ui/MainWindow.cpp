@@ -132,7 +132,7 @@ MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      demonstration_(timer_, std::bind_front(&InputDialog::request, &inputDialog_)) {
+      demonstration_(timer_, std::bind_front(&MainWindow::askForNumbers, this)) {
     setObjectName(names::mainWindow);
     setWindowTitle(QStringLiteral("Линейный алгоритм. Перемена местами двух значений."));
     setFont(pixelFont(tahoma, 11));
@@ -198,30 +198,38 @@ void MainWindow::buildTaskStrip(QWidget* page) {
 
 void MainWindow::buildButtonStrip(QWidget* page) {
     Panel* strip = createPanel(names::buttonStrip, {0, 471, 874, 42}, page);
-    // The tooltips name the keys that press each button.
-    const QString focusedKeys = QStringLiteral("Пробел или Enter на выбранной кнопке");
+    // Each tooltip says what the button does, then the keys that press it.
     const struct {
         Button button;
         const char* caption;
         const char* picture;
         QRect geometry;
-        bool goesOn;  // Page Down presses it too
+        QString toolTip;
     } rows[] = {
-        {Button::Start, "Start", "start", {0, 1, 81, 40}, true},
-        {Button::Next, "Next", "next", {81, 1, 75, 40}, true},
-        {Button::Stop, "Stop", "stop", {156, 1, 75, 40}, false},
-        {Button::Auto, "Auto", "auto", {249, 1, 81, 40}, false},
-        {Button::Pause, "Pause", "pause", {330, 1, 81, 40}, false},
+        {Button::Start, "Start", "start", {0, 1, 81, 40},
+         QStringLiteral("Начать выполнение по шагам — Пробел, Enter или Page Down")},
+        {Button::Next, "Next", "next", {81, 1, 75, 40},
+         QStringLiteral("Выполнить следующий оператор — Пробел, Enter или Page Down")},
+        {Button::Stop, "Stop", "stop", {156, 1, 75, 40},
+         QStringLiteral("Прервать выполнение программы — Пробел или Enter")},
+        {Button::Auto, "Auto", "auto", {249, 1, 81, 40},
+         QStringLiteral("Выполнять программу самостоятельно, по оператору в секунду — Пробел или "
+                        "Enter")},
+        {Button::Pause, "Pause", "pause", {330, 1, 81, 40},
+         QStringLiteral("Приостановить или продолжить самостоятельное выполнение — Пробел или "
+                        "Enter")},
     };
     for (const auto& row : rows) {
         auto* button = new QPushButton(picture(row.picture), row.caption, strip);
         button->setObjectName(names::button(row.button));
         button->setIconSize(QSize(24, 24));
         button->setGeometry(row.geometry);
-        button->setToolTip(row.goesOn ? QStringLiteral("Page Down; ") + focusedKeys : focusedKeys);
+        button->setToolTip(row.toolTip);
         connect(button, &QPushButton::clicked, this, [this, which = row.button] { press(which); });
         buttons_[size_t(row.button)] = button;
     }
+    // Pause stays down while the run goes on by hand.
+    buttons_[size_t(Button::Pause)]->setCheckable(true);
     QLabel* hint = createLabel(names::hintLabel, QStringLiteral("Обмен через третью переменную"),
                                font(), strip);
     hint->setGeometry(691, 25, 180, 13);
@@ -314,6 +322,7 @@ void MainWindow::buildScreen(Panel* area) {
     screen_->setAccessibleName(QStringLiteral("Экран"));
     QPalette cream = screen_->palette();
     cream.setColor(QPalette::Base, QColor::fromRgb(colors::screenBase));
+    cream.setColor(QPalette::Text, QColor::fromRgb(colors::text));
     screen_->setPalette(cream);
 }
 
@@ -322,6 +331,7 @@ QWidget* MainWindow::buildCopyPage() {
     page->setObjectName(names::copyPage);
     QPlainTextEdit* text = createTextBox(names::programTextBox, pixelFont(tahoma, 24), page);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setAccessibleName(QStringLiteral("Скопировать текст программы"));
     text->setPlainText(programLines().join(u'\n'));
     auto* fill = new QVBoxLayout(page);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -375,19 +385,20 @@ void MainWindow::screenChanged() {
     screen_->verticalScrollBar()->setValue(screen_->verticalScrollBar()->maximum());
 }
 
-// A focused button that turns disabled hands the focus to the button that carries the run on,
-// so that the keyboard never drops out of the button strip.
+// A focused button that turns disabled hands the focus to the button that moves the run
+// forward, so that the keyboard never drops out of the button strip.
 void MainWindow::buttonsChanged() {
     QPushButton* focused = nullptr;
     for (QPushButton* button : buttons_)
         if (button->hasFocus()) focused = button;
     for (const Button button : allButtons)
         buttons_[size_t(button)]->setEnabled(demonstration_.state().isEnabled(button));
+    buttons_[size_t(Button::Pause)]->setChecked(demonstration_.state().isPaused());
     if (focused != nullptr && !focused->isEnabled())
-        buttons_[size_t(carrier())]->setFocus(Qt::OtherFocusReason);
+        buttons_[size_t(forwardButton())]->setFocus(Qt::OtherFocusReason);
 }
 
-Button MainWindow::carrier() const {
+Button MainWindow::forwardButton() const {
     for (const Button button : {Button::Start, Button::Next, Button::Pause})
         if (demonstration_.state().isEnabled(button)) return button;
     return Button::Stop;
@@ -396,15 +407,32 @@ Button MainWindow::carrier() const {
 void MainWindow::press(Button button) {
     QPushButton* pressed = buttons_[size_t(button)];
     const bool focused = pressed->hasFocus();
+    if (!demonstration_.isInStatement()) showDemonstration();
     demonstration_.press(button);
+    // The core decides; a checkable button must not keep the state its click gave it.
+    buttonsChanged();
     // Pause hands the keyboard on too: to Next when the run goes on by hand.
     if (focused && button == Button::Pause)
-        buttons_[size_t(carrier())]->setFocus(Qt::OtherFocusReason);
+        buttons_[size_t(forwardButton())]->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::goOn() {
-    const Button button = carrier();
+    const Button button = forwardButton();
     if (button == Button::Start || button == Button::Next) press(button);
+}
+
+// What the class is shown of the run: the demonstration tab of a window that is not minimised.
+void MainWindow::showDemonstration() {
+    tabs_->setCurrentIndex(0);
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    }
+}
+
+TypedNumbers MainWindow::askForNumbers() {
+    showDemonstration();
+    return inputDialog_.request();
 }
 
 void MainWindow::zoomIn() { zoomTo(zoomedIn(zoom_, largestZoom())); }
@@ -458,12 +486,13 @@ bool MainWindow::handleKey(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
-            // Enter presses the focused run button, as Space does.
+            // Enter presses the focused run button, as Space does, at once: a key that follows
+            // finds the statement under way.
             auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
             if (event.modifiers() != Qt::NoModifier || button == nullptr ||
                 std::find(buttons_.begin(), buttons_.end(), button) == buttons_.end())
                 return false;
-            button->animateClick();
+            button->click();
             return true;
         }
         case Qt::Key_Plus:
@@ -503,7 +532,12 @@ bool MainWindow::handleKey(const QKeyEvent& event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) return handleKey(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress) {
+        // Keys that reach this window while a statement is under way (queued before the dialog
+        // opened) do nothing.
+        if (demonstration_.isInStatement()) return true;
+        return handleKey(*static_cast<QKeyEvent*>(event));
+    }
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (!wheel->modifiers().testFlag(Qt::ControlModifier)) return false;

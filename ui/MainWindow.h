@@ -72,10 +72,14 @@ private:
 
     // A click on one of the run buttons, with the mouse or the keyboard.
     void press(Button button);
-    // The enabled button that carries the run on: Start, else Next, else Pause.
-    Button carrier() const;
+    // The enabled button that moves the run forward: Start, else Next, else Pause.
+    Button forwardButton() const;
     // Page Down on a presenter's remote: Start when idle, Next in a run by hand.
     void goOn();
+    // The demonstration tab, in a window that is not minimised.
+    void showDemonstration();
+    // The read statement's input request: the dialog, over the demonstration.
+    TypedNumbers askForNumbers();
     // One zoom step, up within what the screen can show, or down.
     void zoomIn();
     void zoomOut();

@@ -1,6 +1,9 @@
 #include "Panel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 namespace swapdemo {
 
@@ -41,6 +44,21 @@ QRect Panel::clientRect() const {
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
+QFont Panel::captionFont() const {
+    constexpr int margin = 4;
+    const double room = clientRect().width() - 2 * margin;
+    QFont fitted = font();
+    double width = QFontMetricsF(fitted, this).horizontalAdvance(caption_);
+    if (width <= room || fitted.pixelSize() <= 0) return fitted;
+    int size = int(std::floor(fitted.pixelSize() * room / width));
+    for (; size > 1; --size) {
+        fitted.setPixelSize(size);
+        width = QFontMetricsF(fitted, this).horizontalAdvance(caption_);
+        if (width <= room) break;
+    }
+    return fitted;
+}
+
 // Edges are filled as one-pixel rectangles rather than drawn as lines, so that they stay whole
 // and sharp at fractional screen scales.
 void Panel::paintEvent(QPaintEvent*) {
@@ -63,7 +81,7 @@ void Panel::paintEvent(QPaintEvent*) {
         edges(frame, palette().color(QPalette::Light), palette().color(QPalette::Dark));
     if (!caption_.isEmpty()) {
         painter.setPen(captionColor_);
-        painter.setFont(font());
+        painter.setFont(captionFont());
         painter.drawText(clientRect(), Qt::AlignCenter, caption_);
     }
 }

@@ -27,6 +27,9 @@ public:
     QString caption() const { return caption_; }
     void setCaptionColor(const QColor& color);
     QColor captionColor() const { return captionColor_; }
+    // The caption's font: the panel's, or smaller where the caption would not fit whole inside
+    // the client area with a small margin.
+    QFont captionFont() const;
 
     // What assistive technology takes the panel for; a plain container unless set.
     void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
