@@ -11,6 +11,7 @@ packages=(
     at-spi2-core dbus               # the accessibility bus a screen reader reads the window over
     libatspi2.0-dev pkg-config      # the screen readers' client library, for the bus test
     fonts-wine fonts-liberation     # "Tahoma", and the metric twin of "Courier New"
+    adwaita-qt6                     # a dark desktop theme, for the window test under one
     xvfb xauth                      # a virtual X server for the bus test and the screenshot
     dpkg-dev file                   # CPack's Debian package: dependencies read from the binary
     lintian                         # Debian's policy checker, run on the package

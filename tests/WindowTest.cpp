@@ -1,4 +1,7 @@
+#include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <qpa/qwindowsysteminterface.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 #include "Application.h"
@@ -17,6 +21,23 @@
 
 using namespace swapdemo;
 using testkit::find;
+
+namespace {
+
+// The contrast ratio of two colours, from 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -270,19 +291,28 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
             verifyMirror(*window);
         };
+        QPushButton* pause = testkit::button(*window, Button::Pause);
+        const auto pressedForReader = [pause] {
+            return QAccessible::queryAccessibleInterface(pause)->state().checked;
+        };
         click(Button::Start);
+        QVERIFY(pause->isChecked() && pressedForReader());  // by hand: Pause is down
         click(Button::Next);
         QCOMPARE(learner.answered(), 1);
         click(Button::Pause);  // to running by itself: the next step follows a second later
+        QVERIFY(!pause->isChecked() && !pressedForReader());
+        QCOMPARE(pause->text(), QString("Pause"));
         QVERIFY(!testkit::button(*window, Button::Next)->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(core.nextStep(), 20, 2000);
         verifyMirror(*window);
         click(Button::Pause);  // back to stepping by hand
+        QVERIFY(pause->isChecked() && pressedForReader());
         QTest::qWait(1300);
         QCOMPARE(core.nextStep(), 20);
         click(Button::Next);  // x := y, line 8
         QCOMPARE(core.state().highlightedLine(), 8);
         click(Button::Stop);
+        QVERIFY(!pause->isChecked());
         QCOMPARE(find<QPlainTextEdit>(*window, names::screen)->toPlainText(),
                  QString("Введите x и y: -3 12\nПрограмма закончена..."));
         QCOMPARE(find<Panel>(*window, names::cell(Cell::X))->caption(), QString("?!"));
@@ -359,6 +389,156 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(window->demonstration().nextStep(), nextStep);
         verifyMirror(*window);
+    }
+
+    // Where the window fixes a background, the text on it reads whatever the desktop's theme;
+    // run under a dark theme too (QT_STYLE_OVERRIDE=adwaita-dark).
+    void readableOnFixedBackgrounds() {
+        if (qEnvironmentVariable("QT_STYLE_OVERRIDE") == "adwaita-dark")
+            QVERIFY(window->palette().color(QPalette::Window).lightnessF() < 0.5);
+        for (std::size_t line = 1; line <= programText.size(); ++line) {
+            const QPalette& palette = find<QLabel>(*window, names::codeLine(line))->palette();
+            QVERIFY(contrast(palette.color(QPalette::WindowText),
+                             palette.color(QPalette::Window)) >= 7);
+        }
+        const QPalette& screen = find<QPlainTextEdit>(*window, names::screen)->palette();
+        QVERIFY(contrast(screen.color(QPalette::Text), screen.color(QPalette::Base)) >= 7);
+        for (const Cell cell : allCells) {
+            auto* panel = find<Panel>(*window, names::cell(cell));
+            QVERIFY(contrast(panel->captionColor(), *panel->color()) >= 7);
+        }
+    }
+
+    // Every 32-bit value shows whole and centred in its cell: in the cell's own 40 px font while
+    // it fits, else smaller, never cut.
+    void longNumbersFit_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("fullSize");
+        QTest::newRow("0") << "0" << true;
+        QTest::newRow("-1") << "-1" << true;
+        QTest::newRow("12345") << "12345" << true;
+        QTest::newRow("-12345") << "-12345" << false;
+        QTest::newRow("123456") << "123456" << false;
+        QTest::newRow("2147483647") << "2147483647" << false;
+        QTest::newRow("-2147483648") << "-2147483648" << false;
+    }
+    void longNumbersFit() {
+        QFETCH(QString, value);
+        QFETCH(bool, fullSize);
+        testkit::DialogAnswerer learner(*window, value, value);
+        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        auto* cell = find<Panel>(*window, names::cell(Cell::X));
+        QCOMPARE(cell->caption(), value);
+        QCOMPARE(cell->captionFont().pixelSize() == 40, fullSize);
+        // The ink of the maroon digits, in the cell's device pixels.
+        const QImage image = cell->grab().toImage();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 0x60 && c.green() < 0x50 && c.blue() < 0x50)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        const double ratio = cell->devicePixelRatioF();
+        const QRect client(QPointF(cell->clientRect().topLeft() * ratio).toPoint(),
+                           (QSizeF(cell->clientRect().size()) * ratio).toSize());
+        QVERIFY(!ink.isEmpty());
+        const int left = ink.left() - client.left(), right = client.right() - ink.right();
+        QVERIFY2(left >= 2 * ratio && right >= 2 * ratio,
+                 qPrintable(QString("ink %1 px from the left, %2 px from the right")
+                                .arg(left)
+                                .arg(right)));
+        QVERIFY2(std::abs(left - right) <= 6 * ratio,
+                 qPrintable(QString("not centred: %1 and %2").arg(left).arg(right)));
+    }
+
+    // Keys that arrive before the program has reacted to the previous one, as from quick hands
+    // or a remote's double press: one statement at a time, and nothing behind the dialog.
+    void keysThatRaceTheDialog_data() {
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<int>("nextStep");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Enter and Page Down on Next")
+            << int(Button::Next) << "Return PageDown" << 1 << 10 << "Введите x и y: 5 7";
+        QTest::newRow("Space, Space on Next")
+            << int(Button::Next) << "Space Space" << 1 << 10 << "Введите x и y: 5 7";
+        QTest::newRow("Page Down twice")
+            << int(Button::Next) << "PageDown PageDown" << 1 << 10 << "Введите x и y: 5 7";
+        QTest::newRow("Enter on Stop, then Page Down starts anew")
+            << int(Button::Stop) << "Return PageDown" << 0 << 1 << "Введите x и y: ";
+    }
+    void keysThatRaceTheDialog() {
+        QFETCH(int, focus);
+        QFETCH(QString, keys);
+        QFETCH(int, answered);
+        QFETCH(int, nextStep);
+        QFETCH(QString, screen);
+        testkit::DialogAnswerer learner(*window, "5", "7");
+        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        testkit::button(*window, Button(focus))->setFocus();
+        const QHash<QString, Qt::Key> named{
+            {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}, {"PageDown", Qt::Key_PageDown}};
+        // Queued as the window system queues them: all before the first is handled.
+        for (const QString& key : keys.split(' '))
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QWindowSystemInterface::handleKeyEvent<
+                    QWindowSystemInterface::AsynchronousDelivery>(
+                    window->windowHandle(), type, named[key], Qt::NoModifier,
+                    key == "Space" ? QStringLiteral(" ") : QString());
+        QTest::qWait(300);
+        QCOMPARE(learner.answered(), answered);
+        QCOMPARE(window->demonstration().nextStep(), nextStep);
+        QCOMPARE(find<QPlainTextEdit>(*window, names::screen)->toPlainText(), screen);
+        QCOMPARE(window->demonstration().state().buttons(), byHandButtons);
+        verifyMirror(*window);
+    }
+
+    // A run is always in sight: a key on the copy tab, or the read reached in a minimised window,
+    // shows the demonstration first.
+    void stepsInSight() {
+        auto* tabs = find<QTabWidget>(*window, names::tabs);
+        tabs->setCurrentIndex(1);
+        QTest::keyClick(find<QPlainTextEdit>(*window, names::programTextBox), Qt::Key_PageDown);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(window->demonstration().nextStep(), 1);
+
+        bool inSight = false;
+        testkit::DialogAnswerer learner(*window, [&](InputDialog& dialog) {
+            inSight = !window->isMinimized() && tabs->currentIndex() == 0;
+            testkit::typeAndConfirm(dialog, "5", "7");
+        });
+        tabs->setCurrentIndex(1);
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        QTest::mouseClick(testkit::button(*window, Button::Pause), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(learner.answered(), 1, 2500);
+        QVERIFY(inSight);
+    }
+
+    // A screen reader names every box: the dialog's by their captions, the copy box by its tab;
+    // the boxes' menus, Qt's own texts, are in Russian.
+    void boxesNamedAndMenusInRussian() {
+        const auto name = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        InputDialog* dialog = testkit::inputDialog(*window);
+        QCOMPARE(name(find<QLineEdit>(*dialog, names::xBox)), QString("X:"));
+        QCOMPARE(name(find<QLineEdit>(*dialog, names::yBox)), QString("Y:"));
+        QCOMPARE(name(find<QPlainTextEdit>(*window, names::programTextBox)),
+                 QString("Скопировать текст программы"));
+        const std::unique_ptr<QMenu> menu(
+            find<QLineEdit>(*dialog, names::xBox)->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text();
+        QCOMPARE(texts.size(), 7);
+        for (const QString& text : texts)
+            QVERIFY2(text.contains(QRegularExpression("[а-яА-Я]")), qPrintable(text));
     }
 
     void closingMidRunEndsQuietly() {

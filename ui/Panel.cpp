@@ -45,16 +45,17 @@ QRect Panel::clientRect() const {
 }
 
 QFont Panel::captionFont() const {
-    constexpr int margin = 4;
-    const double room = clientRect().width() - 2 * margin;
     QFont fitted = font();
+    const double room = clientRect().width();
     double width = QFontMetricsF(fitted, this).horizontalAdvance(caption_);
     if (width <= room || fitted.pixelSize() <= 0) return fitted;
-    int size = int(std::floor(fitted.pixelSize() * room / width));
+    // Smaller, with a margin on either side, so that a long number does not touch the border.
+    constexpr int margin = 4;
+    int size = int(std::floor(fitted.pixelSize() * (room - 2 * margin) / width));
     for (; size > 1; --size) {
         fitted.setPixelSize(size);
         width = QFontMetricsF(fitted, this).horizontalAdvance(caption_);
-        if (width <= room) break;
+        if (width <= room - 2 * margin) break;
     }
     return fitted;
 }

@@ -27,8 +27,8 @@ public:
     QString caption() const { return caption_; }
     void setCaptionColor(const QColor& color);
     QColor captionColor() const { return captionColor_; }
-    // The caption's font: the panel's, or smaller where the caption would not fit whole inside
-    // the client area with a small margin.
+    // The caption's font: the panel's while the caption fits whole inside the client area, else
+    // the largest size at which it fits with a small margin.
     QFont captionFont() const;
 
     // What assistive technology takes the panel for; a plain container unless set.
