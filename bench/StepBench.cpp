@@ -140,12 +140,12 @@ void zoomLatency(MainWindow& window, int runs) {
     for (const auto& [from, to] : {std::pair{100, 200}, std::pair{200, 300}}) {
         std::vector<double> latency;
         for (int run = 0; run < runs; ++run) {
-            window.zoomTo(from);
+            window.projector().zoomTo(from);
             QTest::qWait(100);
             PaintCounter counter;
             const QSize target = QSize(882, 541) * to / 100;
             const double before = nowMs();
-            window.zoomTo(to);
+            window.projector().zoomTo(to);
             // The window system's own record of the window's size, in device pixels.
             const QPlatformWindow* native = window.windowHandle()->handle();
             while (counter.paints == 0 || native->geometry().size() != target) {
@@ -159,7 +159,7 @@ void zoomLatency(MainWindow& window, int runs) {
         std::printf("  %d -> %d %%: median %.2f ms, largest %.2f ms (goal < 30)\n", from, to,
                     median(latency), *std::max_element(latency.begin(), latency.end()));
     }
-    window.zoomTo(100);
+    window.projector().zoomTo(100);
 }
 
 int main(int argc, char* argv[]) {

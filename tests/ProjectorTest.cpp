@@ -1,5 +1,7 @@
-// The projector's keys on a screen the test chooses (offscreen, from a screen description file):
-// zoom, full screen and the presenter's Page Down.
+// The projector's keys on a screen the test chooses (offscreen, from a screen description file,
+// at the desktop scale the file gives): zoom, full screen and the presenter's Page Down. The zoom
+// steps the test expects for the screen, worked out by hand, come in PROJECTOR_ZOOMS as "home
+// largest": where the window starts and the largest step whose window fits.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 #include <cmath>
 #include <memory>
@@ -32,6 +36,16 @@ QSize deviceSize(const QWidget& window) {
     return (QSizeF(window.size()) * window.devicePixelRatioF()).toSize();
 }
 
+// The window's frame, title bar included, in the screen's own pixels.
+QRect nativeFrame(const QWidget& window) {
+    const QPlatformWindow* platform = window.windowHandle()->handle();
+    return platform->geometry().marginsAdded(platform->frameMargins());
+}
+
+QRect nativeAvailable(const QWidget& window) {
+    return window.screen()->handle()->availableGeometry();
+}
+
 }  // namespace
 
 class ProjectorTest : public QObject {
@@ -41,9 +55,12 @@ private slots:
     void initTestCase() {
         prepareApplication();
         setBeepHandler(&countBeep);
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        // The largest zoom step whose window fits, worked out by hand for each screen.
-        largest = screen == QSize(1920, 1080) ? 175 : screen == QSize(1024, 768) ? 100 : 300;
+        // The desktop's own scale, before the program has touched the screen.
+        desktop = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QStringList zooms = qEnvironmentVariable("PROJECTOR_ZOOMS").split(' ');
+        QCOMPARE(zooms.size(), 2);
+        home = zooms[0].toInt();
+        largest = zooms[1].toInt();
     }
 
     void init() {
@@ -53,58 +70,87 @@ private slots:
     }
     void cleanup() {
         // The factor belongs to the screen, which outlives the window.
-        window->setPresenting(false);
-        window->zoomTo(100);
         window.reset();
+        // Closed, the program gives the screen its desktop scale back.
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), desktop);
+    }
+
+    // The window starts at its home step: 100 %, or the largest step that fits below it where the
+    // desktop's own scale makes the 100 % window too large for the screen.
+    void startUp() {
+        QCOMPARE(window->projector().zoom(), home);
+        verifyZoom(home);
     }
 
     void zoomKeys_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("zoom");
-        const auto capped = [this](int zoom) { return std::min(zoom, largest); };
-        QTest::newRow("nothing pressed") << "" << 100;
+        const auto capped = [this](int zoom) { return std::max(home, std::min(zoom, largest)); };
+        // One step down, as the steps are written out here, but not below home.
+        const auto down = [this](int zoom) {
+            const int steps[] = {50, 67, 75, 90, 100, 125, 150, 175, 200, 250, 300};
+            int below = steps[0];
+            for (const int step : steps)
+                if (step < zoom) below = step;
+            return std::max(home, below);
+        };
+        QTest::newRow("nothing pressed") << "" << home;
         QTest::newRow("Ctrl+Plus") << "Ctrl+Plus" << capped(125);
         QTest::newRow("Ctrl+=") << "Ctrl+=" << capped(125);
         QTest::newRow("keypad plus") << "Ctrl+KeypadPlus" << capped(125);
         QTest::newRow("twice") << "Ctrl+Plus Ctrl+=" << capped(150);
         QTest::newRow("up to the cap")
-            << QString("Ctrl+Plus ").repeated(8).trimmed() << capped(300);
-        QTest::newRow("Ctrl+Minus") << "Ctrl+Plus Ctrl+Plus Ctrl+Minus" << capped(125);
-        QTest::newRow("not below 100") << "Ctrl+Minus Ctrl+Minus" << 100;
-        QTest::newRow("Ctrl+0") << "Ctrl+Plus Ctrl+Plus Ctrl+0" << 100;
-        QTest::newRow("Ctrl+wheel") << "Ctrl+WheelUp Ctrl+WheelUp Ctrl+WheelDown" << capped(125);
-        QTest::newRow("Plus alone") << "Plus" << 100;
-        QTest::newRow("a wheel without Ctrl") << "WheelUp" << 100;
+            << QString("Ctrl+Plus ").repeated(12).trimmed() << capped(300);
+        QTest::newRow("Ctrl+Minus") << "Ctrl+Plus Ctrl+Plus Ctrl+Minus" << down(capped(150));
+        QTest::newRow("not below home") << "Ctrl+Minus Ctrl+Minus" << home;
+        QTest::newRow("Ctrl+0") << "Ctrl+Plus Ctrl+Plus Ctrl+0" << home;
+        QTest::newRow("Ctrl+wheel")
+            << "Ctrl+WheelUp Ctrl+WheelUp Ctrl+WheelDown" << down(capped(150));
+        QTest::newRow("Plus alone") << "Plus" << home;
+        QTest::newRow("a wheel without Ctrl") << "WheelUp" << home;
     }
     void zoomKeys() {
         QFETCH(QString, keys);
         QFETCH(int, zoom);
-        const QPoint centre = deviceCentre();
         // The keys work wherever the focus is, the screen box included.
         find<QPlainTextEdit>(*window, names::screen)->setFocus();
-        const QStringList pressed = keys.split(' ', Qt::SkipEmptyParts);
-        for (const QString& key : pressed) send(key);
-        QCOMPARE(window->zoom(), zoom);
-        QCOMPARE(window->devicePixelRatioF(), zoom / 100.0);
-        QCOMPARE(window->size(), QSize(882, 541));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QTRY_COMPARE(deviceSize(*window),
-                     QSize(std::lround(8.82 * zoom), std::lround(5.41 * zoom)));
-        // Centred where it was, within a pixel of the window's own a step, and on the screen.
-        const int slack = 2 * std::max(1, int(pressed.size())) * int(std::ceil(zoom / 100.0));
-        QTRY_VERIFY2((deviceCentre() - centre).manhattanLength() <= slack,
-                     qPrintable(QString("centre %1,%2 moved to %3,%4, geometry %5,%6")
-                                    .arg(centre.x())
-                                    .arg(centre.y())
-                                    .arg(deviceCentre().x())
-                                    .arg(deviceCentre().y())
-                                    .arg(window->x())
-                                    .arg(window->y())));
-        const QRect screen = window->screen()->availableGeometry();
-        QVERIFY(screen.contains(window->geometry()));
-        QCOMPARE(find<QPlainTextEdit>(*window, names::screen)->font().pixelSize(), 27);
+        for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) send(key);
+        QCOMPARE(window->projector().zoom(), zoom);
+        verifyZoom(zoom);
     }
 
+    // Zoomed in and back out, the window is exactly where it was; near the screen's top left
+    // corner, the zoomed frame stays on the screen, title bar included.
+    void zoomReturnsWhereItWas_data() {
+        QTest::addColumn<QPoint>("at");  // the frame's offset from the available area's corner
+        QTest::newRow("centred") << QPoint(-1, -1);
+        QTest::newRow("near the top left") << QPoint(3, 2);
+        QTest::newRow("near the bottom right") << QPoint(-3, -2);
+    }
+    void zoomReturnsWhereItWas() {
+        QFETCH(QPoint, at);
+        if (largest == home) QSKIP("no larger step fits this screen");
+        const QRect area = nativeAvailable(*window);
+        if (at != QPoint(-1, -1)) {
+            // Moved as the learner would, in the screen's own pixels.
+            const QRect frame = nativeFrame(*window);
+            const QPoint corner = at.x() >= 0 ? area.topLeft() + at
+                                              : area.bottomRight() + at - QPoint(frame.width(), frame.height());
+            const QMargins margins = window->windowHandle()->handle()->frameMargins();
+            window->windowHandle()->handle()->setGeometry(
+                QRect(corner + QPoint(margins.left(), margins.top()),
+                      window->windowHandle()->handle()->geometry().size()));
+        }
+        const QRect before = nativeFrame(*window);
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            send("Ctrl+Plus");
+            send("Ctrl+Plus");
+            QVERIFY(area.contains(nativeFrame(*window)));
+            send("Ctrl+Minus");
+            send("Ctrl+Minus");
+            QCOMPARE(nativeFrame(*window), before);
+        }
+    }
     // Every size of the layout is the zoom times its own, drawn at the zoomed resolution.
     void layoutAtZoom_data() {
         QTest::addColumn<int>("zoom");
@@ -113,9 +159,9 @@ private slots:
     }
     void layoutAtZoom() {
         QFETCH(int, zoom);
-        window->zoomTo(zoom);
-        const double z = zoom / 100.0;
-        QCOMPARE(window->devicePixelRatioF(), z);
+        window->projector().zoomTo(zoom);
+        const double z = desktop * zoom / 100.0;
+        QVERIFY(std::abs(window->devicePixelRatioF() - z) < 1e-4);
         const QImage picture = window->grab().toImage();
         QCOMPARE(picture.size(), QSize(std::lround(882 * z), std::lround(541 * z)));
         const struct {
@@ -142,7 +188,7 @@ private slots:
                      QSize(std::lround(24 * z), std::lround(24 * z)));
         }
         const QWidget* cell = find<QWidget>(*window, names::cell(Cell::X));
-        QCOMPARE(cell->font().pixelSize() * cell->devicePixelRatioF(), 40 * z);
+        QVERIFY(std::abs(cell->font().pixelSize() * cell->devicePixelRatioF() - 40 * z) < 1e-3);
         // The listing's white column and the memory panel's bevel touch: no background between.
         const int y = std::lround(200 * z);
         const QPoint joint =
@@ -158,28 +204,37 @@ private slots:
     }
     void fullScreen() {
         QFETCH(QString, leave);
-        if (largest > 100) send("Ctrl+Plus");
-        const int zoom = window->zoom();
+        if (largest > home) send("Ctrl+Plus");
+        const int zoom = window->projector().zoom();
+        const QRect frame = nativeFrame(*window);
         send("F11");
-        QVERIFY(window->isPresenting());
-        const QSize screen = window->screen()->size() * window->devicePixelRatioF();
-        const double factor = std::min(screen.width() / 882.0, screen.height() / 541.0);
+        QVERIFY(window->projector().isFullScreen());
+        const QPlatformScreen* screen = window->screen()->handle();
+        const double factor = std::min(screen->geometry().width() / 882.0,
+                                       screen->geometry().height() / 541.0) *
+                              screen->devicePixelRatio();
         QVERIFY(std::abs(window->devicePixelRatioF() - factor) < 1e-4);
         QTRY_COMPARE(window->isFullScreen(), true);
         auto* tabs = find<QTabWidget>(*window, names::tabs);
         QCOMPARE(tabs->size(), QSize(882, 541));
         QVERIFY(std::abs(tabs->x() * 2 + 882 - window->width()) <= 1);
         QVERIFY(std::abs(tabs->y() * 2 + 541 - window->height()) <= 1);
+        // The zoom keys do nothing in full screen, now or later.
+        send("Ctrl+Plus");
+        send("Ctrl+Minus");
+        send("Ctrl+0");
+        QVERIFY(std::abs(window->devicePixelRatioF() - factor) < 1e-4);
         send(leave);
-        QVERIFY(!window->isPresenting());
+        QVERIFY(!window->projector().isFullScreen());
         QTRY_COMPARE(window->isFullScreen(), false);
-        QCOMPARE(window->zoom(), zoom);
-        QCOMPARE(window->devicePixelRatioF(), zoom / 100.0);
+        QCOMPARE(window->projector().zoom(), zoom);
+        QVERIFY(std::abs(window->devicePixelRatioF() - desktop * zoom / 100.0) < 1e-4);
         QCOMPARE(window->size(), QSize(882, 541));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(tabs->pos(), QPoint(0, 0));
+        QTRY_COMPARE(nativeFrame(*window), frame);
         send("Escape");  // outside full screen, nothing
-        QVERIFY(!window->isPresenting());
+        QVERIFY(!window->projector().isFullScreen());
     }
 
     void pageDown_data() {
@@ -232,11 +287,11 @@ private slots:
             QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_0, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_PageDown);
-            zoomWhileOpen = window->zoom();
+            zoomWhileOpen = window->projector().zoom();
             testkit::typeAndConfirm(dialog, "5", "7");
         });
-        if (largest > 100) send("Ctrl+Plus");
-        const int zoom = window->zoom();
+        if (largest > home) send("Ctrl+Plus");
+        const int zoom = window->projector().zoom();
         send("PageDown");
         send("PageDown");
         QCOMPARE(learner.answered(), 1);
@@ -253,14 +308,14 @@ private slots:
         auto* timer = find<QTimer>(*window, names::autoStepTimer);
         QTest::qWait(300);
         const int before = timer->remainingTime();
-        window->zoomTo(200);
+        window->projector().zoomTo(largest);
         const int after = timer->remainingTime();
         QVERIFY2(std::abs(before - after) < 50,
                  qPrintable(QString("%1 ms, then %2 ms").arg(before).arg(after)));
         QVERIFY(timer->isActive());
         verifyMirror(*window);
         QTRY_COMPARE_WITH_TIMEOUT(window->demonstration().nextStep(), 10, 2000);
-        window->zoomTo(100);
+        window->projector().zoomTo(home);
         verifyMirror(*window);
     }
 
@@ -294,13 +349,22 @@ private:
         QTest::keyClick(target, keys[name].first, ctrl | keys[name].second);
     }
 
-    QPoint deviceCentre() const {
-        const QPointF origin = window->screen()->geometry().topLeft();
-        return (origin +
-                (QRectF(window->geometry()).center() - origin) * window->devicePixelRatioF())
-            .toPoint();
+    // The window at a zoom: its own size in its own pixels, the desktop's scale times the zoom on
+    // the screen, and its frame inside the screen's available area.
+    void verifyZoom(int zoom) {
+        const double scale = desktop * zoom / 100.0;
+        QVERIFY2(std::abs(window->devicePixelRatioF() - scale) < 1e-4,
+                 qPrintable(QString::number(window->devicePixelRatioF())));
+        QCOMPARE(window->size(), QSize(882, 541));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QTRY_VERIFY(std::abs(deviceSize(*window).width() - 882 * scale) <= 1);
+        QVERIFY(std::abs(deviceSize(*window).height() - 541 * scale) <= 1);
+        QVERIFY(nativeAvailable(*window).contains(nativeFrame(*window)));
+        QCOMPARE(find<QPlainTextEdit>(*window, names::screen)->font().pixelSize(), 27);
     }
 
+    double desktop = 1;
+    int home = 100;
     int largest = 100;
     std::unique_ptr<MainWindow> window;
 };

@@ -4,26 +4,49 @@
 
 using namespace swapdemo;
 
+Q_DECLARE_METATYPE(PixelRect)
+
 class ZoomStepsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void largestFitting_data() {
+        QTest::addColumn<int>("scale");  // the desktop's, in percent
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
+        QTest::addColumn<int>("frame");  // a title bar this tall
         QTest::addColumn<int>("largest");
-        QTest::newRow("1920 x 1080, 200 % is 2 px too tall") << 1920 << 1080 << 175;
-        QTest::newRow("1920 x 1082") << 1920 << 1082 << 200;
-        QTest::newRow("1024 x 768") << 1024 << 768 << 100;
-        QTest::newRow("smaller than the window") << 800 << 600 << 100;
-        QTest::newRow("3840 x 2160") << 3840 << 2160 << 300;
-        QTest::newRow("1102 x 676, exactly 125 %") << 1103 << 677 << 125;
+        QTest::newRow("1920 x 1080, 200 % is 2 px too tall") << 100 << 1920 << 1080 << 0 << 175;
+        QTest::newRow("1920 x 1082") << 100 << 1920 << 1082 << 0 << 200;
+        QTest::newRow("1920 x 1082 with a title bar") << 100 << 1920 << 1082 << 20 << 175;
+        QTest::newRow("1024 x 768") << 100 << 1024 << 768 << 0 << 100;
+        QTest::newRow("3840 x 2160") << 100 << 3840 << 2160 << 0 << 300;
+        QTest::newRow("1102 x 676, exactly 125 %") << 100 << 1103 << 677 << 0 << 125;
+        QTest::newRow("desktop at 150 %, 1920 x 1080") << 150 << 1920 << 1080 << 0 << 125;
+        QTest::newRow("desktop at 200 %, 1920 x 1080: below 100")
+            << 200 << 1920 << 1080 << 20 << 90;
+        QTest::newRow("desktop at 200 %, 1280 x 800") << 200 << 1280 << 800 << 0 << 67;
+        QTest::newRow("desktop at 200 %, nothing fits") << 200 << 800 << 600 << 0 << 50;
+        QTest::newRow("unscaled, nothing fits: its own size") << 100 << 800 << 600 << 0 << 100;
+        QTest::newRow("desktop at 125 %, 1024 x 768") << 125 << 1024 << 768 << 0 << 90;
     }
     void largestFitting() {
+        QFETCH(int, scale);
         QFETCH(int, width);
         QFETCH(int, height);
+        QFETCH(int, frame);
         QFETCH(int, largest);
-        QCOMPARE(largestFittingZoom({882, 541}, {width, height}), largest);
+        const PixelSize natural = zoomedSize({882, 541}, scale);
+        QCOMPARE(largestFittingZoom(natural, {0, frame}, {width, height}, smallestZoom(scale / 100.0)),
+                 largest);
+    }
+
+    void smallest() {
+        QCOMPARE(smallestZoom(1), 100);
+        QCOMPARE(smallestZoom(1.25), 90);
+        QCOMPARE(smallestZoom(1.5), 67);
+        QCOMPARE(smallestZoom(2), 50);
+        QCOMPARE(smallestZoom(0.75), 150);
     }
 
     void steps_data() {
@@ -31,26 +54,72 @@ private slots:
         QTest::addColumn<int>("largest");
         QTest::addColumn<int>("in");
         QTest::addColumn<int>("out");
-        QTest::newRow("100") << 100 << 300 << 125 << 100;
-        QTest::newRow("175") << 175 << 300 << 200 << 150;
-        QTest::newRow("200") << 200 << 300 << 250 << 175;
-        QTest::newRow("300, the top") << 300 << 300 << 300 << 250;
-        QTest::newRow("capped") << 150 << 150 << 150 << 125;
-        QTest::newRow("nothing larger fits") << 100 << 100 << 100 << 100;
-        QTest::newRow("above the cap stays") << 250 << 175 << 250 << 200;
+        QTest::addColumn<int>("home");
+        QTest::newRow("100") << 100 << 300 << 125 << 100 << 100;
+        QTest::newRow("175") << 175 << 300 << 200 << 150 << 100;
+        QTest::newRow("200") << 200 << 300 << 250 << 175 << 100;
+        QTest::newRow("300, the top") << 300 << 300 << 300 << 250 << 100;
+        QTest::newRow("capped") << 150 << 150 << 150 << 125 << 100;
+        QTest::newRow("nothing larger fits") << 100 << 100 << 100 << 100 << 100;
+        QTest::newRow("above the cap stays") << 250 << 175 << 250 << 200 << 100;
+        QTest::newRow("100 does not fit: 90 is home") << 90 << 90 << 90 << 90 << 90;
+        QTest::newRow("below home, up to it") << 67 << 90 << 75 << 67 << 90;
+        QTest::newRow("above a home below 100") << 100 << 75 << 100 << 90 << 75;
     }
     void steps() {
         QFETCH(int, current);
         QFETCH(int, largest);
         QFETCH(int, in);
         QFETCH(int, out);
+        QFETCH(int, home);
         QCOMPARE(zoomedIn(current, largest), in);
-        QCOMPARE(zoomedOut(current), out);
+        QCOMPARE(zoomedOut(current, largest), out);
+        QCOMPARE(homeZoom(largest), home);
     }
 
     void fullScreen() {
         QCOMPARE(fullScreenFactor({882, 541}, {1920, 1080}), 1080.0 / 541);
         QCOMPARE(fullScreenFactor({882, 541}, {1024, 768}), 1024.0 / 882);
+    }
+
+    void placeFrame_data() {
+        QTest::addColumn<PixelRect>("anchor");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<PixelRect>("placed");
+        QTest::newRow("its own size: where it was") << PixelRect{517, 249, 884, 562} << 884 << 562
+                                                    << PixelRect{517, 249, 884, 562};
+        QTest::newRow("larger, centred on it")
+            << PixelRect{500, 200, 884, 562} << 1104 << 697 << PixelRect{390, 132, 1104, 697};
+        QTest::newRow("odd growth rounds the same way both ways")
+            << PixelRect{500, 200, 885, 563} << 1106 << 698 << PixelRect{389, 132, 1106, 698};
+        QTest::newRow("near the top left: the title bar stays on the screen")
+            << PixelRect{10, 5, 884, 562} << 1104 << 697 << PixelRect{0, 0, 1104, 697};
+        QTest::newRow("near the bottom right")
+            << PixelRect{1030, 510, 884, 562} << 1104 << 697 << PixelRect{816, 383, 1104, 697};
+        QTest::newRow("larger than the area: its top left corner")
+            << PixelRect{500, 200, 884, 562} << 2000 << 1200 << PixelRect{0, 0, 2000, 1200};
+        QTest::newRow("on a second screen to the right")
+            << PixelRect{2400, 300, 884, 562} << 1104 << 697 << PixelRect{2290, 232, 1104, 697};
+        QTest::newRow("partly off the left edge") << PixelRect{-300, 100, 884, 562} << 884 << 562
+                                                  << PixelRect{0, 100, 884, 562};
+    }
+    void placeFrame() {
+        QFETCH(PixelRect, anchor);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(PixelRect, placed);
+        const PixelRect area = anchor.left >= 1920 ? PixelRect{1920, 0, 1920, 1080}
+                                                   : PixelRect{0, 0, 1920, 1080};
+        const PixelRect got = swapdemo::placeFrame(anchor, {width, height}, area);
+        QVERIFY2(got == placed, qPrintable(QString("%1,%2 %3x%4")
+                                               .arg(got.left)
+                                               .arg(got.top)
+                                               .arg(got.width)
+                                               .arg(got.height)));
+        // Back at the anchor's size, from the same anchor: exactly where it was, if that fits.
+        if (anchor.left >= area.left && anchor.top >= area.top)
+            QVERIFY(swapdemo::placeFrame(anchor, {anchor.width, anchor.height}, area) == anchor);
     }
 };
 

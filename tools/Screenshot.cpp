@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     prepareApplication();
     const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
     if (!window) return 1;
-    window->zoomTo(zoom);
+    window->projector().zoomTo(zoom);
     testkit::DialogAnswerer answerer(*window, "5", "7");
     testkit::button(*window, Button::Start)->click();
     for (int statement = 0; statement < 3; ++statement)

@@ -24,8 +24,7 @@
 #include "ObjectNames.h"
 #include "Panel.h"
 #include "Pictures.h"
-#include "ScreenScale.h"
-#include "Zoom.h"
+#include "Projector.h"
 
 namespace swapdemo {
 
@@ -160,8 +159,8 @@ MainWindow::MainWindow()
     screenChanged();
     buttonsChanged();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    projector_ = new Projector(*this, *tabs_);
+    projector_->placeAtStart();
     qApp->installEventFilter(this);
 }
 
@@ -435,54 +434,8 @@ TypedNumbers MainWindow::askForNumbers() {
     return inputDialog_.request();
 }
 
-void MainWindow::zoomIn() { zoomTo(zoomedIn(zoom_, largestZoom())); }
-
-void MainWindow::zoomOut() { zoomTo(zoomedOut(zoom_)); }
-
-int MainWindow::largestZoom() const {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) return zoomSteps.front();
-    // In device pixels: the screen's free area less the frame the window manager adds.
-    const double scale = screenScale(*this);
-    const QSize frame = frameGeometry().size() - size();
-    const QSize area = (QSizeF(screen->availableGeometry().size()) * scale).toSize() - frame;
-    return largestFittingZoom({width(), height()}, {area.width(), area.height()});
-}
-
-void MainWindow::zoomTo(int percent) {
-    zoom_ = percent;
-    if (!presenting_) setScreenScale(*this, zoom_ / 100.0);
-}
-
-void MainWindow::setPresenting(bool presenting) {
-    if (presenting == presenting_) return;
-    presenting_ = presenting;
-    if (presenting) {
-        const QScreen* screen = this->screen();
-        const QSizeF native = QSizeF(screen->geometry().size()) * screenScale(*this);
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setScreenScale(*this, fullScreenFactor({tabs_->width(), tabs_->height()},
-                                               {int(native.width()), int(native.height())}));
-        // The whole screen even where no window manager acts on the full-screen request.
-        setGeometry(screen->geometry());
-        showFullScreen();
-    } else {
-        showNormal();
-        setFixedSize(tabs_->size());
-        setScreenScale(*this, zoom_ / 100.0);
-    }
-}
-
-// The content stays its own size, centred, when the window is larger: in full screen.
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    tabs_->move((width() - tabs_->width()) / 2, (height() - tabs_->height()) / 2);
-    QWidget::resizeEvent(event);
-}
-
 bool MainWindow::handleKey(const QKeyEvent& event) {
-    const bool control = event.modifiers().testFlag(Qt::ControlModifier) &&
-                         !event.modifiers().testFlag(Qt::AltModifier);
+    if (projector_->handleKey(event)) return true;
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
@@ -495,26 +448,6 @@ bool MainWindow::handleKey(const QKeyEvent& event) {
             button->click();
             return true;
         }
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            if (!control) return false;
-            zoomIn();
-            return true;
-        case Qt::Key_Minus:
-            if (!control) return false;
-            zoomOut();
-            return true;
-        case Qt::Key_0:
-            if (!control) return false;
-            zoomTo(zoomSteps.front());
-            return true;
-        case Qt::Key_F11:
-            setPresenting(!presenting_);
-            return true;
-        case Qt::Key_Escape:
-            if (!presenting_) return false;
-            setPresenting(false);
-            return true;
         case Qt::Key_PageDown:
             goOn();
             return true;
@@ -538,14 +471,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (demonstration_.isInStatement()) return true;
         return handleKey(*static_cast<QKeyEvent*>(event));
     }
-    if (event->type() == QEvent::Wheel) {
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        if (!wheel->modifiers().testFlag(Qt::ControlModifier)) return false;
-        const int delta = wheel->angleDelta().y();
-        if (delta > 0) zoomIn();
-        if (delta < 0) zoomOut();
-        return true;
-    }
+    if (event->type() == QEvent::Wheel)
+        return projector_->handleWheel(*static_cast<QWheelEvent*>(event));
     return false;
 }
 

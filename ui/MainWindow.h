@@ -15,6 +15,7 @@
 #include "Demonstration.h"
 #include "InputDialog.h"
 #include "ProgramText.h"
+#include "Projector.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -35,17 +36,11 @@ public:
 
     const Demonstration& demonstration() const { return demonstration_; }
 
-    // The zoom for a projector, in percent of the window's own size: Ctrl+Plus, Ctrl+Minus,
-    // Ctrl+0 and Ctrl with the mouse wheel step it, within what the screen can show.
-    int zoom() const { return zoom_; }
-    void zoomTo(int percent);
-    // F11: the content as large as the screen allows, centred; F11 or Escape returns.
-    bool isPresenting() const { return presenting_; }
-    void setPresenting(bool presenting);
+    // Zoom and full screen for a projector.
+    Projector& projector() { return *projector_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     // The window's keys and the zoom wheel, wherever in this window the focus is.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -80,11 +75,7 @@ private:
     void showDemonstration();
     // The read statement's input request: the dialog, over the demonstration.
     TypedNumbers askForNumbers();
-    // One zoom step, up within what the screen can show, or down.
-    void zoomIn();
-    void zoomOut();
-    int largestZoom() const;
-    // Enter on a run button, the zoom keys, F11, Escape in full screen, Page Down and Page Up.
+    // The projector's keys, Enter on a run button, Page Down and Page Up.
     bool handleKey(const QKeyEvent& event);
 
     void listingChanged() override;
@@ -102,8 +93,7 @@ private:
     std::array<ListingLine*, programText.size()> codeLines_{};
     std::array<Panel*, allCells.size()> cells_{};
     QPlainTextEdit* screen_ = nullptr;
-    int zoom_ = 100;
-    bool presenting_ = false;
+    Projector* projector_ = nullptr;
     std::int32_t shownLine_ = 0;
     QStringList shownScreen_;
 };

@@ -1,0 +1,244 @@
+#include "Projector.h"
+
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <QApplication>
+#include <QBackingStore>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+namespace swapdemo {
+
+namespace {
+
+// The desktop's own scale of a screen (Windows' 125 or 150 %, QT_SCREEN_SCALE_FACTORS, a
+// screen's DPI), as Qt drew it before the zoom first touched it.
+const char desktopFactorProperty[] = "swapdemoDesktopFactor";
+
+// QT_SCALE_FACTOR, which Qt multiplies into every screen's factor.
+double globalFactor() {
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? factor : 1.0;
+}
+
+double currentFactor(QScreen& screen) { return QHighDpiScaling::factor(&screen); }
+
+double desktopFactor(QScreen& screen) {
+    const QVariant kept = screen.property(desktopFactorProperty);
+    if (kept.isValid()) return kept.toDouble();
+    const double factor = currentFactor(screen);
+    screen.setProperty(desktopFactorProperty, factor);
+    return factor;
+}
+
+// Draws every window of the screen at factor times its size: positions, sizes, borders, fonts
+// and pictures, each at the new resolution, with the layout in the windows' own pixels unchanged.
+// Windows shown later on that screen, dialogs included, open at the same factor.
+void setFactor(QScreen& screen, double factor) {
+    desktopFactor(screen);
+    if (qFuzzyCompare(currentFactor(screen), factor)) return;
+    // Qt keeps no public per-screen factor; its own high-DPI scaling holds one per screen,
+    // which QT_SCALE_FACTOR multiplies. This is the one place that reaches it.
+    QHighDpiScaling::setScreenFactor(&screen, factor / globalFactor());
+    // The windows' buffers keep their old resolution while their size in the windows' own pixels
+    // stays the same: forget their size, so that the next paint makes them anew, and paint the
+    // whole of each (a window that shrinks is not exposed again by the window system).
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->screen() != &screen || shown->backingStore() == nullptr) continue;
+        shown->backingStore()->resize(QSize(1, 1));
+        shown->update();
+    }
+}
+
+PixelRect toPixelRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+PixelSize toPixelSize(const QSize& size) { return {size.width(), size.height()}; }
+
+QPlatformWindow* platformWindow(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr ? handle->handle() : nullptr;
+}
+
+// The frame the window system draws around the window, in the screen's own pixels.
+QMargins frameMargins(const QWidget& window) {
+    const QPlatformWindow* platform = platformWindow(window);
+    return platform != nullptr ? platform->frameMargins() : QMargins();
+}
+
+}  // namespace
+
+Projector::Projector(QWidget& window, QWidget& content)
+    : QObject(&window), window_(window), content_(content) {
+    window_.installEventFilter(this);
+}
+
+Projector::~Projector() {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (const QVariant factor = screen->property(desktopFactorProperty); factor.isValid())
+            setFactor(*screen, factor.toDouble());
+}
+
+int Projector::largestZoom() const {
+    QScreen* screen = window_.screen();
+    if (screen == nullptr || screen->handle() == nullptr) return naturalZoom;
+    const double desktop = desktopFactor(*screen);
+    const QMargins frame = frameMargins(window_);
+    return largestFittingZoom(
+        {int(std::lround(content_.width() * desktop)), int(std::lround(content_.height() * desktop))},
+        {frame.left() + frame.right(), frame.top() + frame.bottom()},
+        toPixelSize(screen->handle()->availableGeometry().size()), smallestZoom(desktop));
+}
+
+void Projector::zoomTo(int percent) {
+    if (fullScreen_) return;
+    zoom_ = percent;
+    applyZoom(anchor());
+}
+
+std::optional<PixelRect> Projector::anchor() {
+    const QPlatformWindow* platform = platformWindow(window_);
+    if (platform == nullptr) return std::nullopt;
+    const PixelRect frame = toPixelRect(platform->geometry().marginsAdded(frameMargins(window_)));
+    // Within a pixel of where the last zoom put it: the window system rounds, the learner has
+    // not moved it.
+    const bool moved = !placed_ || std::abs(frame.left - placed_->left) > 1 ||
+                       std::abs(frame.top - placed_->top) > 1;
+    if (moved || !anchor_) anchor_ = frame;
+    return anchor_;
+}
+
+void Projector::applyZoom(std::optional<PixelRect> from) {
+    QScreen* screen = window_.screen();
+    if (screen == nullptr || screen->handle() == nullptr) return;
+    const double factor = desktopFactor(*screen) * zoom_ / 100.0;
+    setFactor(*screen, factor);
+    screen_ = screen;
+    QWindow* handle = window_.windowHandle();
+    if (!from || handle == nullptr) return;
+
+    const QMargins frame = frameMargins(window_);
+    const PixelSize client{int(std::lround(content_.width() * factor)),
+                           int(std::lround(content_.height() * factor))};
+    const PixelRect placed = placeFrame(
+        *from,
+        {client.width + frame.left() + frame.right(), client.height + frame.top() + frame.bottom()},
+        toPixelRect(screen->handle()->availableGeometry()));
+    placed_ = placed;
+    // Qt keeps a screen's origin in its own pixels and scales the rest from it, so that it places
+    // a window only on whole pixels of its own; the screen's own pixel is then set exactly, so
+    // that zooming back returns the window to the very pixel it left.
+    const QPoint origin = screen->handle()->geometry().topLeft();
+    const QPoint native(placed.left + frame.left(), placed.top + frame.top());
+    handle->setGeometry(
+        QRect((QPointF(origin) + QPointF(native - origin) / factor).toPoint(), content_.size()));
+    if (QPlatformWindow* platform = platformWindow(window_);
+        platform != nullptr && platform->geometry().topLeft() != native)
+        platform->setGeometry(QRect(native, platform->geometry().size()));
+}
+
+void Projector::setFullScreen(bool fullScreen) {
+    QScreen* screen = window_.screen();
+    if (fullScreen == fullScreen_ || screen == nullptr || screen->handle() == nullptr) return;
+    if (fullScreen) {
+        zoomBeforeFullScreen_ = zoom_;
+        frameBeforeFullScreen_ = anchor();
+        fullScreen_ = true;
+        window_.setMinimumSize(0, 0);
+        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setFactor(*screen, fullScreenFactor(toPixelSize(content_.size()),
+                                            toPixelSize(screen->handle()->geometry().size())));
+        // The whole screen even where no window manager acts on the full-screen request.
+        window_.setGeometry(screen->geometry());
+        window_.showFullScreen();
+    } else {
+        fullScreen_ = false;
+        window_.showNormal();
+        window_.setFixedSize(content_.size());
+        zoom_ = zoomBeforeFullScreen_;
+        // Back at its own zoom, the window goes back to its own frame, exactly.
+        anchor_ = frameBeforeFullScreen_;
+        applyZoom(anchor_);
+    }
+}
+
+void Projector::placeAtStart() {
+    QScreen* screen = window_.screen();
+    if (screen == nullptr) return;
+    zoom_ = homeZoom(largestZoom());
+    setFactor(*screen, desktopFactor(*screen) * zoom_ / 100.0);
+    screen_ = screen;
+    window_.move(screen->availableGeometry().center() - window_.rect().center());
+}
+
+bool Projector::handleKey(const QKeyEvent& event) {
+    const bool control = event.modifiers().testFlag(Qt::ControlModifier) &&
+                         !event.modifiers().testFlag(Qt::AltModifier);
+    switch (event.key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            if (!control) return false;
+            zoomTo(zoomedIn(zoom_, largestZoom()));
+            return true;
+        case Qt::Key_Minus:
+            if (!control) return false;
+            zoomTo(zoomedOut(zoom_, largestZoom()));
+            return true;
+        case Qt::Key_0:
+            if (!control) return false;
+            zoomTo(homeZoom(largestZoom()));
+            return true;
+        case Qt::Key_F11:
+            setFullScreen(!fullScreen_);
+            return true;
+        case Qt::Key_Escape:
+            if (!fullScreen_) return false;
+            setFullScreen(false);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Projector::handleWheel(const QWheelEvent& event) {
+    if (!event.modifiers().testFlag(Qt::ControlModifier)) return false;
+    const int delta = event.angleDelta().y();
+    if (delta > 0) zoomTo(zoomedIn(zoom_, largestZoom()));
+    if (delta < 0) zoomTo(zoomedOut(zoom_, largestZoom()));
+    return true;
+}
+
+bool Projector::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::Resize:
+            // The content stays its own size, centred, when the window is larger: in full screen.
+            content_.move((window_.width() - content_.width()) / 2,
+                          (window_.height() - content_.height()) / 2);
+            break;
+        case QEvent::ScreenChangeInternal:
+            // Moved to another screen: that screen draws it at its own desktop scale times the
+            // zoom, and the one it left goes back to its desktop scale.
+            if (screen_ && screen_ != window_.screen() && !fullScreen_) {
+                setFactor(*screen_, desktopFactor(*screen_));
+                anchor_ = std::nullopt;
+                placed_ = std::nullopt;
+                zoom_ = std::min(zoom_, largestZoom());
+                applyZoom(anchor());
+            }
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace swapdemo

@@ -1,0 +1,73 @@
+#pragma once
+
+// Zoom and full screen for a classroom projector. The one place that knows the zoom, each
+// screen's own desktop scale, and the factor Qt draws the windows of a screen at: their product.
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+#include "Zoom.h"
+
+class QKeyEvent;
+class QScreen;
+class QWheelEvent;
+class QWidget;
+
+namespace swapdemo {
+
+class Projector : public QObject {
+    Q_OBJECT
+
+public:
+    // window: the main window, of a fixed size; content: what fills it, centred in full screen.
+    Projector(QWidget& window, QWidget& content);
+    // Every screen gets its desktop scale back.
+    ~Projector() override;
+
+    // The zoom in percent of the window's size on the desktop. Ctrl+Plus, Ctrl+Minus, Ctrl+0
+    // and Ctrl with the mouse wheel step it within what the window's screen can show, frame
+    // included. Nothing changes it in full screen.
+    int zoom() const { return zoom_; }
+    void zoomTo(int percent);
+    // The largest step whose window, frame included, fits the screen's available area.
+    int largestZoom() const;
+
+    // F11: the content as large as the screen allows, centred; F11 or Escape returns to the
+    // position and zoom the window had.
+    bool isFullScreen() const { return fullScreen_; }
+    void setFullScreen(bool fullScreen);
+
+    // Before the window is first shown: the largest step up to 100 % that fits its screen,
+    // centred in the available area.
+    void placeAtStart();
+
+    // The zoom and full-screen keys, and Ctrl with the wheel; true when the event was theirs.
+    bool handleKey(const QKeyEvent& event);
+    bool handleWheel(const QWheelEvent& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Draws the window's screen at its desktop scale times the zoom and puts the frame centred
+    // where from is, inside the screen's available area.
+    void applyZoom(std::optional<PixelRect> from);
+    // The frame, in the screen's own pixels, that the zoom centres the window on: where the
+    // window is, unless it is still where the last zoom put it.
+    std::optional<PixelRect> anchor();
+
+    QWidget& window_;
+    QWidget& content_;
+    int zoom_ = naturalZoom;
+    bool fullScreen_ = false;
+    std::optional<PixelRect> anchor_;
+    std::optional<PixelRect> placed_;
+    // What leaving full screen returns to.
+    int zoomBeforeFullScreen_ = naturalZoom;
+    std::optional<PixelRect> frameBeforeFullScreen_;
+    QPointer<QScreen> screen_;
+};
+
+}  // namespace swapdemo
