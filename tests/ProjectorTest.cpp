@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -132,14 +133,13 @@ private slots:
         if (largest == home) QSKIP("no larger step fits this screen");
         const QRect area = nativeAvailable(*window);
         if (at != QPoint(-1, -1)) {
-            // Moved as the learner would, in the screen's own pixels.
+            // Moved as the learner would, by its frame.
             const QRect frame = nativeFrame(*window);
             const QPoint corner = at.x() >= 0 ? area.topLeft() + at
-                                              : area.bottomRight() + at - QPoint(frame.width(), frame.height());
-            const QMargins margins = window->windowHandle()->handle()->frameMargins();
-            window->windowHandle()->handle()->setGeometry(
-                QRect(corner + QPoint(margins.left(), margins.top()),
-                      window->windowHandle()->handle()->geometry().size()));
+                                              : area.bottomRight() + at -
+                                                    QPoint(frame.width(), frame.height());
+            window->move((QPointF(corner) / window->devicePixelRatioF()).toPoint());
+            settle();
         }
         const QRect before = nativeFrame(*window);
         for (int cycle = 0; cycle < 3; ++cycle) {
@@ -235,6 +235,63 @@ private slots:
         QTRY_COMPARE(nativeFrame(*window), frame);
         send("Escape");  // outside full screen, nothing
         QVERIFY(!window->projector().isFullScreen());
+    }
+
+    // A laptop and a projector side by side as one desktop: moved onto the projector, the window
+    // takes the projector's own desktop scale, zooms there and stays there; the laptop's screen
+    // goes back to its own scale.
+    void secondScreen() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2) QSKIP("one screen");
+        QScreen* projector = screens[1];
+        const double projectorScale = projector->devicePixelRatio();
+        const QRect area = projector->handle()->availableGeometry();
+        window->move(projector->availableGeometry().topLeft() + QPoint(100, 100));
+        QTRY_COMPARE(window->screen(), projector);
+        QVERIFY(std::abs(window->devicePixelRatioF() - projectorScale) < 1e-4);
+        send("Ctrl+Plus");
+        QCOMPARE(window->screen(), projector);
+        QCOMPARE(window->projector().zoom(), 125);
+        QVERIFY(std::abs(window->devicePixelRatioF() - projectorScale * 1.25) < 1e-4);
+        QVERIFY(area.contains(nativeFrame(*window)));
+        QCOMPARE(screens[0]->devicePixelRatio(), desktop);
+        send("Ctrl+Minus");
+        QCOMPARE(window->screen(), projector);
+        QVERIFY(area.contains(nativeFrame(*window)));
+    }
+
+    // Under a window manager the window offers its close box only: no minimise, maximise or
+    // resize among the functions it asks for, and none of maximise or resize among those the
+    // manager allows. (Openbox keeps minimise for every window by design, whatever it is asked.)
+    void windowManagerOffersCloseOnly() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("only under an X window manager");
+        const auto property = [](const QWidget& window, const char* name) {
+            QProcess xprop;
+            xprop.start("xprop", {"-id", QString::number(window.winId()), name});
+            xprop.waitForFinished();
+            return QString::fromLatin1(xprop.readAllStandardOutput());
+        };
+        testkit::DialogAnswerer learner(*window, [&](InputDialog& dialog) {
+            for (const QWidget* shown : {static_cast<const QWidget*>(window.get()),
+                                         static_cast<const QWidget*>(&dialog)}) {
+                const QString motif = property(*shown, "_MOTIF_WM_HINTS");
+                const QStringList fields = motif.section('=', 1).split(',');
+                QVERIFY2(fields.size() >= 2, qPrintable(motif));
+                const int functions = fields[1].trimmed().toInt(nullptr, 16);
+                // Minimise 8 and maximise 16 are not asked for; close 32 and move 4 are. (Qt asks
+                // for resize, 2, with every set of functions: the fixed size refuses it.)
+                QCOMPARE(functions & (8 | 16), 0);
+                QCOMPARE(functions & (4 | 32), 4 | 32);
+                const QString allowed = property(*shown, "_NET_WM_ALLOWED_ACTIONS");
+                QVERIFY2(allowed.contains("_NET_WM_ACTION_CLOSE"), qPrintable(allowed));
+                QVERIFY2(!allowed.contains("MAXIMIZE") && !allowed.contains("RESIZE"),
+                         qPrintable(allowed));
+            }
+            testkit::typeAndConfirm(dialog, "5", "7");
+        });
+        send("PageDown");
+        send("PageDown");
+        QCOMPARE(learner.answered(), 1);
     }
 
     void pageDown_data() {
@@ -347,6 +404,12 @@ private:
         };
         QVERIFY2(keys.contains(name), qPrintable(key));
         QTest::keyClick(target, keys[name].first, ctrl | keys[name].second);
+        settle();
+    }
+
+    // Under a window manager, lets it answer what the window asked for.
+    static void settle() {
+        if (QGuiApplication::platformName() != "offscreen") QTest::qWait(150);
     }
 
     // The window at a zoom: its own size in its own pixels, the desktop's scale times the zoom on

@@ -68,12 +68,6 @@ QPlatformWindow* platformWindow(const QWidget& window) {
     return handle != nullptr ? handle->handle() : nullptr;
 }
 
-// The frame the window system draws around the window, in the screen's own pixels.
-QMargins frameMargins(const QWidget& window) {
-    const QPlatformWindow* platform = platformWindow(window);
-    return platform != nullptr ? platform->frameMargins() : QMargins();
-}
-
 }  // namespace
 
 Projector::Projector(QWidget& window, QWidget& content)
@@ -87,11 +81,20 @@ Projector::~Projector() {
             setFactor(*screen, factor.toDouble());
 }
 
+QMargins Projector::frameMargins() const {
+    const QPlatformWindow* platform = platformWindow(window_);
+    const QMargins margins = platform != nullptr ? platform->frameMargins() : QMargins();
+    // None in full screen, and none for a moment after it, until the window manager has put the
+    // frame back: the window then keeps the frame it had.
+    if (!margins.isNull()) frameMargins_ = margins;
+    return frameMargins_;
+}
+
 int Projector::largestZoom() const {
     QScreen* screen = window_.screen();
     if (screen == nullptr || screen->handle() == nullptr) return naturalZoom;
     const double desktop = desktopFactor(*screen);
-    const QMargins frame = frameMargins(window_);
+    const QMargins frame = frameMargins();
     return largestFittingZoom(
         {int(std::lround(content_.width() * desktop)), int(std::lround(content_.height() * desktop))},
         {frame.left() + frame.right(), frame.top() + frame.bottom()},
@@ -107,7 +110,7 @@ void Projector::zoomTo(int percent) {
 std::optional<PixelRect> Projector::anchor() {
     const QPlatformWindow* platform = platformWindow(window_);
     if (platform == nullptr) return std::nullopt;
-    const PixelRect frame = toPixelRect(platform->geometry().marginsAdded(frameMargins(window_)));
+    const PixelRect frame = toPixelRect(platform->geometry().marginsAdded(frameMargins()));
     // Within a pixel of where the last zoom put it: the window system rounds, the learner has
     // not moved it.
     const bool moved = !placed_ || std::abs(frame.left - placed_->left) > 1 ||
@@ -125,7 +128,7 @@ void Projector::applyZoom(std::optional<PixelRect> from) {
     QWindow* handle = window_.windowHandle();
     if (!from || handle == nullptr) return;
 
-    const QMargins frame = frameMargins(window_);
+    const QMargins frame = frameMargins();
     const PixelSize client{int(std::lround(content_.width() * factor)),
                            int(std::lround(content_.height() * factor))};
     const PixelRect placed = placeFrame(

@@ -3,6 +3,7 @@
 // Zoom and full screen for a classroom projector. The one place that knows the zoom, each
 // screen's own desktop scale, and the factor Qt draws the windows of a screen at: their product.
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 
@@ -57,6 +58,8 @@ private:
     // The frame, in the screen's own pixels, that the zoom centres the window on: where the
     // window is, unless it is still where the last zoom put it.
     std::optional<PixelRect> anchor();
+    // The frame the window system draws around the window, in the screen's own pixels.
+    QMargins frameMargins() const;
 
     QWidget& window_;
     QWidget& content_;
@@ -68,6 +71,7 @@ private:
     int zoomBeforeFullScreen_ = naturalZoom;
     std::optional<PixelRect> frameBeforeFullScreen_;
     QPointer<QScreen> screen_;
+    mutable QMargins frameMargins_;
 };
 
 }  // namespace swapdemo
