@@ -13,6 +13,8 @@ packages=(
     fonts-wine fonts-liberation     # "Tahoma", and the metric twin of "Courier New"
     adwaita-qt6                     # a dark desktop theme, for the window test under one
     xvfb xauth                      # a virtual X server for the bus test and the screenshot
+    openbox x11-utils xdotool       # a window manager, its properties, and keys, on that server
+    orca                            # the screen reader the Orca test listens through
     dpkg-dev file                   # CPack's Debian package: dependencies read from the binary
     lintian                         # Debian's policy checker, run on the package
     desktop-file-utils appstream    # validators for the desktop entry and AppStream metadata

@@ -187,8 +187,15 @@ int main(int argc, char* argv[]) {
     if (!app) return 1;
 
     std::map<std::string, Object> buttons;
-    for (const char* name : {"Start", "Next", "Stop", "Auto", "Pause"})
+    for (const char* name : {"Start", "Next", "Stop", "Auto"})
         buttons[name] = byRoleAndName(app, ATSPI_ROLE_PUSH_BUTTON, name);
+    // Pause stays down while the run goes on by hand: Qt reads a button that stays down as a
+    // check box, checked or not.
+    buttons["Pause"] = byRoleAndName(app, ATSPI_ROLE_CHECK_BOX, "Pause");
+    for (const auto& [name, button] : buttons) check(button != nullptr, "the button " + name);
+    if (!buttons["Pause"]) return 1;
+    check(byRoleAndName(app, ATSPI_ROLE_TEXT, "Скопировать текст программы") != nullptr,
+          "the copy tab's box is named after its tab");
     const Object listing = byRoleAndName(app, ATSPI_ROLE_LIST, "Программа");
     const Object screen = byRoleAndName(app, ATSPI_ROLE_TEXT, "Экран");
     check(listing && screen, "the listing is a list and the screen a text");
@@ -242,6 +249,7 @@ int main(int argc, char* argv[]) {
     press(buttons["Start"]);
     expect("5: write('Введите x и y: ');", undefinedX, undefinedY, undefinedT,
            "Введите x и y: ", "01101", "after Start");
+    check(hasState(buttons["Pause"], ATSPI_STATE_CHECKED), "Pause is down in a run by hand");
 
     events.clear();
     press(buttons["Next"]);
@@ -259,11 +267,13 @@ int main(int argc, char* argv[]) {
     const auto typed = [&] {
         std::string boxes;
         for (const Object& child : childrenOf(dialog))
-            if (roleOf(child) == ATSPI_ROLE_TEXT) boxes += "[" + textOf(child) + "]";
+            if (roleOf(child) == ATSPI_ROLE_TEXT)
+                boxes += "[" + nameOf(child) + " " + textOf(child) + "]";
         return boxes;
     };
-    waitFor([&] { return typed() == "[5][7]"; });
-    checkEqual(typed(), "[5][7]", "the dialog's boxes after typing 5, Tab, 7");
+    waitFor([&] { return typed() == "[X: 5][Y: 7]"; });
+    checkEqual(typed(), "[X: 5][Y: 7]",
+               "the dialog's boxes, named by their captions, after typing 5, Tab, 7");
     if (const Object ok = byRoleAndName(dialog, ATSPI_ROLE_PUSH_BUTTON, "OK")) press(ok);
     expect("6: readln(x, y);", "X: 5, записана", "Y: 7, записана", undefinedT, "Введите x и y: 5 7",
            "01101", "after Next at readln, 5 and 7 typed");

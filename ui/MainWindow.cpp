@@ -140,7 +140,8 @@ MainWindow::MainWindow()
     autoStepTimer_.setObjectName(names::autoStepTimer);
     autoStepTimer_.setInterval(1000);
     autoStepTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&autoStepTimer_, &QTimer::timeout, this, [this] { demonstration_.tick(); });
+    connect(&autoStepTimer_, &QTimer::timeout, this,
+            [this] { announcer_.tell([this] { demonstration_.tick(); }); });
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(names::tabs);
@@ -407,7 +408,7 @@ void MainWindow::press(Button button) {
     QPushButton* pressed = buttons_[size_t(button)];
     const bool focused = pressed->hasFocus();
     if (!demonstration_.isInStatement()) showDemonstration();
-    demonstration_.press(button);
+    announcer_.tell([this, button] { demonstration_.press(button); });
     // The core decides; a checkable button must not keep the state its click gave it.
     buttonsChanged();
     // Pause hands the keyboard on too: to Next when the run goes on by hand.

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Announcer.h"
 #include "Demonstration.h"
 #include "InputDialog.h"
 #include "ProgramText.h"
@@ -38,6 +39,8 @@ public:
 
     // Zoom and full screen for a projector.
     Projector& projector() { return *projector_; }
+    // What a screen reader was last told of a step.
+    QString lastAnnouncement() const { return announcer_.lastAnnouncement(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +90,7 @@ private:
     AutoStepTimer timer_{autoStepTimer_};
     InputDialog inputDialog_{this};
     Demonstration demonstration_;
+    Announcer announcer_{*this, demonstration_};
 
     QTabWidget* tabs_ = nullptr;
     std::array<QPushButton*, buttonCount> buttons_{};

@@ -36,6 +36,7 @@ inline constexpr char screenCaption[] = "screenCaption";
 inline constexpr char screen[] = "screen";
 inline constexpr char programTextBox[] = "programTextBox";
 inline constexpr char autoStepTimer[] = "autoStepTimer";
+inline constexpr char announcement[] = "announcement";
 
 inline constexpr char inputDialog[] = "inputDialog";
 inline constexpr char xLabel[] = "xLabel";

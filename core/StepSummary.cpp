@@ -1,0 +1,54 @@
+#include "StepSummary.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "ProgramText.h"
+
+namespace swapdemo {
+
+namespace {
+
+constexpr std::string_view cellNames[] = {"X", "Y", "T"};
+
+// A listing line as said: without its indentation and its closing semicolon.
+std::string statementText(std::int32_t line) {
+    std::string_view text = programText[std::size_t(line - 1)];
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (text.ends_with(';')) text.remove_suffix(1);
+    return std::string(text);
+}
+
+// The screen's lines that are new or changed, joined by blanks.
+std::string newScreenText(const DemonstrationState& before, const DemonstrationState& after) {
+    const std::vector<std::string>& old = before.screenLines();
+    const std::vector<std::string>& now = after.screenLines();
+    std::size_t same = 0;
+    while (same < old.size() && same < now.size() && old[same] == now[same]) ++same;
+    std::string text;
+    for (std::size_t i = same; i < now.size(); ++i) text += (text.empty() ? "" : " ") + now[i];
+    return text;
+}
+
+}  // namespace
+
+std::string summarizeStep(const DemonstrationState& before, const DemonstrationState& after) {
+    const std::string screen = newScreenText(before, after);
+    const std::int32_t line = after.highlightedLine();
+    // The run ended: the closing line says it all.
+    if (line == 0) return before.highlightedLine() != 0 ? screen : std::string();
+    if (line == before.highlightedLine() && screen.empty() && before.cell(Cell::X) == after.cell(Cell::X) &&
+        before.cell(Cell::Y) == after.cell(Cell::Y) && before.cell(Cell::T) == after.cell(Cell::T))
+        return {};
+    std::string summary = "Строка " + std::to_string(line) + ": " + statementText(line) + ".";
+    for (const Cell cell : allCells) {
+        const CellState& state = after.cell(cell);
+        if (state.mark == Mark::Written && state != before.cell(cell))
+            summary += " " + std::string(cellNames[std::size_t(cell)]) + " равно " + state.text + ".";
+    }
+    if (!screen.empty()) summary += " Экран: " + screen;
+    return summary;
+}
+
+}  // namespace swapdemo

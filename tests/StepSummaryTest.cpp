@@ -1,0 +1,55 @@
+#include <QTest>
+
+#include "CoreFixture.h"
+#include "StepSummary.h"
+
+using namespace swapdemo;
+
+// What a screen reader says after each press: written out by hand for a run with 5 and 7.
+class StepSummaryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeRunByHand() {
+        CoreFixture rig;
+        rig.inputs = {{5, 7}};
+        const QStringList expected{
+            "Строка 5: write('Введите x и y: '). Экран: Введите x и y: ",
+            "Строка 6: readln(x, y). X равно 5. Y равно 7. Экран: Введите x и y: 5 7",
+            "Строка 7: t := x. T равно 5.",
+            "Строка 8: x := y. X равно 7.",
+            "Строка 9: y := t. Y равно 5.",
+            "Строка 10: writeln('Новые x и y: ',x,' ',y). Экран: Новые x и y: 7 5",
+            "Программа закончена...",
+        };
+        for (const QString& said : expected) {
+            const DemonstrationState before = rig.demo.state();
+            rig.demo.press(before.isEnabled(Button::Start) ? Button::Start : Button::Next);
+            QCOMPARE(q(summarizeStep(before, rig.demo.state())), said);
+        }
+    }
+
+    // Equal values are still heard: the statement wrote the cell.
+    void equalValues() {
+        CoreFixture rig;
+        rig.inputs = {{4, 4}};
+        for (int i = 0; i < 3; ++i) rig.demo.press(i == 0 ? Button::Start : Button::Next);
+        const DemonstrationState before = rig.demo.state();
+        rig.demo.press(Button::Next);
+        QCOMPARE(q(summarizeStep(before, rig.demo.state())), QString("Строка 8: x := y. X равно 4."));
+    }
+
+    void pauseAndStop() {
+        CoreFixture rig;
+        rig.demo.press(Button::Auto);
+        DemonstrationState before = rig.demo.state();
+        rig.demo.press(Button::Pause);
+        QCOMPARE(q(summarizeStep(before, rig.demo.state())), QString());
+        before = rig.demo.state();
+        rig.demo.press(Button::Stop);
+        QCOMPARE(q(summarizeStep(before, rig.demo.state())), QString("Программа закончена..."));
+    }
+};
+
+QTEST_APPLESS_MAIN(StepSummaryTest)
+#include "StepSummaryTest.moc"

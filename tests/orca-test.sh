@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# A blind learner's whole run by keyboard, heard through Orca, the screen reader of Debian's
+# desktops: the real program on a virtual X server with a window manager, on a session bus and
+# accessibility bus of its own, with Orca started as a user starts it. Orca's speech is turned
+# off, so that no synthesizer is needed; its debug log still carries every line it would speak,
+# and after each key the test reads what Orca said.
+# Usage: orca-test.sh PROGRAM
+set -euo pipefail
+if [ -z "${SWAPDEMO_UNDER_XVFB:-}" ]; then
+    SWAPDEMO_UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
+        dbus-run-session -- "$0" "$@"
+fi
+program=$1
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work
+log=$work/orca.log
+
+# The desktop says a screen reader is on, as GNOME does when Orca is enabled.
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+QT_QPA_PLATFORM=xcb "$program" >"$work/program.out" 2>&1 &
+pids+=($!)
+orca --disable speech --disable braille --user-prefs "$work/orca" --debug-file "$log" \
+    >"$work/orca.out" 2>&1 &
+pids+=($!)
+
+# Each key the learner presses, what Orca echoes of it, and what Orca must say after it.
+steps=(
+    "Tab|tab|Start push button|Начать выполнение по шагам"
+    "space|space|Строка 5: write('Введите x и y: '). Экран: Введите x и y: "
+    "space|space|Введите х и y: dialog|X: text"
+    "5|5|"
+    "Tab|tab|Y: text"
+    "7|7|"
+    "Return|return|Строка 6: readln(x, y). X равно 5. Y равно 7. Экран: Введите x и y: 5 7"
+    "space|space|Строка 7: t := x. T равно 5."
+    "space|space|Строка 8: x := y. X равно 7."
+    "space|space|Строка 9: y := t. Y равно 5."
+    "space|space|Строка 10: writeln('Новые x и y: ',x,' ',y). Экран: Новые x и y: 7 5"
+    "space|space|Программа закончена..."
+)
+
+window=
+for _ in $(seq 1 100); do
+    window=$(xdotool search --name "Линейный алгоритм" 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL the window never appeared"; exit 1; }
+xdotool windowactivate --sync "$window"
+# Orca is ready once it has read the window's title.
+for _ in $(seq 1 100); do
+    grep -aq "SPEECH OUTPUT: 'Линейный алгоритм" "$log" 2>/dev/null && break
+    sleep 0.2
+done
+for step in "${steps[@]}"; do
+    xdotool key --clearmodifiers "${step%%|*}"
+    sleep 1.5
+done
+# Orca writes its log in blocks: it is whole once Orca has ended.
+kill "${pids[2]}"
+wait "${pids[2]}" 2>/dev/null || true
+
+# What Orca said, one utterance a line, split at the echo of each key.
+mapfile -t said < <(grep -a "SPEECH OUTPUT: '" "$log" | sed "s/^.*SPEECH OUTPUT: '//; s/' *{'established.*\$//")
+failures=0
+at=0
+for step in "${steps[@]}"; do
+    IFS='|' read -r key echo expected <<<"$step"
+    while [ $at -lt ${#said[@]} ] && [ "${said[$at]}" != "$echo " ]; do at=$((at + 1)); done
+    segment=()
+    at=$((at + 1))
+    while [ $at -lt ${#said[@]} ] && ! [[ "${said[$at]}" =~ ^(tab|space|return|5|7)\ $ ]]; do
+        segment+=("${said[$at]}")
+        at=$((at + 1))
+    done
+    heard=$(printf '%s\n' "${segment[@]}")
+    IFS='|' read -r -a texts <<<"$expected"
+    missing=()
+    for text in "${texts[@]}"; do
+        [ -z "$text" ] || grep -qF -- "$text" <<<"$heard" || missing+=("$text")
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        echo "ok   $key: $(tr '\n' '|' <<<"$heard")"
+    else
+        echo "FAIL $key: Orca said: $(tr '\n' '|' <<<"$heard")"
+        printf '     missing: %s\n' "${missing[@]}"
+        failures=$((failures + 1))
+    fi
+done
+[ $failures -eq 0 ] || { echo "$failures keys without what Orca should say"; exit 1; }
+echo "Orca said what each key did"
