@@ -70,8 +70,8 @@ void Demonstration::executeStep() {
     switch (static_cast<Step>(nextStep_)) {
         case Step::Prompt:
             state_.highlightLine(5);
-            state_.clearScreen();
-            state_.addScreenLine(promptText);
+            state_.clearConsole();
+            state_.addConsoleLine(promptText);
             moveOn(Step::Read);
             break;
         case Step::Read: {
@@ -81,9 +81,9 @@ void Demonstration::executeStep() {
             y_ = typed.y;
             state_.setCellValue(Cell::X, decimal(x_), true);
             state_.setCellValue(Cell::Y, decimal(y_), true);
-            const std::size_t last = state_.screenLines().size() - 1;
-            state_.replaceScreenLine(last,
-                                     state_.screenLines()[last] + decimal(x_) + " " + decimal(y_));
+            const std::size_t last = state_.consoleLines().size() - 1;
+            state_.replaceConsoleLine(
+                last, state_.consoleLines()[last] + decimal(x_) + " " + decimal(y_));
             moveOn(Step::TFromX);
             break;
         }
@@ -101,7 +101,7 @@ void Demonstration::executeStep() {
             state_.markNormal(Cell::T);
             state_.markRead(Cell::X);
             state_.markRead(Cell::Y);
-            state_.addScreenLine(substituteDecimals(resultFormat, {x_, y_}));
+            state_.addConsoleLine(substituteDecimals(resultFormat, {x_, y_}));
             moveOn(Step::End);
             break;
         case Step::End:
@@ -150,7 +150,7 @@ void Demonstration::stop() {
     state_.setButtons(idleButtons);
     for (const Cell cell : allCells) state_.setCellValue(cell, undefinedText, false);
     for (const Cell cell : allCells) state_.markNormal(cell);
-    state_.addScreenLine(finishedText);
+    state_.addConsoleLine(finishedText);
 }
 
 }  // namespace swapdemo

@@ -26,19 +26,19 @@ void DemonstrationState::markCell(Cell cell, std::int32_t code) {
     tell([cell](StateObserver& o) { o.cellChanged(cell); });
 }
 
-void DemonstrationState::replaceScreenLine(std::size_t i, std::string line) {
-    screen_.at(i) = std::move(line);
-    tell([](StateObserver& o) { o.screenChanged(); });
+void DemonstrationState::replaceConsoleLine(std::size_t i, std::string line) {
+    console_.at(i) = std::move(line);
+    tell([](StateObserver& o) { o.consoleChanged(); });
 }
 
-void DemonstrationState::addScreenLine(std::string line) {
-    screen_.push_back(std::move(line));
-    tell([](StateObserver& o) { o.screenChanged(); });
+void DemonstrationState::addConsoleLine(std::string line) {
+    console_.push_back(std::move(line));
+    tell([](StateObserver& o) { o.consoleChanged(); });
 }
 
-void DemonstrationState::clearScreen() {
-    screen_.clear();
-    tell([](StateObserver& o) { o.screenChanged(); });
+void DemonstrationState::clearConsole() {
+    console_.clear();
+    tell([](StateObserver& o) { o.consoleChanged(); });
 }
 
 void DemonstrationState::setEnabled(Button button, bool enabled) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // Demonstration core: everything the learner watches (the listing's current line, the memory
-// cells, the screen, which buttons can be pressed) as plain values, the step machine and run
-// control. No window code lives here; a window observes the state and mirrors it.
+// cells, the console the demonstrated program writes to, which buttons can be pressed) as plain
+// values, the step machine and run control. No window code lives here; a window observes the
+// state and mirrors it.
 
 #include <array>
 #include <cstddef>
@@ -44,7 +45,7 @@ public:
     virtual ~StateObserver() = default;
     virtual void listingChanged() = 0;
     virtual void cellChanged(Cell cell) = 0;
-    virtual void screenChanged() = 0;
+    virtual void consoleChanged() = 0;
     virtual void buttonsChanged() = 0;
 };
 
@@ -67,11 +68,11 @@ public:
     void markNormal(Cell cell) { markCell(cell, static_cast<std::int32_t>(Mark::Normal)); }
     void markWritten(Cell cell) { markCell(cell, static_cast<std::int32_t>(Mark::Written)); }
 
-    // Screen: an ordered list of lines, counted from 0.
-    const std::vector<std::string>& screenLines() const { return screen_; }
-    void replaceScreenLine(std::size_t i, std::string line);
-    void addScreenLine(std::string line);
-    void clearScreen();
+    // The console, the demonstrated program's screen: an ordered list of lines, counted from 0.
+    const std::vector<std::string>& consoleLines() const { return console_; }
+    void replaceConsoleLine(std::size_t i, std::string line);
+    void addConsoleLine(std::string line);
+    void clearConsole();
 
     // Buttons' enabled flags.
     bool isEnabled(Button button) const { return buttons_[index(button)]; }
@@ -93,7 +94,7 @@ private:
 
     std::int32_t highlighted_ = 0;
     std::array<CellState, 3> cells_{};
-    std::vector<std::string> screen_;
+    std::vector<std::string> console_;
     ButtonStates buttons_ = idleButtons;
     StateObserver* observer_ = nullptr;
 };

@@ -21,9 +21,9 @@ std::string statementText(std::int32_t line) {
 }
 
 // The screen's lines that are new or changed, joined by blanks.
-std::string newScreenText(const DemonstrationState& before, const DemonstrationState& after) {
-    const std::vector<std::string>& old = before.screenLines();
-    const std::vector<std::string>& now = after.screenLines();
+std::string newConsoleText(const DemonstrationState& before, const DemonstrationState& after) {
+    const std::vector<std::string>& old = before.consoleLines();
+    const std::vector<std::string>& now = after.consoleLines();
     std::size_t same = 0;
     while (same < old.size() && same < now.size() && old[same] == now[same]) ++same;
     std::string text;
@@ -34,18 +34,20 @@ std::string newScreenText(const DemonstrationState& before, const DemonstrationS
 }  // namespace
 
 std::string summarizeStep(const DemonstrationState& before, const DemonstrationState& after) {
-    const std::string screen = newScreenText(before, after);
+    const std::string screen = newConsoleText(before, after);
     const std::int32_t line = after.highlightedLine();
     // The run ended: the closing line says it all.
     if (line == 0) return before.highlightedLine() != 0 ? screen : std::string();
-    if (line == before.highlightedLine() && screen.empty() && before.cell(Cell::X) == after.cell(Cell::X) &&
+    if (line == before.highlightedLine() && screen.empty() &&
+        before.cell(Cell::X) == after.cell(Cell::X) &&
         before.cell(Cell::Y) == after.cell(Cell::Y) && before.cell(Cell::T) == after.cell(Cell::T))
         return {};
     std::string summary = "Строка " + std::to_string(line) + ": " + statementText(line) + ".";
     for (const Cell cell : allCells) {
         const CellState& state = after.cell(cell);
         if (state.mark == Mark::Written && state != before.cell(cell))
-            summary += " " + std::string(cellNames[std::size_t(cell)]) + " равно " + state.text + ".";
+            summary +=
+                " " + std::string(cellNames[std::size_t(cell)]) + " равно " + state.text + ".";
     }
     if (!screen.empty()) summary += " Экран: " + screen;
     return summary;

@@ -7,7 +7,7 @@
 namespace swapdemo {
 
 // What a screen reader says after a press or a tick, from the state before and after it, in
-// Russian and briefly: the statement performed, the cells it wrote and the screen's new text,
+// Russian and briefly: the statement performed, the cells it wrote and the console's new text,
 // for example "Строка 7: t := x. T равно 5."; at the end of a run, the closing line. Empty when
 // nothing the learner watches changed.
 std::string summarizeStep(const DemonstrationState& before, const DemonstrationState& after);

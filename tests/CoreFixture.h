@@ -96,8 +96,8 @@ inline swapdemo::ButtonStates patternOf(RunState state) {
 
 inline QString q(const std::string& text) { return QString::fromStdString(text); }
 
-inline QStringList screenOf(const swapdemo::DemonstrationState& state) {
+inline QStringList consoleOf(const swapdemo::DemonstrationState& state) {
     QStringList lines;
-    for (const std::string& line : state.screenLines()) lines << q(line);
+    for (const std::string& line : state.consoleLines()) lines << q(line);
     return lines;
 }

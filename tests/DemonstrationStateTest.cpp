@@ -14,7 +14,7 @@ namespace {
 struct CountingObserver : StateObserver {
     void listingChanged() override { ++changes; }
     void cellChanged(Cell) override { ++changes; }
-    void screenChanged() override { ++changes; }
+    void consoleChanged() override { ++changes; }
     void buttonsChanged() override { ++changes; }
     int changes = 0;
 };
@@ -62,7 +62,7 @@ private slots:
         const DemonstrationState state;
         for (const Cell cell : allCells)
             QCOMPARE(state.cell(cell), (CellState{"?!", Mark::Normal}));
-        QVERIFY(state.screenLines().empty());
+        QVERIFY(state.consoleLines().empty());
         QCOMPARE(state.highlightedLine(), 0);
     }
 
@@ -100,14 +100,14 @@ private slots:
         QCOMPARE(state.cell(Cell::X), (CellState{"?!", Mark::Normal}));
     }
 
-    void screenOperations() {
+    void consoleOperations() {
         DemonstrationState state;
-        state.addScreenLine("a");
-        state.addScreenLine("b");
-        state.replaceScreenLine(1, state.screenLines()[1] + "c");
-        QCOMPARE(screenOf(state), (QStringList{"a", "bc"}));
-        state.clearScreen();
-        QVERIFY(state.screenLines().empty());
+        state.addConsoleLine("a");
+        state.addConsoleLine("b");
+        state.replaceConsoleLine(1, state.consoleLines()[1] + "c");
+        QCOMPARE(consoleOf(state), (QStringList{"a", "bc"}));
+        state.clearConsole();
+        QVERIFY(state.consoleLines().empty());
     }
 
     void decimalText_data() {

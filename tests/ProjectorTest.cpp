@@ -3,6 +3,8 @@
 // steps the test expects for the screen, worked out by hand, come in PROJECTOR_ZOOMS as "home
 // largest": where the window starts and the largest step whose window fits.
 
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,8 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <qpa/qplatformscreen.h>
-#include <qpa/qplatformwindow.h>
 
 #include <cmath>
 #include <memory>
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(int, zoom);
         // The keys work wherever the focus is, the screen box included.
-        find<QPlainTextEdit>(*window, names::screen)->setFocus();
+        find<QPlainTextEdit>(*window, names::console)->setFocus();
         for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) send(key);
         QCOMPARE(window->projector().zoom(), zoom);
         verifyZoom(zoom);
@@ -135,9 +135,9 @@ private slots:
         if (at != QPoint(-1, -1)) {
             // Moved as the learner would, by its frame.
             const QRect frame = nativeFrame(*window);
-            const QPoint corner = at.x() >= 0 ? area.topLeft() + at
-                                              : area.bottomRight() + at -
-                                                    QPoint(frame.width(), frame.height());
+            const QPoint corner =
+                at.x() >= 0 ? area.topLeft() + at
+                            : area.bottomRight() + at - QPoint(frame.width(), frame.height());
             window->move((QPointF(corner) / window->devicePixelRatioF()).toPoint());
             settle();
         }
@@ -170,7 +170,7 @@ private slots:
         } areas[] = {
             {names::taskStrip, {4, 27, 874, 27}},
             {names::listing, {4, 54, 448, 444}},
-            {names::memoryAndScreen, {452, 54, 426, 444}},
+            {names::memoryAndConsole, {452, 54, 426, 444}},
             {names::buttonStrip, {4, 498, 874, 42}},
         };
         for (const auto& area : areas) {
@@ -192,7 +192,7 @@ private slots:
         // The listing's white column and the memory panel's bevel touch: no background between.
         const int y = std::lround(200 * z);
         const QPoint joint =
-            find<QWidget>(*window, names::memoryAndScreen)->mapTo(window.get(), QPoint(0, 0));
+            find<QWidget>(*window, names::memoryAndConsole)->mapTo(window.get(), QPoint(0, 0));
         const QColor left = picture.pixelColor(std::lround(joint.x() * z) - 1 - std::lround(z), y);
         QCOMPARE(left, rgb(0xFFFFFF));
     }
@@ -210,9 +210,9 @@ private slots:
         send("F11");
         QVERIFY(window->projector().isFullScreen());
         const QPlatformScreen* screen = window->screen()->handle();
-        const double factor = std::min(screen->geometry().width() / 882.0,
-                                       screen->geometry().height() / 541.0) *
-                              screen->devicePixelRatio();
+        const double factor =
+            std::min(screen->geometry().width() / 882.0, screen->geometry().height() / 541.0) *
+            screen->devicePixelRatio();
         QVERIFY(std::abs(window->devicePixelRatioF() - factor) < 1e-4);
         QTRY_COMPARE(window->isFullScreen(), true);
         auto* tabs = find<QTabWidget>(*window, names::tabs);
@@ -329,7 +329,7 @@ private slots:
         testkit::DialogAnswerer learner(*window, "5", "7");
         for (int run = 0; run < 2; ++run) {
             for (int statement = 0; statement < 7; ++statement) send("PageDown");
-            QCOMPARE(window->demonstration().state().screenLines().back(),
+            QCOMPARE(window->demonstration().state().consoleLines().back(),
                      std::string("Программа закончена..."));
         }
         QCOMPARE(learner.answered(), 2);
@@ -423,7 +423,7 @@ private:
         QTRY_VERIFY(std::abs(deviceSize(*window).width() - 882 * scale) <= 1);
         QVERIFY(std::abs(deviceSize(*window).height() - 541 * scale) <= 1);
         QVERIFY(nativeAvailable(*window).contains(nativeFrame(*window)));
-        QCOMPARE(find<QPlainTextEdit>(*window, names::screen)->font().pixelSize(), 27);
+        QCOMPARE(find<QPlainTextEdit>(*window, names::console)->font().pixelSize(), 27);
     }
 
     double desktop = 1;

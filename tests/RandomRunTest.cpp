@@ -18,9 +18,9 @@ struct Mirror : StateObserver {
         copy.setCellValue(cell, source.cell(cell).text, false);
         copy.markCell(cell, static_cast<int>(source.cell(cell).mark));
     }
-    void screenChanged() override {
-        copy.clearScreen();
-        for (const std::string& line : source.screenLines()) copy.addScreenLine(line);
+    void consoleChanged() override {
+        copy.clearConsole();
+        for (const std::string& line : source.consoleLines()) copy.addConsoleLine(line);
     }
     void buttonsChanged() override { copy.setButtons(source.buttons()); }
 
@@ -138,17 +138,17 @@ private slots:
             if (stopAction) {
                 for (const Cell cell : allCells)
                     QVERIFY2((state.cell(cell) == CellState{"?!", Mark::Normal}), where);
-                QVERIFY2(state.screenLines().back() == "Программа закончена...", where);
+                QVERIFY2(state.consoleLines().back() == "Программа закончена...", where);
             }
             if (model.performed == 5) {
                 const std::string result =
                     "Новые x и y: " + decimal(model.input.y) + " " + decimal(model.input.x);
-                QVERIFY2(state.screenLines().back() == result, where);
+                QVERIFY2(state.consoleLines().back() == result, where);
             }
             QVERIFY2(mirror.copy.highlightedLine() == state.highlightedLine(), where);
             for (const Cell cell : allCells)
                 QVERIFY2(mirror.copy.cell(cell) == state.cell(cell), where);
-            QVERIFY2(mirror.copy.screenLines() == state.screenLines(), where);
+            QVERIFY2(mirror.copy.consoleLines() == state.consoleLines(), where);
             QVERIFY2(mirror.copy.buttons() == state.buttons(), where);
         }
         qInfo("%d events, %d stops, %d runs finished", events, stops, runsFinished);

@@ -41,7 +41,7 @@ private slots:
         QVERIFY(!rig.timer.isEnabled());
         QCOMPARE(rig.demo.nextStep(), 0);
         QCOMPARE(rig.demo.state().highlightedLine(), 0);
-        QVERIFY(rig.demo.state().screenLines().empty());
+        QVERIFY(rig.demo.state().consoleLines().empty());
     }
 
     // While the read waits for the numbers, no press and no tick starts another statement or
@@ -62,7 +62,7 @@ private slots:
             rig.demo.tick();
             QCOMPARE(rig.demo.nextStep(), int(Step::Read));
             QCOMPARE(rig.demo.state().buttons(), before.buttons());
-            QCOMPARE(screenOf(rig.demo.state()), screenOf(before));
+            QCOMPARE(consoleOf(rig.demo.state()), consoleOf(before));
             QCOMPARE(rig.requests, 1);
         };
         rig.inputs = {{5, 7}};
@@ -71,7 +71,7 @@ private slots:
         QVERIFY(!rig.demo.isInStatement());
         QCOMPARE(rig.requests, 1);
         QCOMPARE(rig.demo.nextStep(), int(Step::TFromX));
-        QCOMPARE(screenOf(rig.demo.state()), QStringList{"Введите x и y: 5 7"});
+        QCOMPARE(consoleOf(rig.demo.state()), QStringList{"Введите x и y: 5 7"});
     }
 
     // A disabled button cannot be pressed: the press changes nothing.
@@ -98,7 +98,7 @@ private slots:
         const DemonstrationState& after = rig.demo.state();
         QCOMPARE(rig.demo.nextStep(), nextStep);
         QCOMPARE(after.highlightedLine(), before.highlightedLine());
-        QCOMPARE(screenOf(after), screenOf(before));
+        QCOMPARE(consoleOf(after), consoleOf(before));
         QCOMPARE(after.buttons(), before.buttons());
         for (const Cell cell : allCells) QCOMPARE(after.cell(cell), before.cell(cell));
     }
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(rig.demo.isAuto(), state == RunState::Running);
         QCOMPARE(rig.timer.isEnabled(), state == RunState::Running);
         QCOMPARE(rig.demo.state().highlightedLine(), line);
-        QCOMPARE(screenOf(rig.demo.state()), screen);
+        QCOMPARE(consoleOf(rig.demo.state()), screen);
         if (state == RunState::Idle) {
             QCOMPARE(rig.demo.nextStep(), 0);
             for (const Cell cell : allCells)

@@ -118,7 +118,7 @@ private slots:
             QVERIFY2(timer->isActive() == core.isAuto(), where);
             if (learner.answered() != readsBefore) {
                 QVERIFY2(core.x() == expectedX && core.y() == expectedY, where);
-                QCOMPARE(QString::fromStdString(core.state().screenLines()[0]),
+                QCOMPARE(QString::fromStdString(core.state().consoleLines()[0]),
                          QString("Введите x и y: %1 %2").arg(expectedX).arg(expectedY));
             }
             if (event == 99) residentAfter100 = residentKiB();

@@ -44,7 +44,7 @@ void verify(const CoreFixture& rig, const Expected& expected, int step) {
         QVERIFY2(actual.mark == wanted.mark, where + " cell " + QByteArray::number(int(cell)));
         QCOMPARE(q(actual.text), q(wanted.text));
     }
-    QCOMPARE(screenOf(state), expected.screen);
+    QCOMPARE(consoleOf(state), expected.screen);
     QVERIFY2(rig.demo.nextStep() == expected.nextStep, where);
 }
 
@@ -137,10 +137,10 @@ private slots:
         rig.demo.press(Button::Start);
         for (int i = 0; i < 3; ++i) rig.demo.press(Button::Next);  // through code 20
         rig.demo.press(Button::Stop);
-        QCOMPARE(screenOf(rig.demo.state()),
+        QCOMPARE(consoleOf(rig.demo.state()),
                  (QStringList{"Введите x и y: 5 7", "Программа закончена..."}));
         rig.demo.press(Button::Start);
-        QCOMPARE(screenOf(rig.demo.state()), QStringList{"Введите x и y: "});
+        QCOMPARE(consoleOf(rig.demo.state()), QStringList{"Введите x и y: "});
         for (const Cell cell : allCells)
             QCOMPARE(rig.demo.state().cell(cell), (CellState{"?!", Mark::Normal}));
         rig.demo.press(Button::Next);
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(rig.demo.nextStep(), code);
         QCOMPARE(after.highlightedLine(), before.highlightedLine());
         for (const Cell cell : allCells) QCOMPARE(after.cell(cell), before.cell(cell));
-        QCOMPARE(screenOf(after), screenOf(before));
+        QCOMPARE(consoleOf(after), consoleOf(before));
         QCOMPARE(after.buttons(), before.buttons());
         QCOMPARE(rig.requests, 1);
         QVERIFY(!rig.timer.isEnabled());

@@ -36,7 +36,8 @@ private slots:
         for (int i = 0; i < 3; ++i) rig.demo.press(i == 0 ? Button::Start : Button::Next);
         const DemonstrationState before = rig.demo.state();
         rig.demo.press(Button::Next);
-        QCOMPARE(q(summarizeStep(before, rig.demo.state())), QString("Строка 8: x := y. X равно 4."));
+        QCOMPARE(q(summarizeStep(before, rig.demo.state())),
+                 QString("Строка 8: x := y. X равно 4."));
     }
 
     void pauseAndStop() {

@@ -38,8 +38,8 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
         QCOMPARE(panel->color(), std::optional<QColor>(expected));
     }
     QStringList lines;
-    for (const std::string& line : state.screenLines()) lines << QString::fromStdString(line);
-    QCOMPARE(find<QPlainTextEdit>(window, names::screen)->toPlainText(), lines.join('\n'));
+    for (const std::string& line : state.consoleLines()) lines << QString::fromStdString(line);
+    QCOMPARE(find<QPlainTextEdit>(window, names::console)->toPlainText(), lines.join('\n'));
     for (const Button button : allButtons)
         QCOMPARE(testkit::button(window, button)->isEnabled(), state.isEnabled(button));
     QCOMPARE(find<QTimer>(window, names::autoStepTimer)->isActive(),

@@ -1,9 +1,9 @@
+#include <qpa/qwindowsysteminterface.h>
 #include <QAccessible>
 #include <QApplication>
-#include <QMenu>
-#include <qpa/qwindowsysteminterface.h>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -90,11 +90,11 @@ private slots:
             {names::numberColumn, names::listing, {1, 1, 30, 442}, {}},
             {names::gapColumn, names::listing, {31, 1, 15, 442}, {}},
             {names::codeColumn, names::listing, {46, 1, 401, 442}, {}},
-            {names::memoryAndScreen, names::demonstrationPage, {448, 27, 426, 444}, {}},
-            {names::cell(Cell::X), names::memoryAndScreen, {6, 71, 134, 81}, "?!"},
-            {names::cell(Cell::Y), names::memoryAndScreen, {146, 71, 134, 81}, "?!"},
-            {names::cell(Cell::T), names::memoryAndScreen, {286, 72, 134, 81}, "?!"},
-            {names::screenArea, names::memoryAndScreen, {1, 177, 424, 266}, {}},
+            {names::memoryAndConsole, names::demonstrationPage, {448, 27, 426, 444}, {}},
+            {names::cell(Cell::X), names::memoryAndConsole, {6, 71, 134, 81}, "?!"},
+            {names::cell(Cell::Y), names::memoryAndConsole, {146, 71, 134, 81}, "?!"},
+            {names::cell(Cell::T), names::memoryAndConsole, {286, 72, 134, 81}, "?!"},
+            {names::consoleArea, names::memoryAndConsole, {1, 177, 424, 266}, {}},
         };
         for (const auto& control : controls) {
             auto* widget = find<QWidget>(*window, control.name);
@@ -130,14 +130,14 @@ private slots:
             {names::taskLabel, "Tahoma", 11, false},
             {names::hintLabel, "Tahoma", 11, false},
             {names::memoryCaption, "Tahoma", 19, false},
-            {names::screenCaption, "Tahoma", 19, false},
+            {names::consoleCaption, "Tahoma", 19, false},
             {names::cellCaptions[0], "Tahoma", 24, true},
             {names::cellCaptions[1], "Tahoma", 24, true},
             {names::cellCaptions[2], "Tahoma", 24, true},
             {names::cell(Cell::X), "Tahoma", 40, true},
             {names::cell(Cell::Y), "Tahoma", 40, true},
             {names::cell(Cell::T), "Tahoma", 40, true},
-            {names::screen, "Courier New", 27, true},
+            {names::console, "Courier New", 27, true},
             {names::programTextBox, "Tahoma", 24, false},
             {names::codeLine(1), "Tahoma", 24, true},
             {names::lineNumber(1), "Tahoma", 24, true},
@@ -156,11 +156,11 @@ private slots:
             const char* parent;
             QPoint at;
         } captions[] = {
-            {names::memoryCaption, names::memoryAndScreen, {4, 2}},
-            {names::cellCaptions[0], names::memoryAndScreen, {6, 37}},
-            {names::cellCaptions[1], names::memoryAndScreen, {146, 37}},
-            {names::cellCaptions[2], names::memoryAndScreen, {286, 37}},
-            {names::screenCaption, names::screenArea, {3, 1}},
+            {names::memoryCaption, names::memoryAndConsole, {4, 2}},
+            {names::cellCaptions[0], names::memoryAndConsole, {6, 37}},
+            {names::cellCaptions[1], names::memoryAndConsole, {146, 37}},
+            {names::cellCaptions[2], names::memoryAndConsole, {286, 37}},
+            {names::consoleCaption, names::consoleArea, {3, 1}},
         };
         for (const auto& caption : captions) {
             auto* label = find<QLabel>(*window, caption.name);
@@ -169,7 +169,7 @@ private slots:
             QCOMPARE(label->pos(), caption.at);
         }
         QCOMPARE(find<QLabel>(*window, names::memoryCaption)->text(), QString("Память:"));
-        QCOMPARE(find<QLabel>(*window, names::screenCaption)->text(), QString("Экран:"));
+        QCOMPARE(find<QLabel>(*window, names::consoleCaption)->text(), QString("Экран:"));
 
         for (const char* name : {names::numberColumn, names::gapColumn, names::codeColumn})
             QCOMPARE(find<Panel>(*window, name)->color(), std::optional<QColor>(Qt::white));
@@ -186,15 +186,15 @@ private slots:
                         found = image.pixelColor(x, y);
             return found;
         };
-        for (const char* name : {names::memoryCaption, names::screenCaption}) {
+        for (const char* name : {names::memoryCaption, names::consoleCaption}) {
             const QPalette& palette = find<QLabel>(*window, name)->palette();
             QCOMPARE(palette.color(QPalette::Active, QPalette::WindowText), rgb(0xC0C0C0));
             QCOMPARE(palette.color(QPalette::Inactive, QPalette::WindowText), rgb(0xC0C0C0));
             QCOMPARE(darkest(name), darkest(names::cellCaptions[0]));
         }
 
-        auto* screen = find<QPlainTextEdit>(*window, names::screen);
-        const QRect caption = find<QLabel>(*window, names::screenCaption)->geometry();
+        auto* screen = find<QPlainTextEdit>(*window, names::console);
+        const QRect caption = find<QLabel>(*window, names::consoleCaption)->geometry();
         QCOMPARE(screen->geometry(),
                  QRect(0, caption.bottom() + 2, 424, 266 - caption.bottom() - 2));
         QVERIFY(screen->isReadOnly());
@@ -274,10 +274,10 @@ private slots:
             lastStep = core.nextStep();
             verifyMirror(*window);
             if (lastStep == 70)
-                QCOMPARE(core.state().screenLines().back(), std::string("Новые x и y: 7 5"));
+                QCOMPARE(core.state().consoleLines().back(), std::string("Новые x и y: 7 5"));
         } while (lastStep != 0);
         QCOMPARE(learner.answered(), 1);
-        QCOMPARE(find<QPlainTextEdit>(*window, names::screen)->toPlainText(),
+        QCOMPARE(find<QPlainTextEdit>(*window, names::console)->toPlainText(),
                  QString("Введите x и y: 5 7\nНовые x и y: 7 5\nПрограмма закончена..."));
         QVERIFY(!find<QTimer>(*window, names::autoStepTimer)->isActive());
     }
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(core.state().highlightedLine(), 8);
         click(Button::Stop);
         QVERIFY(!pause->isChecked());
-        QCOMPARE(find<QPlainTextEdit>(*window, names::screen)->toPlainText(),
+        QCOMPARE(find<QPlainTextEdit>(*window, names::console)->toPlainText(),
                  QString("Введите x и y: -3 12\nПрограмма закончена..."));
         QCOMPARE(find<Panel>(*window, names::cell(Cell::X))->caption(), QString("?!"));
     }
@@ -328,7 +328,7 @@ private slots:
                       autoButton = names::button(Button::Auto), stop = names::button(Button::Stop);
         QTest::newRow("Tab from the tabs to Start") << "Tab" << start << 0;
         QTest::newRow("Tab skips what is disabled") << "Tab Tab" << autoButton << 0;
-        QTest::newRow("Tab on to the screen") << "Tab Tab Tab" << QString(names::screen) << 0;
+        QTest::newRow("Tab on to the screen") << "Tab Tab Tab" << QString(names::console) << 0;
         QTest::newRow("back from Start to the tabs")
             << "Tab Backtab" << QString("qt_tabwidget_tabbar") << 0;
         QTest::newRow("Start hands on to Next") << "Tab Space" << next << 1;
@@ -401,7 +401,7 @@ private slots:
             QVERIFY(contrast(palette.color(QPalette::WindowText),
                              palette.color(QPalette::Window)) >= 7);
         }
-        const QPalette& screen = find<QPlainTextEdit>(*window, names::screen)->palette();
+        const QPalette& screen = find<QPlainTextEdit>(*window, names::console)->palette();
         QVERIFY(contrast(screen.color(QPalette::Text), screen.color(QPalette::Base)) >= 7);
         for (const Cell cell : allCells) {
             auto* panel = find<Panel>(*window, names::cell(cell));
@@ -437,18 +437,17 @@ private slots:
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                if (c.red() > 0x60 && c.green() < 0x50 && c.blue() < 0x50)
-                    ink |= QRect(x, y, 1, 1);
+                if (c.red() > 0x60 && c.green() < 0x50 && c.blue() < 0x50) ink |= QRect(x, y, 1, 1);
             }
         const double ratio = cell->devicePixelRatioF();
         const QRect client(QPointF(cell->clientRect().topLeft() * ratio).toPoint(),
                            (QSizeF(cell->clientRect().size()) * ratio).toSize());
         QVERIFY(!ink.isEmpty());
         const int left = ink.left() - client.left(), right = client.right() - ink.right();
-        QVERIFY2(left >= 2 * ratio && right >= 2 * ratio,
-                 qPrintable(QString("ink %1 px from the left, %2 px from the right")
-                                .arg(left)
-                                .arg(right)));
+        QVERIFY2(
+            left >= 2 * ratio && right >= 2 * ratio,
+            qPrintable(
+                QString("ink %1 px from the left, %2 px from the right").arg(left).arg(right)));
         QVERIFY2(std::abs(left - right) <= 6 * ratio,
                  qPrintable(QString("not centred: %1 and %2").arg(left).arg(right)));
     }
@@ -493,7 +492,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(learner.answered(), answered);
         QCOMPARE(window->demonstration().nextStep(), nextStep);
-        QCOMPARE(find<QPlainTextEdit>(*window, names::screen)->toPlainText(), screen);
+        QCOMPARE(find<QPlainTextEdit>(*window, names::console)->toPlainText(), screen);
         QCOMPARE(window->demonstration().state().buttons(), byHandButtons);
         verifyMirror(*window);
     }

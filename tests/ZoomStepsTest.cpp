@@ -37,8 +37,9 @@ private slots:
         QFETCH(int, frame);
         QFETCH(int, largest);
         const PixelSize natural = zoomedSize({882, 541}, scale);
-        QCOMPARE(largestFittingZoom(natural, {0, frame}, {width, height}, smallestZoom(scale / 100.0)),
-                 largest);
+        QCOMPARE(
+            largestFittingZoom(natural, {0, frame}, {width, height}, smallestZoom(scale / 100.0)),
+            largest);
     }
 
     void smallest() {
@@ -87,8 +88,8 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<PixelRect>("placed");
-        QTest::newRow("its own size: where it was") << PixelRect{517, 249, 884, 562} << 884 << 562
-                                                    << PixelRect{517, 249, 884, 562};
+        QTest::newRow("its own size: where it was")
+            << PixelRect{517, 249, 884, 562} << 884 << 562 << PixelRect{517, 249, 884, 562};
         QTest::newRow("larger, centred on it")
             << PixelRect{500, 200, 884, 562} << 1104 << 697 << PixelRect{390, 132, 1104, 697};
         QTest::newRow("odd growth rounds the same way both ways")
@@ -101,22 +102,21 @@ private slots:
             << PixelRect{500, 200, 884, 562} << 2000 << 1200 << PixelRect{0, 0, 2000, 1200};
         QTest::newRow("on a second screen to the right")
             << PixelRect{2400, 300, 884, 562} << 1104 << 697 << PixelRect{2290, 232, 1104, 697};
-        QTest::newRow("partly off the left edge") << PixelRect{-300, 100, 884, 562} << 884 << 562
-                                                  << PixelRect{0, 100, 884, 562};
+        QTest::newRow("partly off the left edge")
+            << PixelRect{-300, 100, 884, 562} << 884 << 562 << PixelRect{0, 100, 884, 562};
     }
     void placeFrame() {
         QFETCH(PixelRect, anchor);
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(PixelRect, placed);
-        const PixelRect area = anchor.left >= 1920 ? PixelRect{1920, 0, 1920, 1080}
-                                                   : PixelRect{0, 0, 1920, 1080};
+        const PixelRect area =
+            anchor.left >= 1920 ? PixelRect{1920, 0, 1920, 1080} : PixelRect{0, 0, 1920, 1080};
         const PixelRect got = swapdemo::placeFrame(anchor, {width, height}, area);
-        QVERIFY2(got == placed, qPrintable(QString("%1,%2 %3x%4")
-                                               .arg(got.left)
-                                               .arg(got.top)
-                                               .arg(got.width)
-                                               .arg(got.height)));
+        QVERIFY2(
+            got == placed,
+            qPrintable(
+                QString("%1,%2 %3x%4").arg(got.left).arg(got.top).arg(got.width).arg(got.height)));
         // Back at the anchor's size, from the same anchor: exactly where it was, if that fits.
         if (anchor.left >= area.left && anchor.top >= area.top)
             QVERIFY(swapdemo::placeFrame(anchor, {anchor.width, anchor.height}, area) == anchor);

@@ -20,9 +20,8 @@ namespace {
 void installQtTranslations() {
     static QTranslator translator;
     const QString compiledIn = QStringLiteral(":/translations");
-    const QString folder = QDir(compiledIn).exists()
-                               ? compiledIn
-                               : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString folder =
+        QDir(compiledIn).exists() ? compiledIn : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                         folder))
         QApplication::installTranslator(&translator);

@@ -149,15 +149,15 @@ MainWindow::MainWindow()
     tabs_->addTab(buildDemonstrationPage(), QStringLiteral("Демонстрация"));
     tabs_->addTab(buildCopyPage(), QStringLiteral("Скопировать текст программы"));
 
-    // The keyboard goes from the tabs to the run buttons in screen order, then to the screen.
+    // The keyboard goes from the tabs to the run buttons in their order, then to the console.
     setTabOrder(tabs_, buttons_.front());
     for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
-    setTabOrder(buttons_.back(), screen_);
+    setTabOrder(buttons_.back(), console_);
 
     demonstration_.setObserver(this);
     listingChanged();
     for (const Cell cell : allCells) cellChanged(cell);
-    screenChanged();
+    consoleChanged();
     buttonsChanged();
 
     projector_ = new Projector(*this, *tabs_);
@@ -180,10 +180,10 @@ QWidget* MainWindow::buildDemonstrationPage() {
     buildTaskStrip(page);
     buildButtonStrip(page);
     buildListing(page);
-    Panel* area = createPanel(names::memoryAndScreen, {448, 27, 426, 444}, page);
+    Panel* area = createPanel(names::memoryAndConsole, {448, 27, 426, 444}, page);
     area->setColor(palette().color(QPalette::Button));
     buildMemory(area);
-    buildScreen(area);
+    buildConsole(area);
     return frame;
 }
 
@@ -206,16 +206,31 @@ void MainWindow::buildButtonStrip(QWidget* page) {
         QRect geometry;
         QString toolTip;
     } rows[] = {
-        {Button::Start, "Start", "start", {0, 1, 81, 40},
+        {Button::Start,
+         "Start",
+         "start",
+         {0, 1, 81, 40},
          QStringLiteral("Начать выполнение по шагам — Пробел, Enter или Page Down")},
-        {Button::Next, "Next", "next", {81, 1, 75, 40},
+        {Button::Next,
+         "Next",
+         "next",
+         {81, 1, 75, 40},
          QStringLiteral("Выполнить следующий оператор — Пробел, Enter или Page Down")},
-        {Button::Stop, "Stop", "stop", {156, 1, 75, 40},
+        {Button::Stop,
+         "Stop",
+         "stop",
+         {156, 1, 75, 40},
          QStringLiteral("Прервать выполнение программы — Пробел или Enter")},
-        {Button::Auto, "Auto", "auto", {249, 1, 81, 40},
+        {Button::Auto,
+         "Auto",
+         "auto",
+         {249, 1, 81, 40},
          QStringLiteral("Выполнять программу самостоятельно, по оператору в секунду — Пробел или "
                         "Enter")},
-        {Button::Pause, "Pause", "pause", {330, 1, 81, 40},
+        {Button::Pause,
+         "Pause",
+         "pause",
+         {330, 1, 81, 40},
          QStringLiteral("Приостановить или продолжить самостоятельное выполнение — Пробел или "
                         "Enter")},
     };
@@ -307,23 +322,23 @@ void MainWindow::buildMemory(Panel* area) {
     }
 }
 
-void MainWindow::buildScreen(Panel* area) {
+void MainWindow::buildConsole(Panel* area) {
     const QRect client = area->clientRect();
-    Panel* screenArea = createPanel(names::screenArea,
-                                    {client.left(), client.bottom() + 1 - 266, client.width(), 266},
-                                    area, Panel::Bevel::None);
+    Panel* consoleArea = createPanel(
+        names::consoleArea, {client.left(), client.bottom() + 1 - 266, client.width(), 266}, area,
+        Panel::Bevel::None);
     const QLabel* caption =
-        createCaption(names::screenCaption, QStringLiteral("Экран:"), screenArea);
-    screen_ = createTextBox(names::screen, pixelFont(QStringLiteral("Courier New"), 27, true),
-                            screenArea);
+        createCaption(names::consoleCaption, QStringLiteral("Экран:"), consoleArea);
+    console_ = createTextBox(names::console, pixelFont(QStringLiteral("Courier New"), 27, true),
+                             consoleArea);
     const int top = caption->geometry().bottom() + 2;
-    screen_->setGeometry(0, top, screenArea->width(), screenArea->height() - top);
-    screen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    screen_->setAccessibleName(QStringLiteral("Экран"));
-    QPalette cream = screen_->palette();
-    cream.setColor(QPalette::Base, QColor::fromRgb(colors::screenBase));
+    console_->setGeometry(0, top, consoleArea->width(), consoleArea->height() - top);
+    console_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    console_->setAccessibleName(QStringLiteral("Экран"));
+    QPalette cream = console_->palette();
+    cream.setColor(QPalette::Base, QColor::fromRgb(colors::consoleBase));
     cream.setColor(QPalette::Text, QColor::fromRgb(colors::text));
-    screen_->setPalette(cream);
+    console_->setPalette(cream);
 }
 
 QWidget* MainWindow::buildCopyPage() {
@@ -362,18 +377,18 @@ void MainWindow::cellChanged(Cell cell) {
 
 // Changes only the lines that differ, so that a selection or a screen reader's place in the
 // lines above is kept.
-void MainWindow::screenChanged() {
+void MainWindow::consoleChanged() {
     QStringList lines;
-    for (const std::string& line : demonstration_.state().screenLines())
+    for (const std::string& line : demonstration_.state().consoleLines())
         lines << QString::fromStdString(line);
     qsizetype same = 0;
-    while (same < lines.size() && same < shownScreen_.size() && lines[same] == shownScreen_[same])
+    while (same < lines.size() && same < shownConsole_.size() && lines[same] == shownConsole_[same])
         ++same;
-    if (same == lines.size() && same == shownScreen_.size()) return;
+    if (same == lines.size() && same == shownConsole_.size()) return;
 
-    QTextCursor cursor(screen_->document());
+    QTextCursor cursor(console_->document());
     if (same > 0) {
-        const QTextBlock kept = screen_->document()->findBlockByNumber(int(same - 1));
+        const QTextBlock kept = console_->document()->findBlockByNumber(int(same - 1));
         cursor.setPosition(kept.position() + kept.length() - 1);
     }
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -381,8 +396,8 @@ void MainWindow::screenChanged() {
     cursor.insertText(added.isEmpty()
                           ? QString()
                           : (same > 0 ? QStringLiteral("\n") : QString()) + added.join(u'\n'));
-    shownScreen_ = lines;
-    screen_->verticalScrollBar()->setValue(screen_->verticalScrollBar()->maximum());
+    shownConsole_ = lines;
+    console_->verticalScrollBar()->setValue(console_->verticalScrollBar()->maximum());
 }
 
 // A focused button that turns disabled hands the focus to the button that moves the run
@@ -459,7 +474,7 @@ bool MainWindow::handleKey(const QKeyEvent& event) {
     }
 }
 
-// The window's own keys and the zoom wheel, seen before any widget of this window: the screen
+// The window's own keys and the zoom wheel, seen before any widget of this window: the console
 // box would otherwise scroll on Page Down and zoom its own text on Ctrl+Plus and Ctrl with the
 // wheel. The input dialog's keys are its
 // own, so the zoom keys reach its key filter there.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The main window: the listing, the memory cells, the screen and the five run buttons on the
+// The main window: the listing, the memory cells, the console and the five run buttons on the
 // first tab, the program text for copying on the second. It holds the demonstration core and
 // the input dialog, mirrors every change of the core's state into its controls, and routes
 // clicks and timer ticks to the core.
@@ -65,7 +65,7 @@ private:
     void buildButtonStrip(QWidget* page);
     void buildListing(QWidget* page);
     void buildMemory(Panel* area);
-    void buildScreen(Panel* area);
+    void buildConsole(Panel* area);
     QWidget* buildCopyPage();
 
     // A click on one of the run buttons, with the mouse or the keyboard.
@@ -83,7 +83,7 @@ private:
 
     void listingChanged() override;
     void cellChanged(Cell cell) override;
-    void screenChanged() override;
+    void consoleChanged() override;
     void buttonsChanged() override;
 
     QTimer autoStepTimer_{this};
@@ -96,10 +96,10 @@ private:
     std::array<QPushButton*, buttonCount> buttons_{};
     std::array<ListingLine*, programText.size()> codeLines_{};
     std::array<Panel*, allCells.size()> cells_{};
-    QPlainTextEdit* screen_ = nullptr;
+    QPlainTextEdit* console_ = nullptr;
     Projector* projector_ = nullptr;
     std::int32_t shownLine_ = 0;
-    QStringList shownScreen_;
+    QStringList shownConsole_;
 };
 
 }  // namespace swapdemo

@@ -26,14 +26,14 @@ inline constexpr char listing[] = "listing";
 inline constexpr char numberColumn[] = "numberColumn";
 inline constexpr char gapColumn[] = "gapColumn";
 inline constexpr char codeColumn[] = "codeColumn";
-inline constexpr char memoryAndScreen[] = "memoryAndScreen";
+inline constexpr char memoryAndConsole[] = "memoryAndConsole";
 inline constexpr char memoryCaption[] = "memoryCaption";
 inline constexpr std::array<const char*, 3> cellCaptions{"cellCaptionX", "cellCaptionY",
                                                          "cellCaptionT"};
 inline constexpr std::array<const char*, 3> cells{"cellX", "cellY", "cellT"};
-inline constexpr char screenArea[] = "screenArea";
-inline constexpr char screenCaption[] = "screenCaption";
-inline constexpr char screen[] = "screen";
+inline constexpr char consoleArea[] = "consoleArea";
+inline constexpr char consoleCaption[] = "consoleCaption";
+inline constexpr char console[] = "console";
 inline constexpr char programTextBox[] = "programTextBox";
 inline constexpr char autoStepTimer[] = "autoStepTimer";
 inline constexpr char announcement[] = "announcement";

@@ -95,10 +95,11 @@ int Projector::largestZoom() const {
     if (screen == nullptr || screen->handle() == nullptr) return naturalZoom;
     const double desktop = desktopFactor(*screen);
     const QMargins frame = frameMargins();
-    return largestFittingZoom(
-        {int(std::lround(content_.width() * desktop)), int(std::lround(content_.height() * desktop))},
-        {frame.left() + frame.right(), frame.top() + frame.bottom()},
-        toPixelSize(screen->handle()->availableGeometry().size()), smallestZoom(desktop));
+    return largestFittingZoom({int(std::lround(content_.width() * desktop)),
+                               int(std::lround(content_.height() * desktop))},
+                              {frame.left() + frame.right(), frame.top() + frame.bottom()},
+                              toPixelSize(screen->handle()->availableGeometry().size()),
+                              smallestZoom(desktop));
 }
 
 void Projector::zoomTo(int percent) {
