@@ -8,7 +8,7 @@ folder=$(realpath "$1")
 version=$2
 screenshot=$(realpath "$3")
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" "$0" "$@"
 fi
 exe=$folder/swapdemo.exe
 work=$(mktemp -d)
@@ -55,6 +55,11 @@ check "the window appears with its caption" test -n "$window"
 [ -n "$window" ] || exit 1
 sleep 2
 check "the window is 882 x 541" bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 882x541'"
+# Wine hands a window's styles to X as Motif hints: minimise is 8, maximise 16 among the
+# functions (the second field), close 32.
+functions() { xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= *//' | cut -d, -f2 | tr -d ' '; }
+closeOnly() { local f=$(($(functions "$1"))); [ $((f & 24)) -eq 0 ] && [ $((f & 32)) -eq 32 ]; }
+check "the window's styles: a close box, no minimise or maximise box" closeOnly "$window"
 
 shot() { import -window "$window" "$work/$1.png"; }
 # The y of the highlighted listing line's first yellow pixel, in a column through the listing.
@@ -79,6 +84,7 @@ check "Start highlights a line" test -n "$line5"
 key space  # Next: readln, the dialog opens with the x box focused
 dialog=$(xdotool search --name "Введите х и y:" 2>/dev/null | head -1) || true
 check "readln opens the dialog" test -n "$dialog"
+check "the dialog's styles: a close box, no minimise or maximise box" closeOnly "$dialog"
 answer() {  # answer X Y: types them into the dialog and waits until it has closed
     xdotool type --delay 100 "$1"
     xdotool key Tab
@@ -144,6 +150,37 @@ check "the next statements follow at about one second each" \
     test ${#changes[@]} -eq 2 -a "${changes[0]:-0}" -ge 800 -a "${changes[0]:-0}" -le 1500 \
     -a "${changes[1]:-0}" -ge 1800 -a "${changes[1]:-0}" -le 2600
 wineserver -k 2>/dev/null || true
+
+echo "-- at Windows' 150 %"
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+wineserver -w
+wine "$exe" >/dev/null 2>&1 &
+disown
+window=
+for _ in $(seq 1 120); do
+    window=$(xdotool search --name "Линейный алгоритм. Перемена местами двух значений." 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.5
+done
+check "the window appears" test -n "$window"
+if [ -n "$window" ]; then
+    sleep 2
+    size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
+    echo "at 150 %: $(size)"
+    check "the window starts at 150 %: 1323 x 812" test "$(size)" = 1323x812
+    xdotool mousemove --window "$window" 661 12 click 1
+    sleep 0.5
+    key ctrl+plus
+    sleep 1
+    echo "Ctrl+Plus: $(size)"
+    check "Ctrl+Plus enlarges it: 1654 x 1015" bash -c "[[ '$(size)' =~ ^165[34]x101[45]$ ]]"
+    key ctrl+0
+    sleep 1
+    check "Ctrl+0 returns to 1323 x 812" test "$(size)" = 1323x812
+fi
+wineserver -k 2>/dev/null || true
+wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
+wineserver -w
 
 echo "-- the installer, silent, for the current user and for all users"
 setup=$folder/swapdemo-$version-setup.exe
