@@ -1,13 +1,27 @@
 #include "Demonstration.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Decimal.h"
 
 namespace swapdemo {
 
-Demonstration::Demonstration(Timer& timer, InputRequest inputRequest)
-    : timer_(timer), inputRequest_(std::move(inputRequest)) {}
+Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program program)
+    : program_(std::move(program)), timer_(timer), inputRequest_(std::move(inputRequest)) {
+    state_.setLineCount(program_.listing.size());
+}
+
+bool Demonstration::setProgram(Program program) {
+    if (inStatement_ || !isIdle()) return false;
+    program_ = std::move(program);
+    nextStep_ = 0;
+    state_.setLineCount(program_.listing.size());
+    state_.highlightLine(0);
+    resetCells();
+    state_.tellProgramChanged();
+    return true;
+}
 
 void Demonstration::press(Button button) {
     if (inStatement_ || !state_.isEnabled(button)) return;
@@ -41,25 +55,70 @@ void Demonstration::halt() {
     auto_ = false;
 }
 
-// Sets the next statement; in an automatic run the timer then counts a fresh period for it.
-void Demonstration::moveOn(Step next) {
-    nextStep_ = static_cast<std::int32_t>(next);
+// Moves on to the next statement; in an automatic run the timer then counts a fresh period
+// for it.
+void Demonstration::moveOn() {
+    ++nextStep_;
     if (auto_) timer_.enable();
 }
 
-// An assignment statement: the cell it does not use turns normal, the cell it reads turns light
-// orange, and the cell it writes shows the new value in yellow.
-void Demonstration::assign(std::int32_t line, Cell unused, Cell source, Cell target,
-                           std::int32_t& variable, std::int32_t value, Step next) {
-    state_.highlightLine(line);
-    state_.markNormal(unused);
-    state_.markRead(source);
-    variable = value;
-    state_.setCellValue(target, decimal(variable), true);
-    moveOn(next);
+void Demonstration::markUse(const Statement& statement) {
+    const std::vector<Cell> reads = statement.reads(), writes = statement.writes();
+    const auto uses = [](const std::vector<Cell>& cells, Cell cell) {
+        return std::find(cells.begin(), cells.end(), cell) != cells.end();
+    };
+    for (const Cell cell : program_.variables) {
+        if (uses(writes, cell)) continue;  // marked written with its new value
+        if (uses(reads, cell))
+            state_.markRead(cell);
+        else
+            state_.markNormal(cell);
+    }
+}
+
+void Demonstration::perform(const Statement& statement) {
+    const auto text = [this](const std::vector<OutputItem>& output) {
+        std::string line;
+        for (const OutputItem& item : output)
+            line += item.variable ? decimal(values_[std::size_t(*item.variable)]) : item.text;
+        return line;
+    };
+    switch (statement.kind) {
+        case Statement::Kind::Write:
+        case Statement::Kind::WriteLine:
+            state_.addConsoleLine(text(statement.output));
+            break;
+        case Statement::Kind::Read: {
+            const TypedNumbers typed = inputRequest_();
+            const std::int32_t numbers[] = {typed.x, typed.y};
+            std::string echo;
+            for (std::size_t i = 0; i < statement.targets.size() && i < 2; ++i) {
+                values_[std::size_t(statement.targets[i])] = numbers[i];
+                echo += (i > 0 ? " " : "") + decimal(numbers[i]);
+            }
+            for (const Cell cell : statement.targets)
+                state_.setCellValue(cell, values_[std::size_t(cell)], true);
+            // The typed numbers are echoed onto the prompt's line.
+            if (state_.consoleLines().empty())
+                state_.addConsoleLine(echo);
+            else
+                state_.replaceConsoleLine(state_.consoleLines().size() - 1,
+                                          state_.consoleLines().back() + echo);
+            break;
+        }
+        case Statement::Kind::Assign: {
+            const Cell target = statement.targets.front();
+            values_[std::size_t(target)] = statement.value.evaluate(values_);
+            state_.setCellValue(target, values_[std::size_t(target)], true);
+            break;
+        }
+        case Statement::Kind::End:
+            break;
+    }
 }
 
 void Demonstration::executeStep() {
+    if (nextStep_ >= program_.statements.size()) return;
     // The read waits for the learner inside the statement, with the event loop running: keys
     // and clicks that arrive meanwhile must not start a statement inside this one.
     inStatement_ = true;
@@ -67,56 +126,24 @@ void Demonstration::executeStep() {
         bool& flag;
         ~Finish() { flag = false; }
     } finish{inStatement_};
-    switch (static_cast<Step>(nextStep_)) {
-        case Step::Prompt:
-            state_.highlightLine(5);
-            state_.clearConsole();
-            state_.addConsoleLine(promptText);
-            moveOn(Step::Read);
-            break;
-        case Step::Read: {
-            state_.highlightLine(6);
-            const TypedNumbers typed = inputRequest_();
-            x_ = typed.x;
-            y_ = typed.y;
-            state_.setCellValue(Cell::X, decimal(x_), true);
-            state_.setCellValue(Cell::Y, decimal(y_), true);
-            const std::size_t last = state_.consoleLines().size() - 1;
-            state_.replaceConsoleLine(
-                last, state_.consoleLines()[last] + decimal(x_) + " " + decimal(y_));
-            moveOn(Step::TFromX);
-            break;
-        }
-        case Step::TFromX:
-            assign(7, Cell::Y, Cell::X, Cell::T, t_, x_, Step::XFromY);
-            break;
-        case Step::XFromY:
-            assign(8, Cell::T, Cell::Y, Cell::X, x_, y_, Step::YFromT);
-            break;
-        case Step::YFromT:
-            assign(9, Cell::X, Cell::T, Cell::Y, y_, t_, Step::Result);
-            break;
-        case Step::Result:
-            state_.highlightLine(10);
-            state_.markNormal(Cell::T);
-            state_.markRead(Cell::X);
-            state_.markRead(Cell::Y);
-            state_.addConsoleLine(substituteDecimals(resultFormat, {x_, y_}));
-            moveOn(Step::End);
-            break;
-        case Step::End:
-            stop();
-            break;
-        default:
-            break;
+    const Statement& statement = program_.statements[nextStep_];
+    if (statement.kind == Statement::Kind::End) {
+        stop();
+        return;
     }
+    state_.highlightLine(statement.line);
+    // A run begins on a clear console.
+    if (nextStep_ == 0) state_.clearConsole();
+    markUse(statement);
+    perform(statement);
+    moveOn();
 }
 
 void Demonstration::start() {
     state_.setButtons(byHandButtons);
     state_.highlightLine(0);
     auto_ = false;
-    nextStep_ = static_cast<std::int32_t>(Step::Prompt);
+    nextStep_ = 0;
     executeStep();
 }
 
@@ -125,7 +152,7 @@ void Demonstration::next() { executeStep(); }
 void Demonstration::startAuto() {
     state_.setButtons(runningButtons);
     auto_ = true;
-    nextStep_ = static_cast<std::int32_t>(Step::Prompt);
+    nextStep_ = 0;
     executeStep();
     timer_.enable();
 }
@@ -142,14 +169,18 @@ void Demonstration::togglePause() {
     }
 }
 
+void Demonstration::resetCells() {
+    for (const Cell cell : allCells) state_.setCellValue(cell, std::nullopt, false);
+    for (const Cell cell : allCells) state_.markNormal(cell);
+}
+
 void Demonstration::stop() {
     timer_.disable();
     auto_ = false;
-    nextStep_ = static_cast<std::int32_t>(Step::Prompt);
+    nextStep_ = 0;
     state_.highlightLine(0);
     state_.setButtons(idleButtons);
-    for (const Cell cell : allCells) state_.setCellValue(cell, undefinedText, false);
-    for (const Cell cell : allCells) state_.markNormal(cell);
+    resetCells();
     state_.addConsoleLine(finishedText);
 }
 

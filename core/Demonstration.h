@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "DemonstrationState.h"
+#include "Program.h"
 
 namespace swapdemo {
 
@@ -26,29 +27,20 @@ struct TypedNumbers {
 // Blocks until the learner has given both numbers; there is no cancel path.
 using InputRequest = std::function<TypedNumbers()>;
 
-// The statements of the program, by the code that names them while they are next; the codes
-// are spaced, and any other code in the next-step field makes a step do nothing.
-enum class Step : std::int32_t {
-    Prompt = 0,  // write('Введите x и y: ')
-    Read = 1,    // readln(x, y)
-    TFromX = 10,
-    XFromY = 20,
-    YFromT = 30,
-    Result = 60,  // writeln('Новые x и y: ', x, ' ', y)
-    End = 70,
-};
-
-inline constexpr const char* promptText = "Введите x и y: ";
-inline constexpr const char* resultFormat = "Новые x и y: %d %d";
 inline constexpr const char* finishedText = "Программа закончена...";
 
-// The step machine and run control over one DemonstrationState.
+// The step machine and run control over one DemonstrationState: one interpreter for the
+// statements of any program.
 class Demonstration {
 public:
     // Starts idle: no current line, every cell undefined, only Start and Auto enabled.
-    Demonstration(Timer& timer, InputRequest inputRequest);
+    Demonstration(Timer& timer, InputRequest inputRequest, Program program = swapThroughThird());
 
     const DemonstrationState& state() const { return state_; }
+    const Program& program() const { return program_; }
+    // Another program, while idle (a run's program stays until the run ends): its listing
+    // without a current line, its cells undefined, the console as it was.
+    bool setProgram(Program program);
     void setObserver(StateObserver* observer) { state_.setObserver(observer); }
 
     // A click on one of the five buttons; a disabled button does nothing, and so does every
@@ -60,18 +52,20 @@ public:
     void halt();
 
     bool isAuto() const { return auto_; }
+    bool isIdle() const { return state_.buttons() == idleButtons; }
     // A statement is being performed: the read waits for the learner's numbers, for example.
     // No press and no tick starts another meanwhile.
     bool isInStatement() const { return inStatement_; }
-    std::int32_t nextStep() const { return nextStep_; }
+    // The position in the program's statements of the one the next step performs.
+    std::size_t nextStep() const { return nextStep_; }
     // The demonstrated program's variables.
-    std::int32_t x() const { return x_; }
-    std::int32_t y() const { return y_; }
-    std::int32_t t() const { return t_; }
+    std::int32_t x() const { return values_[0]; }
+    std::int32_t y() const { return values_[1]; }
+    std::int32_t t() const { return values_[2]; }
 
 protected:
-    // Puts any code into the next-step field, for tests of codes outside the program.
-    void setNextStep(std::int32_t code) { nextStep_ = code; }
+    // Puts any position into the next-step field, for tests of positions outside the program.
+    void setNextStep(std::size_t position) { nextStep_ = position; }
 
 private:
     void start();
@@ -83,19 +77,22 @@ private:
 
     // Performs the statement the next-step field names and moves the field on.
     void executeStep();
-    void assign(std::int32_t line, Cell unused, Cell source, Cell target, std::int32_t& variable,
-                std::int32_t value, Step next);
-    void moveOn(Step next);
+    void perform(const Statement& statement);
+    // Marks the cells of the program by a statement's use of them: the cells it writes written,
+    // those it only reads read, the others normal.
+    void markUse(const Statement& statement);
+    void moveOn();
+    // Every cell without a value, on the normal colour.
+    void resetCells();
 
     DemonstrationState state_;
+    Program program_;
     Timer& timer_;
     InputRequest inputRequest_;
     bool auto_ = false;
     bool inStatement_ = false;
-    std::int32_t nextStep_ = static_cast<std::int32_t>(Step::Prompt);
-    std::int32_t x_ = 0;
-    std::int32_t y_ = 0;
-    std::int32_t t_ = 0;
+    std::size_t nextStep_ = 0;
+    std::array<std::int32_t, 3> values_{};
 };
 
 }  // namespace swapdemo

@@ -2,27 +2,24 @@
 
 #include <utility>
 
-#include "ProgramText.h"
-
 namespace swapdemo {
 
 void DemonstrationState::highlightLine(std::int32_t n) {
-    const bool exists = n >= 1 && static_cast<std::size_t>(n) <= programText.size();
+    const bool exists = n >= 1 && static_cast<std::size_t>(n) <= lineCount_;
     highlighted_ = exists ? n : 0;
     tell([](StateObserver& o) { o.listingChanged(); });
 }
 
-void DemonstrationState::setCellValue(Cell cell, std::string text, bool markWritten) {
-    cells_[index(cell)].text = std::move(text);
+void DemonstrationState::setCellValue(Cell cell, std::optional<std::int32_t> value,
+                                      bool markWritten) {
+    cells_[index(cell)].value = value;
     tell([cell](StateObserver& o) { o.cellChanged(cell); });
     if (markWritten) this->markWritten(cell);
 }
 
-void DemonstrationState::markCell(Cell cell, std::int32_t code) {
-    if (code < static_cast<std::int32_t>(Mark::Read) ||
-        code > static_cast<std::int32_t>(Mark::Written))
-        return;
-    cells_[index(cell)].mark = static_cast<Mark>(code);
+void DemonstrationState::markCell(Cell cell, Mark mark) {
+    if (mark != Mark::Read && mark != Mark::Normal && mark != Mark::Written) return;
+    cells_[index(cell)].mark = mark;
     tell([cell](StateObserver& o) { o.cellChanged(cell); });
 }
 
@@ -49,6 +46,10 @@ void DemonstrationState::setEnabled(Button button, bool enabled) {
 void DemonstrationState::setButtons(const ButtonStates& pattern) {
     buttons_ = pattern;
     tell([](StateObserver& o) { o.buttonsChanged(); });
+}
+
+void DemonstrationState::tellProgramChanged() {
+    tell([](StateObserver& o) { o.programChanged(); });
 }
 
 }  // namespace swapdemo

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,9 @@ inline constexpr ButtonStates idleButtons{true, false, false, true, false};
 inline constexpr ButtonStates byHandButtons{false, true, true, false, true};
 inline constexpr ButtonStates runningButtons{false, false, true, false, true};
 
-inline constexpr const char* undefinedText = "?!";
-
+// What a cell shows: its variable's value, none before the variable is given one, and its mark.
 struct CellState {
-    std::string text = undefinedText;
+    std::optional<std::int32_t> value;
     Mark mark = Mark::Normal;
 
     bool operator==(const CellState&) const = default;
@@ -47,40 +47,50 @@ public:
     virtual void cellChanged(Cell cell) = 0;
     virtual void consoleChanged() = 0;
     virtual void buttonsChanged() = 0;
+    // Another program: its listing, its variables, its description.
+    virtual void programChanged() = 0;
 };
 
+class Demonstration;
+
+// What the learner watches. Only the step machine and run control change it.
 class DemonstrationState {
 public:
     void setObserver(StateObserver* observer) { observer_ = observer; }
 
     // Listing: lines are numbered from 1; 0 means no current line.
     std::int32_t highlightedLine() const { return highlighted_; }
-    // Highlights line n if the program has it; any other n, 0 included, highlights nothing.
-    void highlightLine(std::int32_t n);
-
     // Memory cells.
     const CellState& cell(Cell cell) const { return cells_[index(cell)]; }
-    // Sets the cell's text; with markWritten set the cell is then marked written.
-    void setCellValue(Cell cell, std::string text, bool markWritten);
-    // Codes -1, 0 and 1 choose read, normal and written; any other code changes nothing.
-    void markCell(Cell cell, std::int32_t code);
-    void markRead(Cell cell) { markCell(cell, static_cast<std::int32_t>(Mark::Read)); }
-    void markNormal(Cell cell) { markCell(cell, static_cast<std::int32_t>(Mark::Normal)); }
-    void markWritten(Cell cell) { markCell(cell, static_cast<std::int32_t>(Mark::Written)); }
-
     // The console, the demonstrated program's screen: an ordered list of lines, counted from 0.
     const std::vector<std::string>& consoleLines() const { return console_; }
-    void replaceConsoleLine(std::size_t i, std::string line);
-    void addConsoleLine(std::string line);
-    void clearConsole();
-
     // Buttons' enabled flags.
     bool isEnabled(Button button) const { return buttons_[index(button)]; }
     const ButtonStates& buttons() const { return buttons_; }
-    void setEnabled(Button button, bool enabled);
-    void setButtons(const ButtonStates& pattern);
     // A run that goes on by hand, where Pause would set it running by itself.
     bool isPaused() const { return isEnabled(Button::Pause) && isEnabled(Button::Next); }
+
+protected:
+    friend class Demonstration;
+
+    // The listing's length, which bounds the lines that can be highlighted.
+    void setLineCount(std::size_t count) { lineCount_ = count; }
+    // Highlights line n if the program has it; any other n, 0 included, highlights nothing.
+    void highlightLine(std::int32_t n);
+    // Sets the cell's value, none for no value; with markWritten set the cell is then marked
+    // written.
+    void setCellValue(Cell cell, std::optional<std::int32_t> value, bool markWritten);
+    // A mark other than the three changes nothing.
+    void markCell(Cell cell, Mark mark);
+    void markRead(Cell cell) { markCell(cell, Mark::Read); }
+    void markNormal(Cell cell) { markCell(cell, Mark::Normal); }
+    void markWritten(Cell cell) { markCell(cell, Mark::Written); }
+    void replaceConsoleLine(std::size_t i, std::string line);
+    void addConsoleLine(std::string line);
+    void clearConsole();
+    void setEnabled(Button button, bool enabled);
+    void setButtons(const ButtonStates& pattern);
+    void tellProgramChanged();
 
 private:
     template <typename E>
@@ -92,6 +102,7 @@ private:
         if (observer_ != nullptr) notify(*observer_);
     }
 
+    std::size_t lineCount_ = 0;
     std::int32_t highlighted_ = 0;
     std::array<CellState, 3> cells_{};
     std::vector<std::string> console_;

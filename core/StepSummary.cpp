@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "ProgramText.h"
+#include "Decimal.h"
 
 namespace swapdemo {
 
@@ -13,8 +13,8 @@ namespace {
 constexpr std::string_view cellNames[] = {"X", "Y", "T"};
 
 // A listing line as said: without its indentation and its closing semicolon.
-std::string statementText(std::int32_t line) {
-    std::string_view text = programText[std::size_t(line - 1)];
+std::string statementText(const Program& program, std::int32_t line) {
+    std::string_view text = program.listing[std::size_t(line - 1)];
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     if (text.ends_with(';')) text.remove_suffix(1);
     return std::string(text);
@@ -33,7 +33,8 @@ std::string newConsoleText(const DemonstrationState& before, const Demonstration
 
 }  // namespace
 
-std::string summarizeStep(const DemonstrationState& before, const DemonstrationState& after) {
+std::string summarizeStep(const Program& program, const DemonstrationState& before,
+                          const DemonstrationState& after) {
     const std::string screen = newConsoleText(before, after);
     const std::int32_t line = after.highlightedLine();
     // The run ended: the closing line says it all.
@@ -42,12 +43,13 @@ std::string summarizeStep(const DemonstrationState& before, const DemonstrationS
         before.cell(Cell::X) == after.cell(Cell::X) &&
         before.cell(Cell::Y) == after.cell(Cell::Y) && before.cell(Cell::T) == after.cell(Cell::T))
         return {};
-    std::string summary = "Строка " + std::to_string(line) + ": " + statementText(line) + ".";
+    std::string summary =
+        "Строка " + std::to_string(line) + ": " + statementText(program, line) + ".";
     for (const Cell cell : allCells) {
         const CellState& state = after.cell(cell);
-        if (state.mark == Mark::Written && state != before.cell(cell))
-            summary +=
-                " " + std::string(cellNames[std::size_t(cell)]) + " равно " + state.text + ".";
+        if (state.mark == Mark::Written && state.value && state != before.cell(cell))
+            summary += " " + std::string(cellNames[std::size_t(cell)]) + " равно " +
+                       decimal(*state.value) + ".";
     }
     if (!screen.empty()) summary += " Экран: " + screen;
     return summary;

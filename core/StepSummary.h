@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DemonstrationState.h"
+#include "Program.h"
 
 namespace swapdemo {
 
@@ -10,6 +11,7 @@ namespace swapdemo {
 // Russian and briefly: the statement performed, the cells it wrote and the console's new text,
 // for example "Строка 7: t := x. T равно 5."; at the end of a run, the closing line. Empty when
 // nothing the learner watches changed.
-std::string summarizeStep(const DemonstrationState& before, const DemonstrationState& after);
+std::string summarizeStep(const Program& program, const DemonstrationState& before,
+                          const DemonstrationState& after);
 
 }  // namespace swapdemo

@@ -46,15 +46,32 @@ private:
     std::function<void()> onTick_;
 };
 
-// The demonstration with its next-step field open to tests of codes outside the program.
+// The demonstration with its next-step field open to tests of positions outside the program.
 class OpenDemonstration : public swapdemo::Demonstration {
 public:
     using Demonstration::Demonstration;
     using Demonstration::setNextStep;
 };
 
+// The state with its operations open to the tests of the state itself.
+class OpenState : public swapdemo::DemonstrationState {
+public:
+    OpenState() { setLineCount(11); }
+    explicit OpenState(const DemonstrationState& state) : DemonstrationState(state) {}
+    using DemonstrationState::addConsoleLine;
+    using DemonstrationState::clearConsole;
+    using DemonstrationState::highlightLine;
+    using DemonstrationState::markCell;
+    using DemonstrationState::markRead;
+    using DemonstrationState::replaceConsoleLine;
+    using DemonstrationState::setButtons;
+    using DemonstrationState::setCellValue;
+};
+
 struct CoreFixture {
-    CoreFixture() {
+    explicit CoreFixture(swapdemo::Program program = swapdemo::swapThroughThird())
+        : demo(
+              timer, [this] { return answer(); }, std::move(program)) {
         timer.setOnTick([this] { demo.tick(); });
     }
 
@@ -75,7 +92,7 @@ struct CoreFixture {
     bool timerEnabledDuringRead = false;
     int readMs = 0;
     std::function<void()> duringRead;  // what else happens while the dialog is open
-    OpenDemonstration demo{timer, [this] { return answer(); }};
+    OpenDemonstration demo;
 };
 
 enum class RunState { Idle, Stepping, Running };

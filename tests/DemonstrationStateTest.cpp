@@ -5,7 +5,7 @@
 #include "CoreFixture.h"
 #include "Decimal.h"
 #include "DemonstrationState.h"
-#include "ProgramText.h"
+#include "Program.h"
 
 using namespace swapdemo;
 
@@ -16,6 +16,7 @@ struct CountingObserver : StateObserver {
     void cellChanged(Cell) override { ++changes; }
     void consoleChanged() override { ++changes; }
     void buttonsChanged() override { ++changes; }
+    void programChanged() override { ++changes; }
     int changes = 0;
 };
 
@@ -25,13 +26,32 @@ class DemonstrationStateTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theProgram() {
-        QCOMPARE(programText.size(), 11u);
-        QCOMPARE(programText[1], "var ");
-        QCOMPARE(programText[2], "  x, y, t: integer;");
+    // The shipped programs' listings, as the learner reads them.
+    void thePrograms() {
+        const Program first = swapThroughThird();
+        QCOMPARE(first.listing.size(), 11u);
+        QCOMPARE(first.listing[1], "var ");
+        QCOMPARE(first.listing[2], "  x, y, t: integer;");
         // Latin x and y inside the Russian strings, so the listing reads as valid Pascal.
-        QVERIFY(programText[4].find("'Введите x и y: '") != std::string_view::npos);
-        QVERIFY(programText[9].find("'Новые x и y: ',x,' ',y") != std::string_view::npos);
+        QVERIFY(first.listing[4].find("'Введите x и y: '") != std::string::npos);
+        QVERIFY(first.listing[9].find("'Новые x и y: ',x,' ',y") != std::string::npos);
+        QCOMPARE(
+            swapByTwoAssignments().listing,
+            (std::vector<std::string>{"program lab;", "var ", "  x, y: integer;", "begin",
+                                      "  write('Введите x и y: ');", "  readln(x, y);", "  x := y;",
+                                      "  y := x;", "  writeln('Новые x и y: ',x,' ',y);", "end."}));
+        QCOMPARE(swapWithoutThird().listing,
+                 (std::vector<std::string>{"program lab;", "var ", "  x, y: integer;", "begin",
+                                           "  write('Введите x и y: ');", "  readln(x, y);",
+                                           "  x := x + y;", "  y := x - y;", "  x := x - y;",
+                                           "  writeln('Новые x и y: ',x,' ',y);", "end."}));
+        const std::vector<Program> shipped = shippedPrograms();
+        QCOMPARE(shipped.size(), 3u);
+        QCOMPARE(shipped[0].description, "Обмен через третью переменную");
+        QCOMPARE(shipped[1].description, "Обмен двумя присваиваниями");
+        QCOMPARE(shipped[2].description, "Обмен без третьей переменной");
+        QVERIFY(shipped[0].declares(Cell::T));
+        QVERIFY(!shipped[1].declares(Cell::T) && !shipped[2].declares(Cell::T));
     }
 
     void highlightLine_data() {
@@ -52,7 +72,7 @@ private slots:
         QFETCH(int, before);
         QFETCH(int, n);
         QFETCH(int, highlighted);
-        DemonstrationState state;
+        OpenState state;
         state.highlightLine(before);
         state.highlightLine(n);
         QCOMPARE(state.highlightedLine(), highlighted);
@@ -61,20 +81,20 @@ private slots:
     void cellsStartUndefinedOnNormal() {
         const DemonstrationState state;
         for (const Cell cell : allCells)
-            QCOMPARE(state.cell(cell), (CellState{"?!", Mark::Normal}));
+            QCOMPARE(state.cell(cell), (CellState{std::nullopt, Mark::Normal}));
         QVERIFY(state.consoleLines().empty());
         QCOMPARE(state.highlightedLine(), 0);
     }
 
     void setCellValueWithoutFlagKeepsMark() {
-        DemonstrationState state;
-        state.setCellValue(Cell::T, "5", true);
-        QCOMPARE(state.cell(Cell::T), (CellState{"5", Mark::Written}));
-        state.setCellValue(Cell::T, "?!", false);
-        QCOMPARE(state.cell(Cell::T), (CellState{"?!", Mark::Written}));
+        OpenState state;
+        state.setCellValue(Cell::T, 5, true);
+        QCOMPARE(state.cell(Cell::T), (CellState{5, Mark::Written}));
+        state.setCellValue(Cell::T, std::nullopt, false);
+        QCOMPARE(state.cell(Cell::T), (CellState{std::nullopt, Mark::Written}));
         state.markRead(Cell::T);
-        state.setCellValue(Cell::T, "6", false);
-        QCOMPARE(state.cell(Cell::T), (CellState{"6", Mark::Read}));
+        state.setCellValue(Cell::T, 6, false);
+        QCOMPARE(state.cell(Cell::T), (CellState{6, Mark::Read}));
     }
 
     void markCell_data() {
@@ -90,18 +110,18 @@ private slots:
     void markCell() {
         QFETCH(int, code);
         QFETCH(int, mark);
-        DemonstrationState state;
-        state.setCellValue(Cell::Y, "7", true);
+        OpenState state;
+        state.setCellValue(Cell::Y, 7, true);
         CountingObserver observer;
         state.setObserver(&observer);
-        state.markCell(Cell::Y, code);
-        QCOMPARE(state.cell(Cell::Y), (CellState{"7", static_cast<Mark>(mark)}));
+        state.markCell(Cell::Y, static_cast<Mark>(code));
+        QCOMPARE(state.cell(Cell::Y), (CellState{7, static_cast<Mark>(mark)}));
         QCOMPARE(observer.changes, code >= -1 && code <= 1 ? 1 : 0);
-        QCOMPARE(state.cell(Cell::X), (CellState{"?!", Mark::Normal}));
+        QCOMPARE(state.cell(Cell::X), (CellState{std::nullopt, Mark::Normal}));
     }
 
     void consoleOperations() {
-        DemonstrationState state;
+        OpenState state;
         state.addConsoleLine("a");
         state.addConsoleLine("b");
         state.replaceConsoleLine(1, state.consoleLines()[1] + "c");

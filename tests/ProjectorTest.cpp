@@ -299,9 +299,9 @@ private slots:
         QTest::addColumn<int>("nextStep");
         QTest::addColumn<bool>("isAuto");
         QTest::newRow("idle: Start") << "" << 1 << false;
-        QTest::newRow("by hand: Next") << "Start" << 10 << false;
+        QTest::newRow("by hand: Next") << "Start" << 2 << false;
         QTest::newRow("running by itself: nothing") << "Auto" << 1 << true;
-        QTest::newRow("after Pause: Next") << "Auto Pause" << 10 << false;
+        QTest::newRow("after Pause: Next") << "Auto Pause" << 2 << false;
         QTest::newRow("Page Up: nothing") << "Start PageUp" << 1 << false;
     }
     void pageDown() {
@@ -320,7 +320,7 @@ private slots:
                 ->click();
         }
         if (!before.contains("PageUp")) send("PageDown");
-        QCOMPARE(window->demonstration().nextStep(), nextStep);
+        QCOMPARE(int(window->demonstration().nextStep()), nextStep);
         QCOMPARE(window->demonstration().isAuto(), isAuto);
     }
 
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(learner.answered(), 1);
         QCOMPARE(beeps, 2);
         QCOMPARE(zoomWhileOpen, zoom);
-        QCOMPARE(window->demonstration().nextStep(), 10);
+        QCOMPARE(window->demonstration().nextStep(), 2u);
         verifyMirror(*window);
     }
 
@@ -371,7 +371,7 @@ private slots:
                  qPrintable(QString("%1 ms, then %2 ms").arg(before).arg(after)));
         QVERIFY(timer->isActive());
         verifyMirror(*window);
-        QTRY_COMPARE_WITH_TIMEOUT(window->demonstration().nextStep(), 10, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->demonstration().nextStep(), 2u, 2000);
         window->projector().zoomTo(home);
         verifyMirror(*window);
     }

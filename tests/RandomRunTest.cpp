@@ -15,9 +15,10 @@ struct Mirror : StateObserver {
     explicit Mirror(const DemonstrationState& state) : source(state), copy(state) {}
     void listingChanged() override { copy.highlightLine(source.highlightedLine()); }
     void cellChanged(Cell cell) override {
-        copy.setCellValue(cell, source.cell(cell).text, false);
-        copy.markCell(cell, static_cast<int>(source.cell(cell).mark));
+        copy.setCellValue(cell, source.cell(cell).value, false);
+        copy.markCell(cell, source.cell(cell).mark);
     }
+    void programChanged() override {}
     void consoleChanged() override {
         copy.clearConsole();
         for (const std::string& line : source.consoleLines()) copy.addConsoleLine(line);
@@ -25,24 +26,28 @@ struct Mirror : StateObserver {
     void buttonsChanged() override { copy.setButtons(source.buttons()); }
 
     const DemonstrationState& source;
-    DemonstrationState copy;
+    OpenState copy;
 };
 
-// The statements' codes in program order, written out here as the independent check.
-constexpr std::array<int, 7> stepCodes{0, 1, 10, 20, 30, 60, 70};
-
-// Part of the learner's view that the model predicts independently of the implementation.
+// Part of the learner's view that the model predicts independently of the implementation, for a
+// program of the given number of statements whose statements stand on lines 5 onwards, the read
+// second, the result last before the end.
 struct Model {
+    int statements = 7;
     RunState state = RunState::Idle;
-    int performed = -1;  // index into stepCodes of the last statement performed, -1 for none
+    int performed = -1;  // position of the last statement performed, -1 for none
     TypedNumbers input;
 
     void perform() {
         performed = performed + 1;
-        if (stepCodes[performed] == 70) {
+        if (performed == statements - 1) {
             state = RunState::Idle;
             performed = -1;
         }
+    }
+    void reset() {
+        state = RunState::Idle;
+        performed = -1;
     }
     int line() const { return performed < 0 ? 0 : 5 + performed; }
 };
@@ -53,7 +58,18 @@ class RandomRunTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void randomLearner_data() {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("statements");
+        QTest::addColumn<bool>("swaps");  // the result is y x, else y y
+        QTest::newRow("through a third variable") << 0 << 7 << true;
+        QTest::newRow("two assignments") << 1 << 6 << false;
+        QTest::newRow("without a third variable") << 2 << 7 << true;
+    }
     void randomLearner() {
+        QFETCH(int, program);
+        QFETCH(int, statements);
+        QFETCH(bool, swaps);
         constexpr unsigned seed = 20261215;
         constexpr int events = 200000;
         std::mt19937 random(seed);
@@ -61,10 +77,11 @@ private slots:
             return std::uniform_int_distribution<int>(0, n - 1)(random);
         };
 
-        CoreFixture rig;
+        CoreFixture rig(shippedPrograms()[std::size_t(program)]);
         Mirror mirror(rig.demo.state());
         rig.demo.setObserver(&mirror);
         Model model;
+        model.statements = statements;
         int stops = 0;
         int runsFinished = 0;
 
@@ -82,8 +99,7 @@ private slots:
                 if (state.isEnabled(button)) choices.push_back(int(button));
             if (rig.timer.isEnabled()) choices.push_back(int(buttonCount));
             const int choice = choices[pick(int(choices.size()))];
-            const bool wasInRead =
-                model.performed + 1 < int(stepCodes.size()) && stepCodes[model.performed + 1] == 1;
+            const bool wasInRead = model.performed + 1 == 1;
             bool stopAction = false;
 
             switch (choice) {
@@ -99,7 +115,7 @@ private slots:
                     break;
                 case int(Button::Stop):
                     rig.demo.press(Button::Stop);
-                    model = {};
+                    model.reset();
                     stopAction = true;
                     ++stops;
                     break;
@@ -132,17 +148,16 @@ private slots:
             QVERIFY2(state.buttons() == patternOf(named), where);
             QVERIFY2(model.state == named, where);
             QVERIFY2(state.highlightedLine() == model.line(), where);
-            const int next = model.performed + 1;
-            QVERIFY2(rig.demo.nextStep() == stepCodes[next], where);
+            QVERIFY2(rig.demo.nextStep() == std::size_t(model.performed + 1), where);
             QVERIFY2(!rig.timerEnabledDuringRead, where);
             if (stopAction) {
                 for (const Cell cell : allCells)
-                    QVERIFY2((state.cell(cell) == CellState{"?!", Mark::Normal}), where);
+                    QVERIFY2((state.cell(cell) == CellState{std::nullopt, Mark::Normal}), where);
                 QVERIFY2(state.consoleLines().back() == "Программа закончена...", where);
             }
-            if (model.performed == 5) {
-                const std::string result =
-                    "Новые x и y: " + decimal(model.input.y) + " " + decimal(model.input.x);
+            if (model.performed == statements - 2) {
+                const std::string result = "Новые x и y: " + decimal(model.input.y) + " " +
+                                           decimal(swaps ? model.input.x : model.input.y);
                 QVERIFY2(state.consoleLines().back() == result, where);
             }
             QVERIFY2(mirror.copy.highlightedLine() == state.highlightedLine(), where);

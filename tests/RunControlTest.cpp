@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle));
         QVERIFY(!rig.demo.isAuto());
         QVERIFY(!rig.timer.isEnabled());
-        QCOMPARE(rig.demo.nextStep(), 0);
+        QCOMPARE(rig.demo.nextStep(), 0u);
         QCOMPARE(rig.demo.state().highlightedLine(), 0);
         QVERIFY(rig.demo.state().consoleLines().empty());
     }
@@ -60,7 +60,7 @@ private slots:
             const DemonstrationState before = rig.demo.state();
             for (const Button button : allButtons) rig.demo.press(button);
             rig.demo.tick();
-            QCOMPARE(rig.demo.nextStep(), int(Step::Read));
+            QCOMPARE(rig.demo.nextStep(), 1u);  // the read
             QCOMPARE(rig.demo.state().buttons(), before.buttons());
             QCOMPARE(consoleOf(rig.demo.state()), consoleOf(before));
             QCOMPARE(rig.requests, 1);
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(guarded);
         QVERIFY(!rig.demo.isInStatement());
         QCOMPARE(rig.requests, 1);
-        QCOMPARE(rig.demo.nextStep(), int(Step::TFromX));
+        QCOMPARE(rig.demo.nextStep(), 2u);  // t := x
         QCOMPARE(consoleOf(rig.demo.state()), QStringList{"Введите x и y: 5 7"});
     }
 
@@ -93,7 +93,7 @@ private slots:
         rig.inputs = {{5, 7}};
         play(rig, script);
         const DemonstrationState before = rig.demo.state();
-        const std::int32_t nextStep = rig.demo.nextStep();
+        const std::size_t nextStep = rig.demo.nextStep();
         rig.demo.press(Button(button));
         const DemonstrationState& after = rig.demo.state();
         QCOMPARE(rig.demo.nextStep(), nextStep);
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(!rig.demo.isAuto());
         QVERIFY(!rig.timer.isEnabled());
         rig.timer.advance(5000);
-        QCOMPARE(rig.demo.nextStep(), 10);
+        QCOMPARE(rig.demo.nextStep(), 2u);
         QCOMPARE(rig.demo.state().highlightedLine(), 6);
     }
 
@@ -183,9 +183,9 @@ private slots:
         QCOMPARE(rig.demo.state().highlightedLine(), line);
         QCOMPARE(consoleOf(rig.demo.state()), screen);
         if (state == RunState::Idle) {
-            QCOMPARE(rig.demo.nextStep(), 0);
+            QCOMPARE(rig.demo.nextStep(), 0u);
             for (const Cell cell : allCells)
-                QCOMPARE(rig.demo.state().cell(cell), (CellState{"?!", Mark::Normal}));
+                QCOMPARE(rig.demo.state().cell(cell), (CellState{std::nullopt, Mark::Normal}));
         }
     }
 };

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <climits>
+#include <cstdint>
 
 #include "CoreFixture.h"
 
@@ -16,20 +17,20 @@ struct Expected {
     int nextStep;
 };
 
-CellState shown(qint64 value, Mark mark) { return {QString::number(value).toStdString(), mark}; }
+CellState shown(qint32 value, Mark mark) { return {value, mark}; }
 
 QList<Expected> expectedRun(int x, int y, const QString& echo, const QString& result) {
-    const CellState undefined{"?!", Mark::Normal};
+    const CellState undefined{std::nullopt, Mark::Normal};
     const QString prompt = "Введите x и y: ";
     const QString finished = "Программа закончена...";
     const auto W = Mark::Written, R = Mark::Read, N = Mark::Normal;
     return {
         {5, {undefined, undefined, undefined}, {prompt}, 1},
-        {6, {shown(x, W), shown(y, W), undefined}, {echo}, 10},
-        {7, {shown(x, R), shown(y, N), shown(x, W)}, {echo}, 20},
-        {8, {shown(y, W), shown(y, R), shown(x, N)}, {echo}, 30},
-        {9, {shown(y, N), shown(x, W), shown(x, R)}, {echo}, 60},
-        {10, {shown(y, R), shown(x, R), shown(x, N)}, {echo, result}, 70},
+        {6, {shown(x, W), shown(y, W), undefined}, {echo}, 2},
+        {7, {shown(x, R), shown(y, N), shown(x, W)}, {echo}, 3},
+        {8, {shown(y, W), shown(y, R), shown(x, N)}, {echo}, 4},
+        {9, {shown(y, N), shown(x, W), shown(x, R)}, {echo}, 5},
+        {10, {shown(y, R), shown(x, R), shown(x, N)}, {echo, result}, 6},
         {0, {undefined, undefined, undefined}, {echo, result, finished}, 0},
     };
 }
@@ -42,10 +43,10 @@ void verify(const CoreFixture& rig, const Expected& expected, int step) {
         const CellState& actual = state.cell(cell);
         const CellState& wanted = expected.cells[static_cast<int>(cell)];
         QVERIFY2(actual.mark == wanted.mark, where + " cell " + QByteArray::number(int(cell)));
-        QCOMPARE(q(actual.text), q(wanted.text));
+        QVERIFY2(actual.value == wanted.value, where + " cell " + QByteArray::number(int(cell)));
     }
     QCOMPARE(consoleOf(state), expected.screen);
-    QVERIFY2(rig.demo.nextStep() == expected.nextStep, where);
+    QVERIFY2(rig.demo.nextStep() == std::size_t(expected.nextStep), where);
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ private slots:
         for (int step = 1; step < expected.size(); ++step) {
             QVERIFY(rig.timer.isEnabled());
             rig.timer.advance(999);
-            QCOMPARE(rig.demo.nextStep(), expected[step - 1].nextStep);
+            QCOMPARE(rig.demo.nextStep(), std::size_t(expected[step - 1].nextStep));
             rig.timer.advance(1);
             verify(rig, expected[step], step);
         }
@@ -124,37 +125,38 @@ private slots:
         rig.timer.advance(1000);
         QCOMPARE(rig.requests, 1);
         QVERIFY(!rig.timerEnabledDuringRead);
-        QCOMPARE(rig.demo.nextStep(), 10);
+        QCOMPARE(rig.demo.nextStep(), 2u);
         rig.timer.advance(999);
-        QCOMPARE(rig.demo.nextStep(), 10);
+        QCOMPARE(rig.demo.nextStep(), 2u);
         rig.timer.advance(1);
-        QCOMPARE(rig.demo.nextStep(), 20);
+        QCOMPARE(rig.demo.nextStep(), 3u);
     }
 
     void stopThenStartBeginsAfresh() {
         CoreFixture rig;
         rig.inputs = {{5, 7}, {1, 2}};
         rig.demo.press(Button::Start);
-        for (int i = 0; i < 3; ++i) rig.demo.press(Button::Next);  // through code 20
+        for (int i = 0; i < 3; ++i) rig.demo.press(Button::Next);  // through x := y
         rig.demo.press(Button::Stop);
         QCOMPARE(consoleOf(rig.demo.state()),
                  (QStringList{"Введите x и y: 5 7", "Программа закончена..."}));
         rig.demo.press(Button::Start);
         QCOMPARE(consoleOf(rig.demo.state()), QStringList{"Введите x и y: "});
         for (const Cell cell : allCells)
-            QCOMPARE(rig.demo.state().cell(cell), (CellState{"?!", Mark::Normal}));
+            QCOMPARE(rig.demo.state().cell(cell), (CellState{std::nullopt, Mark::Normal}));
         rig.demo.press(Button::Next);
-        QCOMPARE(q(rig.demo.state().cell(Cell::X).text), QString("1"));
-        QCOMPARE(q(rig.demo.state().cell(Cell::T).text), QString("?!"));
+        QCOMPARE(rig.demo.state().cell(Cell::X).value, std::optional<qint32>(1));
+        QCOMPARE(rig.demo.state().cell(Cell::T).value, std::optional<qint32>());
     }
 
-    void unknownCodeDoesNothing_data() {
-        QTest::addColumn<int>("code");
-        for (const int code : {5, 2, -1, 71, 100, INT_MIN, INT_MAX})
+    // A position past the program's last statement does nothing.
+    void unknownPositionDoesNothing_data() {
+        QTest::addColumn<quint64>("code");
+        for (const quint64 code : {7ull, 8ull, 71ull, 100ull, quint64(SIZE_MAX)})
             QTest::newRow(QByteArray::number(code)) << code;
     }
-    void unknownCodeDoesNothing() {
-        QFETCH(int, code);
+    void unknownPositionDoesNothing() {
+        QFETCH(quint64, code);
         CoreFixture rig;
         rig.inputs = {{5, 7}};
         rig.demo.press(Button::Start);
@@ -163,7 +165,7 @@ private slots:
         rig.demo.setNextStep(code);
         rig.demo.press(Button::Next);
         const DemonstrationState& after = rig.demo.state();
-        QCOMPARE(rig.demo.nextStep(), code);
+        QCOMPARE(rig.demo.nextStep(), std::size_t(code));
         QCOMPARE(after.highlightedLine(), before.highlightedLine());
         for (const Cell cell : allCells) QCOMPARE(after.cell(cell), before.cell(cell));
         QCOMPARE(consoleOf(after), consoleOf(before));

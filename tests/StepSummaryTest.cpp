@@ -25,7 +25,7 @@ private slots:
         for (const QString& said : expected) {
             const DemonstrationState before = rig.demo.state();
             rig.demo.press(before.isEnabled(Button::Start) ? Button::Start : Button::Next);
-            QCOMPARE(q(summarizeStep(before, rig.demo.state())), said);
+            QCOMPARE(q(summarizeStep(rig.demo.program(), before, rig.demo.state())), said);
         }
     }
 
@@ -36,7 +36,7 @@ private slots:
         for (int i = 0; i < 3; ++i) rig.demo.press(i == 0 ? Button::Start : Button::Next);
         const DemonstrationState before = rig.demo.state();
         rig.demo.press(Button::Next);
-        QCOMPARE(q(summarizeStep(before, rig.demo.state())),
+        QCOMPARE(q(summarizeStep(rig.demo.program(), before, rig.demo.state())),
                  QString("Строка 8: x := y. X равно 4."));
     }
 
@@ -45,10 +45,11 @@ private slots:
         rig.demo.press(Button::Auto);
         DemonstrationState before = rig.demo.state();
         rig.demo.press(Button::Pause);
-        QCOMPARE(q(summarizeStep(before, rig.demo.state())), QString());
+        QCOMPARE(q(summarizeStep(rig.demo.program(), before, rig.demo.state())), QString());
         before = rig.demo.state();
         rig.demo.press(Button::Stop);
-        QCOMPARE(q(summarizeStep(before, rig.demo.state())), QString("Программа закончена..."));
+        QCOMPARE(q(summarizeStep(rig.demo.program(), before, rig.demo.state())),
+                 QString("Программа закончена..."));
     }
 };
 

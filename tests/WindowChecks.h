@@ -12,7 +12,6 @@
 #include "MainWindow.h"
 #include "ObjectNames.h"
 #include "Panel.h"
-#include "ProgramText.h"
 
 inline QColor rgb(QRgb value) { return QColor::fromRgb(value); }
 
@@ -21,7 +20,7 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
     using namespace swapdemo;
     using testkit::find;
     const DemonstrationState& state = window.demonstration().state();
-    for (std::size_t line = 1; line <= programText.size(); ++line) {
+    for (std::size_t line = 1; line <= window.demonstration().program().listing.size(); ++line) {
         const QColor expected =
             int(line) == state.highlightedLine() ? rgb(0xFFFF00) : rgb(0xFFFFFF);
         QCOMPARE(find<QLabel>(window, names::codeLine(line))->palette().color(QPalette::Window),
@@ -29,7 +28,11 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
     }
     for (const Cell cell : allCells) {
         auto* panel = find<Panel>(window, names::cell(cell));
-        QCOMPARE(panel->caption(), QString::fromStdString(state.cell(cell).text));
+        const std::optional<std::int32_t> value = state.cell(cell).value;
+        const bool declared = window.demonstration().program().declares(cell);
+        QCOMPARE(panel->caption(), !declared ? QString()
+                                   : value   ? QString::number(*value)
+                                             : QString("?!"));
         // The normal mark: the tooltip colour, or a pale one of our own where that is dark.
         const QColor toolTip = window.palette().color(QPalette::ToolTipBase);
         QColor expected = toolTip.lightnessF() >= 0.75 ? toolTip : rgb(0xFFFFE1);

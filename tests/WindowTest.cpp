@@ -223,7 +223,7 @@ private slots:
 
     void startUpState() {
         const QStringList lines = programLines();
-        for (std::size_t line = 1; line <= programText.size(); ++line) {
+        for (std::size_t line = 1; line <= 11; ++line) {
             auto* code = find<QLabel>(*window, names::codeLine(line));
             auto* number = find<QLabel>(*window, names::lineNumber(line));
             QCOMPARE(code->text(), lines[qsizetype(line - 1)]);
@@ -239,7 +239,7 @@ private slots:
             }
         }
         QCOMPARE(find<QLabel>(*window, names::codeLine(1))->y(), 0);
-        QVERIFY(!window->findChild<QLabel*>(names::codeLine(programText.size() + 1)));
+        QVERIFY(!window->findChild<QLabel*>(names::codeLine(12)));
         verifyMirror(*window);
         const bool enabled[] = {true, false, false, true, false};
         for (const Button button : allButtons)
@@ -267,13 +267,13 @@ private slots:
         const Demonstration& core = window->demonstration();
         QTest::mouseClick(testkit::button(*window, Button::Auto), Qt::LeftButton);
         verifyMirror(*window);
-        QCOMPARE(core.nextStep(), 1);
-        int lastStep = 1;
+        QCOMPARE(core.nextStep(), 1u);
+        std::size_t lastStep = 1;
         do {
             QTRY_VERIFY_WITH_TIMEOUT(core.nextStep() != lastStep, 2500);
             lastStep = core.nextStep();
             verifyMirror(*window);
-            if (lastStep == 70)
+            if (lastStep == 6)
                 QCOMPARE(core.state().consoleLines().back(), std::string("Новые x и y: 7 5"));
         } while (lastStep != 0);
         QCOMPARE(learner.answered(), 1);
@@ -303,12 +303,12 @@ private slots:
         QVERIFY(!pause->isChecked() && !pressedForReader());
         QCOMPARE(pause->text(), QString("Pause"));
         QVERIFY(!testkit::button(*window, Button::Next)->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(core.nextStep(), 20, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(core.nextStep(), 3u, 2000);
         verifyMirror(*window);
         click(Button::Pause);  // back to stepping by hand
         QVERIFY(pause->isChecked() && pressedForReader());
         QTest::qWait(1300);
-        QCOMPARE(core.nextStep(), 20);
+        QCOMPARE(core.nextStep(), 3u);
         click(Button::Next);  // x := y, line 8
         QCOMPARE(core.state().highlightedLine(), 8);
         click(Button::Stop);
@@ -326,26 +326,30 @@ private slots:
         const QString start = names::button(Button::Start), next = names::button(Button::Next),
                       pause = names::button(Button::Pause),
                       autoButton = names::button(Button::Auto), stop = names::button(Button::Stop);
-        QTest::newRow("Tab from the tabs to Start") << "Tab" << start << 0;
-        QTest::newRow("Tab skips what is disabled") << "Tab Tab" << autoButton << 0;
-        QTest::newRow("Tab on to the screen") << "Tab Tab Tab" << QString(names::console) << 0;
+        QTest::newRow("Tab from the tabs to the program's choice")
+            << "Tab" << QString(names::programChooser) << 0;
+        QTest::newRow("then to Start") << "Tab Tab" << start << 0;
+        QTest::newRow("Tab skips what is disabled") << "Tab Tab Tab" << autoButton << 0;
+        QTest::newRow("Tab on to the screen") << "Tab Tab Tab Tab" << QString(names::console) << 0;
         QTest::newRow("back from Start to the tabs")
-            << "Tab Backtab" << QString("qt_tabwidget_tabbar") << 0;
-        QTest::newRow("Start hands on to Next") << "Tab Space" << next << 1;
-        QTest::newRow("Enter presses too") << "Tab Enter" << next << 1;
-        QTest::newRow("Next at readln keeps the focus") << "Tab Space Space" << next << 10;
+            << "Tab Tab Backtab Backtab" << QString("qt_tabwidget_tabbar") << 0;
+        QTest::newRow("Start hands on to Next") << "Tab Tab Space" << next << 1;
+        QTest::newRow("Enter presses too") << "Tab Tab Enter" << next << 1;
+        QTest::newRow("Next at readln keeps the focus") << "Tab Tab Space Space" << next << 2;
         QTest::newRow("a whole run by hand, Space alone")
-            << "Tab Space Space Space Space Space Space Space" << start << 0;
+            << "Tab Tab Space Space Space Space Space Space Space" << start << 0;
         QTest::newRow("and the next run begins")
-            << "Tab Space Space Space Space Space Space Space Space" << next << 1;
-        QTest::newRow("in screen order while stepping") << "Tab Space Tab Tab" << pause << 1;
-        QTest::newRow("Stop hands on to Start") << "Tab Space Tab Space" << start << 0;
-        QTest::newRow("Auto hands on to Pause") << "Tab Tab Space" << pause << 1;
-        QTest::newRow("Pause to stepping hands on to Next") << "Tab Tab Space Space" << next << 1;
-        QTest::newRow("then Next steps") << "Tab Tab Space Space Space" << next << 10;
-        QTest::newRow("Pause from stepping keeps it") << "Tab Space Tab Tab Space" << pause << 1;
+            << "Tab Tab Space Space Space Space Space Space Space Space" << next << 1;
+        QTest::newRow("in screen order while stepping") << "Tab Tab Space Tab Tab" << pause << 1;
+        QTest::newRow("Stop hands on to Start") << "Tab Tab Space Tab Space" << start << 0;
+        QTest::newRow("Auto hands on to Pause") << "Tab Tab Tab Space" << pause << 1;
+        QTest::newRow("Pause to stepping hands on to Next")
+            << "Tab Tab Tab Space Space" << next << 1;
+        QTest::newRow("then Next steps") << "Tab Tab Tab Space Space Space" << next << 2;
+        QTest::newRow("Pause from stepping keeps it")
+            << "Tab Tab Space Tab Tab Space" << pause << 1;
         QTest::newRow("the end of an automatic run hands on to Start")
-            << "Tab Tab Space tick tick tick tick tick tick" << start << 0;
+            << "Tab Tab Tab Space tick tick tick tick tick tick" << start << 0;
     }
     void keyboard() {
         QFETCH(QString, keys);
@@ -387,7 +391,7 @@ private slots:
         }
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-        QCOMPARE(window->demonstration().nextStep(), nextStep);
+        QCOMPARE(int(window->demonstration().nextStep()), nextStep);
         verifyMirror(*window);
     }
 
@@ -396,7 +400,7 @@ private slots:
     void readableOnFixedBackgrounds() {
         if (qEnvironmentVariable("QT_STYLE_OVERRIDE") == "adwaita-dark")
             QVERIFY(window->palette().color(QPalette::Window).lightnessF() < 0.5);
-        for (std::size_t line = 1; line <= programText.size(); ++line) {
+        for (std::size_t line = 1; line <= 11; ++line) {
             const QPalette& palette = find<QLabel>(*window, names::codeLine(line))->palette();
             QVERIFY(contrast(palette.color(QPalette::WindowText),
                              palette.color(QPalette::Window)) >= 7);
@@ -461,11 +465,11 @@ private slots:
         QTest::addColumn<int>("nextStep");
         QTest::addColumn<QString>("screen");
         QTest::newRow("Enter and Page Down on Next")
-            << int(Button::Next) << "Return PageDown" << 1 << 10 << "Введите x и y: 5 7";
+            << int(Button::Next) << "Return PageDown" << 1 << 2 << "Введите x и y: 5 7";
         QTest::newRow("Space, Space on Next")
-            << int(Button::Next) << "Space Space" << 1 << 10 << "Введите x и y: 5 7";
+            << int(Button::Next) << "Space Space" << 1 << 2 << "Введите x и y: 5 7";
         QTest::newRow("Page Down twice")
-            << int(Button::Next) << "PageDown PageDown" << 1 << 10 << "Введите x и y: 5 7";
+            << int(Button::Next) << "PageDown PageDown" << 1 << 2 << "Введите x и y: 5 7";
         QTest::newRow("Enter on Stop, then Page Down starts anew")
             << int(Button::Stop) << "Return PageDown" << 0 << 1 << "Введите x и y: ";
     }
@@ -491,7 +495,7 @@ private slots:
                     key == "Space" ? QStringLiteral(" ") : QString());
         QTest::qWait(300);
         QCOMPARE(learner.answered(), answered);
-        QCOMPARE(window->demonstration().nextStep(), nextStep);
+        QCOMPARE(int(window->demonstration().nextStep()), nextStep);
         QCOMPARE(find<QPlainTextEdit>(*window, names::console)->toPlainText(), screen);
         QCOMPARE(window->demonstration().state().buttons(), byHandButtons);
         verifyMirror(*window);
@@ -504,7 +508,7 @@ private slots:
         tabs->setCurrentIndex(1);
         QTest::keyClick(find<QPlainTextEdit>(*window, names::programTextBox), Qt::Key_PageDown);
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(window->demonstration().nextStep(), 1);
+        QCOMPARE(window->demonstration().nextStep(), 1u);
 
         bool inSight = false;
         testkit::DialogAnswerer learner(*window, [&](InputDialog& dialog) {
@@ -548,16 +552,24 @@ private slots:
         verifyMirror(*window);
         QTest::qWait(1500);
         QCOMPARE(learner.answered(), 0);
-        QCOMPARE(window->demonstration().nextStep(), 1);
+        QCOMPARE(window->demonstration().nextStep(), 1u);
         QVERIFY(!testkit::inputDialog(*window)->isVisible());
     }
 
 private:
+    // The default program, written out here as the independent check.
     static QStringList programLines() {
-        QStringList lines;
-        for (const std::string_view line : programText)
-            lines << QString::fromUtf8(line.data(), qsizetype(line.size()));
-        return lines;
+        return {"program lab;",
+                "var ",
+                "  x, y, t: integer;",
+                "begin",
+                "  write('Введите x и y: ');",
+                "  readln(x, y);",
+                "  t := x;",
+                "  x := y;",
+                "  y := t;",
+                "  writeln('Новые x и y: ',x,' ',y);",
+                "end."};
     }
 
     std::unique_ptr<MainWindow> window;

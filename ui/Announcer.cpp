@@ -17,7 +17,8 @@ Announcer::Announcer(QWidget& window, const Demonstration& demonstration)
 void Announcer::tell(const std::function<void()>& action) {
     const DemonstrationState before = demonstration_.state();
     action();
-    const std::string summary = summarizeStep(before, demonstration_.state());
+    const std::string summary =
+        summarizeStep(demonstration_.program(), before, demonstration_.state());
     if (!summary.empty()) announce(QString::fromStdString(summary));
 }
 

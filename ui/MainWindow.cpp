@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,11 +21,13 @@
 
 #include "Colors.h"
 #include "Fonts.h"
-#include "ListingLine.h"
+#include "ListingView.h"
 #include "ObjectNames.h"
 #include "Panel.h"
 #include "Pictures.h"
+#include "ProgramChooser.h"
 #include "Projector.h"
+#include "Widgets.h"
 
 namespace swapdemo {
 
@@ -36,10 +39,17 @@ const QString tahoma = QStringLiteral("Tahoma");
 const std::array<QString, allCells.size()> cellCaptions{QStringLiteral("X"), QStringLiteral("Y"),
                                                         QStringLiteral("T")};
 
+// What a cell shows: its value, "?!" for none, nothing for a variable the program lacks.
+QString shownValue(const CellState& state, bool declared) {
+    if (!declared) return {};
+    return state.value ? QString::number(*state.value) : QStringLiteral("?!");
+}
+
 // What a screen reader says of a cell, for example "X: 5, записана".
-QString spokenCell(const QString& caption, const CellState& state) {
-    const QString value = state.text == undefinedText ? QStringLiteral("значение не определено")
-                                                      : QString::fromStdString(state.text);
+QString spokenCell(const QString& caption, const CellState& state, bool declared) {
+    if (!declared) return QStringLiteral("%1: не используется").arg(caption);
+    const QString value =
+        state.value ? QString::number(*state.value) : QStringLiteral("значение не определено");
     switch (state.mark) {
         case Mark::Read:
             return QStringLiteral("%1: %2, читается").arg(caption, value);
@@ -49,33 +59,6 @@ QString spokenCell(const QString& caption, const CellState& state) {
             break;
     }
     return QStringLiteral("%1: %2").arg(caption, value);
-}
-
-QStringList programLines() {
-    QStringList lines;
-    for (const std::string_view line : programText)
-        lines << QString::fromUtf8(line.data(), qsizetype(line.size()));
-    return lines;
-}
-
-void setBackground(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
-QLabel* createLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    return label;
 }
 
 // A caption docked at the top of a panel with margins 3, 1, 1, 1; disabled, as it takes no part
@@ -95,12 +78,16 @@ QLabel* createCaption(const char* name, const QString& text, Panel* parent) {
     return label;
 }
 
-Panel* createPanel(const char* name, QRect geometry, QWidget* parent,
-                   Panel::Bevel bevel = Panel::Bevel::Raised) {
-    auto* panel = new Panel(name, parent);
-    panel->setGeometry(geometry);
-    panel->setBevel(bevel);
-    return panel;
+// A widget drawn at a third of its strength, or again at its own.
+void setDimmed(QWidget* widget, bool dimmed) {
+    if ((widget->graphicsEffect() != nullptr) == dimmed) return;
+    if (!dimmed) {
+        widget->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(0.35);
+    widget->setGraphicsEffect(effect);
 }
 
 QPlainTextEdit* createTextBox(const char* name, const QFont& font, QWidget* parent) {
@@ -150,13 +137,13 @@ MainWindow::MainWindow()
     tabs_->addTab(buildCopyPage(), QStringLiteral("Скопировать текст программы"));
 
     // The keyboard goes from the tabs to the run buttons in their order, then to the console.
-    setTabOrder(tabs_, buttons_.front());
+    setTabOrder(tabs_, chooser_);
+    setTabOrder(chooser_, buttons_.front());
     for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
     setTabOrder(buttons_.back(), console_);
 
     demonstration_.setObserver(this);
-    listingChanged();
-    for (const Cell cell : allCells) cellChanged(cell);
+    programChanged();
     consoleChanged();
     buttonsChanged();
 
@@ -179,7 +166,7 @@ QWidget* MainWindow::buildDemonstrationPage() {
 
     buildTaskStrip(page);
     buildButtonStrip(page);
-    buildListing(page);
+    listing_ = new ListingView(page);
     Panel* area = createPanel(names::memoryAndConsole, {448, 27, 426, 444}, page);
     area->setColor(palette().color(QPalette::Button));
     buildMemory(area);
@@ -189,11 +176,14 @@ QWidget* MainWindow::buildDemonstrationPage() {
 
 void MainWindow::buildTaskStrip(QWidget* page) {
     Panel* strip = createPanel(names::taskStrip, {0, 0, 874, 27}, page);
-    QLabel* task =
-        createLabel(names::taskLabel, QStringLiteral("Задание: обменять значения двух переменных."),
-                    font(), strip);
+    QLabel* task = createLabel(names::taskLabel, QString::fromUtf8(taskText), font(), strip);
     task->setGeometry(strip->clientRect());
     task->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The choice of program, in the free right end of the strip.
+    chooser_ = new ProgramChooser(shippedPrograms(), strip);
+    chooser_->setGeometry(strip->clientRect().right() - 2 - 250 + 1, 3, 250, 21);
+    connect(chooser_, &QComboBox::activated, this,
+            [this](int index) { demonstration_.setProgram(chooser_->program(index)); });
 }
 
 void MainWindow::buildButtonStrip(QWidget* page) {
@@ -245,53 +235,8 @@ void MainWindow::buildButtonStrip(QWidget* page) {
     }
     // Pause stays down while the run goes on by hand.
     buttons_[size_t(Button::Pause)]->setCheckable(true);
-    QLabel* hint = createLabel(names::hintLabel, QStringLiteral("Обмен через третью переменную"),
-                               font(), strip);
-    hint->setGeometry(691, 25, 180, 13);
-}
-
-// A white number column, a white gap and the code column, one row per program line, each row
-// one text line high, line 1 at the top.
-void MainWindow::buildListing(QWidget* page) {
-    Panel* listing = createPanel(names::listing, {0, 27, 448, 444}, page);
-    const QRect client = listing->clientRect();
-    Panel* numbers =
-        createPanel(names::numberColumn, {client.topLeft(), QSize(30, client.height())}, listing,
-                    Panel::Bevel::None);
-    Panel* gap =
-        createPanel(names::gapColumn, {client.left() + 30, client.top(), 15, client.height()},
-                    listing, Panel::Bevel::None);
-    Panel* code =
-        createPanel(names::codeColumn, client.adjusted(45, 0, 0, 0), listing, Panel::Bevel::None);
-    for (Panel* white : {numbers, gap, code}) white->setColor(QColor::fromRgb(colors::white));
-    // Read as one list of numbered lines; the number column would only repeat the numbers.
-    code->setAccessibleRole(QAccessible::List);
-    code->setAccessibleName(QStringLiteral("Программа"));
-    numbers->setChildrenAccessible(false);
-
-    auto* codeRows = new QVBoxLayout(code);
-    auto* numberRows = new QVBoxLayout(numbers);
-    for (QVBoxLayout* rows : {codeRows, numberRows}) {
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(0);
-    }
-    const QFont font = pixelFont(tahoma, 24, true);
-    const QStringList lines = programLines();
-    for (std::size_t line = 1; line <= codeLines_.size(); ++line) {
-        auto* text = new ListingLine(line, lines[qsizetype(line - 1)], code);
-        text->setFont(font);
-        codeRows->addWidget(text);
-        codeLines_[line - 1] = text;
-
-        QLabel* number = createLabel(names::lineNumber(line), QString::number(line), font, numbers);
-        number->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        number->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setTextColor(number, QColor::fromRgb(colors::lineNumber));
-        setBackground(number, QColor::fromRgb(colors::white));
-        numberRows->addWidget(number);
-    }
-    codeRows->addStretch();
-    numberRows->addStretch();
+    hint_ = createLabel(names::hintLabel, QString(), font(), strip);
+    hint_->setGeometry(691, 25, 180, 13);
 }
 
 void MainWindow::buildMemory(Panel* area) {
@@ -313,6 +258,7 @@ void MainWindow::buildMemory(Panel* area) {
         caption->move(row.at.x(), 37);
         caption->adjustSize();
         caption->setEnabled(false);
+        cellCaptions_[i] = caption;
         Panel* cell = createPanel(names::cells[i], {row.at, QSize(134, 81)}, area);
         cell->setSingleBorder(true);
         cell->setFont(valueFont);
@@ -344,13 +290,12 @@ void MainWindow::buildConsole(Panel* area) {
 QWidget* MainWindow::buildCopyPage() {
     auto* page = new QWidget;
     page->setObjectName(names::copyPage);
-    QPlainTextEdit* text = createTextBox(names::programTextBox, pixelFont(tahoma, 24), page);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setAccessibleName(QStringLiteral("Скопировать текст программы"));
-    text->setPlainText(programLines().join(u'\n'));
+    programText_ = createTextBox(names::programTextBox, pixelFont(tahoma, 24), page);
+    programText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    programText_->setAccessibleName(QStringLiteral("Скопировать текст программы"));
     auto* fill = new QVBoxLayout(page);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(text);
+    fill->addWidget(programText_);
     return page;
 }
 
@@ -361,18 +306,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::listingChanged() {
-    const std::int32_t line = demonstration_.state().highlightedLine();
-    for (const std::int32_t changed : {shownLine_, line})
-        if (changed >= 1) codeLines_[size_t(changed - 1)]->setCurrent(changed == line);
-    shownLine_ = line;
+    listing_->setCurrentLine(demonstration_.state().highlightedLine());
+}
+
+// The listing, the copy tab, the description and the cells of the program now shown.
+void MainWindow::programChanged() {
+    const Program& program = demonstration_.program();
+    listing_->setLines(program.listing);
+    listingChanged();
+    QStringList lines;
+    for (const std::string& line : program.listing) lines << QString::fromStdString(line);
+    programText_->setPlainText(lines.join(u'\n'));
+    hint_->setText(QString::fromStdString(program.description));
+    for (const Cell cell : allCells) cellChanged(cell);
 }
 
 void MainWindow::cellChanged(Cell cell) {
     const CellState& state = demonstration_.state().cell(cell);
     Panel* panel = cells_[size_t(cell)];
-    panel->setCaption(QString::fromStdString(state.text));
+    const bool declared = demonstration_.program().declares(cell);
+    panel->setCaption(shownValue(state, declared));
     panel->setColor(colors::markColor(state.mark, palette()));
-    panel->setAccessibleName(spokenCell(cellCaptions[size_t(cell)], state));
+    panel->setAccessibleName(spokenCell(cellCaptions[size_t(cell)], state, declared));
+    // The caption of a variable the program lacks is dimmed.
+    setDimmed(cellCaptions_[size_t(cell)], !declared);
 }
 
 // Changes only the lines that differ, so that a selection or a screen reader's place in the
@@ -409,6 +366,8 @@ void MainWindow::buttonsChanged() {
     for (const Button button : allButtons)
         buttons_[size_t(button)]->setEnabled(demonstration_.state().isEnabled(button));
     buttons_[size_t(Button::Pause)]->setChecked(demonstration_.state().isPaused());
+    // The program is chosen before a run, not during one.
+    chooser_->setEnabled(demonstration_.isIdle());
     if (focused != nullptr && !focused->isEnabled())
         buttons_[size_t(forwardButton())]->setFocus(Qt::OtherFocusReason);
 }

@@ -15,7 +15,6 @@
 #include "Announcer.h"
 #include "Demonstration.h"
 #include "InputDialog.h"
-#include "ProgramText.h"
 #include "Projector.h"
 
 class QLabel;
@@ -25,8 +24,9 @@ class QTabWidget;
 
 namespace swapdemo {
 
-class ListingLine;
+class ListingView;
 class Panel;
+class ProgramChooser;
 
 class MainWindow : public QWidget, private StateObserver {
     Q_OBJECT
@@ -63,7 +63,6 @@ private:
     QWidget* buildDemonstrationPage();
     void buildTaskStrip(QWidget* page);
     void buildButtonStrip(QWidget* page);
-    void buildListing(QWidget* page);
     void buildMemory(Panel* area);
     void buildConsole(Panel* area);
     QWidget* buildCopyPage();
@@ -85,6 +84,7 @@ private:
     void cellChanged(Cell cell) override;
     void consoleChanged() override;
     void buttonsChanged() override;
+    void programChanged() override;
 
     QTimer autoStepTimer_{this};
     AutoStepTimer timer_{autoStepTimer_};
@@ -94,11 +94,14 @@ private:
 
     QTabWidget* tabs_ = nullptr;
     std::array<QPushButton*, buttonCount> buttons_{};
-    std::array<ListingLine*, programText.size()> codeLines_{};
+    ListingView* listing_ = nullptr;
+    ProgramChooser* chooser_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QPlainTextEdit* programText_ = nullptr;
+    std::array<QLabel*, allCells.size()> cellCaptions_{};
     std::array<Panel*, allCells.size()> cells_{};
     QPlainTextEdit* console_ = nullptr;
     Projector* projector_ = nullptr;
-    std::int32_t shownLine_ = 0;
     QStringList shownConsole_;
 };
 

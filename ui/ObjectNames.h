@@ -18,6 +18,7 @@ inline constexpr char demonstrationPage[] = "demonstrationPage";
 inline constexpr char copyPage[] = "copyPage";
 inline constexpr char taskStrip[] = "taskStrip";
 inline constexpr char taskLabel[] = "taskLabel";
+inline constexpr char programChooser[] = "programChooser";
 inline constexpr char buttonStrip[] = "buttonStrip";
 inline constexpr std::array<const char*, buttonCount> buttons{
     "startButton", "nextButton", "stopButton", "autoButton", "pauseButton"};

@@ -78,7 +78,7 @@ key() { xdotool key --window "$window" "$@"; sleep 0.4; }
 echo "-- a run by hand, keyboard alone"
 xdotool mousemove --window "$window" 441 12 click 1  # the task strip: the window takes the keys
 sleep 0.5
-key Tab space  # Tab to Start, Space presses it; the focus goes on to Next
+key Tab Tab space  # past the program's choice to Start, Space presses it; the focus goes on to Next
 line5=$(yellowRow)
 check "Start highlights a line" test -n "$line5"
 key space  # Next: readln, the dialog opens with the x box focused

@@ -1,0 +1,42 @@
+#pragma once
+
+// Small builders shared by the window's parts: panels, labels and colours set on a palette.
+
+#include <QColor>
+#include <QLabel>
+#include <QRect>
+
+#include "Panel.h"
+
+namespace swapdemo {
+
+inline Panel* createPanel(const char* name, QRect geometry, QWidget* parent,
+                          Panel::Bevel bevel = Panel::Bevel::Raised) {
+    auto* panel = new Panel(name, parent);
+    panel->setGeometry(geometry);
+    panel->setBevel(bevel);
+    return panel;
+}
+
+inline QLabel* createLabel(const QString& name, const QString& text, const QFont& font,
+                           QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    return label;
+}
+
+inline void setBackground(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+inline void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+}  // namespace swapdemo
