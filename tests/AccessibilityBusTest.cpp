@@ -132,6 +132,26 @@ void typeTab() {
     atspi_generate_keyboard_event(tabKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
 }
 
+void typeDown() {
+    constexpr glong downKeysym = 0xff54;
+    atspi_generate_keyboard_event(downKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
+}
+
+// The text of the objects that label object, as a reader names it.
+std::string labelOf(const Object& object) {
+    std::string label;
+    GArray* relations = atspi_accessible_get_relation_set(object.get(), nullptr);
+    for (guint i = 0; relations != nullptr && i < relations->len; ++i) {
+        AtspiRelation* relation = g_array_index(relations, AtspiRelation*, i);
+        if (atspi_relation_get_relation_type(relation) == ATSPI_RELATION_LABELLED_BY)
+            for (gint t = 0; t < atspi_relation_get_n_targets(relation); ++t)
+                label += nameOf(own(atspi_relation_get_target(relation, t)));
+        g_object_unref(relation);
+    }
+    if (relations != nullptr) g_array_free(relations, TRUE);
+    return label;
+}
+
 std::string textOf(const Object& object) {
     AtspiText* text = atspi_accessible_get_text_iface(object.get());
     if (text == nullptr) return "(no text interface)";
@@ -301,6 +321,31 @@ int main(int argc, char* argv[]) {
     expect("(none)", undefinedX, undefinedY, undefinedT,
            "Введите x и y: 5 7\nНовые x и y: 7 5\nПрограмма закончена...", "10010",
            "after the end of the program");
+
+    // The choice of program: a list labelled "Программа"; the second program's listing.
+    const Object chooser = findObject(app, [](const Object& o) {
+        return roleOf(o) == ATSPI_ROLE_COMBO_BOX && labelOf(o) == "Программа";
+    });
+    check(chooser != nullptr, "the program's choice is a list labelled \"Программа\"");
+    if (chooser) {
+        checkEqual(nameOf(chooser), "Обмен через третью переменную", "the chosen program");
+        // Opened through its action, as a reader does; the open list takes the keys.
+        press(chooser);
+        g_usleep(500000);
+        typeDown();
+        constexpr glong returnKeysym = 0xff0d;
+        atspi_generate_keyboard_event(returnKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
+        waitFor([&] { return childrenOf(listing).size() == 10; });
+        checkEqual(nameOf(chooser), "Обмен двумя присваиваниями", "the chosen program after Down");
+        std::string lines;
+        for (const Object& item : childrenOf(listing)) lines += nameOf(item) + "|";
+        checkEqual(lines,
+                   "1: program lab;|2: var|3: x, y: integer;|4: begin|"
+                   "5: write('Введите x и y: ');|6: readln(x, y);|7: x := y;|8: y := x;|"
+                   "9: writeln('Новые x и y: ',x,' ',y);|10: end.|",
+                   "the second program's listing");
+        checkEqual(cell("T"), "T: не используется", "cell T, which the program lacks");
+    }
 
     kill(pid, SIGTERM);
     g_spawn_close_pid(pid);

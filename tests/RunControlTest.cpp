@@ -74,6 +74,30 @@ private slots:
         QCOMPARE(consoleOf(rig.demo.state()), QStringList{"Введите x и y: 5 7"});
     }
 
+    // Another program is taken while idle, with its listing's lines and undefined cells; during
+    // a run it is refused and the run keeps its program.
+    void choosingAProgram() {
+        CoreFixture rig;
+        rig.inputs = {{5, 7}, {1, 2}};
+        rig.demo.press(Button::Start);
+        rig.demo.press(Button::Next);
+        QVERIFY(!rig.demo.setProgram(swapWithoutThird()));
+        QCOMPARE(rig.demo.program().description, swapThroughThird().description);
+        rig.demo.press(Button::Stop);
+        QVERIFY(rig.demo.setProgram(swapByTwoAssignments()));
+        QCOMPARE(rig.demo.program().listing, swapByTwoAssignments().listing);
+        QCOMPARE(rig.demo.nextStep(), 0u);
+        for (const Cell cell : allCells)
+            QCOMPARE(rig.demo.state().cell(cell), (CellState{std::nullopt, Mark::Normal}));
+        // The console keeps the last run's lines until the next run clears it.
+        QCOMPARE(consoleOf(rig.demo.state()).back(), QString("Программа закончена..."));
+        rig.demo.press(Button::Start);
+        rig.demo.press(Button::Next);
+        rig.demo.press(Button::Next);  // x := y
+        QCOMPARE(rig.demo.state().highlightedLine(), 7);
+        QCOMPARE(rig.demo.x(), 2);
+    }
+
     // A disabled button cannot be pressed: the press changes nothing.
     void disabledButtonsDoNothing_data() {
         QTest::addColumn<QString>("script");

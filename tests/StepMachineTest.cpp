@@ -49,6 +49,16 @@ void verify(const CoreFixture& rig, const Expected& expected, int step) {
     QVERIFY2(rig.demo.nextStep() == std::size_t(expected.nextStep), where);
 }
 
+// A cell as written in the tables below: "-" for no value on the normal colour, else the value
+// and its mark, R read, W written, N normal: "12W".
+CellState cellFrom(const QString& text) {
+    if (text == "-") return {std::nullopt, Mark::Normal};
+    const QChar mark = text.back();
+    return {text.chopped(1).toInt(), mark == 'R'   ? Mark::Read
+                                     : mark == 'W' ? Mark::Written
+                                                   : Mark::Normal};
+}
+
 }  // namespace
 
 class StepMachineTest : public QObject {
@@ -147,6 +157,96 @@ private slots:
         rig.demo.press(Button::Next);
         QCOMPARE(rig.demo.state().cell(Cell::X).value, std::optional<qint32>(1));
         QCOMPARE(rig.demo.state().cell(Cell::T).value, std::optional<qint32>());
+    }
+
+    // The three programs, statement by statement by hand, against tables written out by hand:
+    // the line, the cells X, Y and T, and the console after each statement.
+    void threePrograms_data() {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QStringList>("after");  // "line X Y T|console line|console line..."
+        const QString prompt = "Введите x и y: ";
+        QTest::newRow("through a third variable, 5 7")
+            << 0 << 5 << 7
+            << QStringList{"5 - - -|" + prompt,
+                           "6 5W 7W -|Введите x и y: 5 7",
+                           "7 5R 7N 5W|Введите x и y: 5 7",
+                           "8 7W 7R 5N|Введите x и y: 5 7",
+                           "9 7N 5W 5R|Введите x и y: 5 7",
+                           "10 7R 5R 5N|Введите x и y: 5 7|Новые x и y: 7 5",
+                           "0 - - -|Введите x и y: 5 7|Новые x и y: 7 5|Программа закончена..."};
+        QTest::newRow("two assignments, 5 7: x is lost")
+            << 1 << 5 << 7
+            << QStringList{"5 - - -|" + prompt,
+                           "6 5W 7W -|Введите x и y: 5 7",
+                           "7 7W 7R -|Введите x и y: 5 7",
+                           "8 7R 7W -|Введите x и y: 5 7",
+                           "9 7R 7R -|Введите x и y: 5 7|Новые x и y: 7 7",
+                           "0 - - -|Введите x и y: 5 7|Новые x и y: 7 7|Программа закончена..."};
+        QTest::newRow("without a third variable, 5 7")
+            << 2 << 5 << 7
+            << QStringList{"5 - - -|" + prompt,
+                           "6 5W 7W -|Введите x и y: 5 7",
+                           "7 12W 7R -|Введите x и y: 5 7",
+                           "8 12R 5W -|Введите x и y: 5 7",
+                           "9 7W 5R -|Введите x и y: 5 7",
+                           "10 7R 5R -|Введите x и y: 5 7|Новые x и y: 7 5",
+                           "0 - - -|Введите x и y: 5 7|Новые x и y: 7 5|Программа закончена..."};
+        // x + y overflows and wraps around; the swap stays right.
+        QTest::newRow("without a third variable, 2000000000 twice")
+            << 2 << 2000000000 << 2000000000
+            << QStringList{"5 - - -|" + prompt,
+                           "6 2000000000W 2000000000W -|Введите x и y: 2000000000 2000000000",
+                           "7 -294967296W 2000000000R -|Введите x и y: 2000000000 2000000000",
+                           "8 -294967296R 2000000000W -|Введите x и y: 2000000000 2000000000",
+                           "9 2000000000W 2000000000R -|Введите x и y: 2000000000 2000000000",
+                           "10 2000000000R 2000000000R -|Введите x и y: 2000000000 2000000000|"
+                           "Новые x и y: 2000000000 2000000000",
+                           "0 - - -|Введите x и y: 2000000000 2000000000|"
+                           "Новые x и y: 2000000000 2000000000|Программа закончена..."};
+        QTest::newRow("without a third variable, min and -1")
+            << 2 << INT_MIN << -1
+            << QStringList{"5 - - -|" + prompt,
+                           "6 -2147483648W -1W -|Введите x и y: -2147483648 -1",
+                           "7 2147483647W -1R -|Введите x и y: -2147483648 -1",
+                           "8 2147483647R -2147483648W -|Введите x и y: -2147483648 -1",
+                           "9 -1W -2147483648R -|Введите x и y: -2147483648 -1",
+                           "10 -1R -2147483648R -|Введите x и y: -2147483648 -1|"
+                           "Новые x и y: -1 -2147483648",
+                           "0 - - -|Введите x и y: -2147483648 -1|"
+                           "Новые x и y: -1 -2147483648|Программа закончена..."};
+    }
+    void threePrograms() {
+        QFETCH(int, program);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QStringList, after);
+        for (const bool automatic : {false, true}) {
+            CoreFixture rig(shippedPrograms()[std::size_t(program)]);
+            rig.inputs = {{x, y}};
+            rig.demo.press(automatic ? Button::Auto : Button::Start);
+            for (int step = 0; step < after.size(); ++step) {
+                if (step > 0) {
+                    if (automatic)
+                        rig.timer.fire();
+                    else
+                        rig.demo.press(Button::Next);
+                }
+                const QStringList console = after[step].split('|');
+                const QStringList view = console.front().split(' ');
+                const QByteArray where = (automatic ? "automatic, " : "by hand, ") +
+                                         QByteArray("after statement ") + QByteArray::number(step);
+                const DemonstrationState& state = rig.demo.state();
+                QVERIFY2(state.highlightedLine() == view[0].toInt(), where);
+                for (const Cell cell : allCells)
+                    QVERIFY2(state.cell(cell) == cellFrom(view[1 + int(cell)]),
+                             where + " cell " + QByteArray::number(int(cell)));
+                QCOMPARE(consoleOf(state), console.mid(1));
+            }
+            QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle));
+            QCOMPARE(rig.requests, 1);
+        }
     }
 
     // A position past the program's last statement does nothing.

@@ -1,6 +1,8 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -542,6 +544,90 @@ private slots:
         QCOMPARE(texts.size(), 7);
         for (const QString& text : texts)
             QVERIFY2(text.contains(QRegularExpression("[а-яА-Я]")), qPrintable(text));
+    }
+
+    // The program is chosen from a list in the free right end of the task strip, while idle;
+    // the listing, the copy tab, the cells and the bottom line follow it.
+    void choosingAProgram_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("swap");  // the listing's lines between readln and writeln
+        QTest::addColumn<bool>("third");
+        QTest::newRow("two assignments")
+            << 1 << "Обмен двумя присваиваниями" << QStringList{"  x := y;", "  y := x;"} << false;
+        QTest::newRow("without a third variable")
+            << 2 << "Обмен без третьей переменной"
+            << QStringList{"  x := x + y;", "  y := x - y;", "  x := x - y;"} << false;
+        QTest::newRow("back to the default")
+            << 0 << "Обмен через третью переменную"
+            << QStringList{"  t := x;", "  x := y;", "  y := t;"} << true;
+    }
+    void choosingAProgram() {
+        QFETCH(int, index);
+        QFETCH(QString, description);
+        QFETCH(QStringList, swap);
+        QFETCH(bool, third);
+        auto* chooser = find<QComboBox>(*window, names::programChooser);
+        QCOMPARE(chooser->parentWidget()->objectName(), QString(names::taskStrip));
+        QCOMPARE(chooser->geometry(), QRect(621, 3, 250, 21));
+        QCOMPARE(chooser->count(), 3);
+        QCOMPARE(chooser->currentIndex(), 0);
+        // Named "Программа" by the label a screen reader takes its name from.
+        const auto labels =
+            QAccessible::queryAccessibleInterface(chooser)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), QString("Программа"));
+        QVERIFY(!find<QLabel>(*window, names::programChooserLabel)->isVisible());
+        // The task text stays centred where it was, clear of the list.
+        auto* task = find<QLabel>(*window, names::taskLabel);
+        QVERIFY(task->x() +
+                    (task->width() + task->fontMetrics().horizontalAdvance(task->text())) / 2 <
+                chooser->x());
+
+        // By keyboard: from the tabs, Tab to the list, then a key to choose.
+        if (index == 0) chooser->setCurrentIndex(2);
+        chooser->setFocus();
+        QTest::keyClick(chooser, index == 0 ? Qt::Key_Home : Qt::Key_Down);
+        if (index == 2) QTest::keyClick(chooser, Qt::Key_Down);
+        QCOMPARE(chooser->currentIndex(), index);
+        const Program& program = window->demonstration().program();
+        QCOMPARE(QString::fromStdString(program.description), description);
+
+        QStringList listing{"program lab;",
+                            "var ",
+                            third ? "  x, y, t: integer;" : "  x, y: integer;",
+                            "begin",
+                            "  write('Введите x и y: ');",
+                            "  readln(x, y);"};
+        listing << swap << "  writeln('Новые x и y: ',x,' ',y);"
+                << "end.";
+        for (int line = 1; line <= listing.size(); ++line)
+            QCOMPARE(find<QLabel>(*window, names::codeLine(std::size_t(line)))->text(),
+                     listing[line - 1]);
+        QVERIFY(!window->findChild<QLabel*>(names::codeLine(std::size_t(listing.size()) + 1)));
+        QCOMPARE(find<QPlainTextEdit>(*window, names::programTextBox)->toPlainText(),
+                 listing.join('\n'));
+        QCOMPARE(find<QLabel>(*window, names::hintLabel)->text(), description);
+        auto* t = find<Panel>(*window, names::cell(Cell::T));
+        QCOMPARE(t->caption(), third ? QString("?!") : QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(t)->text(QAccessible::Name),
+                 third ? QString("T: значение не определено") : QString("T: не используется"));
+        QCOMPARE(find<QLabel>(*window, names::cellCaptions[2])->graphicsEffect() != nullptr,
+                 !third);
+        verifyMirror(*window);
+
+        // A run by hand to its end; the list is closed to choice meanwhile.
+        testkit::DialogAnswerer learner(*window, "5", "7");
+        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        QVERIFY(!chooser->isEnabled());
+        while (!window->demonstration().isIdle()) {
+            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+            verifyMirror(*window);
+        }
+        QVERIFY(chooser->isEnabled());
+        QCOMPARE(find<QPlainTextEdit>(*window, names::console)->toPlainText(),
+                 QString("Введите x и y: 5 7\nНовые x и y: 7 %1\nПрограмма закончена...")
+                     .arg(index == 1 ? 7 : 5));
     }
 
     void closingMidRunEndsQuietly() {

@@ -34,7 +34,7 @@ pids+=($!)
 
 # Each key the learner presses, what Orca echoes of it, and what Orca must say after it.
 steps=(
-    "Tab|tab|Программа combo box|Обмен через третью переменную"
+    "Tab|tab|Программа combo box"
     "Tab|tab|Start push button|Начать выполнение по шагам"
     "space|space|Строка 5: write('Введите x и y: '). Экран: Введите x и y: "
     "space|space|Введите х и y: dialog|X: text"

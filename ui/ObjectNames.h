@@ -19,6 +19,7 @@ inline constexpr char copyPage[] = "copyPage";
 inline constexpr char taskStrip[] = "taskStrip";
 inline constexpr char taskLabel[] = "taskLabel";
 inline constexpr char programChooser[] = "programChooser";
+inline constexpr char programChooserLabel[] = "programChooserLabel";
 inline constexpr char buttonStrip[] = "buttonStrip";
 inline constexpr std::array<const char*, buttonCount> buttons{
     "startButton", "nextButton", "stopButton", "autoButton", "pauseButton"};
