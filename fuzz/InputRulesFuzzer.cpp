@@ -1,5 +1,7 @@
-// Fuzzes the number boxes' rules against plain restatements of them: the conversion with a
-// default, and the key filter's decision. The first byte picks which; the rest is the input.
+// Fuzzes the number boxes' rules against plain restatements of them, the conversion with a
+// default and the key filter's decision, and whole runs of the shipped programs with any two
+// numbers against what each program computes. The first byte picks which; the rest is the
+// input.
 
 #include <algorithm>
 #include <cstddef>
@@ -9,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "Decimal.h"
+#include "Demonstration.h"
 #include "InputRules.h"
 
 namespace {
@@ -37,6 +41,38 @@ bool expectedRefusal(char16_t key, const std::u16string& text, std::size_t selec
     return std::count(text.begin(), text.end(), u'-') > 0 || selectionStart > 0;
 }
 
+// No timer runs: the run is stepped by hand.
+struct StillTimer : swapdemo::Timer {
+    void enable() override {}
+    void disable() override {}
+    bool isEnabled() const override { return false; }
+};
+
+// A whole run by hand of one of the shipped programs with x and y; the result line, and the
+// value x holds after the program's first assignment, against 32-bit two's complement
+// arithmetic done here in unsigned numbers.
+void checkRun(std::size_t which, std::int32_t x, std::int32_t y) {
+    StillTimer timer;
+    swapdemo::Demonstration demo(
+        timer,
+        [x, y] {
+            return swapdemo::TypedNumbers{x, y};
+        },
+        swapdemo::shippedPrograms()[which]);
+    demo.press(swapdemo::Button::Start);
+    demo.press(swapdemo::Button::Next);  // the read
+    demo.press(swapdemo::Button::Next);  // the first assignment
+    const auto sum =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(y));
+    const std::int32_t firstAssigned = which == 0 ? demo.t() : demo.x();
+    if (firstAssigned != (which == 0 ? x : which == 1 ? y : sum)) __builtin_trap();
+    while (demo.state().isEnabled(swapdemo::Button::Next)) demo.press(swapdemo::Button::Next);
+    const std::vector<std::string>& console = demo.state().consoleLines();
+    const std::string result =
+        "Новые x и y: " + swapdemo::decimal(y) + " " + swapdemo::decimal(which == 1 ? y : x);
+    if (console.size() != 3 || console[1] != result) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,7 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t mode = data[0];
     ++data;
     --size;
-    if (mode % 2 == 0) {
+    if (mode % 3 == 2) {
+        if (size < 9) return 0;
+        const auto number = [data](std::size_t at) {
+            return static_cast<std::int32_t>(
+                std::uint32_t(data[at]) | std::uint32_t(data[at + 1]) << 8 |
+                std::uint32_t(data[at + 2]) << 16 | std::uint32_t(data[at + 3]) << 24);
+        };
+        checkRun(data[0] % 3, number(1), number(5));
+        return 0;
+    }
+    if (mode % 3 == 0) {
         const std::string text(reinterpret_cast<const char*>(data), size);
         if (swapdemo::toInt32OrZero(text) != expectedConversion(text)) __builtin_trap();
         return 0;
