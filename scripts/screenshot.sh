@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Retakes docs/screenshot.png and docs/screenshot-projector.png: the window in the middle of a run,
-# at 100 % and zoomed to 200 %, on a virtual X server.
+# Retakes docs/screenshot.png and docs/screenshot-projector.png, the window in the middle of a run
+# at 100 % and zoomed to 200 %, and docs/screenshot-two-assignments.png and
+# docs/screenshot-without-third.png, the other two programs, on a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,4 +11,6 @@ cmake --build --preset default --target swapdemo-screenshot
 mkdir -p docs
 QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 2560x1440x24" \
     sh -c 'build/tools/swapdemo-screenshot docs/screenshot.png &&
-           build/tools/swapdemo-screenshot docs/screenshot-projector.png 200'
+           build/tools/swapdemo-screenshot docs/screenshot-projector.png 200 &&
+           build/tools/swapdemo-screenshot docs/screenshot-two-assignments.png 100 1 &&
+           build/tools/swapdemo-screenshot docs/screenshot-without-third.png 100 2'

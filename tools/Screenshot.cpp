@@ -1,8 +1,10 @@
-// Takes the README's screenshots: the window in the middle of a run, after x := y with the
-// inputs 5 and 7, at the zoom given in percent (100 unless given).
-// Usage: swapdemo-screenshot FILE.png [ZOOM]
+// Takes the README's screenshots: the window in the middle of a run with the inputs 5 and 7,
+// after the program's second assignment, at the zoom given in percent (100 unless given), of
+// the program chosen by its place in the list (the first unless given).
+// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM]]
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -12,20 +14,25 @@
 #include "Application.h"
 #include "Learner.h"
 #include "MainWindow.h"
+#include "ObjectNames.h"
 
 using namespace swapdemo;
 
 int main(int argc, char* argv[]) {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s FILE.png [ZOOM]\n", argv[0]);
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: %s FILE.png [ZOOM [PROGRAM]]\n", argv[0]);
         return 2;
     }
-    const int zoom = argc == 3 ? std::atoi(argv[2]) : 100;
+    const int zoom = argc >= 3 ? std::atoi(argv[2]) : 100;
+    const int program = argc == 4 ? std::atoi(argv[3]) : 0;
     QApplication app(argc, argv);
     prepareApplication();
     const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
     if (!window) return 1;
     window->projector().zoomTo(zoom);
+    auto* chooser = testkit::find<QComboBox>(*window, names::programChooser);
+    chooser->setCurrentIndex(program);
+    emit chooser->activated(program);
     testkit::DialogAnswerer answerer(*window, "5", "7");
     testkit::button(*window, Button::Start)->click();
     for (int statement = 0; statement < 3; ++statement)
