@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include "Colors.h"
 #include "Fonts.h"
 #include "ListingView.h"
+#include "MemoryView.h"
 #include "ObjectNames.h"
 #include "Panel.h"
 #include "Pictures.h"
@@ -34,32 +34,6 @@ namespace swapdemo {
 namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
-
-// The cells' captions, without the colon the window shows after each.
-const std::array<QString, allCells.size()> cellCaptions{QStringLiteral("X"), QStringLiteral("Y"),
-                                                        QStringLiteral("T")};
-
-// What a cell shows: its value, "?!" for none, nothing for a variable the program lacks.
-QString shownValue(const CellState& state, bool declared) {
-    if (!declared) return {};
-    return state.value ? QString::number(*state.value) : QStringLiteral("?!");
-}
-
-// What a screen reader says of a cell, for example "X: 5, записана".
-QString spokenCell(const QString& caption, const CellState& state, bool declared) {
-    if (!declared) return QStringLiteral("%1: не используется").arg(caption);
-    const QString value =
-        state.value ? QString::number(*state.value) : QStringLiteral("значение не определено");
-    switch (state.mark) {
-        case Mark::Read:
-            return QStringLiteral("%1: %2, читается").arg(caption, value);
-        case Mark::Written:
-            return QStringLiteral("%1: %2, записана").arg(caption, value);
-        case Mark::Normal:
-            break;
-    }
-    return QStringLiteral("%1: %2").arg(caption, value);
-}
 
 // A caption docked at the top of a panel with margins 3, 1, 1, 1; disabled, as it takes no part
 // in input.
@@ -76,18 +50,6 @@ QLabel* createCaption(const char* name, const QString& text, Panel* parent) {
     label->setGeometry(client.left() + 3, client.top() + 1, client.width() - 4,
                        label->sizeHint().height());
     return label;
-}
-
-// A widget drawn at a third of its strength, or again at its own.
-void setDimmed(QWidget* widget, bool dimmed) {
-    if ((widget->graphicsEffect() != nullptr) == dimmed) return;
-    if (!dimmed) {
-        widget->setGraphicsEffect(nullptr);
-        return;
-    }
-    auto* effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(0.35);
-    widget->setGraphicsEffect(effect);
 }
 
 QPlainTextEdit* createTextBox(const char* name, const QFont& font, QWidget* parent) {
@@ -166,10 +128,11 @@ QWidget* MainWindow::buildDemonstrationPage() {
 
     buildTaskStrip(page);
     buildButtonStrip(page);
-    listing_ = new ListingView(page);
+    listing_ = std::make_unique<ListingView>(page);
     Panel* area = createPanel(names::memoryAndConsole, {448, 27, 426, 444}, page);
     area->setColor(palette().color(QPalette::Button));
-    buildMemory(area);
+    createCaption(names::memoryCaption, QStringLiteral("Память:"), area);
+    memory_ = std::make_unique<MemoryView>(area);
     buildConsole(area);
     return frame;
 }
@@ -239,35 +202,6 @@ void MainWindow::buildButtonStrip(QWidget* page) {
     hint_->setGeometry(691, 25, 180, 13);
 }
 
-void MainWindow::buildMemory(Panel* area) {
-    createCaption(names::memoryCaption, QStringLiteral("Память:"), area);
-    const QFont captionFont = pixelFont(tahoma, 24, true);
-    const QFont valueFont = pixelFont(tahoma, 40, true);
-    const struct {
-        Cell cell;
-        QPoint at;
-    } rows[] = {
-        {Cell::X, {6, 71}},
-        {Cell::Y, {146, 71}},
-        {Cell::T, {286, 72}},
-    };
-    for (const auto& row : rows) {
-        const std::size_t i = static_cast<std::size_t>(row.cell);
-        QLabel* caption =
-            createLabel(names::cellCaptions[i], cellCaptions[i] + u':', captionFont, area);
-        caption->move(row.at.x(), 37);
-        caption->adjustSize();
-        caption->setEnabled(false);
-        cellCaptions_[i] = caption;
-        Panel* cell = createPanel(names::cells[i], {row.at, QSize(134, 81)}, area);
-        cell->setSingleBorder(true);
-        cell->setFont(valueFont);
-        cell->setCaptionColor(QColor::fromRgb(colors::cellText));
-        cell->setAccessibleRole(QAccessible::StaticText);
-        cells_[i] = cell;
-    }
-}
-
 void MainWindow::buildConsole(Panel* area) {
     const QRect client = area->clientRect();
     Panel* consoleArea = createPanel(
@@ -322,14 +256,7 @@ void MainWindow::programChanged() {
 }
 
 void MainWindow::cellChanged(Cell cell) {
-    const CellState& state = demonstration_.state().cell(cell);
-    Panel* panel = cells_[size_t(cell)];
-    const bool declared = demonstration_.program().declares(cell);
-    panel->setCaption(shownValue(state, declared));
-    panel->setColor(colors::markColor(state.mark, palette()));
-    panel->setAccessibleName(spokenCell(cellCaptions[size_t(cell)], state, declared));
-    // The caption of a variable the program lacks is dimmed.
-    setDimmed(cellCaptions_[size_t(cell)], !declared);
+    memory_->show(cell, demonstration_.state().cell(cell), demonstration_.program().declares(cell));
 }
 
 // Changes only the lines that differ, so that a selection or a screen reader's place in the

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "Announcer.h"
 #include "Demonstration.h"
@@ -25,6 +26,7 @@ class QTabWidget;
 namespace swapdemo {
 
 class ListingView;
+class MemoryView;
 class Panel;
 class ProgramChooser;
 
@@ -63,7 +65,6 @@ private:
     QWidget* buildDemonstrationPage();
     void buildTaskStrip(QWidget* page);
     void buildButtonStrip(QWidget* page);
-    void buildMemory(Panel* area);
     void buildConsole(Panel* area);
     QWidget* buildCopyPage();
 
@@ -94,12 +95,11 @@ private:
 
     QTabWidget* tabs_ = nullptr;
     std::array<QPushButton*, buttonCount> buttons_{};
-    ListingView* listing_ = nullptr;
+    std::unique_ptr<ListingView> listing_;
     ProgramChooser* chooser_ = nullptr;
     QLabel* hint_ = nullptr;
     QPlainTextEdit* programText_ = nullptr;
-    std::array<QLabel*, allCells.size()> cellCaptions_{};
-    std::array<Panel*, allCells.size()> cells_{};
+    std::unique_ptr<MemoryView> memory_;
     QPlainTextEdit* console_ = nullptr;
     Projector* projector_ = nullptr;
     QStringList shownConsole_;

@@ -43,14 +43,18 @@ check "only Windows' own DLLs" bash -c "! x86_64-w64-mingw32-objdump -p '$exe' |
 
 echo "-- the window"
 wineboot --init >/dev/null 2>&1
-wine "$exe" >/dev/null 2>&1 &
-disown
-window=
-for _ in $(seq 1 120); do
-    window=$(xdotool search --name "Линейный алгоритм. Перемена местами двух значений." 2>/dev/null | head -1) || true
-    [ -n "$window" ] && break
-    sleep 0.5
-done
+# Starts the program and waits up to a minute for its window, into $window.
+startProgram() {
+    wine "$exe" >/dev/null 2>&1 &
+    disown
+    window=
+    for _ in $(seq 1 120); do
+        window=$(xdotool search --name "Линейный алгоритм. Перемена местами двух значений." 2>/dev/null | head -1) || true
+        [ -n "$window" ] && break
+        sleep 0.5
+    done
+}
+startProgram
 check "the window appears with its caption" test -n "$window"
 [ -n "$window" ] || exit 1
 sleep 2
@@ -154,14 +158,7 @@ wineserver -k 2>/dev/null || true
 echo "-- at Windows' 150 %"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
 wineserver -w
-wine "$exe" >/dev/null 2>&1 &
-disown
-window=
-for _ in $(seq 1 120); do
-    window=$(xdotool search --name "Линейный алгоритм. Перемена местами двух значений." 2>/dev/null | head -1) || true
-    [ -n "$window" ] && break
-    sleep 0.5
-done
+startProgram
 check "the window appears" test -n "$window"
 if [ -n "$window" ]; then
     sleep 2
