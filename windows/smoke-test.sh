@@ -170,7 +170,7 @@ if [ -n "$window" ]; then
     key ctrl+plus
     sleep 1
     echo "Ctrl+Plus: $(size)"
-    check "Ctrl+Plus enlarges it: 1654 x 1015" bash -c "[[ '$(size)' =~ ^165[34]x101[45]$ ]]"
+    check "Ctrl+Plus enlarges it: 1654 x 1014" bash -c "[[ '$(size)' =~ ^165[34]x101[45]$ ]]"
     key ctrl+0
     sleep 1
     check "Ctrl+0 returns to 1323 x 812" test "$(size)" = 1323x812
