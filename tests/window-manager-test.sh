@@ -15,4 +15,6 @@ for _ in $(seq 1 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
-QT_QPA_PLATFORM=xcb "$@"
+# No session bus: these tests need none, and libdbus's attempt to start one for the X display
+# would leave behind a buffer of its own that LeakSanitizer reports.
+DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb "$@"
