@@ -107,27 +107,28 @@ void stepTiming(MainWindow& window, int runs) {
 void stepLatency(MainWindow& window, int runs) {
     QPushButton* start = testkit::button(window, Button::Start);
     QPushButton* next = testkit::button(window, Button::Next);
-    std::map<int, std::vector<double>> latency;  // by step code
-    std::map<int, int> paints;
+    std::map<std::size_t, std::vector<double>> latency;  // by the statement's position
+    std::map<std::size_t, int> paints;
     PaintCounter counter;
     for (int run = 0; run < runs; ++run) {
         do {
-            const int code = window.demonstration().nextStep();
+            const std::size_t statement = window.demonstration().nextStep();
             QPushButton* button = start->isEnabled() ? start : next;
             const int paintsBefore = counter.paints;
             const double before = nowMs();
             button->click();
             QCoreApplication::sendPostedEvents();  // the repaint the click asked for
             QCoreApplication::processEvents();
-            latency[code].push_back(nowMs() - before);
-            paints[code] += counter.paints - paintsBefore;
+            latency[statement].push_back(nowMs() - before);
+            paints[statement] += counter.paints - paintsBefore;
         } while (window.demonstration().nextStep() != 0);
     }
     std::printf("step latency, click to end of repaint, %d runs (median / largest, ms)\n", runs);
-    for (const auto& [code, values] : latency) {
-        std::printf("  code %2d: %6.2f / %6.2f, %3d widgets repainted%s\n", code, median(values),
-                    *std::max_element(values.begin(), values.end()), paints[code] / runs,
-                    code == 1 ? "  (includes showing and closing the dialog)" : "");
+    for (const auto& [statement, values] : latency) {
+        std::printf("  statement %zu: %6.2f / %6.2f, %3d widgets repainted%s\n", statement,
+                    median(values), *std::max_element(values.begin(), values.end()),
+                    paints[statement] / runs,
+                    statement == 1 ? "  (includes showing and closing the dialog)" : "");
     }
 }
 
