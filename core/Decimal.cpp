@@ -11,20 +11,4 @@ std::string decimal(std::int32_t value) {
     return std::string(digits.data(), end);
 }
 
-std::string substituteDecimals(std::string_view format,
-                               std::initializer_list<std::int32_t> values) {
-    constexpr std::string_view placeholder = "%d";
-    std::string result;
-    auto value = values.begin();
-    for (std::size_t at = 0; at < format.size();) {
-        if (format.substr(at, placeholder.size()) == placeholder && value != values.end()) {
-            result += decimal(*value++);
-            at += placeholder.size();
-        } else {
-            result += format[at++];
-        }
-    }
-    return result;
-}
-
 }  // namespace swapdemo

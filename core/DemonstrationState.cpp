@@ -4,6 +4,13 @@
 
 namespace swapdemo {
 
+std::size_t sameLeadingLines(const std::vector<std::string>& before,
+                             const std::vector<std::string>& after) {
+    std::size_t same = 0;
+    while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
+    return same;
+}
+
 void DemonstrationState::highlightLine(std::int32_t n) {
     const bool exists = n >= 1 && static_cast<std::size_t>(n) <= lineCount_;
     highlighted_ = exists ? n : 0;

@@ -31,6 +31,10 @@ inline constexpr ButtonStates idleButtons{true, false, false, true, false};
 inline constexpr ButtonStates byHandButtons{false, true, true, false, true};
 inline constexpr ButtonStates runningButtons{false, false, true, false, true};
 
+// How many lines at the start of two consoles are the same: the rest of the second is new.
+std::size_t sameLeadingLines(const std::vector<std::string>& before,
+                             const std::vector<std::string>& after);
+
 // What a cell shows: its variable's value, none before the variable is given one, and its mark.
 struct CellState {
     std::optional<std::int32_t> value;

@@ -20,15 +20,18 @@ std::string statementText(const Program& program, std::int32_t line) {
     return std::string(text);
 }
 
-// The screen's lines that are new or changed, joined by blanks.
+// The console's lines that are new or changed, joined by blanks.
 std::string newConsoleText(const DemonstrationState& before, const DemonstrationState& after) {
-    const std::vector<std::string>& old = before.consoleLines();
     const std::vector<std::string>& now = after.consoleLines();
-    std::size_t same = 0;
-    while (same < old.size() && same < now.size() && old[same] == now[same]) ++same;
     std::string text;
-    for (std::size_t i = same; i < now.size(); ++i) text += (text.empty() ? "" : " ") + now[i];
+    for (std::size_t i = sameLeadingLines(before.consoleLines(), now); i < now.size(); ++i)
+        text += (text.empty() ? "" : " ") + now[i];
     return text;
+}
+
+bool sameCells(const DemonstrationState& before, const DemonstrationState& after) {
+    return std::all_of(allCells.begin(), allCells.end(),
+                       [&](Cell cell) { return before.cell(cell) == after.cell(cell); });
 }
 
 }  // namespace
@@ -39,10 +42,7 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
     const std::int32_t line = after.highlightedLine();
     // The run ended: the closing line says it all.
     if (line == 0) return before.highlightedLine() != 0 ? screen : std::string();
-    if (line == before.highlightedLine() && screen.empty() &&
-        before.cell(Cell::X) == after.cell(Cell::X) &&
-        before.cell(Cell::Y) == after.cell(Cell::Y) && before.cell(Cell::T) == after.cell(Cell::T))
-        return {};
+    if (line == before.highlightedLine() && screen.empty() && sameCells(before, after)) return {};
     std::string summary =
         "Строка " + std::to_string(line) + ": " + statementText(program, line) + ".";
     for (const Cell cell : allCells) {

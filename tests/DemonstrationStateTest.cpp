@@ -142,8 +142,6 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, text);
         QCOMPARE(q(decimal(value)), text);
-        QCOMPARE(q(substituteDecimals("<%d|%d>", {value, ~value})),
-                 QString("<%1|%2>").arg(text).arg(QString::number(-qint64(value) - 1)));
     }
 };
 

@@ -6,10 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -17,6 +14,7 @@
 #include <functional>
 
 #include "Colors.h"
+#include "ConsoleView.h"
 #include "Fonts.h"
 #include "ListingView.h"
 #include "MemoryView.h"
@@ -32,36 +30,6 @@ namespace swapdemo {
 namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
-
-// A caption docked at the top of a panel with margins 3, 1, 1, 1; disabled, as it takes no part
-// in input.
-QLabel* createCaption(const char* name, const QString& text, Panel* parent) {
-    QLabel* label = createLabel(name, text, pixelFont(tahoma, 19), parent);
-    // Silver only while enabled: disabled, it is drawn in the system's disabled colours, as the
-    // cells' captions are.
-    QPalette palette = label->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, QColor::fromRgb(colors::caption));
-    label->setPalette(palette);
-    label->setEnabled(false);
-    const QRect client = parent->clientRect();
-    label->setGeometry(client.left() + 3, client.top() + 1, client.width() - 4,
-                       label->sizeHint().height());
-    return label;
-}
-
-QPlainTextEdit* createTextBox(const char* name, const QFont& font, QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setFont(font);
-    box->setReadOnly(true);
-    box->setUndoRedoEnabled(false);  // nothing to undo, and no history to grow run after run
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return box;
-}
 
 }  // namespace
 
@@ -100,7 +68,7 @@ MainWindow::MainWindow()
     setTabOrder(tabs_, chooser_);
     setTabOrder(chooser_, buttons_.front());
     for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
-    setTabOrder(buttons_.back(), console_);
+    setTabOrder(buttons_.back(), console_->box());
 
     demonstration_.setObserver(this);
     programChanged();
@@ -131,7 +99,7 @@ QWidget* MainWindow::buildDemonstrationPage() {
     area->setColor(palette().color(QPalette::Button));
     createCaption(names::memoryCaption, QStringLiteral("Память:"), area);
     memory_ = std::make_unique<MemoryView>(area);
-    buildConsole(area);
+    console_ = std::make_unique<ConsoleView>(area);
     return frame;
 }
 
@@ -200,25 +168,6 @@ void MainWindow::buildButtonStrip(QWidget* page) {
     hint_->setGeometry(691, 25, 180, 13);
 }
 
-void MainWindow::buildConsole(Panel* area) {
-    const QRect client = area->clientRect();
-    Panel* consoleArea = createPanel(
-        names::consoleArea, {client.left(), client.bottom() + 1 - 266, client.width(), 266}, area,
-        Panel::Bevel::None);
-    const QLabel* caption =
-        createCaption(names::consoleCaption, QStringLiteral("Экран:"), consoleArea);
-    console_ = createTextBox(names::console, pixelFont(QStringLiteral("Courier New"), 27, true),
-                             consoleArea);
-    const int top = caption->geometry().bottom() + 2;
-    console_->setGeometry(0, top, consoleArea->width(), consoleArea->height() - top);
-    console_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    console_->setAccessibleName(QStringLiteral("Экран"));
-    QPalette cream = console_->palette();
-    cream.setColor(QPalette::Base, QColor::fromRgb(colors::consoleBase));
-    cream.setColor(QPalette::Text, QColor::fromRgb(colors::text));
-    console_->setPalette(cream);
-}
-
 QWidget* MainWindow::buildCopyPage() {
     auto* page = new QWidget;
     page->setObjectName(names::copyPage);
@@ -257,30 +206,7 @@ void MainWindow::cellChanged(Cell cell) {
     memory_->show(cell, demonstration_.state().cell(cell), demonstration_.program().declares(cell));
 }
 
-// Changes only the lines that differ, so that a selection or a screen reader's place in the
-// lines above is kept.
-void MainWindow::consoleChanged() {
-    QStringList lines;
-    for (const std::string& line : demonstration_.state().consoleLines())
-        lines << QString::fromStdString(line);
-    qsizetype same = 0;
-    while (same < lines.size() && same < shownConsole_.size() && lines[same] == shownConsole_[same])
-        ++same;
-    if (same == lines.size() && same == shownConsole_.size()) return;
-
-    QTextCursor cursor(console_->document());
-    if (same > 0) {
-        const QTextBlock kept = console_->document()->findBlockByNumber(int(same - 1));
-        cursor.setPosition(kept.position() + kept.length() - 1);
-    }
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    const QStringList added = lines.mid(same);
-    cursor.insertText(added.isEmpty()
-                          ? QString()
-                          : (same > 0 ? QStringLiteral("\n") : QString()) + added.join(u'\n'));
-    shownConsole_ = lines;
-    console_->verticalScrollBar()->setValue(console_->verticalScrollBar()->maximum());
-}
+void MainWindow::consoleChanged() { console_->show(demonstration_.state().consoleLines()); }
 
 // A focused button that turns disabled hands the focus to the button that moves the run
 // forward, so that the keyboard never drops out of the button strip.

@@ -5,12 +5,10 @@
 // the input dialog, mirrors every change of the core's state into its controls, and routes
 // clicks and timer ticks to the core.
 
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 #include <memory>
 
 #include "Announcer.h"
@@ -25,6 +23,7 @@ class QTabWidget;
 
 namespace swapdemo {
 
+class ConsoleView;
 class ListingView;
 class MemoryView;
 class Panel;
@@ -65,7 +64,6 @@ private:
     QWidget* buildDemonstrationPage();
     void buildTaskStrip(QWidget* page);
     void buildButtonStrip(QWidget* page);
-    void buildConsole(Panel* area);
     QWidget* buildCopyPage();
 
     // A click on one of the run buttons, with the mouse or the keyboard.
@@ -100,9 +98,8 @@ private:
     QLabel* hint_ = nullptr;
     QPlainTextEdit* programText_ = nullptr;
     std::unique_ptr<MemoryView> memory_;
-    QPlainTextEdit* console_ = nullptr;
+    std::unique_ptr<ConsoleView> console_;
     Projector* projector_ = nullptr;
-    QStringList shownConsole_;
 };
 
 }  // namespace swapdemo

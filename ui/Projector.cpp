@@ -153,7 +153,6 @@ void Projector::setFullScreen(bool fullScreen) {
     QScreen* screen = window_.screen();
     if (fullScreen == fullScreen_ || screen == nullptr || screen->handle() == nullptr) return;
     if (fullScreen) {
-        zoomBeforeFullScreen_ = zoom_;
         frameBeforeFullScreen_ = anchor();
         fullScreen_ = true;
         window_.setMinimumSize(0, 0);
@@ -167,7 +166,6 @@ void Projector::setFullScreen(bool fullScreen) {
         fullScreen_ = false;
         window_.showNormal();
         window_.setFixedSize(content_.size());
-        zoom_ = zoomBeforeFullScreen_;
         // Back at its own zoom, the window goes back to its own frame, exactly.
         anchor_ = frameBeforeFullScreen_;
         applyZoom(anchor_);

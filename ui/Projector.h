@@ -67,8 +67,7 @@ private:
     bool fullScreen_ = false;
     std::optional<PixelRect> anchor_;
     std::optional<PixelRect> placed_;
-    // What leaving full screen returns to.
-    int zoomBeforeFullScreen_ = naturalZoom;
+    // Where leaving full screen returns the frame; the zoom does not change meanwhile.
     std::optional<PixelRect> frameBeforeFullScreen_;
     QPointer<QScreen> screen_;
     mutable QMargins frameMargins_;

@@ -1,12 +1,15 @@
 #pragma once
 
-// Small builders shared by the window's parts: panels, labels and colours set on a palette.
+// Small builders shared by the window's parts: panels, labels, captions, text boxes and colours
+// set on a palette.
 
 #include <QColor>
 #include <QLabel>
 #include <QRect>
 
 #include "Panel.h"
+
+class QPlainTextEdit;
 
 namespace swapdemo {
 
@@ -38,5 +41,12 @@ inline void setTextColor(QWidget* widget, const QColor& color) {
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
 }
+
+// A caption docked at the top of a panel with margins 3, 1, 1, 1; disabled, as it takes no part
+// in input.
+QLabel* createCaption(const char* name, const QString& text, Panel* parent);
+
+// A read-only box of wrapped lines that can be selected and copied.
+QPlainTextEdit* createTextBox(const char* name, const QFont& font, QWidget* parent);
 
 }  // namespace swapdemo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QPlainTextEdit;
+
+namespace swapdemo {
+
+class Panel;
+
+// The console, the demonstrated program's screen, at the bottom of the memory and console
+// panel: its caption and a read-only cream box of bold lines, kept scrolled to the last line.
+class ConsoleView {
+public:
+    explicit ConsoleView(Panel* area);
+
+    // The box, for the window's tab order.
+    QPlainTextEdit* box() const { return box_; }
+    // Shows the lines, changing only those that differ, so that a selection or a screen
+    // reader's place in the lines above is kept.
+    void show(const std::vector<std::string>& lines);
+
+private:
+    QPlainTextEdit* box_;
+    std::vector<std::string> shown_;
+};
+
+}  // namespace swapdemo
