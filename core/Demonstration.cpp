@@ -1,6 +1,7 @@
 #include "Demonstration.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "Decimal.h"
@@ -19,7 +20,10 @@ bool Demonstration::setProgram(Program program) {
     state_.setLineCount(program_.listing.size());
     state_.highlightLine(0);
     resetCells();
+    history_.clear();
+    updateBack();
     state_.tellProgramChanged();
+    state_.tellHistoryChanged();
     return true;
 }
 
@@ -40,6 +44,9 @@ void Demonstration::press(Button button) {
             break;
         case Button::Pause:
             togglePause();
+            break;
+        case Button::Back:
+            back();
             break;
     }
 }
@@ -76,7 +83,7 @@ void Demonstration::markUse(const Statement& statement) {
     }
 }
 
-void Demonstration::perform(const Statement& statement) {
+std::string Demonstration::perform(const Statement& statement) {
     const auto text = [this](const std::vector<OutputItem>& output) {
         std::string line;
         for (const OutputItem& item : output)
@@ -85,10 +92,14 @@ void Demonstration::perform(const Statement& statement) {
     };
     switch (statement.kind) {
         case Statement::Kind::Write:
-        case Statement::Kind::WriteLine:
-            state_.addConsoleLine(text(statement.output));
-            break;
+        case Statement::Kind::WriteLine: {
+            std::string line = text(statement.output);
+            state_.addConsoleLine(line);
+            return line;
+        }
         case Statement::Kind::Read: {
+            // The learner answers with the event loop running: Back is off meanwhile.
+            updateBack();
             const TypedNumbers typed = inputRequest_();
             const std::int32_t numbers[] = {typed.x, typed.y};
             std::string echo;
@@ -104,7 +115,7 @@ void Demonstration::perform(const Statement& statement) {
             else
                 state_.replaceConsoleLine(state_.consoleLines().size() - 1,
                                           state_.consoleLines().back() + echo);
-            break;
+            return echo;
         }
         case Statement::Kind::Assign: {
             const Cell target = statement.targets.front();
@@ -115,6 +126,7 @@ void Demonstration::perform(const Statement& statement) {
         case Statement::Kind::End:
             break;
     }
+    return {};
 }
 
 void Demonstration::executeStep() {
@@ -123,24 +135,36 @@ void Demonstration::executeStep() {
     // and clicks that arrive meanwhile must not start a statement inside this one.
     inStatement_ = true;
     const struct Finish {
-        bool& flag;
-        ~Finish() { flag = false; }
-    } finish{inStatement_};
+        Demonstration& demonstration;
+        ~Finish() {
+            demonstration.inStatement_ = false;
+            demonstration.updateBack();
+        }
+    } finish{*this};
     const Statement& statement = program_.statements[nextStep_];
     if (statement.kind == Statement::Kind::End) {
         stop();
         return;
     }
+    HistoryStep step{nextStep_, moment(), {}, {}};
     state_.highlightLine(statement.line);
-    // A run begins on a clear console.
-    if (nextStep_ == 0) state_.clearConsole();
     markUse(statement);
-    perform(statement);
+    step.output = perform(statement);
     moveOn();
+    for (const Cell cell : allCells) step.after[std::size_t(cell)] = state_.cell(cell).value;
+    history_.add(std::move(step));
+    state_.tellHistoryChanged();
+}
+
+void Demonstration::beginRun() {
+    history_.clear();
+    state_.clearConsole();
+    state_.tellHistoryChanged();
 }
 
 void Demonstration::start() {
-    state_.setButtons(byHandButtons);
+    beginRun();
+    setButtons(byHandButtons);
     state_.highlightLine(0);
     auto_ = false;
     nextStep_ = 0;
@@ -150,7 +174,8 @@ void Demonstration::start() {
 void Demonstration::next() { executeStep(); }
 
 void Demonstration::startAuto() {
-    state_.setButtons(runningButtons);
+    beginRun();
+    setButtons(runningButtons);
     auto_ = true;
     nextStep_ = 0;
     executeStep();
@@ -175,13 +200,51 @@ void Demonstration::resetCells() {
 }
 
 void Demonstration::stop() {
+    history_.end(moment());
     timer_.disable();
     auto_ = false;
     nextStep_ = 0;
     state_.highlightLine(0);
-    state_.setButtons(idleButtons);
+    setButtons(idleButtons);
     resetCells();
     state_.addConsoleLine(finishedText);
+    state_.tellHistoryChanged();
+}
+
+void Demonstration::back() {
+    timer_.disable();
+    auto_ = false;
+    restore(history_.goBack());
+    setButtons(byHandButtons);
+    state_.tellHistoryChanged();
+}
+
+RunMoment Demonstration::moment() const {
+    RunMoment moment{state_.highlightedLine(), {}, state_.consoleLines(), values_, nextStep_};
+    for (const Cell cell : allCells) moment.cells[std::size_t(cell)] = state_.cell(cell);
+    return moment;
+}
+
+void Demonstration::restore(const RunMoment& moment) {
+    state_.highlightLine(moment.highlightedLine);
+    for (const Cell cell : allCells) {
+        const CellState& shown = moment.cells[std::size_t(cell)];
+        state_.setCellValue(cell, shown.value, false);
+        state_.markCell(cell, shown.mark);
+    }
+    state_.setConsole(moment.console);
+    values_ = moment.values;
+    nextStep_ = moment.nextStep;
+}
+
+void Demonstration::setButtons(ButtonStates pattern) {
+    pattern[std::size_t(Button::Back)] = !inStatement_ && history_.canGoBack();
+    state_.setButtons(pattern);
+}
+
+void Demonstration::updateBack() {
+    const bool enabled = !inStatement_ && history_.canGoBack();
+    if (state_.isEnabled(Button::Back) != enabled) state_.setEnabled(Button::Back, enabled);
 }
 
 }  // namespace swapdemo

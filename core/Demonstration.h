@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "DemonstrationState.h"
+#include "History.h"
 #include "Program.h"
 
 namespace swapdemo {
@@ -43,8 +45,9 @@ public:
     bool setProgram(Program program);
     void setObserver(StateObserver* observer) { state_.setObserver(observer); }
 
-    // A click on one of the five buttons; a disabled button does nothing, and so does every
-    // button while a statement is in progress.
+    // A click on one of the run buttons; a disabled button does nothing, and so does every
+    // button while a statement is in progress. Back undoes the last statement of the run, or
+    // reopens an ended run by hand where it ended; an automatic run goes on by hand.
     void press(Button button);
     // The end of an auto-step timer period; nothing while a statement is in progress.
     void tick();
@@ -52,7 +55,7 @@ public:
     void halt();
 
     bool isAuto() const { return auto_; }
-    bool isIdle() const { return state_.buttons() == idleButtons; }
+    bool isIdle() const { return state_.isEnabled(Button::Start); }
     // A statement is being performed: the read waits for the learner's numbers, for example.
     // No press and no tick starts another meanwhile.
     bool isInStatement() const { return inStatement_; }
@@ -62,6 +65,9 @@ public:
     std::int32_t x() const { return values_[0]; }
     std::int32_t y() const { return values_[1]; }
     std::int32_t t() const { return values_[2]; }
+    // The current run's executed statements, or the last run's once it has ended; empty before
+    // any run and after another program is chosen.
+    const History& history() const { return history_; }
 
 protected:
     // Puts any position into the next-step field, for tests of positions outside the program.
@@ -74,16 +80,26 @@ private:
     void togglePause();
     // The stop action: ends the run, whether the learner asked or the program reached its end.
     void stop();
+    void back();
+    // A new run: a new history, on a clear console.
+    void beginRun();
 
     // Performs the statement the next-step field names and moves the field on.
     void executeStep();
-    void perform(const Statement& statement);
+    // Gives what the statement put on the console.
+    std::string perform(const Statement& statement);
     // Marks the cells of the program by a statement's use of them: the cells it writes written,
     // those it only reads read, the others normal.
     void markUse(const Statement& statement);
     void moveOn();
     // Every cell without a value, on the normal colour.
     void resetCells();
+    RunMoment moment() const;
+    void restore(const RunMoment& moment);
+    // A run state's button pattern, with Back as updateBack() says.
+    void setButtons(ButtonStates pattern);
+    // Back can be pressed while the history has something to undo and no statement is under way.
+    void updateBack();
 
     DemonstrationState state_;
     Program program_;
@@ -93,6 +109,7 @@ private:
     bool inStatement_ = false;
     std::size_t nextStep_ = 0;
     std::array<std::int32_t, 3> values_{};
+    History history_;
 };
 
 }  // namespace swapdemo

@@ -45,6 +45,11 @@ void DemonstrationState::clearConsole() {
     tell([](StateObserver& o) { o.consoleChanged(); });
 }
 
+void DemonstrationState::setConsole(std::vector<std::string> lines) {
+    console_ = std::move(lines);
+    tell([](StateObserver& o) { o.consoleChanged(); });
+}
+
 void DemonstrationState::setEnabled(Button button, bool enabled) {
     buttons_[index(button)] = enabled;
     tell([](StateObserver& o) { o.buttonsChanged(); });
@@ -57,6 +62,10 @@ void DemonstrationState::setButtons(const ButtonStates& pattern) {
 
 void DemonstrationState::tellProgramChanged() {
     tell([](StateObserver& o) { o.programChanged(); });
+}
+
+void DemonstrationState::tellHistoryChanged() {
+    tell([](StateObserver& o) { o.historyChanged(); });
 }
 
 }  // namespace swapdemo

@@ -20,16 +20,17 @@ inline constexpr std::array<Cell, 3> allCells{Cell::X, Cell::Y, Cell::T};
 // Which way the current statement uses a cell.
 enum class Mark : std::int32_t { Read = -1, Normal = 0, Written = 1 };
 
-enum class Button { Start, Next, Stop, Auto, Pause };
-inline constexpr std::size_t buttonCount = 5;
+enum class Button { Start, Next, Stop, Auto, Pause, Back };
+inline constexpr std::size_t buttonCount = 6;
 inline constexpr std::array<Button, buttonCount> allButtons{
-    Button::Start, Button::Next, Button::Stop, Button::Auto, Button::Pause};
+    Button::Start, Button::Next, Button::Stop, Button::Auto, Button::Pause, Button::Back};
 using ButtonStates = std::array<bool, buttonCount>;  // enabled flags, indexed by Button
 
-// The button patterns of the three run states.
-inline constexpr ButtonStates idleButtons{true, false, false, true, false};
-inline constexpr ButtonStates byHandButtons{false, true, true, false, true};
-inline constexpr ButtonStates runningButtons{false, false, true, false, true};
+// The button patterns of the three run states. Back is off in each: whether it can be pressed
+// depends on the run's history.
+inline constexpr ButtonStates idleButtons{true, false, false, true, false, false};
+inline constexpr ButtonStates byHandButtons{false, true, true, false, true, false};
+inline constexpr ButtonStates runningButtons{false, false, true, false, true, false};
 
 // How many lines at the start of two consoles are the same: the rest of the second is new.
 std::size_t sameLeadingLines(const std::vector<std::string>& before,
@@ -53,6 +54,8 @@ public:
     virtual void buttonsChanged() = 0;
     // Another program: its listing, its variables, its description.
     virtual void programChanged() = 0;
+    // The run's history gained or lost a step, began anew or ended.
+    virtual void historyChanged() = 0;
 };
 
 class Demonstration;
@@ -92,9 +95,11 @@ protected:
     void replaceConsoleLine(std::size_t i, std::string line);
     void addConsoleLine(std::string line);
     void clearConsole();
+    void setConsole(std::vector<std::string> lines);
     void setEnabled(Button button, bool enabled);
     void setButtons(const ButtonStates& pattern);
     void tellProgramChanged();
+    void tellHistoryChanged();
 
 private:
     template <typename E>

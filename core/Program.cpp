@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace swapdemo {
@@ -35,7 +36,7 @@ Program swapProgram(std::string declaration, std::vector<Cell> variables,
         std::int32_t(program.listing.size()),
         {{"Новые x и y: ", std::nullopt}, {"", Cell::X}, {" ", std::nullopt}, {"", Cell::Y}}));
     program.listing.push_back("end.");
-    program.statements.push_back(Statement::end());
+    program.statements.push_back(Statement::end(std::int32_t(program.listing.size())));
     program.description = std::move(description);
     return program;
 }
@@ -91,7 +92,11 @@ Statement Statement::writeLine(std::int32_t line, std::vector<OutputItem> output
     return s;
 }
 
-Statement Statement::end() { return Statement{}; }
+Statement Statement::end(std::int32_t line) {
+    Statement statement;
+    statement.line = line;
+    return statement;
+}
 
 std::vector<Cell> Statement::reads() const {
     switch (kind) {
@@ -119,6 +124,14 @@ std::vector<Cell> Statement::writes() const {
 
 bool Program::declares(Cell cell) const {
     return std::find(variables.begin(), variables.end(), cell) != variables.end();
+}
+
+std::string Program::statementText(std::int32_t line) const {
+    if (line < 1 || std::size_t(line) > listing.size()) return {};
+    std::string_view text = listing[std::size_t(line - 1)];
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (text.ends_with(';')) text.remove_suffix(1);
+    return std::string(text);
 }
 
 Program swapThroughThird() {

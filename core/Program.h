@@ -48,7 +48,7 @@ struct Statement {
     };
 
     Kind kind = Kind::End;
-    std::int32_t line = 0;           // its line in the listing, from 1; 0 for the end
+    std::int32_t line = 0;           // its line in the listing, from 1
     std::vector<OutputItem> output;  // what a write puts on the console
     std::vector<Cell> targets;       // the variables a read or an assignment writes
     Expression value;                // what an assignment assigns
@@ -57,7 +57,7 @@ struct Statement {
     static Statement read(std::int32_t line, std::vector<Cell> targets);
     static Statement assign(std::int32_t line, Cell target, Expression value);
     static Statement writeLine(std::int32_t line, std::vector<OutputItem> output);
-    static Statement end();
+    static Statement end(std::int32_t line);
 
     std::vector<Cell> reads() const;
     std::vector<Cell> writes() const;
@@ -70,6 +70,9 @@ struct Program {
     std::string description;  // the short line at the bottom right of the window
 
     bool declares(Cell cell) const;
+    // A line of the listing as a statement is said and written in a trace table: without its
+    // indentation and its closing semicolon. Empty for a line the listing lacks.
+    std::string statementText(std::int32_t line) const;
 };
 
 inline constexpr const char* taskText = "Задание: обменять значения двух переменных.";

@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::string_view cellNames[] = {"X", "Y", "T"};
 
-// A listing line as said: without its indentation and its closing semicolon.
-std::string statementText(const Program& program, std::int32_t line) {
-    std::string_view text = program.listing[std::size_t(line - 1)];
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    if (text.ends_with(';')) text.remove_suffix(1);
-    return std::string(text);
-}
-
 // The console's lines that are new or changed, joined by blanks.
 std::string newConsoleText(const DemonstrationState& before, const DemonstrationState& after) {
     const std::vector<std::string>& now = after.consoleLines();
@@ -44,7 +36,7 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
     if (line == 0) return before.highlightedLine() != 0 ? screen : std::string();
     if (line == before.highlightedLine() && screen.empty() && sameCells(before, after)) return {};
     std::string summary =
-        "Строка " + std::to_string(line) + ": " + statementText(program, line) + ".";
+        "Строка " + std::to_string(line) + ": " + program.statementText(line) + ".";
     for (const Cell cell : allCells) {
         const CellState& state = after.cell(cell);
         if (state.mark == Mark::Written && state.value && state != before.cell(cell))
@@ -53,6 +45,13 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
     }
     if (!screen.empty()) summary += " Экран: " + screen;
     return summary;
+}
+
+std::string summarizeBack(const Program& program, std::size_t nextStep) {
+    if (nextStep >= program.statements.size()) return {};
+    const std::int32_t line = program.statements[nextStep].line;
+    if (line < 1 || std::size_t(line) > program.listing.size()) return {};
+    return "Назад: строка " + std::to_string(line) + ", " + program.statementText(line);
 }
 
 }  // namespace swapdemo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "DemonstrationState.h"
@@ -13,5 +14,9 @@ namespace swapdemo {
 // nothing the learner watches changed.
 std::string summarizeStep(const Program& program, const DemonstrationState& before,
                           const DemonstrationState& after);
+
+// What a screen reader says after a step back: the statement the run is now back before, for
+// example "Назад: строка 7, t := x". Empty for a position outside the program.
+std::string summarizeBack(const Program& program, std::size_t nextStep);
 
 }  // namespace swapdemo

@@ -98,17 +98,17 @@ struct CoreFixture {
 enum class RunState { Idle, Stepping, Running };
 
 // The button pattern of each run state, written out here as the independent check: Start, Next,
-// Stop, Auto, Pause.
-inline swapdemo::ButtonStates patternOf(RunState state) {
+// Stop, Auto, Pause, and Back as given.
+inline swapdemo::ButtonStates patternOf(RunState state, bool back = false) {
     switch (state) {
         case RunState::Idle:
-            return {true, false, false, true, false};
+            return {true, false, false, true, false, back};
         case RunState::Stepping:
-            return {false, true, true, false, true};
+            return {false, true, true, false, true, back};
         case RunState::Running:
             break;
     }
-    return {false, false, true, false, true};
+    return {false, false, true, false, true, back};
 }
 
 inline QString q(const std::string& text) { return QString::fromStdString(text); }

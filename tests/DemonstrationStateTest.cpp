@@ -17,6 +17,7 @@ struct CountingObserver : StateObserver {
     void consoleChanged() override { ++changes; }
     void buttonsChanged() override { ++changes; }
     void programChanged() override { ++changes; }
+    void historyChanged() override { ++changes; }
     int changes = 0;
 };
 

@@ -215,10 +215,10 @@ private slots:
             screen->devicePixelRatio();
         QVERIFY(std::abs(window->devicePixelRatioF() - factor) < 1e-4);
         QTRY_COMPARE(window->isFullScreen(), true);
-        auto* tabs = find<QTabWidget>(*window, names::tabs);
-        QCOMPARE(tabs->size(), QSize(882, 541));
-        QVERIFY(std::abs(tabs->x() * 2 + 882 - window->width()) <= 1);
-        QVERIFY(std::abs(tabs->y() * 2 + 541 - window->height()) <= 1);
+        auto* body = find<QWidget>(*window, names::body);
+        QCOMPARE(body->size(), QSize(882, 541));
+        QVERIFY(std::abs(body->x() * 2 + 882 - window->width()) <= 1);
+        QVERIFY(std::abs(body->y() * 2 + 541 - window->height()) <= 1);
         // The zoom keys do nothing in full screen, now or later.
         send("Ctrl+Plus");
         send("Ctrl+Minus");
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(std::abs(window->devicePixelRatioF() - desktop * zoom / 100.0) < 1e-4);
         QCOMPARE(window->size(), QSize(882, 541));
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        QCOMPARE(tabs->pos(), QPoint(0, 0));
+        QCOMPARE(body->pos(), QPoint(0, 0));
         QTRY_COMPARE(nativeFrame(*window), frame);
         send("Escape");  // outside full screen, nothing
         QVERIFY(!window->projector().isFullScreen());

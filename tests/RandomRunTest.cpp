@@ -19,6 +19,7 @@ struct Mirror : StateObserver {
         copy.markCell(cell, source.cell(cell).mark);
     }
     void programChanged() override {}
+    void historyChanged() override {}
     void consoleChanged() override {
         copy.clearConsole();
         for (const std::string& line : source.consoleLines()) copy.addConsoleLine(line);
@@ -36,19 +37,39 @@ struct Model {
     int statements = 7;
     RunState state = RunState::Idle;
     int performed = -1;  // position of the last statement performed, -1 for none
+    // Where a step back reopens an ended run: its last statement performed; -1 for none.
+    int reopenAt = -1;
     TypedNumbers input;
 
+    void begin(RunState running) {
+        state = running;
+        performed = -1;
+        reopenAt = -1;
+        perform();
+    }
     void perform() {
         performed = performed + 1;
         if (performed == statements - 1) {
             state = RunState::Idle;
+            reopenAt = performed - 1;
             performed = -1;
         }
     }
     void reset() {
         state = RunState::Idle;
+        reopenAt = performed;
         performed = -1;
     }
+    void back() {
+        if (state == RunState::Idle) {
+            performed = reopenAt;
+            reopenAt = -1;
+        } else {
+            --performed;
+        }
+        state = RunState::Stepping;
+    }
+    bool canGoBack() const { return state == RunState::Idle ? reopenAt >= 0 : performed > 0; }
     int line() const { return performed < 0 ? 0 : 5 + performed; }
 };
 
@@ -84,6 +105,7 @@ private slots:
         model.statements = statements;
         int stops = 0;
         int runsFinished = 0;
+        int backs = 0;
 
         for (int event = 0; event < events; ++event) {
             const QByteArray where =
@@ -105,9 +127,7 @@ private slots:
             switch (choice) {
                 case int(Button::Start):
                     rig.demo.press(Button::Start);
-                    model.state = RunState::Stepping;
-                    model.performed = -1;
-                    model.perform();
+                    model.begin(RunState::Stepping);
                     break;
                 case int(Button::Next):
                     rig.demo.press(Button::Next);
@@ -121,14 +141,17 @@ private slots:
                     break;
                 case int(Button::Auto):
                     rig.demo.press(Button::Auto);
-                    model.state = RunState::Running;
-                    model.performed = -1;
-                    model.perform();
+                    model.begin(RunState::Running);
                     break;
                 case int(Button::Pause):
                     rig.demo.press(Button::Pause);
                     model.state =
                         model.state == RunState::Running ? RunState::Stepping : RunState::Running;
+                    break;
+                case int(Button::Back):
+                    rig.demo.press(Button::Back);
+                    model.back();
+                    ++backs;
                     break;
                 default:
                     rig.timer.fire();
@@ -136,7 +159,7 @@ private slots:
                     break;
             }
             if (choice != int(Button::Stop) && choice != int(Button::Pause) &&
-                model.performed == -1) {
+                choice != int(Button::Back) && model.performed == -1) {
                 stopAction = true;
                 ++runsFinished;
             }
@@ -145,7 +168,7 @@ private slots:
             // The pattern is the one Auto and the timer name; Auto and the timer agree.
             QVERIFY2(rig.demo.isAuto() == rig.timer.isEnabled(), where);
             const RunState named = rig.demo.isAuto() ? RunState::Running : model.state;
-            QVERIFY2(state.buttons() == patternOf(named), where);
+            QVERIFY2(state.buttons() == patternOf(named, model.canGoBack()), where);
             QVERIFY2(model.state == named, where);
             QVERIFY2(state.highlightedLine() == model.line(), where);
             QVERIFY2(rig.demo.nextStep() == std::size_t(model.performed + 1), where);
@@ -166,8 +189,10 @@ private slots:
             QVERIFY2(mirror.copy.consoleLines() == state.consoleLines(), where);
             QVERIFY2(mirror.copy.buttons() == state.buttons(), where);
         }
-        qInfo("%d events, %d stops, %d runs finished", events, stops, runsFinished);
+        qInfo("%d events, %d stops, %d runs finished, %d steps back", events, stops, runsFinished,
+              backs);
         QVERIFY(stops > 100);
+        QVERIFY(backs > 100);
         QVERIFY(runsFinished > 100);
     }
 };

@@ -8,7 +8,8 @@ Q_DECLARE_METATYPE(RunState)
 
 namespace {
 
-// Runs a script of learner actions: S Start, N Next, A Auto, P Pause, X Stop, +ms time passing.
+// Runs a script of learner actions: S Start, N Next, A Auto, P Pause, X Stop, B Back, +ms time
+// passing.
 // Only enabled buttons are clicked, as with the real window.
 void play(CoreFixture& rig, const QString& script) {
     for (const QString& token : script.split(' ', Qt::SkipEmptyParts)) {
@@ -16,11 +17,9 @@ void play(CoreFixture& rig, const QString& script) {
             rig.timer.advance(token.mid(1).toInt());
             continue;
         }
-        static const QHash<QString, Button> buttons{{"S", Button::Start},
-                                                    {"N", Button::Next},
-                                                    {"A", Button::Auto},
-                                                    {"P", Button::Pause},
-                                                    {"X", Button::Stop}};
+        static const QHash<QString, Button> buttons{{"S", Button::Start}, {"N", Button::Next},
+                                                    {"A", Button::Auto},  {"P", Button::Pause},
+                                                    {"X", Button::Stop},  {"B", Button::Back}};
         QVERIFY2(buttons.contains(token), qPrintable("unknown action " + token));
         const Button button = buttons[token];
         QVERIFY2(rig.demo.state().isEnabled(button), qPrintable(token + " is disabled"));
@@ -145,6 +144,7 @@ private slots:
         QTest::addColumn<RunState>("state");
         QTest::addColumn<int>("line");
         QTest::addColumn<QStringList>("screen");
+        QTest::addColumn<bool>("back");  // whether Back can be pressed
 
         const QString prompt = "Введите x и y: ";
         const QString echo = "Введите x и y: 5 7";
@@ -152,56 +152,88 @@ private slots:
         const QString finished = "Программа закончена...";
         const auto S = RunState::Stepping, R = RunState::Running, I = RunState::Idle;
 
-        QTest::newRow("Start") << "S" << S << 5 << QStringList{prompt};
-        QTest::newRow("Start, time passes") << "S +5000" << S << 5 << QStringList{prompt};
-        QTest::newRow("Next") << "S N" << S << 6 << QStringList{echo};
+        QTest::newRow("Start") << "S" << S << 5 << QStringList{prompt} << false;
+        QTest::newRow("Start, time passes") << "S +5000" << S << 5 << QStringList{prompt} << false;
+        QTest::newRow("Next") << "S N" << S << 6 << QStringList{echo} << true;
         QTest::newRow("Next to the end")
-            << "S N N N N N N" << I << 0 << QStringList{echo, result, finished};
-        QTest::newRow("Auto") << "A" << R << 5 << QStringList{prompt};
-        QTest::newRow("Auto, 999 ms") << "A +999" << R << 5 << QStringList{prompt};
-        QTest::newRow("Auto, tick") << "A +1000" << R << 6 << QStringList{echo};
-        QTest::newRow("Auto, result shown") << "A +5999" << R << 10 << QStringList{echo, result};
+            << "S N N N N N N" << I << 0 << QStringList{echo, result, finished} << true;
+        QTest::newRow("Auto") << "A" << R << 5 << QStringList{prompt} << false;
+        QTest::newRow("Auto, 999 ms") << "A +999" << R << 5 << QStringList{prompt} << false;
+        QTest::newRow("Auto, tick") << "A +1000" << R << 6 << QStringList{echo} << true;
+        QTest::newRow("Auto, result shown")
+            << "A +5999" << R << 10 << QStringList{echo, result} << true;
         QTest::newRow("Auto to the end")
-            << "A +6000" << I << 0 << QStringList{echo, result, finished};
+            << "A +6000" << I << 0 << QStringList{echo, result, finished} << true;
         QTest::newRow("Auto, end, time passes")
-            << "A +60000" << I << 0 << QStringList{echo, result, finished};
-        QTest::newRow("Auto, Pause at once") << "A P" << S << 5 << QStringList{prompt};
-        QTest::newRow("Auto, Pause, no more steps") << "A P +5000" << S << 5 << QStringList{prompt};
-        QTest::newRow("Auto, Pause, Next") << "A P N" << S << 6 << QStringList{echo};
-        QTest::newRow("Start, Pause") << "S P" << R << 5 << QStringList{prompt};
-        QTest::newRow("Start, Pause, 999 ms") << "S P +999" << R << 5 << QStringList{prompt};
-        QTest::newRow("Start, Pause, tick") << "S P +1000" << R << 6 << QStringList{echo};
-        QTest::newRow("Start, Pause, read, 999 ms") << "S P +1999" << R << 6 << QStringList{echo};
-        QTest::newRow("Start, Pause, two ticks") << "S P +2000" << R << 7 << QStringList{echo};
+            << "A +60000" << I << 0 << QStringList{echo, result, finished} << true;
+        QTest::newRow("Auto, Pause at once") << "A P" << S << 5 << QStringList{prompt} << false;
+        QTest::newRow("Auto, Pause, no more steps")
+            << "A P +5000" << S << 5 << QStringList{prompt} << false;
+        QTest::newRow("Auto, Pause, Next") << "A P N" << S << 6 << QStringList{echo} << true;
+        QTest::newRow("Start, Pause") << "S P" << R << 5 << QStringList{prompt} << false;
+        QTest::newRow("Start, Pause, 999 ms")
+            << "S P +999" << R << 5 << QStringList{prompt} << false;
+        QTest::newRow("Start, Pause, tick") << "S P +1000" << R << 6 << QStringList{echo} << true;
+        QTest::newRow("Start, Pause, read, 999 ms")
+            << "S P +1999" << R << 6 << QStringList{echo} << true;
+        QTest::newRow("Start, Pause, two ticks")
+            << "S P +2000" << R << 7 << QStringList{echo} << true;
         QTest::newRow("Pause twice, fresh wait")
-            << "A +600 P P +600" << R << 5 << QStringList{prompt};
+            << "A +600 P P +600" << R << 5 << QStringList{prompt} << false;
         QTest::newRow("Pause twice, full period")
-            << "A +600 P P +1000" << R << 6 << QStringList{echo};
+            << "A +600 P P +1000" << R << 6 << QStringList{echo} << true;
         QTest::newRow("Pause in Stepping, then back")
-            << "S N P +300 P N" << S << 7 << QStringList{echo};
-        QTest::newRow("Stop on line 8") << "S N N N X" << I << 0 << QStringList{echo, finished};
-        QTest::newRow("Stop while running") << "A +1000 X" << I << 0 << QStringList{echo, finished};
+            << "S N P +300 P N" << S << 7 << QStringList{echo} << true;
+        QTest::newRow("Stop on line 8")
+            << "S N N N X" << I << 0 << QStringList{echo, finished} << true;
+        QTest::newRow("Stop while running")
+            << "A +1000 X" << I << 0 << QStringList{echo, finished} << true;
         QTest::newRow("Stop, no tick follows")
-            << "A +500 X +5000" << I << 0 << QStringList{prompt, finished};
-        QTest::newRow("Stop at the prompt") << "S X" << I << 0 << QStringList{prompt, finished};
+            << "A +500 X +5000" << I << 0 << QStringList{prompt, finished} << true;
+        QTest::newRow("Stop at the prompt")
+            << "S X" << I << 0 << QStringList{prompt, finished} << true;
         QTest::newRow("Start after a finished run")
-            << "S N N N N N N S" << S << 5 << QStringList{prompt};
-        QTest::newRow("Auto after a stop") << "S N N N X A" << R << 5 << QStringList{prompt};
+            << "S N N N N N N S" << S << 5 << QStringList{prompt} << false;
+        QTest::newRow("Auto after a stop")
+            << "S N N N X A" << R << 5 << QStringList{prompt} << false;
         QTest::newRow("Start after an automatic run")
-            << "A +6000 S N" << S << 6 << QStringList{echo};
+            << "A +6000 S N" << S << 6 << QStringList{echo} << true;
+
+        // A step back, and the history that Stop and the end keep.
+        QTest::newRow("Back after Next") << "S N B" << S << 5 << QStringList{prompt} << false;
+        QTest::newRow("Back over the read, Next asks again")
+            << "S N B N" << S << 6 << QStringList{echo} << true;
+        QTest::newRow("Back twice") << "S N N N B B" << S << 6 << QStringList{echo} << true;
+        QTest::newRow("Back after the end reopens the run")
+            << "S N N N N N N B" << S << 10 << QStringList{echo, result} << true;
+        QTest::newRow("Back after the end, Next ends it again")
+            << "S N N N N N N B N" << I << 0 << QStringList{echo, result, finished} << true;
+        QTest::newRow("Back after Stop reopens the run")
+            << "S N N N X B" << S << 8 << QStringList{echo} << true;
+        QTest::newRow("Back after Stop at the prompt")
+            << "S X B" << S << 5 << QStringList{prompt} << false;
+        QTest::newRow("Back while running goes on by hand")
+            << "A +3000 B" << S << 7 << QStringList{echo} << true;
+        QTest::newRow("Back while running, no tick follows")
+            << "A +3000 B +5000" << S << 7 << QStringList{echo} << true;
+        QTest::newRow("Back, then Pause runs again")
+            << "A +3000 B P +1000" << R << 8 << QStringList{echo} << true;
+        QTest::newRow("Back after an automatic run's end")
+            << "A +6000 B" << S << 10 << QStringList{echo, result} << true;
     }
     void transitions() {
         QFETCH(QString, script);
         QFETCH(RunState, state);
         QFETCH(int, line);
         QFETCH(QStringList, screen);
+        QFETCH(bool, back);
 
         CoreFixture rig;
         rig.inputs = {{5, 7}, {5, 7}};
         play(rig, script);
         if (QTest::currentTestFailed()) return;
 
-        QCOMPARE(rig.demo.state().buttons(), patternOf(state));
+        QCOMPARE(rig.demo.state().buttons(), patternOf(state, back));
         QCOMPARE(rig.demo.isAuto(), state == RunState::Running);
         QCOMPARE(rig.timer.isEnabled(), state == RunState::Running);
         QCOMPARE(rig.demo.state().highlightedLine(), line);

@@ -111,10 +111,10 @@ private slots:
             verifyMirror(*window);
             QVERIFY2(!QTest::currentTestFailed(), where);
             const Demonstration& core = window->demonstration();
-            const RunState state = core.isAuto()          ? RunState::Running
-                                   : core.nextStep() == 0 ? RunState::Idle
-                                                          : RunState::Stepping;
-            QVERIFY2(core.state().buttons() == patternOf(state), where);
+            const RunState state = core.isAuto()   ? RunState::Running
+                                   : core.isIdle() ? RunState::Idle
+                                                   : RunState::Stepping;
+            QVERIFY2(core.state().buttons() == patternOf(state, core.history().canGoBack()), where);
             QVERIFY2(timer->isActive() == core.isAuto(), where);
             if (learner.answered() != readsBefore) {
                 QVERIFY2(core.x() == expectedX && core.y() == expectedY, where);

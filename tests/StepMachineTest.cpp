@@ -95,11 +95,11 @@ private slots:
         rig.demo.press(Button::Start);
         verify(rig, expected[0], 0);
         for (int step = 1; step < expected.size(); ++step) {
-            QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Stepping));
+            QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Stepping, step > 1));
             rig.demo.press(Button::Next);
             verify(rig, expected[step], step);
         }
-        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle));
+        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle, true));
         QCOMPARE(rig.requests, 1);
         QCOMPARE(rig.demo.x(), y);
         QCOMPARE(rig.demo.y(), x);
@@ -123,7 +123,7 @@ private slots:
         }
         QVERIFY(!rig.timer.isEnabled());
         QVERIFY(!rig.demo.isAuto());
-        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle));
+        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle, true));
     }
 
     // The read statement waits for the learner with the timer off, so the next statement
@@ -244,7 +244,7 @@ private slots:
                              where + " cell " + QByteArray::number(int(cell)));
                 QCOMPARE(consoleOf(state), console.mid(1));
             }
-            QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle));
+            QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle, true));
             QCOMPARE(rig.requests, 1);
         }
     }

@@ -51,6 +51,23 @@ private slots:
         QCOMPARE(q(summarizeStep(rig.demo.program(), before, rig.demo.state())),
                  QString("Программа закончена..."));
     }
+
+    // After a step back: the statement the run is back before, the end included.
+    void stepBack() {
+        const Program program = swapWithoutThird();
+        const struct {
+            std::size_t nextStep;
+            const char* said;
+        } rows[] = {
+            {1, "Назад: строка 6, readln(x, y)"},
+            {2, "Назад: строка 7, x := x + y"},
+            {5, "Назад: строка 10, writeln('Новые x и y: ',x,' ',y)"},
+            {6, "Назад: строка 11, end."},
+            {7, ""},
+        };
+        for (const auto& row : rows)
+            QCOMPARE(q(summarizeBack(program, row.nextStep)), QString(row.said));
+    }
 };
 
 QTEST_APPLESS_MAIN(StepSummaryTest)

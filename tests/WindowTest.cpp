@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(find<QLabel>(*window, names::codeLine(1))->y(), 0);
         QVERIFY(!window->findChild<QLabel*>(names::codeLine(12)));
         verifyMirror(*window);
-        const bool enabled[] = {true, false, false, true, false};
+        const bool enabled[] = {true, false, false, true, false, false};
         for (const Button button : allButtons)
             QCOMPARE(testkit::button(*window, button)->isEnabled(), enabled[size_t(button)]);
         auto* timer = find<QTimer>(*window, names::autoStepTimer);
@@ -327,12 +327,16 @@ private slots:
         QTest::addColumn<int>("nextStep");
         const QString start = names::button(Button::Start), next = names::button(Button::Next),
                       pause = names::button(Button::Pause),
-                      autoButton = names::button(Button::Auto), stop = names::button(Button::Stop);
+                      autoButton = names::button(Button::Auto), stop = names::button(Button::Stop),
+                      back = names::button(Button::Back);
         QTest::newRow("Tab from the tabs to the program's choice")
             << "Tab" << QString(names::programChooser) << 0;
         QTest::newRow("then to Start") << "Tab Tab" << start << 0;
         QTest::newRow("Tab skips what is disabled") << "Tab Tab Tab" << autoButton << 0;
-        QTest::newRow("Tab on to the screen") << "Tab Tab Tab Tab" << QString(names::console) << 0;
+        QTest::newRow("Tab on to the table's button")
+            << "Tab Tab Tab Tab" << QString(names::tableButton) << 0;
+        QTest::newRow("Tab on to the screen")
+            << "Tab Tab Tab Tab Tab" << QString(names::console) << 0;
         QTest::newRow("back from Start to the tabs")
             << "Tab Tab Backtab Backtab" << QString("qt_tabwidget_tabbar") << 0;
         QTest::newRow("Start hands on to Next") << "Tab Tab Space" << next << 1;
@@ -350,6 +354,10 @@ private slots:
         QTest::newRow("then Next steps") << "Tab Tab Tab Space Space Space" << next << 2;
         QTest::newRow("Pause from stepping keeps it")
             << "Tab Tab Space Tab Tab Space" << pause << 1;
+        QTest::newRow("Back keeps the focus")
+            << "Tab Tab Space Space Space Tab Tab Tab Space" << back << 2;
+        QTest::newRow("Back to the first statement hands on to Next")
+            << "Tab Tab Space Space Space Tab Tab Tab Space Space" << next << 1;
         QTest::newRow("the end of an automatic run hands on to Start")
             << "Tab Tab Tab Space tick tick tick tick tick tick" << start << 0;
     }
@@ -499,7 +507,9 @@ private slots:
         QCOMPARE(learner.answered(), answered);
         QCOMPARE(int(window->demonstration().nextStep()), nextStep);
         QCOMPARE(find<QPlainTextEdit>(*window, names::console)->toPlainText(), screen);
-        QCOMPARE(window->demonstration().state().buttons(), byHandButtons);
+        ButtonStates byHand = byHandButtons;
+        byHand[size_t(Button::Back)] = nextStep > 1;
+        QCOMPARE(window->demonstration().state().buttons(), byHand);
         verifyMirror(*window);
     }
 

@@ -22,6 +22,17 @@ void Announcer::tell(const std::function<void()>& action) {
     if (!summary.empty()) announce(QString::fromStdString(summary));
 }
 
+void Announcer::tellBack(const std::function<void()>& action) {
+    const std::size_t steps = demonstration_.history().steps().size();
+    const bool ended = demonstration_.history().hasEnded();
+    action();
+    if (demonstration_.history().steps().size() == steps &&
+        demonstration_.history().hasEnded() == ended)
+        return;
+    const std::string summary = summarizeBack(demonstration_.program(), demonstration_.nextStep());
+    if (!summary.empty()) announce(QString::fromStdString(summary));
+}
+
 QString Announcer::lastAnnouncement() const { return notice_->accessibleName(); }
 
 // A notification is read when it is shown: hidden and shown again, it is read anew.

@@ -19,6 +19,8 @@ public:
 
     // Performs a press or a tick, then says what it changed, if anything.
     void tell(const std::function<void()>& action);
+    // Performs a step back, then says which statement the run is back before.
+    void tellBack(const std::function<void()>& action);
     // The last thing said.
     QString lastAnnouncement() const;
 

@@ -23,6 +23,7 @@
 #include "Pictures.h"
 #include "ProgramChooser.h"
 #include "Projector.h"
+#include "TraceDrawer.h"
 #include "Widgets.h"
 
 namespace swapdemo {
@@ -58,7 +59,12 @@ MainWindow::MainWindow()
     connect(&autoStepTimer_, &QTimer::timeout, this,
             [this] { announcer_.tell([this] { demonstration_.tick(); }); });
 
-    tabs_ = new QTabWidget(this);
+    // What the window shows: the tabs, and the trace table's drawer beside them when open.
+    body_ = new QWidget(this);
+    body_->setObjectName(names::body);
+    body_->setFixedSize(size());
+    projector_ = new Projector(*this, *body_);
+    tabs_ = new QTabWidget(body_);
     tabs_->setObjectName(names::tabs);
     tabs_->setGeometry(rect());
     tabs_->addTab(buildDemonstrationPage(), QStringLiteral("Демонстрация"));
@@ -68,14 +74,14 @@ MainWindow::MainWindow()
     setTabOrder(tabs_, chooser_);
     setTabOrder(chooser_, buttons_.front());
     for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
-    setTabOrder(buttons_.back(), console_->box());
+    setTabOrder(buttons_.back(), drawer_->button());
+    setTabOrder(drawer_->button(), console_->box());
 
     demonstration_.setObserver(this);
     programChanged();
     consoleChanged();
     buttonsChanged();
 
-    projector_ = new Projector(*this, *tabs_);
     projector_->placeAtStart();
     qApp->installEventFilter(this);
 }
@@ -152,6 +158,11 @@ void MainWindow::buildButtonStrip(QWidget* page) {
          {330, 1, 81, 40},
          QStringLiteral("Приостановить или продолжить самостоятельное выполнение — Пробел или "
                         "Enter")},
+        {Button::Back,
+         "Back",
+         "back",
+         {429, 1, 81, 40},
+         QStringLiteral("Вернуться на оператор назад — Page Up или Backspace")},
     };
     for (const auto& row : rows) {
         auto* button = new QPushButton(picture(row.picture), row.caption, strip);
@@ -164,6 +175,7 @@ void MainWindow::buildButtonStrip(QWidget* page) {
     }
     // Pause stays down while the run goes on by hand.
     buttons_[size_t(Button::Pause)]->setCheckable(true);
+    drawer_ = new TraceDrawer(demonstration_, *body_, *strip, *projector_);
     hint_ = createLabel(names::hintLabel, QString(), font(), strip);
     hint_->setGeometry(691, 25, 180, 13);
 }
@@ -200,11 +212,14 @@ void MainWindow::programChanged() {
     programText_->setPlainText(lines.join(u'\n'));
     hint_->setText(QString::fromStdString(program.description));
     for (const Cell cell : allCells) cellChanged(cell);
+    drawer_->refresh();
 }
 
 void MainWindow::cellChanged(Cell cell) {
     memory_->show(cell, demonstration_.state().cell(cell), demonstration_.program().declares(cell));
 }
+
+void MainWindow::historyChanged() { drawer_->refresh(); }
 
 void MainWindow::consoleChanged() { console_->show(demonstration_.state().consoleLines()); }
 
@@ -233,7 +248,11 @@ void MainWindow::press(Button button) {
     QPushButton* pressed = buttons_[size_t(button)];
     const bool focused = pressed->hasFocus();
     if (!demonstration_.isInStatement()) showDemonstration();
-    announcer_.tell([this, button] { demonstration_.press(button); });
+    const auto action = [this, button] { demonstration_.press(button); };
+    if (button == Button::Back)
+        announcer_.tellBack(action);
+    else
+        announcer_.tell(action);
     // The core decides; a checkable button must not keep the state its click gave it.
     buttonsChanged();
     // Pause hands the keyboard on too: to Next when the run goes on by hand.
@@ -261,7 +280,7 @@ TypedNumbers MainWindow::askForNumbers() {
 }
 
 bool MainWindow::handleKey(const QKeyEvent& event) {
-    if (projector_->handleKey(event)) return true;
+    if (projector_->handleKey(event) || drawer_->handleKey(event)) return true;
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
@@ -278,6 +297,9 @@ bool MainWindow::handleKey(const QKeyEvent& event) {
             goOn();
             return true;
         case Qt::Key_PageUp:
+        case Qt::Key_Backspace:
+            if (event.modifiers() != Qt::NoModifier) return false;
+            press(Button::Back);
             return true;
         default:
             return false;

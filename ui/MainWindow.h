@@ -28,6 +28,7 @@ class ListingView;
 class MemoryView;
 class Panel;
 class ProgramChooser;
+class TraceDrawer;
 
 class MainWindow : public QWidget, private StateObserver {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
 
     // Zoom and full screen for a projector.
     Projector& projector() { return *projector_; }
+    // The trace table's drawer.
+    TraceDrawer& traceDrawer() { return *drawer_; }
     // What a screen reader was last told of a step.
     QString lastAnnouncement() const { return announcer_.lastAnnouncement(); }
 
@@ -76,7 +79,8 @@ private:
     void showDemonstration();
     // The read statement's input request: the dialog, over the demonstration.
     TypedNumbers askForNumbers();
-    // The projector's keys, Enter on a run button, Page Down and Page Up.
+    // The projector's and the drawer's keys, Enter on a run button, Page Down, and Page Up and
+    // Backspace for Back.
     bool handleKey(const QKeyEvent& event);
 
     void listingChanged() override;
@@ -84,6 +88,7 @@ private:
     void consoleChanged() override;
     void buttonsChanged() override;
     void programChanged() override;
+    void historyChanged() override;
 
     QTimer autoStepTimer_{this};
     AutoStepTimer timer_{autoStepTimer_};
@@ -91,6 +96,7 @@ private:
     Demonstration demonstration_;
     Announcer announcer_{*this, demonstration_};
 
+    QWidget* body_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::array<QPushButton*, buttonCount> buttons_{};
     std::unique_ptr<ListingView> listing_;
@@ -100,6 +106,7 @@ private:
     std::unique_ptr<MemoryView> memory_;
     std::unique_ptr<ConsoleView> console_;
     Projector* projector_ = nullptr;
+    TraceDrawer* drawer_ = nullptr;
 };
 
 }  // namespace swapdemo

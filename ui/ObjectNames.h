@@ -13,6 +13,7 @@
 namespace swapdemo::names {
 
 inline constexpr char mainWindow[] = "mainWindow";
+inline constexpr char body[] = "body";
 inline constexpr char tabs[] = "tabs";
 inline constexpr char demonstrationPage[] = "demonstrationPage";
 inline constexpr char copyPage[] = "copyPage";
@@ -22,7 +23,11 @@ inline constexpr char programChooser[] = "programChooser";
 inline constexpr char programChooserLabel[] = "programChooserLabel";
 inline constexpr char buttonStrip[] = "buttonStrip";
 inline constexpr std::array<const char*, buttonCount> buttons{
-    "startButton", "nextButton", "stopButton", "autoButton", "pauseButton"};
+    "startButton", "nextButton", "stopButton", "autoButton", "pauseButton", "backButton"};
+inline constexpr char tableButton[] = "tableButton";
+inline constexpr char traceDrawer[] = "traceDrawer";
+inline constexpr char traceCaption[] = "traceCaption";
+inline constexpr char traceTable[] = "traceTable";
 inline constexpr char hintLabel[] = "hintLabel";
 inline constexpr char listing[] = "listing";
 inline constexpr char numberColumn[] = "numberColumn";

@@ -130,12 +130,8 @@ void Projector::applyZoom(std::optional<PixelRect> from) {
     if (!from || handle == nullptr) return;
 
     const QMargins frame = frameMargins();
-    const PixelSize client{int(std::lround(content_.width() * factor)),
-                           int(std::lround(content_.height() * factor))};
-    const PixelRect placed = placeFrame(
-        *from,
-        {client.width + frame.left() + frame.right(), client.height + frame.top() + frame.bottom()},
-        toPixelRect(screen->handle()->availableGeometry()));
+    const PixelRect placed =
+        placeFrame(*from, frameSize(factor), toPixelRect(screen->handle()->availableGeometry()));
     placed_ = placed;
     // Qt keeps a screen's origin in its own pixels and scales the rest from it, so that it places
     // a window only on whole pixels of its own; the screen's own pixel is then set exactly, so
@@ -149,6 +145,44 @@ void Projector::applyZoom(std::optional<PixelRect> from) {
         platform->setGeometry(QRect(native, platform->geometry().size()));
 }
 
+PixelSize Projector::frameSize(double factor) const {
+    const QMargins frame = frameMargins();
+    return {int(std::lround(content_.width() * factor)) + frame.left() + frame.right(),
+            int(std::lround(content_.height() * factor)) + frame.top() + frame.bottom()};
+}
+
+void Projector::fillScreen(QScreen& screen) {
+    setFactor(screen, fullScreenFactor(toPixelSize(content_.size()),
+                                       toPixelSize(screen.handle()->geometry().size())));
+    // The whole screen even where no window manager acts on the full-screen request.
+    window_.setGeometry(screen.geometry());
+    centreContent();
+}
+
+void Projector::centreContent() {
+    content_.move((window_.width() - content_.width()) / 2,
+                  (window_.height() - content_.height()) / 2);
+}
+
+void Projector::contentResized() {
+    QScreen* screen = window_.screen();
+    if (screen == nullptr || screen->handle() == nullptr) return;
+    if (fullScreen_) {
+        fillScreen(*screen);
+        return;
+    }
+    std::optional<PixelRect> from = anchor();
+    window_.setFixedSize(content_.size());
+    zoom_ = std::min(zoom_, largestZoom());
+    // The frame keeps its left and top edges: the anchor is the new frame there.
+    if (from) {
+        const PixelSize size = frameSize(desktopFactor(*screen) * zoom_ / 100.0);
+        from = PixelRect{from->left, from->top, size.width, size.height};
+    }
+    anchor_ = from;
+    applyZoom(from);
+}
+
 void Projector::setFullScreen(bool fullScreen) {
     QScreen* screen = window_.screen();
     if (fullScreen == fullScreen_ || screen == nullptr || screen->handle() == nullptr) return;
@@ -157,10 +191,7 @@ void Projector::setFullScreen(bool fullScreen) {
         fullScreen_ = true;
         window_.setMinimumSize(0, 0);
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setFactor(*screen, fullScreenFactor(toPixelSize(content_.size()),
-                                            toPixelSize(screen->handle()->geometry().size())));
-        // The whole screen even where no window manager acts on the full-screen request.
-        window_.setGeometry(screen->geometry());
+        fillScreen(*screen);
         window_.showFullScreen();
     } else {
         fullScreen_ = false;
@@ -222,9 +253,7 @@ bool Projector::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::Resize:
-            // The content stays its own size, centred, when the window is larger: in full screen.
-            content_.move((window_.width() - content_.width()) / 2,
-                          (window_.height() - content_.height()) / 2);
+            centreContent();
             break;
         case QEvent::ScreenChangeInternal:
             // Moved to another screen: that screen draws it at its own desktop scale times the

@@ -40,6 +40,11 @@ public:
     bool isFullScreen() const { return fullScreen_; }
     void setFullScreen(bool fullScreen);
 
+    // The content changed its size (a drawer opened or closed): the window takes the new size
+    // with its left and top edges where they were, at the largest step up to the zoom that
+    // fits, or grows or shrinks its content within the full screen.
+    void contentResized();
+
     // Before the window is first shown: the largest step up to 100 % that fits its screen,
     // centred in the available area.
     void placeAtStart();
@@ -60,6 +65,12 @@ private:
     std::optional<PixelRect> anchor();
     // The frame the window system draws around the window, in the screen's own pixels.
     QMargins frameMargins() const;
+    // The window's frame at a factor, in the screen's own pixels.
+    PixelSize frameSize(double factor) const;
+    // In full screen, the content as large as the screen allows, centred.
+    void fillScreen(QScreen& screen);
+    // The content stays its own size, centred, when the window is larger: in full screen.
+    void centreContent();
 
     QWidget& window_;
     QWidget& content_;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DemonstrationState.h"
+
+namespace swapdemo {
+
+// One moment of a run: what the learner watched and where the run stood, enough to put the
+// window back exactly as it was.
+struct RunMoment {
+    std::int32_t highlightedLine = 0;
+    std::array<CellState, 3> cells{};
+    std::vector<std::string> console;
+    std::array<std::int32_t, 3> values{};
+    std::size_t nextStep = 0;
+
+    bool operator==(const RunMoment&) const = default;
+};
+
+// One executed statement: which, the moment before it, and what it left.
+struct HistoryStep {
+    std::size_t position = 0;  // the statement's position in the program
+    RunMoment before;
+    // The variables after it, indexed by Cell; none for a variable not yet given a value.
+    std::array<std::optional<std::int32_t>, 3> after{};
+    std::string output;  // what it put on the console
+
+    bool operator==(const HistoryStep&) const = default;
+};
+
+// The record of a run, from its first statement: one step per executed statement and, once the
+// run has ended (at its end or by Stop), the moment before that end. A new run begins a new
+// history.
+class History {
+public:
+    const std::vector<HistoryStep>& steps() const { return steps_; }
+    bool hasEnded() const { return ending_.has_value(); }
+    // A step back can undo something: the end of the run, or a statement after its first.
+    bool canGoBack() const { return hasEnded() ? !steps_.empty() : steps_.size() > 1; }
+
+    void clear();
+    void add(HistoryStep step);
+    void end(RunMoment moment);
+    // Forgets the end of the run, else its last statement, and gives the moment to return to.
+    // Only when canGoBack().
+    RunMoment goBack();
+
+private:
+    std::vector<HistoryStep> steps_;
+    std::optional<RunMoment> ending_;
+};
+
+}  // namespace swapdemo
