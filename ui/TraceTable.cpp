@@ -199,7 +199,12 @@ TraceTable::TraceTable(const Demonstration& demonstration, QWidget* parent)
     setObjectName(names::traceTable);
     setAccessibleName(QStringLiteral("Таблица трассировки"));
     setModel(&model_);
-    setFont(pixelFont(QStringLiteral("Tahoma"), 16));
+    const QFont font = pixelFont(QStringLiteral("Tahoma"), 16);
+    setFont(font);
+    horizontalHeader()->setFont(font);
+    verticalHeader()->setFont(font);
+    // Room for a two-digit number in a variable's column, so that the columns stay apart.
+    horizontalHeader()->setMinimumSectionSize(40);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
