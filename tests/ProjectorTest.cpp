@@ -22,7 +22,9 @@
 #include "Application.h"
 #include "Beep.h"
 #include "InputDialog.h"
+#include "TraceDrawer.h"
 #include "WindowChecks.h"
+#include "Zoom.h"
 
 using namespace swapdemo;
 using testkit::find;
@@ -237,6 +239,50 @@ private slots:
         QVERIFY(!window->projector().isFullScreen());
     }
 
+    // The trace table's drawer counts: opened at the largest step, the window goes down to the
+    // largest step that fits with it, keeping its frame on the screen; full screen shows both.
+    void drawerCounts() {
+        for (int i = 0; i < 12; ++i) send("Ctrl+Plus");
+        QCOMPARE(window->projector().zoom(), largest);
+        const QRect frame = nativeFrame(*window);
+        const QRect area = nativeAvailable(*window);
+        const int width = 882 + TraceDrawer::width;
+        // The desktop's scale in the screen's own pixels, which a platform's own device pixel
+        // ratio leaves out.
+        const QRect client = window->windowHandle()->handle()->geometry();
+        const double own = client.width() / (882 * largest / 100.0);
+        const int withDrawer =
+            largestFittingZoom({int(std::lround(width * own)), int(std::lround(541 * own))},
+                               {frame.width() - client.width(), frame.height() - client.height()},
+                               {area.width(), area.height()}, smallestZoom(own));
+        window->traceDrawer().setOpen(true);
+        settle();
+        QCOMPARE(window->projector().zoom(), std::min(largest, withDrawer));
+        QCOMPARE(window->size(), QSize(width, 541));
+        const double scale = desktop * window->projector().zoom() / 100.0;
+        QVERIFY(std::abs(window->devicePixelRatioF() - scale) < 1e-4);
+        QTRY_VERIFY(std::abs(deviceSize(*window).width() - width * scale) <= 1);
+        if (nativeFrame(*window).width() <= area.width())
+            QVERIFY(area.contains(nativeFrame(*window)));
+
+        send("F11");
+        QTRY_COMPARE(window->isFullScreen(), true);
+        const QSize screen = window->screen()->handle()->geometry().size();
+        const double ratio = window->screen()->handle()->devicePixelRatio();
+        const auto filled = [&](int content) {
+            return std::min(screen.width() / double(content), screen.height() / 541.0) * ratio;
+        };
+        QVERIFY(std::abs(window->devicePixelRatioF() - filled(width)) < 1e-4);
+        auto* body = find<QWidget>(*window, names::body);
+        QVERIFY(std::abs(body->x() * 2 + width - window->width()) <= 1);
+        window->traceDrawer().setOpen(false);
+        QVERIFY(std::abs(window->devicePixelRatioF() - filled(882)) < 1e-4);
+        QVERIFY(std::abs(body->x() * 2 + 882 - window->width()) <= 1);
+        send("Escape");
+        QTRY_COMPARE(window->isFullScreen(), false);
+        QCOMPARE(window->size(), QSize(882, 541));
+    }
+
     // A laptop and a projector side by side as one desktop: moved onto the projector, the window
     // takes the projector's own desktop scale, zooms there and stays there; the laptop's screen
     // goes back to its own scale.
@@ -302,7 +348,8 @@ private slots:
         QTest::newRow("by hand: Next") << "Start" << 2 << false;
         QTest::newRow("running by itself: nothing") << "Auto" << 1 << true;
         QTest::newRow("after Pause: Next") << "Auto Pause" << 2 << false;
-        QTest::newRow("Page Up: nothing") << "Start PageUp" << 1 << false;
+        QTest::newRow("Page Up at the first statement: nothing") << "Start PageUp" << 1 << false;
+        QTest::newRow("Page Up: Back") << "Start PageDown PageDown PageUp" << 2 << false;
     }
     void pageDown() {
         QFETCH(QString, before);
@@ -310,8 +357,8 @@ private slots:
         QFETCH(bool, isAuto);
         testkit::DialogAnswerer learner(*window, "5", "7");
         for (const QString& step : before.split(' ', Qt::SkipEmptyParts)) {
-            if (step == "PageUp") {
-                send("PageUp");
+            if (step.startsWith("Page")) {
+                send(step);
                 continue;
             }
             testkit::button(*window, step == "Start"  ? Button::Start

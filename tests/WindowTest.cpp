@@ -87,6 +87,8 @@ private slots:
             {names::button(Button::Stop), names::buttonStrip, {156, 1, 75, 40}, "Stop"},
             {names::button(Button::Auto), names::buttonStrip, {249, 1, 81, 40}, "Auto"},
             {names::button(Button::Pause), names::buttonStrip, {330, 1, 81, 40}, "Pause"},
+            {names::button(Button::Back), names::buttonStrip, {429, 1, 81, 40}, "Back"},
+            {names::tableButton, names::buttonStrip, {510, 1, 81, 40}, "Table"},
             {names::hintLabel, names::buttonStrip, {691, 25, 180, 13}, {}},
             {names::listing, names::demonstrationPage, {0, 27, 448, 444}, {}},
             {names::numberColumn, names::listing, {1, 1, 30, 442}, {}},

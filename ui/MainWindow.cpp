@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <functional>
 
 #include "Colors.h"
@@ -162,7 +161,7 @@ void MainWindow::buildButtonStrip(QWidget* page) {
          "Back",
          "back",
          {429, 1, 81, 40},
-         QStringLiteral("Вернуться на оператор назад — Page Up или Backspace")},
+         QStringLiteral("Вернуться на оператор назад — Пробел, Enter, Page Up или Backspace")},
     };
     for (const auto& row : rows) {
         auto* button = new QPushButton(picture(row.picture), row.caption, strip);
@@ -284,12 +283,10 @@ bool MainWindow::handleKey(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
-            // Enter presses the focused run button, as Space does, at once: a key that follows
+            // Enter presses the focused button, as Space does, at once: a key that follows
             // finds the statement under way.
             auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-            if (event.modifiers() != Qt::NoModifier || button == nullptr ||
-                std::find(buttons_.begin(), buttons_.end(), button) == buttons_.end())
-                return false;
+            if (event.modifiers() != Qt::NoModifier || button == nullptr) return false;
             button->click();
             return true;
         }

@@ -21,7 +21,8 @@ TraceDrawer::TraceDrawer(const Demonstration& demonstration, QWidget& body, QWid
     button_->setObjectName(names::tableButton);
     button_->setIconSize(QSize(24, 24));
     button_->setGeometry(510, 1, 81, 40);
-    button_->setToolTip(QStringLiteral("Показать или скрыть таблицу трассировки — Ctrl+T"));
+    button_->setToolTip(
+        QStringLiteral("Показать или скрыть таблицу трассировки — Пробел, Enter или Ctrl+T"));
     button_->setCheckable(true);
     connect(button_, &QPushButton::clicked, this, [this](bool open) { setOpen(open); });
 }

@@ -1,0 +1,196 @@
+#include <qpa/qplatformwindow.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+#include <memory>
+
+#include "Application.h"
+#include "TraceDrawer.h"
+#include "WindowChecks.h"
+
+using namespace swapdemo;
+using testkit::find;
+
+namespace {
+
+// The whole run of the swap through a third variable with 5 and 7, as copied.
+const QString wholeRun = QStringLiteral(
+    "Шаг\tСтрока\tОператор\tX\tY\tT\tЭкран\n"
+    "1\t5\twrite('Введите x и y: ')\t?\t?\t?\tВведите x и y: \n"
+    "2\t6\treadln(x, y)\t5\t7\t?\t5 7\n"
+    "3\t7\tt := x\t5\t7\t5\t\n"
+    "4\t8\tx := y\t7\t7\t5\t\n"
+    "5\t9\ty := t\t7\t5\t5\t\n"
+    "6\t10\twriteln('Новые x и y: ',x,' ',y)\t7\t5\t5\tНовые x и y: 7 5\n");
+
+}  // namespace
+
+class TraceTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init() { QVERIFY((window = testkit::openMainWindow())); }
+    void cleanup() { window.reset(); }
+
+    // Page Up and Backspace step back, as the button does, and a screen reader hears where the
+    // run is back to; Back cannot undo the run's first statement.
+    void stepBackByKey() {
+        testkit::DialogAnswerer learner(*window, "5", "7");
+        QPushButton* back = testkit::button(*window, Button::Back);
+        QVERIFY(!back->isEnabled());
+        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        QCOMPARE(window->demonstration().nextStep(), 4u);
+        const struct {
+            Qt::Key key;
+            std::size_t nextStep;
+            const char* said;
+        } steps[] = {
+            {Qt::Key_PageUp, 3, "Назад: строка 8, x := y"},
+            {Qt::Key_Backspace, 2, "Назад: строка 7, t := x"},
+            {Qt::Key_PageUp, 1, "Назад: строка 6, readln(x, y)"},
+            {Qt::Key_PageUp, 1, "Назад: строка 6, readln(x, y)"},  // nothing more to undo
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(testkit::button(*window, Button::Next), step.key);
+            QCOMPARE(window->demonstration().nextStep(), step.nextStep);
+            QCOMPARE(window->lastAnnouncement(), QString(step.said));
+            verifyMirror(*window);
+        }
+        QVERIFY(!back->isEnabled());
+        // Next asks for the numbers again.
+        QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        QCOMPARE(learner.answered(), 2);
+        // After the end, Back reopens the run by hand at its last statement.
+        while (!window->demonstration().isIdle())
+            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(window->lastAnnouncement(), QString("Назад: строка 11, end."));
+        QCOMPARE(window->demonstration().state().highlightedLine(), 10);
+        verifyMirror(*window);
+    }
+
+    // The drawer opens on the window's right, built then; the demonstration keeps its place and
+    // size; closed, the window is its own size again.
+    void drawerSize() {
+        QVERIFY(!window->findChild<QWidget*>(names::traceDrawer));
+        auto* toggle = find<QPushButton>(*window, names::tableButton);
+        QVERIFY(!toggle->isChecked());
+        const auto nativeSize = [this] {
+            return window->windowHandle()->handle()->geometry().size();
+        };
+        const qreal ratio = window->devicePixelRatioF();
+        const auto scaled = [ratio](int width, int height) {
+            return QSize(int(std::lround(width * ratio)), int(std::lround(height * ratio)));
+        };
+        QCOMPARE(nativeSize(), scaled(882, 541));
+
+        QTest::keyClick(testkit::button(*window, Button::Start), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(toggle->isChecked());
+        QCOMPARE(window->size(), QSize(882 + TraceDrawer::width, 541));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QTRY_COMPARE(nativeSize(), scaled(882 + TraceDrawer::width, 541));
+        QCOMPARE(find<QTabWidget>(*window, names::tabs)->geometry(), QRect(0, 0, 882, 541));
+        auto* drawer = find<QWidget>(*window, names::traceDrawer);
+        QCOMPARE(drawer->geometry(), QRect(882, 0, TraceDrawer::width, 541));
+        QVERIFY(drawer->isVisible());
+        auto* table = find<QTableView>(*window, names::traceTable);
+        QVERIFY(drawer->rect().contains(table->geometry()));
+
+        toggle->setFocus();
+        QTest::keyClick(toggle, Qt::Key_Return);
+        QVERIFY(!toggle->isChecked());
+        QVERIFY(!drawer->isVisible());
+        QCOMPARE(window->size(), QSize(882, 541));
+        QTRY_COMPARE(nativeSize(), scaled(882, 541));
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(drawer->isVisible());
+    }
+
+    // A row per executed statement in the colours of the cells, the current one highlighted;
+    // Back removes the last row; the copy is the whole table as text and as HTML.
+    void rowsColoursAndCopy() {
+        testkit::DialogAnswerer learner(*window, "5", "7");
+        window->traceDrawer().setOpen(true);
+        auto* table = find<QTableView>(*window, names::traceTable);
+        const QAbstractItemModel& model = *table->model();
+        QCOMPARE(model.rowCount(), 0);
+        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.headerData(3, Qt::Vertical).toString(), QString("4"));
+        QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QString("T"));
+
+        // Row 4, x := y, the current statement: X written, Y read, T neither; the line and the
+        // statement on the listing's yellow; the painted cells show it.
+        const QColor yellow = rgb(0xFFFF00), orange = rgb(0xFFC280), white = rgb(0xFFFFFF);
+        const QColor expected[] = {yellow, yellow, yellow, orange, white, white};
+        QTest::qWait(50);
+        const QImage picture = table->viewport()->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        for (int column = 0; column < 6; ++column) {
+            const QRect cell = table->visualRect(model.index(3, column));
+            const QPoint corner = ((cell.topLeft() + QPoint(2, 2)) * ratio);
+            QCOMPARE(picture.pixelColor(corner), expected[column]);
+        }
+        // The row before is no longer current.
+        QCOMPARE(model.index(2, 1).data(Qt::BackgroundRole), QVariant());
+
+        QTest::mouseClick(testkit::button(*window, Button::Back), Qt::LeftButton);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.index(2, 1).data(Qt::BackgroundRole).value<QColor>(), yellow);
+
+        while (!window->demonstration().isIdle())
+            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        QCOMPARE(model.rowCount(), 6);
+        // Ended: no row is current.
+        for (int row = 0; row < 6; ++row)
+            QCOMPARE(model.index(row, 1).data(Qt::BackgroundRole), QVariant());
+
+        QApplication::clipboard()->clear();
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), wholeRun);
+        const QString html = copied->html();
+        QVERIFY(html.startsWith("<table"));
+        QCOMPARE(html.count("<tr>"), 7);
+        QVERIFY(
+            html.contains("<tr><th>Шаг</th><th>Строка</th><th>Оператор</th><th>X</th>"
+                          "<th>Y</th><th>T</th><th>Экран</th></tr>"));
+        QVERIFY(
+            html.contains("<tr><th>4</th><td>8</td><td>x := y</td>"
+                          "<td style=\"background-color:#ffff00\">7</td>"
+                          "<td style=\"background-color:#ffc280\">7</td><td>5</td><td></td>"
+                          "</tr>"));
+    }
+
+    // The program's variables are the columns: no T for a program that does not declare it.
+    void columnsFollowTheProgram() {
+        window->traceDrawer().setOpen(true);
+        auto* table = find<QTableView>(*window, names::traceTable);
+        QCOMPARE(table->model()->columnCount(), 6);
+        auto* chooser = find<QComboBox>(*window, names::programChooser);
+        chooser->setCurrentIndex(1);
+        emit chooser->activated(1);
+        QCOMPARE(table->model()->columnCount(), 5);
+        QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QString("Y"));
+    }
+
+private:
+    std::unique_ptr<MainWindow> window;
+};
+
+QTEST_MAIN(TraceTableTest)
+#include "TraceTableTest.moc"
