@@ -207,7 +207,7 @@ int main(int argc, char* argv[]) {
     if (!app) return 1;
 
     std::map<std::string, Object> buttons;
-    for (const char* name : {"Start", "Next", "Stop", "Auto"})
+    for (const char* name : {"Start", "Next", "Stop", "Auto", "Back"})
         buttons[name] = byRoleAndName(app, ATSPI_ROLE_PUSH_BUTTON, name);
     // Pause stays down while the run goes on by hand: Qt reads a button that stays down as a
     // check box, checked or not.
@@ -242,7 +242,7 @@ int main(int argc, char* argv[]) {
     };
     const auto buttonStates = [&] {
         std::string states;
-        for (const char* name : {"Start", "Next", "Stop", "Auto", "Pause"})
+        for (const char* name : {"Start", "Next", "Stop", "Auto", "Pause", "Back"})
             states += hasState(buttons[name], ATSPI_STATE_ENABLED) ? "1" : "0";
         return states;
     };
@@ -258,17 +258,17 @@ int main(int argc, char* argv[]) {
         checkEqual(cell("Y"), y, "cell Y");
         checkEqual(cell("T"), t, "cell T");
         checkEqual(textOf(screen), screenText, "screen");
-        checkEqual(buttonStates(), enabled, "Start Next Stop Auto Pause enabled");
+        checkEqual(buttonStates(), enabled, "Start Next Stop Auto Pause Back enabled");
     };
 
     const std::string undefinedX = "X: значение не определено";
     const std::string undefinedY = "Y: значение не определено";
     const std::string undefinedT = "T: значение не определено";
-    expect("(none)", undefinedX, undefinedY, undefinedT, "", "10010", "at start-up");
+    expect("(none)", undefinedX, undefinedY, undefinedT, "", "100100", "at start-up");
 
     press(buttons["Start"]);
     expect("5: write('Введите x и y: ');", undefinedX, undefinedY, undefinedT,
-           "Введите x и y: ", "01101", "after Start");
+           "Введите x и y: ", "011010", "after Start");
     check(hasState(buttons["Pause"], ATSPI_STATE_CHECKED), "Pause is down in a run by hand");
 
     events.clear();
@@ -296,7 +296,7 @@ int main(int argc, char* argv[]) {
                "the dialog's boxes, named by their captions, after typing 5, Tab, 7");
     if (const Object ok = byRoleAndName(dialog, ATSPI_ROLE_PUSH_BUTTON, "OK")) press(ok);
     expect("6: readln(x, y);", "X: 5, записана", "Y: 7, записана", undefinedT, "Введите x и y: 5 7",
-           "01101", "after Next at readln, 5 and 7 typed");
+           "011011", "after Next at readln, 5 and 7 typed");
     check(heard("object:state-changed:selected", "6: readln"), "the new current line is announced");
     check(heard("object:property-change:accessible-name", "X: 5, записана"),
           "the cell's change is announced");
@@ -304,7 +304,7 @@ int main(int argc, char* argv[]) {
 
     events.clear();
     press(buttons["Next"]);
-    expect("7: t := x;", "X: 5, читается", "Y: 7", "T: 5, записана", "Введите x и y: 5 7", "01101",
+    expect("7: t := x;", "X: 5, читается", "Y: 7", "T: 5, записана", "Введите x и y: 5 7", "011011",
            "after t := x");
     check(heard("object:state-changed:selected", "7: t := x;"), "line 7 is announced");
     check(heard("object:property-change:accessible-name", "T: 5, записана"), "cell T is announced");
@@ -316,11 +316,52 @@ int main(int argc, char* argv[]) {
         waitFor([&] { return currentLine() != before; });
     }
     expect("10: writeln('Новые x и y: ',x,' ',y);", "X: 7, читается", "Y: 5, читается", "T: 5",
-           "Введите x и y: 5 7\nНовые x и y: 7 5", "01101", "after the result is written");
+           "Введите x и y: 5 7\nНовые x и y: 7 5", "011011", "after the result is written");
     press(buttons["Next"]);
     expect("(none)", undefinedX, undefinedY, undefinedT,
-           "Введите x и y: 5 7\nНовые x и y: 7 5\nПрограмма закончена...", "10010",
+           "Введите x и y: 5 7\nНовые x и y: 7 5\nПрограмма закончена...", "100101",
            "after the end of the program");
+
+    // The trace table: a table with row and column headers, a row per executed statement.
+    const Object tableButton = byRoleAndName(app, ATSPI_ROLE_CHECK_BOX, "Table");
+    check(tableButton != nullptr, "the table's button, which stays down while the table shows");
+    if (tableButton) press(tableButton);
+    Object table;
+    waitFor([&] {
+        table = byRoleAndName(app, ATSPI_ROLE_TABLE, "Таблица трассировки");
+        return table != nullptr;
+    });
+    check(table != nullptr, "the trace table is a table named \"Таблица трассировки\"");
+    AtspiTable* grid = table ? atspi_accessible_get_table_iface(table.get()) : nullptr;
+    const auto rows = [&] { return grid ? atspi_table_get_n_rows(grid, nullptr) : -1; };
+    if (grid) {
+        checkEqual(std::to_string(rows()), "6", "the table's rows");
+        checkEqual(std::to_string(atspi_table_get_n_columns(grid, nullptr)), "6",
+                   "the table's columns");
+        checkEqual(nameOf(own(atspi_table_get_column_header(grid, 1, nullptr))), "Оператор",
+                   "the second column's header");
+        checkEqual(nameOf(own(atspi_table_get_row_header(grid, 3, nullptr))), "4",
+                   "the fourth row's header, its step");
+        checkEqual(nameOf(own(atspi_table_get_accessible_at(grid, 3, 1, nullptr))), "x := y",
+                   "the fourth row's statement");
+    }
+
+    // Back reopens the ended run at its last statement, then undoes it: the table loses its row.
+    press(buttons["Back"]);
+    expect("10: writeln('Новые x и y: ',x,' ',y);", "X: 7, читается", "Y: 5, читается", "T: 5",
+           "Введите x и y: 5 7\nНовые x и y: 7 5", "011011", "after Back at the end");
+    press(buttons["Back"]);
+    expect("9: y := t;", "X: 7", "Y: 5, записана", "T: 5, читается", "Введите x и y: 5 7", "011011",
+           "after Back over the result");
+    waitFor([&] { return rows() == 5; });
+    checkEqual(std::to_string(rows()), "5", "the table's rows after Back");
+    if (grid) g_object_unref(grid);
+    press(buttons["Next"]);
+    waitFor([&] { return currentLine() != "9: y := t;"; });
+    press(buttons["Next"]);
+    expect("(none)", undefinedX, undefinedY, undefinedT,
+           "Введите x и y: 5 7\nНовые x и y: 7 5\nПрограмма закончена...", "100101",
+           "after the end of the program, again");
 
     // The choice of program: a list labelled "Программа"; the second program's listing.
     const Object chooser = findObject(app, [](const Object& o) {

@@ -1,4 +1,5 @@
 #include <qpa/qplatformwindow.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "Application.h"
@@ -129,8 +131,27 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
         QCOMPARE(model.rowCount(), 4);
-        QCOMPARE(model.headerData(3, Qt::Vertical).toString(), QString("4"));
-        QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QString("T"));
+        // A screen reader's table, with the step as the row's header.
+        QAccessibleInterface* window_ = QAccessible::queryAccessibleInterface(window.get());
+        std::function<QAccessibleInterface*(QAccessibleInterface*)> findTable =
+            [&](QAccessibleInterface* at) -> QAccessibleInterface* {
+            if (at->role() == QAccessible::Table) return at;
+            for (int i = 0; i < at->childCount(); ++i)
+                if (QAccessibleInterface* found = findTable(at->child(i))) return found;
+            return nullptr;
+        };
+        QAccessibleInterface* found = findTable(window_);
+        QVERIFY(found);
+        QCOMPARE(found->text(QAccessible::Name), QString("Таблица трассировки"));
+        QAccessibleTableInterface* grid = found->tableInterface();
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(grid->cellAt(3, 1)->text(QAccessible::Name), QString("x := y"));
+        QCOMPARE(grid->cellAt(3, 1)->tableCellInterface()->rowHeaderCells().front()->text(
+                     QAccessible::Name),
+                 QString("4"));
+        QCOMPARE(grid->cellAt(3, 4)->tableCellInterface()->columnHeaderCells().front()->text(
+                     QAccessible::Name),
+                 QString("T"));
 
         // Row 4, x := y, the current statement: X written, Y read, T neither; the line and the
         // statement on the listing's yellow; the painted cells show it.

@@ -24,7 +24,8 @@ TraceDrawer::TraceDrawer(const Demonstration& demonstration, QWidget& body, QWid
     button_->setToolTip(
         QStringLiteral("Показать или скрыть таблицу трассировки — Пробел, Enter или Ctrl+T"));
     button_->setCheckable(true);
-    connect(button_, &QPushButton::clicked, this, [this](bool open) { setOpen(open); });
+    // Toggled, not clicked: a screen reader's toggle action changes the button without a click.
+    connect(button_, &QPushButton::toggled, this, &TraceDrawer::setOpen);
 }
 
 bool TraceDrawer::isOpen() const { return drawer_ != nullptr && drawer_->isVisible(); }
@@ -41,7 +42,6 @@ void TraceDrawer::build() {
 }
 
 void TraceDrawer::setOpen(bool open) {
-    button_->setChecked(open);
     if (open == isOpen()) return;
     const QSize demonstration(body_.width() - (isOpen() ? width : 0), body_.height());
     if (open && drawer_ == nullptr) build();
@@ -49,6 +49,7 @@ void TraceDrawer::setOpen(bool open) {
     drawer_->setVisible(open);
     body_.setFixedSize(demonstration.width() + (open ? width : 0), demonstration.height());
     projector_.contentResized();
+    button_->setChecked(open);
 }
 
 void TraceDrawer::refresh() {
