@@ -109,7 +109,7 @@ key space  # t := x
 shot assign
 check "t := x reads x: a light orange cell" test "$(count assign '#FFC280')" -gt 5000
 key space space space space  # x := y, y := t, writeln, end
-key Tab Tab ctrl+a ctrl+c  # from Start past Auto to the screen, all of it copied
+key Tab Tab Tab Tab ctrl+a ctrl+c  # from Start past Auto, Back and Table to the screen, all of it copied
 copied=$(xclip -o -selection clipboard 2>/dev/null || true)
 printf '%s\n' "$copied"
 check "the screen: the echo" grep -q "Введите x и y: 5 7" <<<"$copied"
