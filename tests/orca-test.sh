@@ -32,7 +32,8 @@ orca --disable speech --disable braille --user-prefs "$work/orca" --debug-file "
     >"$work/orca.out" 2>&1 &
 pids+=($!)
 
-# Each key the learner presses, what Orca echoes of it, and what Orca must say after it.
+# Each key the learner presses, what Orca echoes of it, and what Orca must say after it; Page Up
+# steps back, and Page Down goes on again.
 steps=(
     "Tab|tab|Программа combo box"
     "Tab|tab|Start push button|Начать выполнение по шагам"
@@ -44,6 +45,8 @@ steps=(
     "Return|return|Строка 6: readln(x, y). X равно 5. Y равно 7. Экран: Введите x и y: 5 7"
     "space|space|Строка 7: t := x. T равно 5."
     "space|space|Строка 8: x := y. X равно 7."
+    "Prior|page up|Назад: строка 8, x := y"
+    "Next|page down|Строка 8: x := y. X равно 7."
     "space|space|Строка 9: y := t. Y равно 5."
     "space|space|Строка 10: writeln('Новые x и y: ',x,' ',y). Экран: Новые x и y: 7 5"
     "space|space|Программа закончена..."
@@ -79,7 +82,7 @@ for step in "${steps[@]}"; do
     while [ $at -lt ${#said[@]} ] && [ "${said[$at]}" != "$echo " ]; do at=$((at + 1)); done
     segment=()
     at=$((at + 1))
-    while [ $at -lt ${#said[@]} ] && ! [[ "${said[$at]}" =~ ^(tab|space|return|5|7)\ $ ]]; do
+    while [ $at -lt ${#said[@]} ] && ! [[ "${said[$at]}" =~ ^(tab|space|return|5|7|page up|page down)\ $ ]]; do
         segment+=("${said[$at]}")
         at=$((at + 1))
     done
