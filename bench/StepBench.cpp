@@ -27,6 +27,7 @@
 #include "Learner.h"
 #include "MainWindow.h"
 #include "ObjectNames.h"
+#include "TraceDrawer.h"
 
 using namespace swapdemo;
 
@@ -104,7 +105,7 @@ void stepTiming(MainWindow& window, int runs) {
                 median(intervals), worst);
 }
 
-void stepLatency(MainWindow& window, int runs) {
+void stepLatency(MainWindow& window, int runs, const char* table) {
     QPushButton* start = testkit::button(window, Button::Start);
     QPushButton* next = testkit::button(window, Button::Next);
     std::map<std::size_t, std::vector<double>> latency;  // by the statement's position
@@ -123,7 +124,10 @@ void stepLatency(MainWindow& window, int runs) {
             paints[statement] += counter.paints - paintsBefore;
         } while (window.demonstration().nextStep() != 0);
     }
-    std::printf("step latency, click to end of repaint, %d runs (median / largest, ms)\n", runs);
+    std::printf(
+        "step latency, click to end of repaint, trace table %s, %d runs (median / largest, "
+        "ms)\n",
+        table, runs);
     for (const auto& [statement, values] : latency) {
         std::printf("  statement %zu: %6.2f / %6.2f, %3d widgets repainted%s\n", statement,
                     median(values), *std::max_element(values.begin(), values.end()),
@@ -169,7 +173,12 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
     if (!window) return 1;
     testkit::DialogAnswerer learner(*window, "5", "7");
-    stepLatency(*window, argc > 2 ? std::atoi(argv[2]) : 50);
+    const int latencyRuns = argc > 2 ? std::atoi(argv[2]) : 50;
+    stepLatency(*window, latencyRuns, "closed");
+    window->traceDrawer().setOpen(true);
+    QTest::qWait(100);
+    stepLatency(*window, latencyRuns, "open");
+    window->traceDrawer().setOpen(false);
     if (const int runs = argc > 1 ? std::atoi(argv[1]) : 3; runs > 0) stepTiming(*window, runs);
     zoomLatency(*window, 20);
     return 0;

@@ -126,7 +126,7 @@ sleep 1
 check "Ctrl+0: back to 882 x 541" bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 882x541'"
 
 echo "-- an automatic run"
-key shift+Tab  # back to Auto
+key shift+Tab shift+Tab shift+Tab  # back past Table and Back to Auto
 start=$(date +%s%N)
 key space
 for _ in $(seq 1 40); do
