@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Retakes docs/screenshot.png and docs/screenshot-projector.png, the window in the middle of a run
 # at 100 % and zoomed to 200 %, and docs/screenshot-two-assignments.png and
-# docs/screenshot-without-third.png, the other two programs, on a virtual X server.
+# docs/screenshot-without-third.png, the other two programs, and docs/screenshot-table.png, the
+# third with the trace table open, on a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,4 +14,5 @@ QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 2560x1440
     sh -c 'build/tools/swapdemo-screenshot docs/screenshot.png &&
            build/tools/swapdemo-screenshot docs/screenshot-projector.png 200 &&
            build/tools/swapdemo-screenshot docs/screenshot-two-assignments.png 100 1 &&
-           build/tools/swapdemo-screenshot docs/screenshot-without-third.png 100 2'
+           build/tools/swapdemo-screenshot docs/screenshot-without-third.png 100 2 &&
+           build/tools/swapdemo-screenshot docs/screenshot-table.png 100 2 table'
