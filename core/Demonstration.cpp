@@ -48,6 +48,9 @@ void Demonstration::press(Button button) {
         case Button::Back:
             back();
             break;
+        case Button::Quiz:
+            state_.setQuestionMode(!state_.isQuestionMode());
+            break;
     }
 }
 
@@ -146,14 +149,26 @@ void Demonstration::executeStep() {
         stop();
         return;
     }
-    HistoryStep step{nextStep_, moment(), {}, {}};
+    HistoryStep step{nextStep_, moment(), {}, {}, {}};
     state_.highlightLine(statement.line);
+    step.answer = ask(statement);
     markUse(statement);
     step.output = perform(statement);
     moveOn();
     for (const Cell cell : allCells) step.after[std::size_t(cell)] = state_.cell(cell).value;
     history_.add(std::move(step));
     state_.tellHistoryChanged();
+}
+
+std::optional<QuizAnswer> Demonstration::ask(const Statement& statement) {
+    if (statement.kind != Statement::Kind::Assign || !state_.isQuestionMode() || !questionRequest_)
+        return std::nullopt;
+    QuizAnswer answer{statement.targets.front(), statement.value.evaluate(values_), std::nullopt};
+    // The learner answers with the event loop running: Back is off meanwhile.
+    updateBack();
+    answer.given = questionRequest_({program_.statementText(statement.line), answer.target,
+                                     answer.value});
+    return answer;
 }
 
 void Demonstration::beginRun() {
@@ -186,9 +201,9 @@ void Demonstration::togglePause() {
     if (auto_) {
         auto_ = false;
         if (timer_.isEnabled()) timer_.disable();
-        state_.setEnabled(Button::Next, true);
+        setButtons(byHandButtons);
     } else {
-        state_.setEnabled(Button::Next, false);
+        setButtons(runningButtons);
         auto_ = true;
         timer_.enable();
     }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "DemonstrationState.h"
 #include "History.h"
 #include "Program.h"
+#include "Quiz.h"
 
 namespace swapdemo {
 
@@ -44,10 +46,13 @@ public:
     // without a current line, its cells undefined, the console as it was.
     bool setProgram(Program program);
     void setObserver(StateObserver* observer) { state_.setObserver(observer); }
+    // Where question mode asks its questions; without one, no question is asked.
+    void setQuestionRequest(QuestionRequest request) { questionRequest_ = std::move(request); }
 
     // A click on one of the run buttons; a disabled button does nothing, and so does every
     // button while a statement is in progress. Back undoes the last statement of the run, or
-    // reopens an ended run by hand where it ended; an automatic run goes on by hand.
+    // reopens an ended run by hand where it ended; an automatic run goes on by hand. Quiz
+    // switches question mode, from the next assignment on.
     void press(Button button);
     // The end of an auto-step timer period; nothing while a statement is in progress.
     void tick();
@@ -88,6 +93,8 @@ private:
     void executeStep();
     // Gives what the statement put on the console.
     std::string perform(const Statement& statement);
+    // In question mode, an assignment's question and the learner's answer, before it executes.
+    std::optional<QuizAnswer> ask(const Statement& statement);
     // Marks the cells of the program by a statement's use of them: the cells it writes written,
     // those it only reads read, the others normal.
     void markUse(const Statement& statement);
@@ -105,6 +112,7 @@ private:
     Program program_;
     Timer& timer_;
     InputRequest inputRequest_;
+    QuestionRequest questionRequest_;
     bool auto_ = false;
     bool inStatement_ = false;
     std::size_t nextStep_ = 0;

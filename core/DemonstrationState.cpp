@@ -60,6 +60,11 @@ void DemonstrationState::setButtons(const ButtonStates& pattern) {
     tell([](StateObserver& o) { o.buttonsChanged(); });
 }
 
+void DemonstrationState::setQuestionMode(bool on) {
+    questionMode_ = on;
+    tell([](StateObserver& o) { o.buttonsChanged(); });
+}
+
 void DemonstrationState::tellProgramChanged() {
     tell([](StateObserver& o) { o.programChanged(); });
 }

@@ -20,17 +20,18 @@ inline constexpr std::array<Cell, 3> allCells{Cell::X, Cell::Y, Cell::T};
 // Which way the current statement uses a cell.
 enum class Mark : std::int32_t { Read = -1, Normal = 0, Written = 1 };
 
-enum class Button { Start, Next, Stop, Auto, Pause, Back };
-inline constexpr std::size_t buttonCount = 6;
+enum class Button { Start, Next, Stop, Auto, Pause, Back, Quiz };
+inline constexpr std::size_t buttonCount = 7;
 inline constexpr std::array<Button, buttonCount> allButtons{
-    Button::Start, Button::Next, Button::Stop, Button::Auto, Button::Pause, Button::Back};
+    Button::Start, Button::Next,  Button::Stop, Button::Auto,
+    Button::Pause, Button::Back, Button::Quiz};
 using ButtonStates = std::array<bool, buttonCount>;  // enabled flags, indexed by Button
 
 // The button patterns of the three run states. Back is off in each: whether it can be pressed
-// depends on the run's history.
-inline constexpr ButtonStates idleButtons{true, false, false, true, false, false};
-inline constexpr ButtonStates byHandButtons{false, true, true, false, true, false};
-inline constexpr ButtonStates runningButtons{false, false, true, false, true, false};
+// depends on the run's history. Quiz switches question mode while idle and by hand.
+inline constexpr ButtonStates idleButtons{true, false, false, true, false, false, true};
+inline constexpr ButtonStates byHandButtons{false, true, true, false, true, false, true};
+inline constexpr ButtonStates runningButtons{false, false, true, false, true, false, false};
 
 // How many lines at the start of two consoles are the same: the rest of the second is new.
 std::size_t sameLeadingLines(const std::vector<std::string>& before,
@@ -76,6 +77,8 @@ public:
     const ButtonStates& buttons() const { return buttons_; }
     // A run that goes on by hand, where Pause would set it running by itself.
     bool isPaused() const { return isEnabled(Button::Pause) && isEnabled(Button::Next); }
+    // Question mode: the learner predicts each assignment; shown as the Quiz button held down.
+    bool isQuestionMode() const { return questionMode_; }
 
 protected:
     friend class Demonstration;
@@ -98,6 +101,7 @@ protected:
     void setConsole(std::vector<std::string> lines);
     void setEnabled(Button button, bool enabled);
     void setButtons(const ButtonStates& pattern);
+    void setQuestionMode(bool on);
     void tellProgramChanged();
     void tellHistoryChanged();
 
@@ -116,6 +120,7 @@ private:
     std::array<CellState, 3> cells_{};
     std::vector<std::string> console_;
     ButtonStates buttons_ = idleButtons;
+    bool questionMode_ = false;
     StateObserver* observer_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DemonstrationState.h"
+#include "Quiz.h"
 
 namespace swapdemo {
 
@@ -30,6 +31,8 @@ struct HistoryStep {
     // The variables after it, indexed by Cell; none for a variable not yet given a value.
     std::array<std::optional<std::int32_t>, 3> after{};
     std::string output;  // what it put on the console
+    // In question mode, an assignment's question and the learner's answer.
+    std::optional<QuizAnswer> answer;
 
     bool operator==(const HistoryStep&) const = default;
 };

@@ -8,7 +8,9 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Demonstration.h"
 
@@ -73,6 +75,16 @@ struct CoreFixture {
         : demo(
               timer, [this] { return answer(); }, std::move(program)) {
         timer.setOnTick([this] { demo.tick(); });
+        demo.setQuestionRequest([this](const swapdemo::Question& question) {
+            questions.push_back(question);
+            timerEnabledDuringQuestion = timerEnabledDuringQuestion || timer.isEnabled();
+            timer.advance(readMs);
+            if (duringQuestion) duringQuestion();
+            if (answers.empty()) return std::optional<std::int32_t>();
+            const std::optional<std::int32_t> next = answers.front();
+            answers.pop_front();
+            return next;
+        });
     }
 
     swapdemo::TypedNumbers answer() {
@@ -92,23 +104,28 @@ struct CoreFixture {
     bool timerEnabledDuringRead = false;
     int readMs = 0;
     std::function<void()> duringRead;  // what else happens while the dialog is open
+    // Question mode: the questions asked, and the answers to give, none for "I don't know".
+    std::vector<swapdemo::Question> questions;
+    std::deque<std::optional<std::int32_t>> answers;
+    bool timerEnabledDuringQuestion = false;
+    std::function<void()> duringQuestion;
     OpenDemonstration demo;
 };
 
 enum class RunState { Idle, Stepping, Running };
 
 // The button pattern of each run state, written out here as the independent check: Start, Next,
-// Stop, Auto, Pause, and Back as given.
+// Stop, Auto, Pause, Back as given, and Quiz.
 inline swapdemo::ButtonStates patternOf(RunState state, bool back = false) {
     switch (state) {
         case RunState::Idle:
-            return {true, false, false, true, false, back};
+            return {true, false, false, true, false, back, true};
         case RunState::Stepping:
-            return {false, true, true, false, true, back};
+            return {false, true, true, false, true, back, true};
         case RunState::Running:
             break;
     }
-    return {false, false, true, false, true, back};
+    return {false, false, true, false, true, back, false};
 }
 
 inline QString q(const std::string& text) { return QString::fromStdString(text); }

@@ -153,13 +153,19 @@ private slots:
                     model.back();
                     ++backs;
                     break;
+                case int(Button::Quiz):
+                    // Questions change nothing the learner watches: the answers vary.
+                    rig.demo.press(Button::Quiz);
+                    rig.answers = {std::nullopt, x, y};
+                    break;
                 default:
                     rig.timer.fire();
                     model.perform();
                     break;
             }
-            if (choice != int(Button::Stop) && choice != int(Button::Pause) &&
-                choice != int(Button::Back) && model.performed == -1) {
+            const bool performs = choice == int(Button::Start) || choice == int(Button::Next) ||
+                                  choice == int(Button::Auto) || choice == int(buttonCount);
+            if (performs && model.performed == -1) {
                 stopAction = true;
                 ++runsFinished;
             }

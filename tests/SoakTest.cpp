@@ -95,8 +95,10 @@ private slots:
             const QByteArray where =
                 "seed " + QByteArray::number(seed) + ", event " + QByteArray::number(event);
             std::vector<QPushButton*> enabled;
+            // Question mode has tests of its own; its dialog would wait here for answers.
             for (const Button which : allButtons)
-                if (QPushButton* button = testkit::button(*window, which); button->isEnabled())
+                if (QPushButton* button = testkit::button(*window, which);
+                    button->isEnabled() && which != Button::Quiz)
                     enabled.push_back(button);
             const bool tick = timer->isActive() && pick(int(enabled.size()) + 1) == 0;
             const int readsBefore = learner.answered();

@@ -89,6 +89,7 @@ private slots:
             {names::button(Button::Pause), names::buttonStrip, {330, 1, 81, 40}, "Pause"},
             {names::button(Button::Back), names::buttonStrip, {429, 1, 81, 40}, "Back"},
             {names::tableButton, names::buttonStrip, {510, 1, 81, 40}, "Table"},
+            {names::button(Button::Quiz), names::buttonStrip, {591, 1, 81, 40}, "Quiz"},
             {names::hintLabel, names::buttonStrip, {691, 25, 180, 13}, {}},
             {names::listing, names::demonstrationPage, {0, 27, 448, 444}, {}},
             {names::numberColumn, names::listing, {1, 1, 30, 442}, {}},
@@ -245,7 +246,7 @@ private slots:
         QCOMPARE(find<QLabel>(*window, names::codeLine(1))->y(), 0);
         QVERIFY(!window->findChild<QLabel*>(names::codeLine(12)));
         verifyMirror(*window);
-        const bool enabled[] = {true, false, false, true, false, false};
+        const bool enabled[] = {true, false, false, true, false, false, true};
         for (const Button button : allButtons)
             QCOMPARE(testkit::button(*window, button)->isEnabled(), enabled[size_t(button)]);
         auto* timer = find<QTimer>(*window, names::autoStepTimer);
@@ -337,8 +338,10 @@ private slots:
         QTest::newRow("Tab skips what is disabled") << "Tab Tab Tab" << autoButton << 0;
         QTest::newRow("Tab on to the table's button")
             << "Tab Tab Tab Tab" << QString(names::tableButton) << 0;
+        QTest::newRow("Tab on to Quiz")
+            << "Tab Tab Tab Tab Tab" << QString(names::button(Button::Quiz)) << 0;
         QTest::newRow("Tab on to the screen")
-            << "Tab Tab Tab Tab Tab" << QString(names::console) << 0;
+            << "Tab Tab Tab Tab Tab Tab" << QString(names::console) << 0;
         QTest::newRow("back from Start to the tabs")
             << "Tab Tab Backtab Backtab" << QString("qt_tabwidget_tabbar") << 0;
         QTest::newRow("Start hands on to Next") << "Tab Tab Space" << next << 1;

@@ -2,24 +2,22 @@
 
 #include "Demonstration.h"
 #include "ObjectNames.h"
-#include "Panel.h"
 #include "StepSummary.h"
 
 namespace swapdemo {
 
 Announcer::Announcer(QWidget& window, const Demonstration& demonstration)
-    : demonstration_(demonstration), notice_(new Panel(names::announcement, &window)) {
-    notice_->setAccessibleRole(QAccessible::Notification);
-    notice_->setGeometry(0, 0, 1, 1);
-    notice_->hide();
-}
+    : demonstration_(demonstration), notice_(names::announcement, window) {}
 
 void Announcer::tell(const std::function<void()>& action) {
     const DemonstrationState before = demonstration_.state();
+    const bool ended = demonstration_.history().hasEnded();
     action();
-    const std::string summary =
-        summarizeStep(demonstration_.program(), before, demonstration_.state());
-    if (!summary.empty()) announce(QString::fromStdString(summary));
+    std::string summary = summarizeStep(demonstration_.program(), before, demonstration_.state());
+    if (!ended && demonstration_.history().hasEnded())
+        if (const std::string score = quizScore(demonstration_.history()); !score.empty())
+            summary += " " + score + ".";
+    if (!summary.empty()) notice_.say(QString::fromStdString(summary));
 }
 
 void Announcer::tellBack(const std::function<void()>& action) {
@@ -30,17 +28,7 @@ void Announcer::tellBack(const std::function<void()>& action) {
         demonstration_.history().hasEnded() == ended)
         return;
     const std::string summary = summarizeBack(demonstration_.program(), demonstration_.nextStep());
-    if (!summary.empty()) announce(QString::fromStdString(summary));
-}
-
-QString Announcer::lastAnnouncement() const { return notice_->accessibleName(); }
-
-// A notification is read when it is shown: hidden and shown again, it is read anew.
-void Announcer::announce(const QString& text) {
-    notice_->hide();
-    notice_->setAccessibleName(text);
-    notice_->lower();
-    notice_->show();
+    if (!summary.empty()) notice_.say(QString::fromStdString(summary));
 }
 
 }  // namespace swapdemo

@@ -15,15 +15,13 @@ namespace swapdemo {
 
 ConsoleView::ConsoleView(Panel* area) {
     const QRect client = area->clientRect();
-    Panel* consoleArea = createPanel(
-        names::consoleArea, {client.left(), client.bottom() + 1 - 266, client.width(), 266}, area,
-        Panel::Bevel::None);
-    const QLabel* caption =
-        createCaption(names::consoleCaption, QStringLiteral("Экран:"), consoleArea);
-    box_ = createTextBox(names::console, pixelFont(QStringLiteral("Courier New"), 27, true),
-                         consoleArea);
+    area_ = createPanel(names::consoleArea,
+                        {client.left(), client.bottom() + 1 - 266, client.width(), 266}, area,
+                        Panel::Bevel::None);
+    const QLabel* caption = createCaption(names::consoleCaption, QStringLiteral("Экран:"), area_);
+    box_ = createTextBox(names::console, pixelFont(QStringLiteral("Courier New"), 27, true), area_);
     const int top = caption->geometry().bottom() + 2;
-    box_->setGeometry(0, top, consoleArea->width(), consoleArea->height() - top);
+    box_->setGeometry(0, top, area_->width(), area_->height() - top);
     box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box_->setAccessibleName(QStringLiteral("Экран"));
     QPalette cream = box_->palette();

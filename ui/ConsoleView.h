@@ -17,11 +17,14 @@ public:
 
     // The box, for the window's tab order.
     QPlainTextEdit* box() const { return box_; }
+    // The console's area, caption included, below the cells and beside the listing.
+    Panel* area() const { return area_; }
     // Shows the lines, changing only those that differ, so that a selection or a screen
     // reader's place in the lines above is kept.
     void show(const std::vector<std::string>& lines);
 
 private:
+    Panel* area_;
     QPlainTextEdit* box_;
     std::vector<std::string> shown_;
 };

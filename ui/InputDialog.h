@@ -11,6 +11,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace swapdemo {
+class NumberBox;
+}
+
+namespace swapdemo {
 
 // The dialog that plays the demonstrated program's keyboard: two boxes that take only integer
 // text, and OK, which closes the dialog only when both boxes hold something.
@@ -37,8 +41,6 @@ protected:
 private:
     // Every request starts with two empty boxes, whatever was typed last time.
     void resetForRequest();
-    // Whether the key press typed into box is refused; a refusal beeps.
-    bool filterKey(const QLineEdit& box, const QKeyEvent& event);
     // The boxes' texts as numbers, 0 for text that is no number, into typed().
     void convertBoxes();
     // The close rule: the dialog may close only when neither box is empty.
@@ -46,8 +48,8 @@ private:
 
     QLabel* xLabel_;
     QLabel* yLabel_;
-    QLineEdit* xBox_;
-    QLineEdit* yBox_;
+    NumberBox* xBox_;
+    NumberBox* yBox_;
     QPushButton* okButton_;
     TypedNumbers typed_;
 };

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <vector>
 
 #include "Colors.h"
 #include "ConsoleView.h"
@@ -22,6 +23,8 @@
 #include "Pictures.h"
 #include "ProgramChooser.h"
 #include "Projector.h"
+#include "QuestionDialog.h"
+#include "ScoreLine.h"
 #include "TraceDrawer.h"
 #include "Widgets.h"
 
@@ -69,12 +72,12 @@ MainWindow::MainWindow()
     tabs_->addTab(buildDemonstrationPage(), QStringLiteral("Демонстрация"));
     tabs_->addTab(buildCopyPage(), QStringLiteral("Скопировать текст программы"));
 
-    // The keyboard goes from the tabs to the run buttons in their order, then to the console.
-    setTabOrder(tabs_, chooser_);
-    setTabOrder(chooser_, buttons_.front());
-    for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
-    setTabOrder(buttons_.back(), drawer_->button());
-    setTabOrder(drawer_->button(), console_->box());
+    // The keyboard goes from the tabs to the list of programs, along the button strip from left
+    // to right, then to the console.
+    std::vector<QWidget*> order{tabs_, chooser_};
+    order.insert(order.end(), buttons_.begin(), buttons_.begin() + size_t(Button::Quiz));
+    order.insert(order.end(), {drawer_->button(), buttons_[size_t(Button::Quiz)], console_->box()});
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     demonstration_.setObserver(this);
     programChanged();
@@ -105,6 +108,11 @@ QWidget* MainWindow::buildDemonstrationPage() {
     createCaption(names::memoryCaption, QStringLiteral("Память:"), area);
     memory_ = std::make_unique<MemoryView>(area);
     console_ = std::make_unique<ConsoleView>(area);
+    questionDialog_ = new QuestionDialog(*console_->area(), this);
+    demonstration_.setQuestionRequest([this](const Question& question) {
+        showDemonstration();
+        return questionDialog_->ask(question);
+    });
     return frame;
 }
 
@@ -116,6 +124,7 @@ void MainWindow::buildTaskStrip(QWidget* page) {
     // The choice of program, in the free right end of the strip.
     chooser_ = new ProgramChooser(shippedPrograms(), strip);
     chooser_->setGeometry(strip->clientRect().right() - 2 - 250 + 1, 3, 250, 21);
+    score_ = std::make_unique<ScoreLine>(strip);
     connect(chooser_, &QComboBox::activated, this,
             [this](int index) { demonstration_.setProgram(chooser_->program(index)); });
 }
@@ -162,6 +171,12 @@ void MainWindow::buildButtonStrip(QWidget* page) {
          "back",
          {429, 1, 81, 40},
          QStringLiteral("Вернуться на оператор назад — Пробел, Enter, Page Up или Backspace")},
+        {Button::Quiz,
+         "Quiz",
+         "quiz",
+         {591, 1, 81, 40},
+         QStringLiteral("Спрашивать перед каждым присваиванием, что будет записано — Пробел или "
+                        "Enter")},
     };
     for (const auto& row : rows) {
         auto* button = new QPushButton(picture(row.picture), row.caption, strip);
@@ -172,8 +187,9 @@ void MainWindow::buildButtonStrip(QWidget* page) {
         connect(button, &QPushButton::clicked, this, [this, which = row.button] { press(which); });
         buttons_[size_t(row.button)] = button;
     }
-    // Pause stays down while the run goes on by hand.
+    // Pause stays down while the run goes on by hand, Quiz while question mode is on.
     buttons_[size_t(Button::Pause)]->setCheckable(true);
+    buttons_[size_t(Button::Quiz)]->setCheckable(true);
     drawer_ = new TraceDrawer(demonstration_, *body_, *strip, *projector_);
     hint_ = createLabel(names::hintLabel, QString(), font(), strip);
     hint_->setGeometry(691, 25, 180, 13);
@@ -218,7 +234,10 @@ void MainWindow::cellChanged(Cell cell) {
     memory_->show(cell, demonstration_.state().cell(cell), demonstration_.program().declares(cell));
 }
 
-void MainWindow::historyChanged() { drawer_->refresh(); }
+void MainWindow::historyChanged() {
+    drawer_->refresh();
+    score_->show(demonstration_.history());
+}
 
 void MainWindow::consoleChanged() { console_->show(demonstration_.state().consoleLines()); }
 
@@ -231,6 +250,7 @@ void MainWindow::buttonsChanged() {
     for (const Button button : allButtons)
         buttons_[size_t(button)]->setEnabled(demonstration_.state().isEnabled(button));
     buttons_[size_t(Button::Pause)]->setChecked(demonstration_.state().isPaused());
+    buttons_[size_t(Button::Quiz)]->setChecked(demonstration_.state().isQuestionMode());
     // The program is chosen before a run, not during one.
     chooser_->setEnabled(demonstration_.isIdle());
     if (focused != nullptr && !focused->isEnabled())

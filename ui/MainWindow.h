@@ -28,6 +28,8 @@ class ListingView;
 class MemoryView;
 class Panel;
 class ProgramChooser;
+class QuestionDialog;
+class ScoreLine;
 class TraceDrawer;
 
 class MainWindow : public QWidget, private StateObserver {
@@ -101,6 +103,8 @@ private:
     std::array<QPushButton*, buttonCount> buttons_{};
     std::unique_ptr<ListingView> listing_;
     ProgramChooser* chooser_ = nullptr;
+    std::unique_ptr<ScoreLine> score_;
+    QuestionDialog* questionDialog_ = nullptr;
     QLabel* hint_ = nullptr;
     QPlainTextEdit* programText_ = nullptr;
     std::unique_ptr<MemoryView> memory_;

@@ -5,8 +5,8 @@
 
 namespace swapdemo {
 
-// An input box that holds at most maxLength characters: typing past it, or a paste that would
-// pass it, is refused whole with a beep, before the box takes any of it in.
+// An input box for one integer. It holds at most maxLength characters: typing past it, or a paste
+// that would pass it, is refused whole with a beep, before the box takes any of it in.
 class NumberBox : public QLineEdit {
     Q_OBJECT
 
@@ -15,6 +15,11 @@ public:
     static constexpr int maxLength = 1000;
 
     explicit NumberBox(QWidget* parent);
+
+    // Whether the key press would type what an integer's box refuses (a letter, a minus sign
+    // anywhere but at the very start, a control character, Escape); a refusal beeps. The dialog
+    // that holds the box asks first, in its key filter, before the box or the dialog acts.
+    bool refuses(const QKeyEvent& event) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

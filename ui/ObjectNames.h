@@ -23,7 +23,8 @@ inline constexpr char programChooser[] = "programChooser";
 inline constexpr char programChooserLabel[] = "programChooserLabel";
 inline constexpr char buttonStrip[] = "buttonStrip";
 inline constexpr std::array<const char*, buttonCount> buttons{
-    "startButton", "nextButton", "stopButton", "autoButton", "pauseButton", "backButton"};
+    "startButton", "nextButton", "stopButton", "autoButton",
+    "pauseButton", "backButton", "quizButton"};
 inline constexpr char tableButton[] = "tableButton";
 inline constexpr char traceDrawer[] = "traceDrawer";
 inline constexpr char traceCaption[] = "traceCaption";
@@ -51,6 +52,15 @@ inline constexpr char yLabel[] = "yLabel";
 inline constexpr char xBox[] = "xBox";
 inline constexpr char yBox[] = "yBox";
 inline constexpr char okButton[] = "okButton";
+
+inline constexpr char questionDialog[] = "questionDialog";
+inline constexpr char questionStatement[] = "questionStatement";
+inline constexpr char questionText[] = "questionText";
+inline constexpr char answerBox[] = "answerBox";
+inline constexpr char questionOkButton[] = "questionOkButton";
+inline constexpr char verdict[] = "verdict";
+inline constexpr char verdictNotice[] = "verdictNotice";
+inline constexpr char scoreLabel[] = "scoreLabel";
 
 // The listing's rows, by line number from 1.
 inline QString codeLine(std::size_t line) { return QStringLiteral("codeLine%1").arg(line); }

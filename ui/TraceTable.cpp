@@ -33,6 +33,13 @@ TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* pa
     variables_ = demonstration_.program().variables;
     rows_ = int(demonstration_.history().steps().size());
     current_ = currentRow();
+    answers_ = hasAnswers();
+}
+
+bool TraceTableModel::hasAnswers() const {
+    const std::vector<HistoryStep>& steps = demonstration_.history().steps();
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const HistoryStep& step) { return step.answer.has_value(); });
 }
 
 int TraceTableModel::rowCount(const QModelIndex& parent) const {
@@ -40,13 +47,15 @@ int TraceTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TraceTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(variables_.size()) + 3;
+    return parent.isValid() ? 0 : int(variables_.size()) + (answers_ ? 4 : 3);
 }
 
 TraceTableModel::Column TraceTableModel::kind(int column) const {
     if (column == 0) return Column::Line;
     if (column == 1) return Column::Statement;
-    return column < columnCount() - 1 ? Column::Variable : Column::Output;
+    const int output = int(variables_.size()) + 2;
+    if (column < output) return Column::Variable;
+    return column == output ? Column::Output : Column::Answer;
 }
 
 int TraceTableModel::currentRow() const {
@@ -68,9 +77,11 @@ QString TraceTableModel::text(int row, int column) const {
             return value ? QString::fromStdString(decimal(*value)) : QStringLiteral("?");
         }
         case Column::Output:
+            return QString::fromStdString(step.output);
+        case Column::Answer:
             break;
     }
-    return QString::fromStdString(step.output);
+    return step.answer ? QString::fromStdString(answerText(*step.answer)) : QString();
 }
 
 QVariant TraceTableModel::background(int row, int column) const {
@@ -82,7 +93,8 @@ QVariant TraceTableModel::background(int row, int column) const {
         if (contains(statement.reads(), variable(column))) return QColor::fromRgb(colors::readCell);
         return {};
     }
-    if (row == current_ && kind(column) != Column::Output) return colors::lineColor(true);
+    if (row == current_ && (kind(column) == Column::Line || kind(column) == Column::Statement))
+        return colors::lineColor(true);
     return {};
 }
 
@@ -100,9 +112,9 @@ QVariant TraceTableModel::data(const QModelIndex& index, int role) const {
                 return QColor::fromRgb(colors::text);
             return {};
         case Qt::TextAlignmentRole:
-            if (kind(index.column()) == Column::Statement || kind(index.column()) == Column::Output)
-                return int(Qt::AlignLeft | Qt::AlignVCenter);
-            return int(Qt::AlignCenter);
+            if (kind(index.column()) == Column::Line || kind(index.column()) == Column::Variable)
+                return int(Qt::AlignCenter);
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
         default:
             return {};
     }
@@ -119,18 +131,22 @@ QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, i
         case Column::Variable:
             return cellNames[std::size_t(variable(section))];
         case Column::Output:
+            return QStringLiteral("Экран");
+        case Column::Answer:
             break;
     }
-    return QStringLiteral("Экран");
+    return QStringLiteral("Ответ");
 }
 
 void TraceTableModel::refresh() {
     const int rows = int(demonstration_.history().steps().size());
-    if (variables_ != demonstration_.program().variables || std::abs(rows - rows_) > 1) {
+    if (variables_ != demonstration_.program().variables || std::abs(rows - rows_) > 1 ||
+        answers_ != hasAnswers()) {
         beginResetModel();
         variables_ = demonstration_.program().variables;
         rows_ = rows;
         current_ = currentRow();
+        answers_ = hasAnswers();
         endResetModel();
         return;
     }

@@ -13,7 +13,8 @@ class Demonstration;
 
 // The trace table of the run, as learners fill it in on paper: one row per executed statement,
 // headed by its step number, with its line, its text, the value of each declared variable after
-// it ("?" before the variable has one) and what it put on the screen. The value a statement
+// it ("?" before the variable has one), what it put on the screen and, once question mode has
+// asked in the run, the learner's answer and whether it was right. The value a statement
 // wrote is on the written cell's yellow, those it read on the read cell's orange, and the
 // current statement's line and text on the listing's yellow.
 class TraceTableModel : public QAbstractTableModel {
@@ -37,11 +38,12 @@ public:
     QString toHtml() const;
 
 private:
-    enum class Column { Line, Statement, Variable, Output };
+    enum class Column { Line, Statement, Variable, Output, Answer };
     Column kind(int column) const;
     Cell variable(int column) const { return variables_[std::size_t(column - 2)]; }
     // The row of the statement the run stands at: the last, while the run goes on.
     int currentRow() const;
+    bool hasAnswers() const;
     QString text(int row, int column) const;
     QVariant background(int row, int column) const;
     // Every cell of a header row and of the rows below it, headers first in each.
@@ -51,6 +53,7 @@ private:
     int rows_ = 0;
     int current_ = -1;
     std::vector<Cell> variables_;
+    bool answers_ = false;
 };
 
 // The table's view. Ctrl+C and the context menu's "Копировать таблицу" put the whole table on

@@ -109,7 +109,7 @@ key space  # t := x
 shot assign
 check "t := x reads x: a light orange cell" test "$(count assign '#FFC280')" -gt 5000
 key space space space space  # x := y, y := t, writeln, end
-key Tab Tab Tab Tab ctrl+a ctrl+c  # from Start past Auto, Back and Table to the screen, all of it copied
+key Tab Tab Tab Tab Tab ctrl+a ctrl+c  # from Start past Auto, Back, Table and Quiz to the screen, all of it copied
 copied=$(xclip -o -selection clipboard 2>/dev/null || true)
 printf '%s\n' "$copied"
 check "the screen: the echo" grep -q "Введите x и y: 5 7" <<<"$copied"
@@ -126,7 +126,7 @@ sleep 1
 check "Ctrl+0: back to 882 x 541" bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 882x541'"
 
 echo "-- an automatic run"
-key shift+Tab shift+Tab shift+Tab  # back past Table and Back to Auto
+key shift+Tab shift+Tab shift+Tab shift+Tab  # back past Quiz, Table and Back to Auto
 start=$(date +%s%N)
 key space
 for _ in $(seq 1 40); do

@@ -1,0 +1,40 @@
+#include "Quiz.h"
+
+#include "Decimal.h"
+#include "History.h"
+
+namespace swapdemo {
+
+namespace {
+
+std::string cellName(Cell cell) {
+    constexpr const char* names[] = {"X", "Y", "T"};
+    return names[std::size_t(cell)];
+}
+
+}  // namespace
+
+std::string questionText(Cell target) { return "Что будет записано в " + cellName(target) + "?"; }
+
+std::string verdictText(const QuizAnswer& answer) {
+    if (answer.isRight()) return "Верно!";
+    return "Неверно: в " + cellName(answer.target) + " будет " + decimal(answer.value) + ".";
+}
+
+std::string answerText(const QuizAnswer& answer) {
+    if (!answer.given) return "не знаю";
+    return decimal(*answer.given) + (answer.isRight() ? ", верно" : ", неверно");
+}
+
+std::string quizScore(const History& history) {
+    int asked = 0, right = 0;
+    for (const HistoryStep& step : history.steps()) {
+        if (!step.answer) continue;
+        ++asked;
+        if (step.answer->isRight()) ++right;
+    }
+    if (asked == 0) return {};
+    return "Верных ответов: " + std::to_string(right) + " из " + std::to_string(asked);
+}
+
+}  // namespace swapdemo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "DemonstrationState.h"
+
+namespace swapdemo {
+
+class History;
+
+// Question mode: before an assignment executes, the learner says what its target will hold.
+struct Question {
+    std::string statement;  // the assignment as the listing says it, "t := x"
+    Cell target;
+    std::int32_t value;  // what the target will hold
+};
+
+// The learner's answer: a number, or none for "I don't know".
+using QuestionRequest = std::function<std::optional<std::int32_t>(const Question&)>;
+
+struct QuizAnswer {
+    Cell target = Cell::X;
+    std::int32_t value = 0;
+    std::optional<std::int32_t> given;
+
+    bool isRight() const { return given == value; }
+    bool operator==(const QuizAnswer&) const = default;
+};
+
+// "Что будет записано в T?"
+std::string questionText(Cell target);
+// "Верно!", or the true value: "Неверно: в T будет 5.", for a wrong answer and for none.
+std::string verdictText(const QuizAnswer& answer);
+// The answer as the trace table writes it: "5, верно", "7, неверно", "не знаю".
+std::string answerText(const QuizAnswer& answer);
+// "Верных ответов: 2 из 3", over the answers of the run's steps; empty when none was asked.
+std::string quizScore(const History& history);
+
+}  // namespace swapdemo

@@ -1,0 +1,165 @@
+#include <QTest>
+
+#include "CoreFixture.h"
+#include "History.h"
+
+using namespace swapdemo;
+
+namespace {
+
+// The questions asked, as "statement|target value" joined by blanks and commas.
+QString asked(const std::vector<Question>& questions) {
+    QStringList list;
+    for (const Question& question : questions)
+        list << q(question.statement) + "|" + QString("XYT")[int(question.target)] + " " +
+                    QString::number(question.value);
+    return list.join(", ");
+}
+
+void runByHand(CoreFixture& rig) {
+    rig.demo.press(Button::Start);
+    while (!rig.demo.isIdle()) rig.demo.press(Button::Next);
+}
+
+}  // namespace
+
+class QuizTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // One question before each assignment, with the value its target will hold, written out by
+    // hand for 5 and 7.
+    void questionsOfEachProgram_data() {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("questions");
+        QTest::newRow("through a third variable") << 0 << "t := x|T 5, x := y|X 7, y := t|Y 5";
+        QTest::newRow("two assignments") << 1 << "x := y|X 7, y := x|Y 7";
+        QTest::newRow("without a third variable")
+            << 2 << "x := x + y|X 12, y := x - y|Y 5, x := x - y|X 7";
+    }
+    void questionsOfEachProgram() {
+        QFETCH(int, program);
+        QFETCH(QString, questions);
+        CoreFixture rig(shippedPrograms()[std::size_t(program)]);
+        rig.inputs = {{5, 7}};
+        rig.demo.press(Button::Quiz);
+        QVERIFY(rig.demo.state().isQuestionMode());
+        for (const QString& question : questions.split(", "))
+            rig.answers.push_back(question.section(' ', -1).toInt());
+        runByHand(rig);
+        QCOMPARE(asked(rig.questions), questions);
+        const int count = int(rig.questions.size());
+        QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: %1 из %1").arg(count));
+    }
+
+    // Right, wrong and "I don't know": the verdicts, the answers as the table writes them, the
+    // score; the statement executes whatever the answer.
+    void answersAndScore() {
+        CoreFixture rig;
+        rig.inputs = {{5, 7}};
+        rig.answers = {5, 5, std::nullopt};
+        rig.demo.press(Button::Quiz);
+        runByHand(rig);
+        QCOMPARE(consoleOf(rig.demo.state()).at(1), QString("Новые x и y: 7 5"));
+        QStringList verdicts, answers;
+        for (const HistoryStep& step : rig.demo.history().steps()) {
+            if (!step.answer) continue;
+            verdicts << q(verdictText(*step.answer));
+            answers << q(answerText(*step.answer));
+        }
+        QCOMPARE(verdicts,
+                 (QStringList{"Верно!", "Неверно: в X будет 7.", "Неверно: в Y будет 5."}));
+        QCOMPARE(answers, (QStringList{"5, верно", "5, неверно", "не знаю"}));
+        QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: 1 из 3"));
+        QCOMPARE(q(questionText(Cell::T)), QString("Что будет записано в T?"));
+    }
+
+    // The question comes with the assignment's line current and the cells as they were; no
+    // button works meanwhile, Back included.
+    void askedBeforeTheAssignment() {
+        CoreFixture rig;
+        rig.inputs = {{5, 7}};
+        rig.demo.press(Button::Quiz);
+        rig.duringQuestion = [&rig] {
+            QCOMPARE(rig.demo.state().highlightedLine(), 7);
+            QCOMPARE(rig.demo.state().cell(Cell::T), (CellState{std::nullopt, Mark::Normal}));
+            QCOMPARE(rig.demo.state().cell(Cell::X).mark, Mark::Written);
+            QVERIFY(!rig.demo.state().isEnabled(Button::Back));
+            for (const Button button : allButtons) rig.demo.press(button);
+        };
+        rig.demo.press(Button::Start);
+        rig.demo.press(Button::Next);
+        rig.demo.press(Button::Next);
+        QCOMPARE(rig.questions.size(), 1u);
+        QCOMPARE(rig.demo.nextStep(), 3u);
+        QCOMPARE(rig.demo.state().cell(Cell::T), (CellState{5, Mark::Written}));
+        QVERIFY(rig.demo.state().isQuestionMode());
+        QVERIFY(rig.demo.state().isEnabled(Button::Back));
+    }
+
+    // In an automatic run the question holds the timer: the statement executes when it closes
+    // and the next follows a full period later.
+    void questionsInAnAutomaticRun() {
+        CoreFixture rig;
+        rig.inputs = {{5, 7}};
+        rig.answers = {5, 7, 5};
+        rig.readMs = 4000;  // the learner thinks for four seconds
+        rig.demo.press(Button::Quiz);
+        rig.demo.press(Button::Auto);
+        rig.timer.advance(1000);  // the read
+        QCOMPARE(rig.demo.nextStep(), 2u);
+        rig.timer.advance(1000);  // t := x, asked and answered
+        QCOMPARE(rig.questions.size(), 1u);
+        QCOMPARE(rig.demo.nextStep(), 3u);
+        QVERIFY(!rig.timerEnabledDuringQuestion);
+        rig.timer.advance(999);
+        QCOMPARE(rig.demo.nextStep(), 3u);
+        rig.timer.advance(1);
+        QCOMPARE(rig.questions.size(), 2u);
+        rig.timer.advance(10000);
+        QVERIFY(rig.demo.isIdle());
+        QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: 3 из 3"));
+        // Quiz cannot be switched while the run goes by itself.
+        rig.demo.press(Button::Auto);
+        QVERIFY(!rig.demo.state().isEnabled(Button::Quiz));
+        rig.demo.press(Button::Quiz);
+        QVERIFY(rig.demo.state().isQuestionMode());
+    }
+
+    // Back over an asked assignment takes its answer out of the score; Next asks again.
+    void backAndTheScore() {
+        CoreFixture rig;
+        rig.inputs = {{5, 7}};
+        rig.answers = {5, 1, 5, 7};
+        rig.demo.press(Button::Quiz);
+        runByHand(rig);
+        QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: 2 из 3"));
+        rig.demo.press(Button::Back);  // reopens at the result
+        rig.demo.press(Button::Back);  // before the result
+        rig.demo.press(Button::Back);  // before y := t
+        rig.demo.press(Button::Back);  // before x := y, answered 1
+        QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: 1 из 1"));
+        rig.demo.press(Button::Next);
+        QCOMPARE(asked(rig.questions).split(", ").last(), QString("x := y|X 7"));
+        QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: 2 из 2"));
+    }
+
+    // Switched during a run by hand, question mode applies from the next assignment.
+    void switchedMidRun() {
+        CoreFixture rig;
+        rig.inputs = {{5, 7}};
+        rig.answers = {7};
+        rig.demo.press(Button::Start);
+        rig.demo.press(Button::Next);
+        rig.demo.press(Button::Next);  // t := x, not asked
+        rig.demo.press(Button::Quiz);
+        rig.demo.press(Button::Next);  // x := y, asked
+        rig.demo.press(Button::Quiz);
+        rig.demo.press(Button::Next);  // y := t, not asked
+        QCOMPARE(asked(rig.questions), QString("x := y|X 7"));
+        QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: 1 из 1"));
+    }
+};
+
+QTEST_APPLESS_MAIN(QuizTest)
+#include "QuizTest.moc"
