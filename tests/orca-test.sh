@@ -33,7 +33,8 @@ orca --disable speech --disable braille --user-prefs "$work/orca" --debug-file "
 pids+=($!)
 
 # Each key the learner presses, what Orca echoes of it, and what Orca must say after it; Page Up
-# steps back, and Page Down goes on again.
+# steps back, and Page Down goes on again. Then a second run in question mode, with Page Down,
+# as far as the first question, answered by keyboard.
 steps=(
     "Tab|tab|Программа combo box"
     "Tab|tab|Start push button|Начать выполнение по шагам"
@@ -50,6 +51,21 @@ steps=(
     "space|space|Строка 9: y := t. Y равно 5."
     "space|space|Строка 10: writeln('Новые x и y: ',x,' ',y). Экран: Новые x и y: 7 5"
     "space|space|Программа закончена..."
+    "Tab|tab|Auto push button"
+    "Tab|tab|Back push button"
+    "Tab|tab|Table check box"
+    "Tab|tab|Quiz check box"
+    "space|space|checked"
+    "Next|page down|Строка 5: write('Введите x и y: ')"
+    "Next|page down|Введите х и y: dialog"
+    "5|5|"
+    "Tab|tab|Y: text"
+    "7|7|"
+    "Return|return|Строка 6: readln(x, y)"
+    "Next|page down|Вопрос: t := x dialog|Что будет записано в T? text"
+    "5|5|"
+    "Return|return|Верно!"
+    "Return|return|Строка 7: t := x. T равно 5."
 )
 
 window=
