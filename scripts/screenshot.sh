@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Retakes docs/screenshot.png and docs/screenshot-projector.png, the window in the middle of a run
 # at 100 % and zoomed to 200 %, and docs/screenshot-two-assignments.png and
-# docs/screenshot-without-third.png, the other two programs, and docs/screenshot-table.png, the
-# third with the trace table open, on a virtual X server.
+# docs/screenshot-without-third.png, the other two programs, docs/screenshot-table.png, the
+# third with the trace table open, and docs/screenshot-quiz.png, a question answered wrong, on a
+# virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,4 +16,5 @@ QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 2560x1440
            build/tools/swapdemo-screenshot docs/screenshot-projector.png 200 &&
            build/tools/swapdemo-screenshot docs/screenshot-two-assignments.png 100 1 &&
            build/tools/swapdemo-screenshot docs/screenshot-without-third.png 100 2 &&
-           build/tools/swapdemo-screenshot docs/screenshot-table.png 100 2 table'
+           build/tools/swapdemo-screenshot docs/screenshot-table.png 100 2 table &&
+           build/tools/swapdemo-screenshot docs/screenshot-quiz.png 100 0 quiz'

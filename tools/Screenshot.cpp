@@ -1,12 +1,16 @@
 // Takes the README's screenshots: the window in the middle of a run with the inputs 5 and 7,
 // after the program's second assignment, at the zoom given in percent (100 unless given), of
 // the program chosen by its place in the list (the first unless given), with the trace table
-// open when asked.
-// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM [table]]]
+// open when asked; or, in question mode, the screen around the window and the first question,
+// answered wrong with 7.
+// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM [table|quiz]]]
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -16,18 +20,20 @@
 #include "Learner.h"
 #include "MainWindow.h"
 #include "ObjectNames.h"
+#include "QuestionDialog.h"
 #include "TraceDrawer.h"
 
 using namespace swapdemo;
 
 int main(int argc, char* argv[]) {
     if (argc < 2 || argc > 5) {
-        std::fprintf(stderr, "usage: %s FILE.png [ZOOM [PROGRAM [table]]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE.png [ZOOM [PROGRAM [table|quiz]]]\n", argv[0]);
         return 2;
     }
     const int zoom = argc >= 3 ? std::atoi(argv[2]) : 100;
     const int program = argc >= 4 ? std::atoi(argv[3]) : 0;
     const bool table = argc == 5 && QByteArray(argv[4]) == "table";
+    const bool quiz = argc == 5 && QByteArray(argv[4]) == "quiz";
     QApplication app(argc, argv);
     prepareApplication();
     const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
@@ -38,9 +44,31 @@ int main(int argc, char* argv[]) {
     chooser->setCurrentIndex(program);
     emit chooser->activated(program);
     testkit::DialogAnswerer answerer(*window, "5", "7");
+    int quizResult = 1;
+    if (quiz) {
+        testkit::button(*window, Button::Quiz)->click();
+        auto* dialog = window->findChild<QuestionDialog*>(names::questionDialog);
+        QObject::connect(dialog, &QDialog::windowTitleChanged, dialog, [&, dialog] {
+            QTimer::singleShot(300, dialog, [&, dialog] {
+                QTest::keyClicks(testkit::find<QLineEdit>(*dialog, names::answerBox), "7");
+                testkit::find<QPushButton>(*dialog, names::questionOkButton)->click();
+                QTimer::singleShot(300, dialog, [&, dialog] {
+                    const QRect around = window->frameGeometry().united(dialog->frameGeometry());
+                    const bool saved =
+                        QGuiApplication::primaryScreen()
+                            ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+                            .save(QString::fromLocal8Bit(argv[1]));
+                    quizResult = saved ? 0 : 1;
+                    dialog->accept();
+                });
+            });
+        });
+    }
     testkit::button(*window, Button::Start)->click();
-    for (int statement = 0; statement < 3; ++statement)
+    // In question mode, as far as the first assignment, asked and shot.
+    for (int statement = 0; statement < (quiz ? 2 : 3); ++statement)
         testkit::button(*window, Button::Next)->click();
+    if (quiz) return quizResult;
     QTimer::singleShot(300, [&] {
         const bool saved = window->grab().save(QString::fromLocal8Bit(argv[1]));
         QApplication::exit(saved ? 0 : 1);
