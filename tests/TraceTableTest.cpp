@@ -146,12 +146,8 @@ private slots:
         QAccessibleTableInterface* grid = found->tableInterface();
         QCOMPARE(grid->rowCount(), 4);
         QCOMPARE(grid->cellAt(3, 1)->text(QAccessible::Name), QString("x := y"));
-        QCOMPARE(grid->cellAt(3, 1)->tableCellInterface()->rowHeaderCells().front()->text(
-                     QAccessible::Name),
-                 QString("4"));
-        QCOMPARE(grid->cellAt(3, 4)->tableCellInterface()->columnHeaderCells().front()->text(
-                     QAccessible::Name),
-                 QString("T"));
+        QCOMPARE(grid->rowDescription(3), QString("4"));
+        QCOMPARE(grid->columnDescription(4), QString("T"));
 
         // Row 4, x := y, the current statement: X written, Y read, T neither; the line and the
         // statement on the listing's yellow; the painted cells show it.
