@@ -24,9 +24,8 @@ namespace {
 // "I don't know", then Enter on the verdict. Records what the dialog showed.
 class QuestionAnswerer : public QObject {
 public:
-    QuestionAnswerer(const MainWindow& window, QStringList answers)
-        : dialog_(*window.findChild<QuestionDialog*>(names::questionDialog)),
-          answers_(std::move(answers)) {
+    QuestionAnswerer(MainWindow& window, QStringList answers)
+        : dialog_(window.questionDialog()), answers_(std::move(answers)) {
         dialog_.installEventFilter(this);
     }
 

@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     int quizResult = 1;
     if (quiz) {
         testkit::button(*window, Button::Quiz)->click();
-        auto* dialog = window->findChild<QuestionDialog*>(names::questionDialog);
+        auto* dialog = &window->questionDialog();
         QObject::connect(dialog, &QDialog::windowTitleChanged, dialog, [&, dialog] {
             QTimer::singleShot(300, dialog, [&, dialog] {
                 QTest::keyClicks(testkit::find<QLineEdit>(*dialog, names::answerBox), "7");

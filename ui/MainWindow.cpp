@@ -108,10 +108,9 @@ QWidget* MainWindow::buildDemonstrationPage() {
     createCaption(names::memoryCaption, QStringLiteral("Память:"), area);
     memory_ = std::make_unique<MemoryView>(area);
     console_ = std::make_unique<ConsoleView>(area);
-    questionDialog_ = new QuestionDialog(*console_->area(), this);
     demonstration_.setQuestionRequest([this](const Question& question) {
         showDemonstration();
-        return questionDialog_->ask(question);
+        return questionDialog().ask(question);
     });
     return frame;
 }
@@ -255,6 +254,12 @@ void MainWindow::buttonsChanged() {
     chooser_->setEnabled(demonstration_.isIdle());
     if (focused != nullptr && !focused->isEnabled())
         buttons_[size_t(forwardButton())]->setFocus(Qt::OtherFocusReason);
+}
+
+QuestionDialog& MainWindow::questionDialog() {
+    // Built when first needed: question mode is off at start-up.
+    if (questionDialog_ == nullptr) questionDialog_ = new QuestionDialog(*console_->area(), this);
+    return *questionDialog_;
 }
 
 Button MainWindow::forwardButton() const {

@@ -45,6 +45,8 @@ public:
     Projector& projector() { return *projector_; }
     // The trace table's drawer.
     TraceDrawer& traceDrawer() { return *drawer_; }
+    // Question mode's dialog.
+    QuestionDialog& questionDialog();
     // What a screen reader was last told of a step.
     QString lastAnnouncement() const { return announcer_.lastAnnouncement(); }
 
