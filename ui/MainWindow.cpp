@@ -20,10 +20,10 @@
 #include "MemoryView.h"
 #include "ObjectNames.h"
 #include "Panel.h"
-#include "Pictures.h"
 #include "ProgramChooser.h"
 #include "Projector.h"
 #include "QuestionDialog.h"
+#include "RunButtons.h"
 #include "ScoreLine.h"
 #include "TraceDrawer.h"
 #include "Widgets.h"
@@ -75,8 +75,9 @@ MainWindow::MainWindow()
     // The keyboard goes from the tabs to the list of programs, along the button strip from left
     // to right, then to the console.
     std::vector<QWidget*> order{tabs_, chooser_};
-    order.insert(order.end(), buttons_.begin(), buttons_.begin() + size_t(Button::Quiz));
-    order.insert(order.end(), {drawer_->button(), buttons_[size_t(Button::Quiz)], console_->box()});
+    for (const Button button : allButtons)
+        if (button != Button::Quiz) order.push_back(buttons_->button(button));
+    order.insert(order.end(), {drawer_->button(), buttons_->button(Button::Quiz), console_->box()});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     demonstration_.setObserver(this);
@@ -130,65 +131,7 @@ void MainWindow::buildTaskStrip(QWidget* page) {
 
 void MainWindow::buildButtonStrip(QWidget* page) {
     Panel* strip = createPanel(names::buttonStrip, {0, 471, 874, 42}, page);
-    // Each tooltip says what the button does, then the keys that press it.
-    const struct {
-        Button button;
-        const char* caption;
-        const char* picture;
-        QRect geometry;
-        QString toolTip;
-    } rows[] = {
-        {Button::Start,
-         "Start",
-         "start",
-         {0, 1, 81, 40},
-         QStringLiteral("Начать выполнение по шагам — Пробел, Enter или Page Down")},
-        {Button::Next,
-         "Next",
-         "next",
-         {81, 1, 75, 40},
-         QStringLiteral("Выполнить следующий оператор — Пробел, Enter или Page Down")},
-        {Button::Stop,
-         "Stop",
-         "stop",
-         {156, 1, 75, 40},
-         QStringLiteral("Прервать выполнение программы — Пробел или Enter")},
-        {Button::Auto,
-         "Auto",
-         "auto",
-         {249, 1, 81, 40},
-         QStringLiteral("Выполнять программу самостоятельно, по оператору в секунду — Пробел или "
-                        "Enter")},
-        {Button::Pause,
-         "Pause",
-         "pause",
-         {330, 1, 81, 40},
-         QStringLiteral("Приостановить или продолжить самостоятельное выполнение — Пробел или "
-                        "Enter")},
-        {Button::Back,
-         "Back",
-         "back",
-         {429, 1, 81, 40},
-         QStringLiteral("Вернуться на оператор назад — Пробел, Enter, Page Up или Backspace")},
-        {Button::Quiz,
-         "Quiz",
-         "quiz",
-         {591, 1, 81, 40},
-         QStringLiteral("Спрашивать перед каждым присваиванием, что будет записано — Пробел или "
-                        "Enter")},
-    };
-    for (const auto& row : rows) {
-        auto* button = new QPushButton(picture(row.picture), row.caption, strip);
-        button->setObjectName(names::button(row.button));
-        button->setIconSize(QSize(24, 24));
-        button->setGeometry(row.geometry);
-        button->setToolTip(row.toolTip);
-        connect(button, &QPushButton::clicked, this, [this, which = row.button] { press(which); });
-        buttons_[size_t(row.button)] = button;
-    }
-    // Pause stays down while the run goes on by hand, Quiz while question mode is on.
-    buttons_[size_t(Button::Pause)]->setCheckable(true);
-    buttons_[size_t(Button::Quiz)]->setCheckable(true);
+    buttons_ = std::make_unique<RunButtons>(strip, [this](Button button) { press(button); });
     drawer_ = new TraceDrawer(demonstration_, *body_, *strip, *projector_);
     hint_ = createLabel(names::hintLabel, QString(), font(), strip);
     hint_->setGeometry(691, 25, 180, 13);
@@ -240,20 +183,10 @@ void MainWindow::historyChanged() {
 
 void MainWindow::consoleChanged() { console_->show(demonstration_.state().consoleLines()); }
 
-// A focused button that turns disabled hands the focus to the button that moves the run
-// forward, so that the keyboard never drops out of the button strip.
 void MainWindow::buttonsChanged() {
-    QPushButton* focused = nullptr;
-    for (QPushButton* button : buttons_)
-        if (button->hasFocus()) focused = button;
-    for (const Button button : allButtons)
-        buttons_[size_t(button)]->setEnabled(demonstration_.state().isEnabled(button));
-    buttons_[size_t(Button::Pause)]->setChecked(demonstration_.state().isPaused());
-    buttons_[size_t(Button::Quiz)]->setChecked(demonstration_.state().isQuestionMode());
+    buttons_->mirror(demonstration_.state());
     // The program is chosen before a run, not during one.
     chooser_->setEnabled(demonstration_.isIdle());
-    if (focused != nullptr && !focused->isEnabled())
-        buttons_[size_t(forwardButton())]->setFocus(Qt::OtherFocusReason);
 }
 
 QuestionDialog& MainWindow::questionDialog() {
@@ -262,15 +195,8 @@ QuestionDialog& MainWindow::questionDialog() {
     return *questionDialog_;
 }
 
-Button MainWindow::forwardButton() const {
-    for (const Button button : {Button::Start, Button::Next, Button::Pause})
-        if (demonstration_.state().isEnabled(button)) return button;
-    return Button::Stop;
-}
-
 void MainWindow::press(Button button) {
-    QPushButton* pressed = buttons_[size_t(button)];
-    const bool focused = pressed->hasFocus();
+    const bool focused = buttons_->button(button)->hasFocus();
     if (!demonstration_.isInStatement()) showDemonstration();
     const auto action = [this, button] { demonstration_.press(button); };
     if (button == Button::Back)
@@ -280,12 +206,11 @@ void MainWindow::press(Button button) {
     // The core decides; a checkable button must not keep the state its click gave it.
     buttonsChanged();
     // Pause hands the keyboard on too: to Next when the run goes on by hand.
-    if (focused && button == Button::Pause)
-        buttons_[size_t(forwardButton())]->setFocus(Qt::OtherFocusReason);
+    if (focused && button == Button::Pause) buttons_->focusForward(demonstration_.state());
 }
 
 void MainWindow::goOn() {
-    const Button button = forwardButton();
+    const Button button = RunButtons::forwardButton(demonstration_.state());
     if (button == Button::Start || button == Button::Next) press(button);
 }
 

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 #include "Announcer.h"
@@ -29,6 +28,7 @@ class MemoryView;
 class Panel;
 class ProgramChooser;
 class QuestionDialog;
+class RunButtons;
 class ScoreLine;
 class TraceDrawer;
 
@@ -75,8 +75,6 @@ private:
 
     // A click on one of the run buttons, with the mouse or the keyboard.
     void press(Button button);
-    // The enabled button that moves the run forward: Start, else Next, else Pause.
-    Button forwardButton() const;
     // Page Down on a presenter's remote: Start when idle, Next in a run by hand.
     void goOn();
     // The demonstration tab, in a window that is not minimised.
@@ -102,7 +100,7 @@ private:
 
     QWidget* body_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    std::array<QPushButton*, buttonCount> buttons_{};
+    std::unique_ptr<RunButtons> buttons_;
     std::unique_ptr<ListingView> listing_;
     ProgramChooser* chooser_ = nullptr;
     std::unique_ptr<ScoreLine> score_;
