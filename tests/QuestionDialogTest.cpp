@@ -158,6 +158,28 @@ private slots:
         verifyMirror(*window);
     }
 
+    // A screen reader's toggle action on Quiz and Pause, which changes a button without a click,
+    // presses them as a click does.
+    void toggleActions() {
+        const auto toggle = [this](Button which) {
+            QAccessible::queryAccessibleInterface(testkit::button(*window, which))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::toggleAction());
+            verifyMirror(*window);
+        };
+        const Demonstration& core = window->demonstration();
+        toggle(Button::Quiz);
+        QVERIFY(core.state().isQuestionMode());
+        toggle(Button::Quiz);
+        QVERIFY(!core.state().isQuestionMode());
+        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        toggle(Button::Pause);
+        QVERIFY(core.isAuto());
+        toggle(Button::Pause);
+        QVERIFY(!core.isAuto());
+        QVERIFY(testkit::button(*window, Button::Pause)->isChecked());
+    }
+
 private:
     std::unique_ptr<MainWindow> window;
 };

@@ -131,7 +131,8 @@ void MainWindow::buildTaskStrip(QWidget* page) {
 
 void MainWindow::buildButtonStrip(QWidget* page) {
     Panel* strip = createPanel(names::buttonStrip, {0, 471, 874, 42}, page);
-    buttons_ = std::make_unique<RunButtons>(strip, [this](Button button) { press(button); });
+    buttons_ = std::make_unique<RunButtons>(strip, demonstration_.state(),
+                                            [this](Button button) { press(button); });
     drawer_ = new TraceDrawer(demonstration_, *body_, *strip, *projector_);
     hint_ = createLabel(names::hintLabel, QString(), font(), strip);
     hint_->setGeometry(691, 25, 180, 13);

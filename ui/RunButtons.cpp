@@ -7,7 +7,8 @@
 
 namespace swapdemo {
 
-RunButtons::RunButtons(QWidget* strip, const std::function<void(Button)>& press) {
+RunButtons::RunButtons(QWidget* strip, const DemonstrationState& state,
+                       const std::function<void(Button)>& press) {
     // Each tooltip says what the button does, then the keys that press it.
     const struct {
         Button button;
@@ -61,12 +62,24 @@ RunButtons::RunButtons(QWidget* strip, const std::function<void(Button)>& press)
         button->setIconSize(QSize(24, 24));
         button->setGeometry(row.geometry);
         button->setToolTip(row.toolTip);
+        buttons_[std::size_t(row.button)] = button;
+        if (row.button == Button::Pause || row.button == Button::Quiz) continue;
         QObject::connect(button, &QPushButton::clicked, button,
                          [press, which = row.button] { press(which); });
-        buttons_[std::size_t(row.button)] = button;
     }
-    button(Button::Pause)->setCheckable(true);
-    button(Button::Quiz)->setCheckable(true);
+    // Pause and Quiz stay down. A click toggles them, and so does a screen reader's toggle
+    // action, which does not click: either presses, unless the core already shows that state.
+    for (const Button which : {Button::Pause, Button::Quiz}) {
+        button(which)->setCheckable(true);
+        QObject::connect(button(which), &QPushButton::toggled, button(which),
+                         [&state, press, which](bool down) {
+                             if (down != isDown(state, which)) press(which);
+                         });
+    }
+}
+
+bool RunButtons::isDown(const DemonstrationState& state, Button which) {
+    return which == Button::Pause ? state.isPaused() : state.isQuestionMode();
 }
 
 void RunButtons::mirror(const DemonstrationState& state) {
@@ -74,8 +87,8 @@ void RunButtons::mirror(const DemonstrationState& state) {
     for (QPushButton* each : buttons_)
         if (each->hasFocus()) focused = each;
     for (const Button which : allButtons) button(which)->setEnabled(state.isEnabled(which));
-    button(Button::Pause)->setChecked(state.isPaused());
-    button(Button::Quiz)->setChecked(state.isQuestionMode());
+    for (const Button which : {Button::Pause, Button::Quiz})
+        button(which)->setChecked(isDown(state, which));
     if (focused != nullptr && !focused->isEnabled()) focusForward(state);
 }
 

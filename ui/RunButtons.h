@@ -15,8 +15,9 @@ namespace swapdemo {
 // Pause is held down while the run goes on by hand, Quiz while question mode is on.
 class RunButtons {
 public:
-    // press: what a click on a button does.
-    RunButtons(QWidget* strip, const std::function<void(Button)>& press);
+    // press: what a click on a button does; state: what the buttons show.
+    RunButtons(QWidget* strip, const DemonstrationState& state,
+               const std::function<void(Button)>& press);
 
     QPushButton* button(Button which) const { return buttons_[std::size_t(which)]; }
 
@@ -28,6 +29,9 @@ public:
     void focusForward(const DemonstrationState& state);
 
 private:
+    // Pause down while the run goes on by hand, Quiz while question mode is on.
+    static bool isDown(const DemonstrationState& state, Button which);
+
     std::array<QPushButton*, buttonCount> buttons_{};
 };
 
