@@ -166,8 +166,8 @@ std::optional<QuizAnswer> Demonstration::ask(const Statement& statement) {
     QuizAnswer answer{statement.targets.front(), statement.value.evaluate(values_), std::nullopt};
     // The learner answers with the event loop running: Back is off meanwhile.
     updateBack();
-    answer.given = questionRequest_({program_.statementText(statement.line), answer.target,
-                                     answer.value});
+    answer.given =
+        questionRequest_({program_.statementText(statement.line), answer.target, answer.value});
     return answer;
 }
 
@@ -253,13 +253,13 @@ void Demonstration::restore(const RunMoment& moment) {
 }
 
 void Demonstration::setButtons(ButtonStates pattern) {
-    pattern[std::size_t(Button::Back)] = !inStatement_ && history_.canGoBack();
+    pattern[std::size_t(Button::Back)] = backAllowed();
     state_.setButtons(pattern);
 }
 
 void Demonstration::updateBack() {
-    const bool enabled = !inStatement_ && history_.canGoBack();
-    if (state_.isEnabled(Button::Back) != enabled) state_.setEnabled(Button::Back, enabled);
+    if (state_.isEnabled(Button::Back) != backAllowed())
+        state_.setEnabled(Button::Back, backAllowed());
 }
 
 }  // namespace swapdemo

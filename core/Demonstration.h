@@ -103,9 +103,11 @@ private:
     void resetCells();
     RunMoment moment() const;
     void restore(const RunMoment& moment);
-    // A run state's button pattern, with Back as updateBack() says.
-    void setButtons(ButtonStates pattern);
     // Back can be pressed while the history has something to undo and no statement is under way.
+    bool backAllowed() const { return !inStatement_ && history_.canGoBack(); }
+    // A run state's button pattern, with Back as backAllowed() says.
+    void setButtons(ButtonStates pattern);
+    // Back's flag, after the history or the statement under way changed.
     void updateBack();
 
     DemonstrationState state_;

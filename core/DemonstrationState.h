@@ -23,7 +23,7 @@ enum class Mark : std::int32_t { Read = -1, Normal = 0, Written = 1 };
 enum class Button { Start, Next, Stop, Auto, Pause, Back, Quiz };
 inline constexpr std::size_t buttonCount = 7;
 inline constexpr std::array<Button, buttonCount> allButtons{
-    Button::Start, Button::Next,  Button::Stop, Button::Auto,
+    Button::Start, Button::Next, Button::Stop, Button::Auto,
     Button::Pause, Button::Back, Button::Quiz};
 using ButtonStates = std::array<bool, buttonCount>;  // enabled flags, indexed by Button
 

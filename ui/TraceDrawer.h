@@ -35,8 +35,6 @@ public:
     void refresh();
     // Ctrl+T; true when the key was the drawer's.
     bool handleKey(const QKeyEvent& event);
-    // None until the drawer first opens.
-    TraceTable* table() const { return table_; }
 
 private:
     void build();

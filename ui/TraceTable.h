@@ -64,7 +64,6 @@ class TraceTable : public QTableView {
 public:
     TraceTable(const Demonstration& demonstration, QWidget* parent);
 
-    TraceTableModel& traceModel() { return model_; }
     void copyTable();
     // Follows the history: the new last row in sight.
     void refresh();
