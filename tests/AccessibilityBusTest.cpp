@@ -100,19 +100,39 @@ bool waitFor(const std::function<bool()>& done, int ms = 5000) {
     return done();
 }
 
-// The events a reader hears, as "type|source name".
-std::vector<std::string> events;
+// The events a reader hears: the type, the source, and the new name a name change carries.
+struct Event {
+    std::string type;
+    Object source;
+    std::string newName;
+};
+std::vector<Event> events;
 
+// No call on the bus from here: libatspi delivers events inside its own waits for a reply, and
+// a call made there loses the string of the one it interrupted.
 void onEvent(AtspiEvent* event, void*) {
-    std::string source;
-    if (event->source != nullptr) source = take(atspi_accessible_get_name(event->source, nullptr));
-    events.push_back(std::string(event->type) + "|" + source);
+    Event heard{event->type, nullptr, {}};
+    if (event->source != nullptr)
+        heard.source = own(static_cast<AtspiAccessible*>(g_object_ref(event->source)));
+    if (heard.type == "object:property-change:accessible-name" &&
+        G_VALUE_HOLDS_STRING(&event->any_data)) {
+        const char* name = g_value_get_string(&event->any_data);
+        if (name != nullptr) heard.newName = name;
+    }
+    events.push_back(std::move(heard));
     g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
-bool heard(const std::string& type, const std::string& sourcePrefix) {
-    for (const std::string& event : events)
-        if (event.rfind(type + "|" + sourcePrefix, 0) == 0) return true;
+// Names are read after the events, outside libatspi's waits; a name change is matched by the
+// name it carried.
+bool heard(const std::string& type, const std::string& namePrefix) {
+    for (const Event& event : events) {
+        if (event.type != type) continue;
+        const std::string name = !event.newName.empty() ? event.newName
+                                 : event.source         ? nameOf(event.source)
+                                                        : "";
+        if (name.rfind(namePrefix, 0) == 0) return true;
+    }
     return false;
 }
 
