@@ -9,17 +9,20 @@
 namespace swapdemo {
 
 Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program program)
-    : program_(std::move(program)), timer_(timer), inputRequest_(std::move(inputRequest)) {
-    state_.setLineCount(program_.listing.size());
+    : program_(std::move(program)),
+      timer_(timer),
+      inputRequest_(std::move(inputRequest)),
+      values_(program_.cellCount()) {
+    state_.setShape(program_.listing.size(), program_.cellCount());
 }
 
 bool Demonstration::setProgram(Program program) {
     if (inStatement_ || !isIdle()) return false;
     program_ = std::move(program);
     nextStep_ = 0;
-    state_.setLineCount(program_.listing.size());
+    values_.assign(program_.cellCount(), 0);
+    state_.setShape(program_.listing.size(), program_.cellCount());
     state_.highlightLine(0);
-    resetCells();
     history_.clear();
     updateBack();
     state_.tellProgramChanged();
@@ -77,7 +80,7 @@ void Demonstration::markUse(const Statement& statement) {
     const auto uses = [](const std::vector<Cell>& cells, Cell cell) {
         return std::find(cells.begin(), cells.end(), cell) != cells.end();
     };
-    for (const Cell cell : program_.variables) {
+    for (Cell cell = 0; cell < program_.cellCount(); ++cell) {
         if (uses(writes, cell)) continue;  // marked written with its new value
         if (uses(reads, cell))
             state_.markRead(cell);
@@ -86,50 +89,74 @@ void Demonstration::markUse(const Statement& statement) {
     }
 }
 
-std::string Demonstration::perform(const Statement& statement) {
-    const auto text = [this](const std::vector<OutputItem>& output) {
-        std::string line;
-        for (const OutputItem& item : output)
-            line += item.variable ? decimal(values_[std::size_t(*item.variable)]) : item.text;
-        return line;
-    };
+void Demonstration::print(const std::string& text, bool endLine) {
+    if (lineOpen_ && !state_.consoleLines().empty())
+        state_.replaceConsoleLine(state_.consoleLines().size() - 1,
+                                  state_.consoleLines().back() + text);
+    else
+        state_.addConsoleLine(text);
+    lineOpen_ = !endLine;
+}
+
+std::optional<std::string> Demonstration::outputText(const Statement& statement) const {
+    std::string text;
+    for (const OutputItem& item : statement.output) {
+        std::string shown = item.text;
+        if (item.value) {
+            const std::optional<std::int32_t> value = item.value->evaluate(values_);
+            if (!value) return std::nullopt;
+            shown = decimal(*value);
+        }
+        const std::size_t length = characterCount(shown);
+        if (length < std::size_t(item.width)) text.append(std::size_t(item.width) - length, ' ');
+        text += shown;
+    }
+    return text;
+}
+
+std::optional<std::string> Demonstration::perform(const Statement& statement) {
     switch (statement.kind) {
         case Statement::Kind::Write:
         case Statement::Kind::WriteLine: {
-            std::string line = text(statement.output);
-            state_.addConsoleLine(line);
-            return line;
+            std::optional<std::string> text = outputText(statement);
+            if (!text) return std::nullopt;
+            // writeln alone on a finished line prints an empty one.
+            if (!text->empty() || statement.kind == Statement::Kind::WriteLine)
+                print(*text, statement.kind == Statement::Kind::WriteLine);
+            return text;
         }
         case Statement::Kind::Read: {
+            InputPrompt prompt{statement.inputTitle, {}};
+            for (const Cell cell : statement.targets)
+                prompt.captions.push_back(program_.caption(cell));
             // The learner answers with the event loop running: Back is off meanwhile.
             updateBack();
-            const TypedNumbers typed = inputRequest_();
-            const std::int32_t numbers[] = {typed.x, typed.y};
+            std::vector<std::int32_t> numbers = inputRequest_(prompt);
+            numbers.resize(statement.targets.size());
             std::string echo;
-            for (std::size_t i = 0; i < statement.targets.size() && i < 2; ++i) {
-                values_[std::size_t(statement.targets[i])] = numbers[i];
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                values_[statement.targets[i]] = numbers[i];
                 echo += (i > 0 ? " " : "") + decimal(numbers[i]);
             }
             for (const Cell cell : statement.targets)
-                state_.setCellValue(cell, values_[std::size_t(cell)], true);
-            // The typed numbers are echoed onto the prompt's line.
-            if (state_.consoleLines().empty())
-                state_.addConsoleLine(echo);
-            else
-                state_.replaceConsoleLine(state_.consoleLines().size() - 1,
-                                          state_.consoleLines().back() + echo);
+                state_.setCellValue(cell, values_[cell], true);
+            // The typed numbers are echoed where the prompt left the line, and Enter ends it.
+            print(echo, true);
             return echo;
         }
         case Statement::Kind::Assign: {
+            const std::optional<std::int32_t> value = statement.value.evaluate(values_);
+            if (!value) return std::nullopt;
             const Cell target = statement.targets.front();
-            values_[std::size_t(target)] = statement.value.evaluate(values_);
-            state_.setCellValue(target, values_[std::size_t(target)], true);
+            values_[target] = *value;
+            state_.setCellValue(target, *value, true);
             break;
         }
+        case Statement::Kind::Wait:
         case Statement::Kind::End:
             break;
     }
-    return {};
+    return std::string();
 }
 
 void Demonstration::executeStep() {
@@ -150,12 +177,18 @@ void Demonstration::executeStep() {
         return;
     }
     HistoryStep step{nextStep_, moment(), {}, {}, {}};
-    state_.highlightLine(statement.line);
+    state_.highlightStatement(nextStep_, statement.line);
     step.answer = ask(statement);
     markUse(statement);
-    step.output = perform(statement);
+    std::optional<std::string> output = perform(statement);
+    if (!output) {
+        failRun(step.before);
+        return;
+    }
+    step.output = std::move(*output);
     moveOn();
-    for (const Cell cell : allCells) step.after[std::size_t(cell)] = state_.cell(cell).value;
+    for (Cell cell = 0; cell < state_.cellCount(); ++cell)
+        step.after.push_back(state_.cell(cell).value);
     history_.add(std::move(step));
     state_.tellHistoryChanged();
 }
@@ -163,17 +196,21 @@ void Demonstration::executeStep() {
 std::optional<QuizAnswer> Demonstration::ask(const Statement& statement) {
     if (statement.kind != Statement::Kind::Assign || !state_.isQuestionMode() || !questionRequest_)
         return std::nullopt;
-    QuizAnswer answer{statement.targets.front(), statement.value.evaluate(values_), std::nullopt};
+    const std::optional<std::int32_t> value = statement.value.evaluate(values_);
+    // A division by zero ends the run instead: there is nothing to predict.
+    if (!value) return std::nullopt;
+    const Cell target = statement.targets.front();
+    QuizAnswer answer{target, *value, std::nullopt};
     // The learner answers with the event loop running: Back is off meanwhile.
     updateBack();
-    answer.given =
-        questionRequest_({program_.statementText(statement.line), answer.target, answer.value});
+    answer.given = questionRequest_({statement.text, program_.caption(target), *value});
     return answer;
 }
 
 void Demonstration::beginRun() {
     history_.clear();
     state_.clearConsole();
+    lineOpen_ = false;
     state_.tellHistoryChanged();
 }
 
@@ -210,19 +247,29 @@ void Demonstration::togglePause() {
 }
 
 void Demonstration::resetCells() {
-    for (const Cell cell : allCells) state_.setCellValue(cell, std::nullopt, false);
-    for (const Cell cell : allCells) state_.markNormal(cell);
+    for (Cell cell = 0; cell < state_.cellCount(); ++cell)
+        state_.setCellValue(cell, std::nullopt, false);
+    for (Cell cell = 0; cell < state_.cellCount(); ++cell) state_.markNormal(cell);
 }
 
-void Demonstration::stop() {
-    history_.end(moment());
+void Demonstration::stop() { endRun(moment(), false); }
+
+void Demonstration::failRun(const RunMoment& before) {
+    state_.addConsoleLine(divisionByZeroText);
+    lineOpen_ = false;
+    endRun(before, true);
+}
+
+void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
+    history_.end(std::move(ending));
     timer_.disable();
     auto_ = false;
     nextStep_ = 0;
-    state_.highlightLine(0);
+    if (!keepHighlight) state_.highlightLine(0);
     setButtons(idleButtons);
     resetCells();
     state_.addConsoleLine(finishedText);
+    lineOpen_ = false;
     state_.tellHistoryChanged();
 }
 
@@ -235,19 +282,27 @@ void Demonstration::back() {
 }
 
 RunMoment Demonstration::moment() const {
-    RunMoment moment{state_.highlightedLine(), {}, state_.consoleLines(), values_, nextStep_};
-    for (const Cell cell : allCells) moment.cells[std::size_t(cell)] = state_.cell(cell);
+    RunMoment moment{state_.highlightedLine(),
+                     state_.currentStatement(),
+                     {},
+                     state_.consoleLines(),
+                     lineOpen_,
+                     values_,
+                     nextStep_};
+    for (Cell cell = 0; cell < state_.cellCount(); ++cell)
+        moment.cells.push_back(state_.cell(cell));
     return moment;
 }
 
 void Demonstration::restore(const RunMoment& moment) {
-    state_.highlightLine(moment.highlightedLine);
-    for (const Cell cell : allCells) {
-        const CellState& shown = moment.cells[std::size_t(cell)];
+    state_.highlightStatement(moment.currentStatement, moment.highlightedLine);
+    for (Cell cell = 0; cell < moment.cells.size(); ++cell) {
+        const CellState& shown = moment.cells[cell];
         state_.setCellValue(cell, shown.value, false);
         state_.markCell(cell, shown.mark);
     }
     state_.setConsole(moment.console);
+    lineOpen_ = moment.lineOpen;
     values_ = moment.values;
     nextStep_ = moment.nextStep;
 }

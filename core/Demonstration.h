@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "DemonstrationState.h"
 #include "History.h"
@@ -22,28 +24,31 @@ public:
     virtual bool isEnabled() const = 0;
 };
 
-// The two integers the learner types at the demonstrated program's readln.
-struct TypedNumbers {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
+// What a read statement asks the learner for: the dialog's title and one number for each
+// caption, in order.
+struct InputPrompt {
+    std::string title;
+    std::vector<std::string> captions;
 };
 
-// Blocks until the learner has given both numbers; there is no cancel path.
-using InputRequest = std::function<TypedNumbers()>;
+// Blocks until the learner has given every number; there is no cancel path. Gives one number
+// per caption.
+using InputRequest = std::function<std::vector<std::int32_t>(const InputPrompt&)>;
 
 inline constexpr const char* finishedText = "Программа закончена...";
+inline constexpr const char* divisionByZeroText = "Ошибка выполнения: деление на ноль.";
 
 // The step machine and run control over one DemonstrationState: one interpreter for the
 // statements of any program.
 class Demonstration {
 public:
     // Starts idle: no current line, every cell undefined, only Start and Auto enabled.
-    Demonstration(Timer& timer, InputRequest inputRequest, Program program = swapThroughThird());
+    Demonstration(Timer& timer, InputRequest inputRequest, Program program);
 
     const DemonstrationState& state() const { return state_; }
     const Program& program() const { return program_; }
     // Another program, while idle (a run's program stays until the run ends): its listing
-    // without a current line, its cells undefined, the console as it was.
+    // without a current line, its cells, one per variable, undefined, the console as it was.
     bool setProgram(Program program);
     void setObserver(StateObserver* observer) { state_.setObserver(observer); }
     // Where question mode asks its questions; without one, no question is asked.
@@ -66,10 +71,8 @@ public:
     bool isInStatement() const { return inStatement_; }
     // The position in the program's statements of the one the next step performs.
     std::size_t nextStep() const { return nextStep_; }
-    // The demonstrated program's variables.
-    std::int32_t x() const { return values_[0]; }
-    std::int32_t y() const { return values_[1]; }
-    std::int32_t t() const { return values_[2]; }
+    // The value of one of the demonstrated program's variables.
+    std::int32_t value(Cell cell) const { return values_.at(cell); }
     // The current run's executed statements, or the last run's once it has ended; empty before
     // any run and after another program is chosen.
     const History& history() const { return history_; }
@@ -85,14 +88,24 @@ private:
     void togglePause();
     // The stop action: ends the run, whether the learner asked or the program reached its end.
     void stop();
+    // The stop action, with the moment a step back returns to and whether the highlight goes.
+    void endRun(RunMoment ending, bool keepHighlight);
     void back();
     // A new run: a new history, on a clear console.
     void beginRun();
 
     // Performs the statement the next-step field names and moves the field on.
     void executeStep();
-    // Gives what the statement put on the console.
-    std::string perform(const Statement& statement);
+    // Gives what the statement put on the console; none when it divided by zero.
+    std::optional<std::string> perform(const Statement& statement);
+    // Puts text on the console where the program's output stands: on the unfinished last line,
+    // else on a new line; endLine finishes the line.
+    void print(const std::string& text, bool endLine);
+    // What a write statement's items put on the screen; none when one divides by zero.
+    std::optional<std::string> outputText(const Statement& statement) const;
+    // The statement at the position divided by zero: the run ends as Stop ends it, with the
+    // error on the screen and the statement's line still highlighted.
+    void failRun(const RunMoment& before);
     // In question mode, an assignment's question and the learner's answer, before it executes.
     std::optional<QuizAnswer> ask(const Statement& statement);
     // Marks the cells of the program by a statement's use of them: the cells it writes written,
@@ -118,7 +131,9 @@ private:
     bool auto_ = false;
     bool inStatement_ = false;
     std::size_t nextStep_ = 0;
-    std::array<std::int32_t, 3> values_{};
+    std::vector<std::int32_t> values_;
+    // The console's last line is unfinished: a write continues it.
+    bool lineOpen_ = false;
     History history_;
 };
 

@@ -11,22 +11,31 @@ std::size_t sameLeadingLines(const std::vector<std::string>& before,
     return same;
 }
 
-void DemonstrationState::highlightLine(std::int32_t n) {
-    const bool exists = n >= 1 && static_cast<std::size_t>(n) <= lineCount_;
-    highlighted_ = exists ? n : 0;
+void DemonstrationState::setShape(std::size_t lineCount, std::size_t cellCount) {
+    lineCount_ = lineCount;
+    cells_.assign(cellCount, CellState{});
+}
+
+void DemonstrationState::highlightLine(std::int32_t n) { highlightStatement(std::nullopt, n); }
+
+void DemonstrationState::highlightStatement(std::optional<std::size_t> position,
+                                            std::int32_t line) {
+    const bool exists = line >= 1 && static_cast<std::size_t>(line) <= lineCount_;
+    highlighted_ = exists ? line : 0;
+    current_ = exists ? position : std::nullopt;
     tell([](StateObserver& o) { o.listingChanged(); });
 }
 
 void DemonstrationState::setCellValue(Cell cell, std::optional<std::int32_t> value,
                                       bool markWritten) {
-    cells_[index(cell)].value = value;
+    cells_.at(cell).value = value;
     tell([cell](StateObserver& o) { o.cellChanged(cell); });
     if (markWritten) this->markWritten(cell);
 }
 
 void DemonstrationState::markCell(Cell cell, Mark mark) {
     if (mark != Mark::Read && mark != Mark::Normal && mark != Mark::Written) return;
-    cells_[index(cell)].mark = mark;
+    cells_.at(cell).mark = mark;
     tell([cell](StateObserver& o) { o.cellChanged(cell); });
 }
 

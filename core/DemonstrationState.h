@@ -14,8 +14,10 @@
 
 namespace swapdemo {
 
-enum class Cell { X, Y, T };
-inline constexpr std::array<Cell, 3> allCells{Cell::X, Cell::Y, Cell::T};
+// A memory cell, by its variable's place among the program's variables, from 0.
+using Cell = std::size_t;
+// A program declares one to this many variables.
+inline constexpr std::size_t maxCells = 6;
 
 // Which way the current statement uses a cell.
 enum class Mark : std::int32_t { Read = -1, Normal = 0, Written = 1 };
@@ -68,8 +70,12 @@ public:
 
     // Listing: lines are numbered from 1; 0 means no current line.
     std::int32_t highlightedLine() const { return highlighted_; }
-    // Memory cells.
-    const CellState& cell(Cell cell) const { return cells_[index(cell)]; }
+    // Memory cells, one per variable of the program.
+    std::size_t cellCount() const { return cells_.size(); }
+    const CellState& cell(Cell cell) const { return cells_.at(cell); }
+    // The statement whose line is highlighted, by its position in the program; none with no
+    // current line.
+    std::optional<std::size_t> currentStatement() const { return current_; }
     // The console, the demonstrated program's screen: an ordered list of lines, counted from 0.
     const std::vector<std::string>& consoleLines() const { return console_; }
     // Buttons' enabled flags.
@@ -83,10 +89,13 @@ public:
 protected:
     friend class Demonstration;
 
-    // The listing's length, which bounds the lines that can be highlighted.
-    void setLineCount(std::size_t count) { lineCount_ = count; }
+    // The listing's length, which bounds the lines that can be highlighted, and the number of
+    // cells, each then without a value on the normal colour.
+    void setShape(std::size_t lineCount, std::size_t cellCount);
     // Highlights line n if the program has it; any other n, 0 included, highlights nothing.
     void highlightLine(std::int32_t n);
+    // Highlights the line of the statement at a position; none highlights nothing.
+    void highlightStatement(std::optional<std::size_t> position, std::int32_t line);
     // Sets the cell's value, none for no value; with markWritten set the cell is then marked
     // written.
     void setCellValue(Cell cell, std::optional<std::int32_t> value, bool markWritten);
@@ -117,7 +126,8 @@ private:
 
     std::size_t lineCount_ = 0;
     std::int32_t highlighted_ = 0;
-    std::array<CellState, 3> cells_{};
+    std::optional<std::size_t> current_;
+    std::vector<CellState> cells_;
     std::vector<std::string> console_;
     ButtonStates buttons_ = idleButtons;
     bool questionMode_ = false;

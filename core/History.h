@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,9 +15,11 @@ namespace swapdemo {
 // window back exactly as it was.
 struct RunMoment {
     std::int32_t highlightedLine = 0;
-    std::array<CellState, 3> cells{};
+    std::optional<std::size_t> currentStatement;
+    std::vector<CellState> cells;
     std::vector<std::string> console;
-    std::array<std::int32_t, 3> values{};
+    bool lineOpen = false;  // the console's last line is unfinished
+    std::vector<std::int32_t> values;
     std::size_t nextStep = 0;
 
     bool operator==(const RunMoment&) const = default;
@@ -29,7 +30,7 @@ struct HistoryStep {
     std::size_t position = 0;  // the statement's position in the program
     RunMoment before;
     // The variables after it, indexed by Cell; none for a variable not yet given a value.
-    std::array<std::optional<std::int32_t>, 3> after{};
+    std::vector<std::optional<std::int32_t>> after;
     std::string output;  // what it put on the console
     // In question mode, an assignment's question and the learner's answer.
     std::optional<QuizAnswer> answer;

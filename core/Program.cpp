@@ -1,8 +1,7 @@
 #include "Program.h"
 
 #include <algorithm>
-#include <string_view>
-#include <utility>
+#include <cctype>
 
 namespace swapdemo {
 
@@ -13,156 +12,112 @@ std::int32_t wrap(std::int64_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-const std::string prompt = "Введите x и y: ";
-
-// The lines every shipped program shares, around its own statements: the header with its
-// declaration, then the prompt and the read, then the statements, then the result and the end.
-Program swapProgram(std::string declaration, std::vector<Cell> variables,
-                    std::vector<std::pair<std::string, Statement>> swap, std::string description) {
-    Program program;
-    program.listing = {
-        "program lab;",   "var ", std::move(declaration), "begin", "  write('Введите x и y: ');",
-        "  readln(x, y);"};
-    program.variables = std::move(variables);
-    program.statements = {Statement::write(5, {{prompt, std::nullopt}}),
-                          Statement::read(6, {Cell::X, Cell::Y})};
-    for (auto& [text, statement] : swap) {
-        program.listing.push_back(std::move(text));
-        statement.line = std::int32_t(program.listing.size());
-        program.statements.push_back(std::move(statement));
-    }
-    program.listing.push_back("  writeln('Новые x и y: ',x,' ',y);");
-    program.statements.push_back(Statement::writeLine(
-        std::int32_t(program.listing.size()),
-        {{"Новые x и y: ", std::nullopt}, {"", Cell::X}, {" ", std::nullopt}, {"", Cell::Y}}));
-    program.listing.push_back("end.");
-    program.statements.push_back(Statement::end(std::int32_t(program.listing.size())));
-    program.description = std::move(description);
-    return program;
+void addOnce(std::vector<Cell>& cells, Cell cell) {
+    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
 }
 
 }  // namespace
 
 std::vector<Cell> Expression::reads() const {
-    if (kind == Kind::Variable || left == right) return {left};
-    return {left, right};
+    std::vector<Cell> cells;
+    for (const Node& node : postfix)
+        if (node.op == Op::Variable) addOnce(cells, Cell(node.value));
+    return cells;
 }
 
-std::int32_t Expression::evaluate(const std::array<std::int32_t, 3>& values) const {
-    const std::int64_t a = values[std::size_t(left)], b = values[std::size_t(right)];
-    switch (kind) {
-        case Kind::Variable:
-            break;
-        case Kind::Sum:
-            return wrap(a + b);
-        case Kind::Difference:
-            return wrap(a - b);
+std::optional<std::int32_t> Expression::evaluate(const std::vector<std::int32_t>& values) const {
+    std::vector<std::int64_t> stack;
+    stack.reserve(postfix.size());
+    for (const Node& node : postfix) {
+        switch (node.op) {
+            case Op::Literal:
+                stack.push_back(node.value);
+                continue;
+            case Op::Variable:
+                stack.push_back(values.at(std::size_t(node.value)));
+                continue;
+            case Op::Negate:
+                stack.back() = wrap(-stack.back());
+                continue;
+            case Op::Abs:
+                stack.back() = wrap(stack.back() < 0 ? -stack.back() : stack.back());
+                continue;
+            case Op::Sqr:
+                stack.back() = wrap(stack.back() * stack.back());
+                continue;
+            default:
+                break;
+        }
+        const std::int64_t right = stack.back();
+        stack.pop_back();
+        std::int64_t& left = stack.back();
+        switch (node.op) {
+            case Op::Add:
+                left = wrap(left + right);
+                break;
+            case Op::Subtract:
+                left = wrap(left - right);
+                break;
+            case Op::Multiply:
+                left = wrap(left * right);
+                break;
+            case Op::Div:
+                if (right == 0) return std::nullopt;
+                left = wrap(left / right);  // C++ truncates toward zero, as Pascal's div
+                break;
+            case Op::Mod:
+                if (right == 0) return std::nullopt;
+                left = wrap(left % right);  // the dividend's sign, as Pascal's mod
+                break;
+            default:
+                break;
+        }
     }
-    return std::int32_t(a);
-}
-
-Statement Statement::write(std::int32_t line, std::vector<OutputItem> output) {
-    Statement s;
-    s.kind = Kind::Write;
-    s.line = line;
-    s.output = std::move(output);
-    return s;
-}
-
-Statement Statement::read(std::int32_t line, std::vector<Cell> targets) {
-    Statement s;
-    s.kind = Kind::Read;
-    s.line = line;
-    s.targets = std::move(targets);
-    return s;
-}
-
-Statement Statement::assign(std::int32_t line, Cell target, Expression value) {
-    Statement s;
-    s.kind = Kind::Assign;
-    s.line = line;
-    s.targets = {target};
-    s.value = value;
-    return s;
-}
-
-Statement Statement::writeLine(std::int32_t line, std::vector<OutputItem> output) {
-    Statement s = write(line, std::move(output));
-    s.kind = Kind::WriteLine;
-    return s;
-}
-
-Statement Statement::end(std::int32_t line) {
-    Statement statement;
-    statement.line = line;
-    return statement;
+    return stack.empty() ? 0 : std::int32_t(stack.back());
 }
 
 std::vector<Cell> Statement::reads() const {
+    std::vector<Cell> cells;
     switch (kind) {
         case Kind::Assign:
             return value.reads();
         case Kind::Write:
-        case Kind::WriteLine: {
-            std::vector<Cell> cells;
+        case Kind::WriteLine:
             for (const OutputItem& item : output)
-                if (item.variable &&
-                    std::find(cells.begin(), cells.end(), *item.variable) == cells.end())
-                    cells.push_back(*item.variable);
-            return cells;
-        }
+                if (item.value)
+                    for (const Cell cell : item.value->reads()) addOnce(cells, cell);
+            break;
         case Kind::Read:
+        case Kind::Wait:
         case Kind::End:
             break;
     }
-    return {};
+    return cells;
 }
 
 std::vector<Cell> Statement::writes() const {
     return kind == Kind::Read || kind == Kind::Assign ? targets : std::vector<Cell>{};
 }
 
-bool Program::declares(Cell cell) const {
-    return std::find(variables.begin(), variables.end(), cell) != variables.end();
+std::string Program::caption(Cell cell) const {
+    std::string name = variables.at(cell);
+    if (name.size() == 1) name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
 }
 
-std::string Program::statementText(std::int32_t line) const {
-    if (line < 1 || std::size_t(line) > listing.size()) return {};
-    std::string_view text = listing[std::size_t(line - 1)];
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    if (text.ends_with(';')) text.remove_suffix(1);
-    return std::string(text);
+std::size_t characterCount(std::string_view text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
-Program swapThroughThird() {
-    return swapProgram(
-        "  x, y, t: integer;", {Cell::X, Cell::Y, Cell::T},
-        {{"  t := x;", Statement::assign(0, Cell::T, Expression::variable(Cell::X))},
-         {"  x := y;", Statement::assign(0, Cell::X, Expression::variable(Cell::Y))},
-         {"  y := t;", Statement::assign(0, Cell::Y, Expression::variable(Cell::T))}},
-        "Обмен через третью переменную");
-}
-
-Program swapByTwoAssignments() {
-    return swapProgram(
-        "  x, y: integer;", {Cell::X, Cell::Y},
-        {{"  x := y;", Statement::assign(0, Cell::X, Expression::variable(Cell::Y))},
-         {"  y := x;", Statement::assign(0, Cell::Y, Expression::variable(Cell::X))}},
-        "Обмен двумя присваиваниями");
-}
-
-Program swapWithoutThird() {
-    return swapProgram(
-        "  x, y: integer;", {Cell::X, Cell::Y},
-        {{"  x := x + y;", Statement::assign(0, Cell::X, Expression::sum(Cell::X, Cell::Y))},
-         {"  y := x - y;", Statement::assign(0, Cell::Y, Expression::difference(Cell::X, Cell::Y))},
-         {"  x := x - y;",
-          Statement::assign(0, Cell::X, Expression::difference(Cell::X, Cell::Y))}},
-        "Обмен без третьей переменной");
-}
-
-std::vector<Program> shippedPrograms() {
-    return {swapThroughThird(), swapByTwoAssignments(), swapWithoutThird()};
+std::string inputTitle(const std::vector<std::string>& names) {
+    std::string title = "Введите ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) title += i + 1 == names.size() ? " и " : ", ";
+        title += names[i];
+    }
+    return title + ":";
 }
 
 }  // namespace swapdemo

@@ -1,89 +1,105 @@
 #pragma once
 
 // The demonstrated program as a value: its listing, the variables it declares and its
-// statements, each with its line in the listing, what it does and which cells it reads and
-// writes. One interpreter (Demonstration) executes any statement of any such program. The
-// programs we ship are values built by functions; a teacher's own would be built the same way.
+// statements, each with its line in the listing, its text, what it does and which cells it reads
+// and writes. One interpreter (Demonstration) executes any statement of any such program. The
+// parser (pascal/Parser.h) builds programs from Pascal text.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DemonstrationState.h"
 
 namespace swapdemo {
 
-// An integer expression of a straight-line program: a variable, or the sum or the difference
-// of two. Arithmetic is Pascal's 32-bit integer without overflow checks: it wraps around.
+// An integer expression of a straight-line program as a small tree, kept in postfix order: the
+// operands of each operator come before it. Arithmetic is Pascal's 32-bit integer without
+// overflow checks: it wraps around; div truncates toward zero and mod takes the dividend's sign.
 struct Expression {
-    enum class Kind { Variable, Sum, Difference };
+    enum class Op : std::uint8_t {
+        Literal,   // value
+        Variable,  // the variable whose cell is value
+        Negate,
+        Abs,
+        Sqr,
+        Add,
+        Subtract,
+        Multiply,
+        Div,
+        Mod,
+    };
+    struct Node {
+        Op op = Op::Literal;
+        std::int32_t value = 0;
 
-    Kind kind = Kind::Variable;
-    Cell left = Cell::X;
-    Cell right = Cell::X;  // for a sum or a difference
+        bool operator==(const Node&) const = default;
+    };
 
-    static Expression variable(Cell cell) { return {Kind::Variable, cell, cell}; }
-    static Expression sum(Cell left, Cell right) { return {Kind::Sum, left, right}; }
-    static Expression difference(Cell left, Cell right) { return {Kind::Difference, left, right}; }
+    std::vector<Node> postfix;
 
+    static Expression literal(std::int32_t value) { return {{{Op::Literal, value}}}; }
+    static Expression variable(Cell cell) { return {{{Op::Variable, std::int32_t(cell)}}}; }
+
+    // The variables it reads, each once, in the order they first appear.
     std::vector<Cell> reads() const;
-    // The value, from the variables' values indexed by Cell.
-    std::int32_t evaluate(const std::array<std::int32_t, 3>& values) const;
+    // The value from the variables' values, indexed by Cell; none when it divides by zero.
+    std::optional<std::int32_t> evaluate(const std::vector<std::int32_t>& values) const;
+
+    bool operator==(const Expression&) const = default;
 };
 
-// One item a write statement puts on the screen: a text, or a variable's value in decimal.
+// One item a write statement puts on the screen: a text, or an expression's value in decimal;
+// right-aligned in width characters when it is shorter.
 struct OutputItem {
     std::string text;
-    std::optional<Cell> variable;
+    std::optional<Expression> value;
+    std::int32_t width = 0;
+
+    bool operator==(const OutputItem&) const = default;
 };
 
 struct Statement {
     enum class Kind {
-        Write,      // write(...): a new line on the console
-        Read,       // readln(...): the learner's numbers into the variables, echoed on the line
+        Write,      // write(...): continues the current screen line
+        WriteLine,  // writeln(...): ends the current screen line after the items
+        Read,       // read(...) or readln(...): the learner's numbers into the variables
+        Wait,       // readln alone: waits for Enter, changes nothing
         Assign,     // v := expression
-        WriteLine,  // writeln(...): a new line on the console
         End,        // the end of the program: the run stops
     };
 
     Kind kind = Kind::End;
-    std::int32_t line = 0;           // its line in the listing, from 1
-    std::vector<OutputItem> output;  // what a write puts on the console
+    std::int32_t line = 0;           // the line of the listing where it begins, from 1
+    std::string text;                // as the listing says it, on one line: "t := x"
+    std::vector<OutputItem> output;  // what a write puts on the screen
     std::vector<Cell> targets;       // the variables a read or an assignment writes
     Expression value;                // what an assignment assigns
-
-    static Statement write(std::int32_t line, std::vector<OutputItem> output);
-    static Statement read(std::int32_t line, std::vector<Cell> targets);
-    static Statement assign(std::int32_t line, Cell target, Expression value);
-    static Statement writeLine(std::int32_t line, std::vector<OutputItem> output);
-    static Statement end(std::int32_t line);
+    std::string inputTitle;          // a read's dialog title: "Введите a, b и c:"
 
     std::vector<Cell> reads() const;
     std::vector<Cell> writes() const;
 };
 
 struct Program {
-    std::vector<std::string> listing;  // the program's text, one entry per line
-    std::vector<Cell> variables;       // the variables it declares
-    std::vector<Statement> statements;
-    std::string description;  // the short line at the bottom right of the window
+    std::vector<std::string> listing;    // the program's text, one entry per line
+    std::vector<std::string> variables;  // the names it declares, in order, as declared
+    std::vector<Statement> statements;   // the last is the end
+    std::string task;                    // the task line above the listing
+    std::string description;             // the short line at the bottom right of the window
 
-    bool declares(Cell cell) const;
-    // A line of the listing as a statement is said and written in a trace table: without its
-    // indentation and its closing semicolon. Empty for a line the listing lacks.
-    std::string statementText(std::int32_t line) const;
+    std::size_t cellCount() const { return variables.size(); }
+    // A variable's caption: a one-letter name in capitals, a longer one as declared.
+    std::string caption(Cell cell) const;
 };
 
-inline constexpr const char* taskText = "Задание: обменять значения двух переменных.";
+// How many characters UTF-8 text holds.
+std::size_t characterCount(std::string_view text);
 
-// The swap through a third variable, the default.
-Program swapThroughThird();
-// The swap beginners write, x := y; y := x, which loses x.
-Program swapByTwoAssignments();
-// The swap without a third variable: x := x + y; y := x - y; x := x - y.
-Program swapWithoutThird();
-// The three, the default first.
-std::vector<Program> shippedPrograms();
+// A read's dialog title from its variables' names: "Введите n:", "Введите a, b и c:".
+std::string inputTitle(const std::vector<std::string>& names);
 
 }  // namespace swapdemo

@@ -5,20 +5,13 @@
 
 namespace swapdemo {
 
-namespace {
-
-std::string cellName(Cell cell) {
-    constexpr const char* names[] = {"X", "Y", "T"};
-    return names[std::size_t(cell)];
+std::string questionText(const std::string& target) {
+    return "Что будет записано в " + target + "?";
 }
 
-}  // namespace
-
-std::string questionText(Cell target) { return "Что будет записано в " + cellName(target) + "?"; }
-
-std::string verdictText(const QuizAnswer& answer) {
+std::string verdictText(const QuizAnswer& answer, const std::string& target) {
     if (answer.isRight()) return "Верно!";
-    return "Неверно: в " + cellName(answer.target) + " будет " + decimal(answer.value) + ".";
+    return "Неверно: в " + target + " будет " + decimal(answer.value) + ".";
 }
 
 std::string answerText(const QuizAnswer& answer) {

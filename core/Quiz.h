@@ -14,15 +14,15 @@ class History;
 // Question mode: before an assignment executes, the learner says what its target will hold.
 struct Question {
     std::string statement;  // the assignment as the listing says it, "t := x"
-    Cell target;
-    std::int32_t value;  // what the target will hold
+    std::string target;     // its target's caption, "T"
+    std::int32_t value;     // what the target will hold
 };
 
 // The learner's answer: a number, or none for "I don't know".
 using QuestionRequest = std::function<std::optional<std::int32_t>(const Question&)>;
 
 struct QuizAnswer {
-    Cell target = Cell::X;
+    Cell target = 0;
     std::int32_t value = 0;
     std::optional<std::int32_t> given;
 
@@ -30,10 +30,10 @@ struct QuizAnswer {
     bool operator==(const QuizAnswer&) const = default;
 };
 
-// "Что будет записано в T?"
-std::string questionText(Cell target);
+// "Что будет записано в T?", of the target's caption.
+std::string questionText(const std::string& target);
 // "Верно!", or the true value: "Неверно: в T будет 5.", for a wrong answer and for none.
-std::string verdictText(const QuizAnswer& answer);
+std::string verdictText(const QuizAnswer& answer, const std::string& target);
 // The answer as the trace table writes it: "5, верно", "7, неверно", "не знаю".
 std::string answerText(const QuizAnswer& answer);
 // "Верных ответов: 2 из 3", over the answers of the run's steps; empty when none was asked.

@@ -1,6 +1,5 @@
 #include "StepSummary.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -9,8 +8,6 @@
 namespace swapdemo {
 
 namespace {
-
-constexpr std::string_view cellNames[] = {"X", "Y", "T"};
 
 // The console's lines that are new or changed, joined by blanks.
 std::string newConsoleText(const DemonstrationState& before, const DemonstrationState& after) {
@@ -22,8 +19,10 @@ std::string newConsoleText(const DemonstrationState& before, const Demonstration
 }
 
 bool sameCells(const DemonstrationState& before, const DemonstrationState& after) {
-    return std::all_of(allCells.begin(), allCells.end(),
-                       [&](Cell cell) { return before.cell(cell) == after.cell(cell); });
+    if (before.cellCount() != after.cellCount()) return false;
+    for (Cell cell = 0; cell < after.cellCount(); ++cell)
+        if (before.cell(cell) != after.cell(cell)) return false;
+    return true;
 }
 
 }  // namespace
@@ -34,14 +33,17 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
     const std::int32_t line = after.highlightedLine();
     // The run ended: the closing line says it all.
     if (line == 0) return before.highlightedLine() != 0 ? screen : std::string();
-    if (line == before.highlightedLine() && screen.empty() && sameCells(before, after)) return {};
-    std::string summary =
-        "Строка " + std::to_string(line) + ": " + program.statementText(line) + ".";
-    for (const Cell cell : allCells) {
+    const std::optional<std::size_t> current = after.currentStatement();
+    if (current == before.currentStatement() && screen.empty() && sameCells(before, after))
+        return {};
+    std::string summary = "Строка " + std::to_string(line) + ":";
+    if (current && *current < program.statements.size())
+        summary += " " + program.statements[*current].text + ".";
+    for (Cell cell = 0; cell < after.cellCount() && cell < program.cellCount(); ++cell) {
         const CellState& state = after.cell(cell);
-        if (state.mark == Mark::Written && state.value && state != before.cell(cell))
-            summary += " " + std::string(cellNames[std::size_t(cell)]) + " равно " +
-                       decimal(*state.value) + ".";
+        const bool changed = cell >= before.cellCount() || state != before.cell(cell);
+        if (state.mark == Mark::Written && state.value && changed)
+            summary += " " + program.caption(cell) + " равно " + decimal(*state.value) + ".";
     }
     if (!screen.empty()) summary += " Экран: " + screen;
     return summary;
@@ -49,9 +51,9 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
 
 std::string summarizeBack(const Program& program, std::size_t nextStep) {
     if (nextStep >= program.statements.size()) return {};
-    const std::int32_t line = program.statements[nextStep].line;
-    if (line < 1 || std::size_t(line) > program.listing.size()) return {};
-    return "Назад: строка " + std::to_string(line) + ", " + program.statementText(line);
+    const Statement& statement = program.statements[nextStep];
+    if (statement.line < 1 || std::size_t(statement.line) > program.listing.size()) return {};
+    return "Назад: строка " + std::to_string(statement.line) + ", " + statement.text;
 }
 
 }  // namespace swapdemo

@@ -27,9 +27,9 @@ InputDialog* inputDialog(const MainWindow& window) {
     return find<InputDialog>(window, names::inputDialog);
 }
 
-void typeAndConfirm(InputDialog& dialog, const QString& x, const QString& y) {
-    QTest::keyClicks(find<QLineEdit>(dialog, names::xBox), x);
-    QTest::keyClicks(find<QLineEdit>(dialog, names::yBox), y);
+void typeAndConfirm(InputDialog& dialog, const QStringList& numbers) {
+    for (qsizetype row = 0; row < numbers.size(); ++row)
+        QTest::keyClicks(find<QLineEdit>(dialog, names::inputBox(std::size_t(row))), numbers[row]);
     QTest::mouseClick(find<QPushButton>(dialog, names::okButton), Qt::LeftButton);
 }
 
@@ -38,8 +38,8 @@ DialogAnswerer::DialogAnswerer(const MainWindow& window, Answer answer)
     dialog_.installEventFilter(this);
 }
 
-DialogAnswerer::DialogAnswerer(const MainWindow& window, const QString& x, const QString& y)
-    : DialogAnswerer(window, [x, y](InputDialog& dialog) { typeAndConfirm(dialog, x, y); }) {}
+DialogAnswerer::DialogAnswerer(const MainWindow& window, const QStringList& numbers)
+    : DialogAnswerer(window, [numbers](InputDialog& dialog) { typeAndConfirm(dialog, numbers); }) {}
 
 bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -34,16 +35,18 @@ T* find(const QObject& parent, const QString& name) {
 QPushButton* button(const MainWindow& window, Button which);
 InputDialog* inputDialog(const MainWindow& window);
 
-// Types x and y into the dialog's boxes, key by key, and clicks OK.
-void typeAndConfirm(InputDialog& dialog, const QString& x, const QString& y);
+// Types the numbers into the dialog's boxes, one each, key by key, and clicks OK.
+void typeAndConfirm(InputDialog& dialog, const QStringList& numbers);
 
 // Answers the input dialog each time it appears, once it is fully shown.
 class DialogAnswerer : public QObject {
 public:
     using Answer = std::function<void(InputDialog&)>;
     DialogAnswerer(const MainWindow& window, Answer answer);
-    // Types x and y and clicks OK.
-    DialogAnswerer(const MainWindow& window, const QString& x, const QString& y);
+    // Types the numbers and clicks OK.
+    DialogAnswerer(const MainWindow& window, const QStringList& numbers);
+    DialogAnswerer(const MainWindow& window, const QString& x, const QString& y)
+        : DialogAnswerer(window, QStringList{x, y}) {}
 
     int answered() const { return answered_; }
 

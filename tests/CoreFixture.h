@@ -13,6 +13,14 @@
 #include <vector>
 
 #include "Demonstration.h"
+#include "ShippedLessons.h"
+
+// The cells a state shows, by place.
+inline std::vector<swapdemo::Cell> cellsOf(const swapdemo::DemonstrationState& state) {
+    std::vector<swapdemo::Cell> cells;
+    for (swapdemo::Cell cell = 0; cell < state.cellCount(); ++cell) cells.push_back(cell);
+    return cells;
+}
 
 class FakeTimer : public swapdemo::Timer {
 public:
@@ -58,7 +66,7 @@ public:
 // The state with its operations open to the tests of the state itself.
 class OpenState : public swapdemo::DemonstrationState {
 public:
-    OpenState() { setLineCount(11); }
+    OpenState() { setShape(11, 3); }
     explicit OpenState(const DemonstrationState& state) : DemonstrationState(state) {}
     using DemonstrationState::addConsoleLine;
     using DemonstrationState::clearConsole;
@@ -71,9 +79,10 @@ public:
 };
 
 struct CoreFixture {
-    explicit CoreFixture(swapdemo::Program program = swapdemo::swapThroughThird())
+    explicit CoreFixture(swapdemo::Program program = swapThroughThird())
         : demo(
-              timer, [this] { return answer(); }, std::move(program)) {
+              timer, [this](const swapdemo::InputPrompt& prompt) { return answer(prompt); },
+              std::move(program)) {
         timer.setOnTick([this] { demo.tick(); });
         demo.setQuestionRequest([this](const swapdemo::Question& question) {
             questions.push_back(question);
@@ -87,19 +96,22 @@ struct CoreFixture {
         });
     }
 
-    swapdemo::TypedNumbers answer() {
+    std::vector<std::int32_t> answer(const swapdemo::InputPrompt& prompt) {
         ++requests;
+        prompts.push_back(prompt);
         timerEnabledDuringRead = timerEnabledDuringRead || timer.isEnabled();
         timer.advance(readMs);  // the learner takes this long to answer
         if (duringRead) duringRead();
         if (inputs.empty()) return {};
-        const swapdemo::TypedNumbers next = inputs.front();
+        const std::vector<std::int32_t> next = inputs.front();
         inputs.pop_front();
         return next;
     }
 
     FakeTimer timer;
-    std::deque<swapdemo::TypedNumbers> inputs;
+    // The numbers to type at each read, and what each read asked for.
+    std::deque<std::vector<std::int32_t>> inputs;
+    std::vector<swapdemo::InputPrompt> prompts;
     int requests = 0;
     bool timerEnabledDuringRead = false;
     int readMs = 0;

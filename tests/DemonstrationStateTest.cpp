@@ -46,13 +46,45 @@ private slots:
                                            "  write('Введите x и y: ');", "  readln(x, y);",
                                            "  x := x + y;", "  y := x - y;", "  x := x - y;",
                                            "  writeln('Новые x и y: ',x,' ',y);", "end."}));
-        const std::vector<Program> shipped = shippedPrograms();
-        QCOMPARE(shipped.size(), 3u);
-        QCOMPARE(shipped[0].description, "Обмен через третью переменную");
-        QCOMPARE(shipped[1].description, "Обмен двумя присваиваниями");
-        QCOMPARE(shipped[2].description, "Обмен без третьей переменной");
-        QVERIFY(shipped[0].declares(Cell::T));
-        QVERIFY(!shipped[1].declares(Cell::T) && !shipped[2].declares(Cell::T));
+        // The list's entries in order: short line, task line, variables, the read's title.
+        const struct {
+            const char* description;
+            const char* task;
+            std::vector<std::string> variables;
+            const char* inputTitle;
+        } lessons[] = {
+            {"Обмен через третью переменную",
+             "Задание: обменять значения двух переменных.",
+             {"x", "y", "t"},
+             "Введите \u0445 и y:"},
+            {"Обмен двумя присваиваниями",
+             "Задание: обменять значения двух переменных.",
+             {"x", "y"},
+             "Введите \u0445 и y:"},
+            {"Обмен без третьей переменной",
+             "Задание: обменять значения двух переменных.",
+             {"x", "y"},
+             "Введите \u0445 и y:"},
+            {"Сумма цифр трёхзначного числа",
+             "Задание: найти сумму цифр трёхзначного числа.",
+             {"n", "a", "b", "c", "s"},
+             "Введите n:"},
+            {"Секунды в часы, минуты и секунды",
+             "Задание: перевести секунды в часы, минуты и секунды.",
+             {"t", "h", "m", "s"},
+             "Введите t:"},
+        };
+        QCOMPARE(std::size(lessons), lessonCount);
+        for (std::size_t i = 0; i < lessonCount; ++i) {
+            const Program program = lessonProgram(i);
+            QCOMPARE(program.description, lessons[i].description);
+            QCOMPARE(program.task, lessons[i].task);
+            QCOMPARE(program.variables, lessons[i].variables);
+            QCOMPARE(program.statements[1].kind, Statement::Kind::Read);
+            QCOMPARE(program.statements[1].inputTitle, lessons[i].inputTitle);
+        }
+        QCOMPARE(digitSum().listing[2], "  n, a, b, c, s: integer;");
+        QCOMPARE(secondsToClock().listing[9], "  writeln(h, ' ч ', m, ' мин ', s, ' с');");
     }
 
     void highlightLine_data() {
@@ -80,8 +112,8 @@ private slots:
     }
 
     void cellsStartUndefinedOnNormal() {
-        const DemonstrationState state;
-        for (const Cell cell : allCells)
+        const OpenState state;
+        for (const Cell cell : cellsOf(state))
             QCOMPARE(state.cell(cell), (CellState{std::nullopt, Mark::Normal}));
         QVERIFY(state.consoleLines().empty());
         QCOMPARE(state.highlightedLine(), 0);
@@ -89,13 +121,13 @@ private slots:
 
     void setCellValueWithoutFlagKeepsMark() {
         OpenState state;
-        state.setCellValue(Cell::T, 5, true);
-        QCOMPARE(state.cell(Cell::T), (CellState{5, Mark::Written}));
-        state.setCellValue(Cell::T, std::nullopt, false);
-        QCOMPARE(state.cell(Cell::T), (CellState{std::nullopt, Mark::Written}));
-        state.markRead(Cell::T);
-        state.setCellValue(Cell::T, 6, false);
-        QCOMPARE(state.cell(Cell::T), (CellState{6, Mark::Read}));
+        state.setCellValue(T, 5, true);
+        QCOMPARE(state.cell(T), (CellState{5, Mark::Written}));
+        state.setCellValue(T, std::nullopt, false);
+        QCOMPARE(state.cell(T), (CellState{std::nullopt, Mark::Written}));
+        state.markRead(T);
+        state.setCellValue(T, 6, false);
+        QCOMPARE(state.cell(T), (CellState{6, Mark::Read}));
     }
 
     void markCell_data() {
@@ -112,13 +144,13 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, mark);
         OpenState state;
-        state.setCellValue(Cell::Y, 7, true);
+        state.setCellValue(Y, 7, true);
         CountingObserver observer;
         state.setObserver(&observer);
-        state.markCell(Cell::Y, static_cast<Mark>(code));
-        QCOMPARE(state.cell(Cell::Y), (CellState{7, static_cast<Mark>(mark)}));
+        state.markCell(Y, static_cast<Mark>(code));
+        QCOMPARE(state.cell(Y), (CellState{7, static_cast<Mark>(mark)}));
         QCOMPARE(observer.changes, code >= -1 && code <= 1 ? 1 : 0);
-        QCOMPARE(state.cell(Cell::X), (CellState{std::nullopt, Mark::Normal}));
+        QCOMPARE(state.cell(X), (CellState{std::nullopt, Mark::Normal}));
     }
 
     void consoleOperations() {

@@ -1,6 +1,5 @@
 #include <QTest>
 
-#include <array>
 #include <vector>
 
 #include "CoreFixture.h"
@@ -12,11 +11,11 @@ namespace {
 // Everything a step back must put back: what the learner watches and where the run stands.
 struct Seen {
     std::int32_t line;
-    std::array<CellState, 3> cells;
+    std::vector<CellState> cells;
     std::vector<std::string> console;
     ButtonStates buttons;
     std::size_t nextStep;
-    std::array<std::int32_t, 3> values;
+    std::vector<std::int32_t> values;
     bool timer;
     std::vector<HistoryStep> steps;
 
@@ -25,11 +24,13 @@ struct Seen {
 
 Seen seen(const CoreFixture& rig) {
     const DemonstrationState& state = rig.demo.state();
-    return {
-        state.highlightedLine(), {state.cell(Cell::X), state.cell(Cell::Y), state.cell(Cell::T)},
-        state.consoleLines(),    state.buttons(),
-        rig.demo.nextStep(),     {rig.demo.x(), rig.demo.y(), rig.demo.t()},
-        rig.timer.isEnabled(),   rig.demo.history().steps()};
+    Seen seen{state.highlightedLine(), {}, state.consoleLines(),  state.buttons(),
+              rig.demo.nextStep(),     {}, rig.timer.isEnabled(), rig.demo.history().steps()};
+    for (const Cell cell : cellsOf(state)) {
+        seen.cells.push_back(state.cell(cell));
+        seen.values.push_back(rig.demo.value(cell));
+    }
+    return seen;
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ private slots:
     // Next to exactly the moment after it.
     void backThenNextRetracesTheRun() {
         QFETCH(int, program);
-        const Program shipped = shippedPrograms()[std::size_t(program)];
+        const Program shipped = lessonProgram(std::size_t(program));
         CoreFixture reference(shipped);
         reference.inputs = {{5, 7}};
         std::vector<Seen> run;
@@ -90,7 +91,7 @@ private slots:
         const auto none = std::nullopt;
         const struct {
             std::size_t position;
-            std::array<std::optional<std::int32_t>, 3> after;
+            std::vector<std::optional<std::int32_t>> after;
             std::string output;
         } expected[] = {
             {0, {none, none, none}, "Введите x и y: "},
@@ -138,10 +139,10 @@ private slots:
         rig.inputs = {{2000000000, 2000000000}};
         rig.demo.press(Button::Start);
         for (int i = 0; i < 3; ++i) rig.demo.press(Button::Next);
-        QCOMPARE(rig.demo.y(), 2000000000);
+        QCOMPARE(rig.demo.value(Y), 2000000000);
         rig.demo.press(Button::Back);
         rig.demo.press(Button::Back);
-        QCOMPARE(rig.demo.x(), 2000000000);
+        QCOMPARE(rig.demo.value(X), 2000000000);
         for (int i = 0; i < 4; ++i) rig.demo.press(Button::Next);
         QCOMPARE(rig.demo.state().consoleLines().back(), "Новые x и y: 2000000000 2000000000");
     }

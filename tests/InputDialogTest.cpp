@@ -24,6 +24,13 @@ namespace {
 int beeps = 0;
 void countBeep() { ++beeps; }
 
+// The next control the keyboard reaches with Tab.
+QWidget* nextFocus(QWidget* widget) {
+    QWidget* next = widget->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    return next;
+}
+
 }  // namespace
 
 class InputDialogTest : public QObject {
@@ -39,8 +46,8 @@ private slots:
         dialog = std::make_unique<InputDialog>();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        xBox = find<QLineEdit>(*dialog, names::xBox);
-        yBox = find<QLineEdit>(*dialog, names::yBox);
+        xBox = find<QLineEdit>(*dialog, names::inputBox(0));
+        yBox = find<QLineEdit>(*dialog, names::inputBox(1));
         ok = find<QPushButton>(*dialog, names::okButton);
         beeps = 0;
     }
@@ -55,13 +62,13 @@ private slots:
         QCOMPARE(dialog->font().family(), QString("Tahoma"));
         QCOMPARE(dialog->font().pixelSize(), 11);
         const struct {
-            const char* name;
+            QString name;
             QRect geometry;
             QString text;
-        } controls[] = {{names::xLabel, {10, 11, 22, 29}, "X:"},
-                        {names::yLabel, {10, 54, 22, 29}, "Y:"},
-                        {names::xBox, {38, 8, 189, 37}, ""},
-                        {names::yBox, {38, 51, 189, 37}, ""},
+        } controls[] = {{names::inputLabel(0), {10, 11, 22, 29}, "X:"},
+                        {names::inputLabel(1), {10, 54, 22, 29}, "Y:"},
+                        {names::inputBox(0), {38, 8, 189, 37}, ""},
+                        {names::inputBox(1), {38, 51, 189, 37}, ""},
                         {names::okButton, {242, 8, 73, 81}, "OK"}};
         for (const auto& control : controls) {
             auto* widget = find<QWidget>(*dialog, control.name);
@@ -78,7 +85,78 @@ private slots:
         QCOMPARE(ok->text(), QString("OK"));
         for (QLineEdit* box : {xBox, yBox}) QVERIFY(!box->acceptDrops());
         QCOMPARE(QApplication::focusWidget(), xBox);
-        QCOMPARE(xBox->nextInFocusChain(), yBox);
+        QCOMPARE(nextFocus(xBox), yBox);
+        QCOMPARE(nextFocus(yBox), ok);
+    }
+
+    // A read of one variable and one of five: a row each, labelled with its caption, the boxes
+    // clear of the longest caption, OK as tall as all the rows; every box keeps the rules.
+    void rowsForAnyRead_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("one") << "Введите n:" << QStringList{"N"};
+        QTest::newRow("five") << "Введите a, b, c, d и e:" << QStringList{"A", "B", "C", "D", "E"};
+        QTest::newRow("a long name") << "Введите n и total:" << QStringList{"N", "total"};
+    }
+    void rowsForAnyRead() {
+        QFETCH(QString, title);
+        QFETCH(QStringList, captions);
+        dialog->hide();
+        InputPrompt prompt{title.toStdString(), {}};
+        for (const QString& caption : captions) prompt.captions.push_back(caption.toStdString());
+        std::vector<std::int32_t> got;
+        const auto check = [&](InputDialog* modal) {
+            QVERIFY(modal);
+            QCOMPARE(modal->windowTitle(), title);
+            const int rows = int(captions.size());
+            QCOMPARE(modal->height(), 10 + 43 * rows);
+            QCOMPARE(ok->geometry().top(), 8);
+            QCOMPARE(ok->height(), 43 * rows - 5);
+            QCOMPARE(modal->width(), ok->geometry().right() + 1 + 10);
+            QWidget* previous = nullptr;
+            for (int row = 0; row < rows; ++row) {
+                auto* label = find<QLabel>(*modal, names::inputLabel(std::size_t(row)));
+                auto* box = find<QLineEdit>(*modal, names::inputBox(std::size_t(row)));
+                QVERIFY(label->isVisible() && box->isVisible());
+                QCOMPARE(label->text(), captions[row] + ":");
+                QCOMPARE(box->geometry().size(), QSize(189, 37));
+                QCOMPARE(box->y(), 8 + 43 * row);
+                QCOMPARE(box->x(), find<QLineEdit>(*modal, names::inputBox(0))->x());
+                QVERIFY(label->geometry().right() < box->x());
+                QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <=
+                        box->x() - label->x());
+                QCOMPARE(ok->x(), box->geometry().right() + 1 + 15);
+                QVERIFY(box->text().isEmpty());
+                if (previous != nullptr) QCOMPARE(nextFocus(previous), box);
+                previous = box;
+            }
+            QCOMPARE(nextFocus(previous), ok);
+            QVERIFY(!modal->findChild<QLineEdit*>(names::inputBox(std::size_t(rows))) ||
+                    !find<QLineEdit>(*modal, names::inputBox(std::size_t(rows)))->isVisible());
+            // The rules in the last box: the key filter, and the close rule while it is empty.
+            for (int row = 0; row + 1 < rows; ++row)
+                QTest::keyClicks(find<QLineEdit>(*modal, names::inputBox(std::size_t(row))),
+                                 QString::number(row + 1));
+            auto* last = find<QLineEdit>(*modal, names::inputBox(std::size_t(rows - 1)));
+            QTest::keyClick(last, Qt::Key_Return);
+            QVERIFY(modal->isVisible());
+            QTest::keyClicks(last, "a-9-");
+            QCOMPARE(last->text(), QString("-9"));
+            QCOMPARE(beeps, 2);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        };
+        QTimer::singleShot(0, [&] {
+            auto* modal = qobject_cast<InputDialog*>(QApplication::activeModalWidget());
+            check(modal);
+            // Closed whatever a check found, so that a failure does not leave the test waiting.
+            if (modal != nullptr && modal->isVisible()) modal->done(QDialog::Accepted);
+            if (modal != nullptr && modal->isVisible()) modal->hide();
+        });
+        got = dialog->request(prompt);
+        std::vector<std::int32_t> expected;
+        for (int row = 1; row < int(captions.size()); ++row) expected.push_back(row);
+        expected.push_back(-9);
+        QCOMPARE(got, expected);
     }
 
     void keyFilter_data() {
@@ -168,8 +246,8 @@ private slots:
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(dialog->isVisible());
         QCOMPARE(beeps, 0);
-        QCOMPARE(dialog->typed().x, 5);  // converted even though the close was refused
-        QCOMPARE(dialog->typed().y, 0);
+        QCOMPARE(dialog->typed().at(0), 5);  // converted even though the close was refused
+        QCOMPARE(dialog->typed().at(1), 0);
 
         dialog->close();  // the close box
         QVERIFY(dialog->isVisible());
@@ -184,8 +262,8 @@ private slots:
         QCOMPARE(beeps, 2);  // Escape in the two boxes; none on the button
         dialog->close();
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(dialog->typed().x, 5);
-        QCOMPARE(dialog->typed().y, -7);
+        QCOMPARE(dialog->typed().at(0), 5);
+        QCOMPARE(dialog->typed().at(1), -7);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
 
@@ -216,8 +294,8 @@ private slots:
             else
                 dialog->accept();
             QVERIFY2(!dialog->isVisible(), qPrintable(c.x + " " + c.y));
-            QCOMPARE(dialog->typed().x, c.vx);
-            QCOMPARE(dialog->typed().y, c.vy);
+            QCOMPARE(dialog->typed().at(0), c.vx);
+            QCOMPARE(dialog->typed().at(1), c.vy);
         }
         QCOMPARE(beeps, 0);
     }
@@ -286,7 +364,7 @@ private slots:
             QTimer::singleShot(0, [&, x, y] {
                 auto* modal = qobject_cast<InputDialog*>(QApplication::activeModalWidget());
                 QVERIFY(modal);
-                emptyOnShow = modal->typed().x == 0 && modal->typed().y == 0 &&
+                emptyOnShow = modal->typed().at(0) == 0 && modal->typed().at(1) == 0 &&
                               xBox->text().isEmpty() && yBox->text().isEmpty() &&
                               modal->focusWidget() == xBox;
                 QTest::keyClicks(xBox, x);
@@ -297,16 +375,15 @@ private slots:
             });
         };
         answer("5", "7");
-        TypedNumbers got = dialog->request();
+        const InputPrompt swap{"Введите \u0445 и y:", {"X", "Y"}};
+        std::vector<std::int32_t> got = dialog->request(swap);
         QVERIFY(emptyOnShow);
-        QCOMPARE(got.x, 5);
-        QCOMPARE(got.y, 7);
+        QCOMPARE(got, (std::vector<std::int32_t>{5, 7}));
 
         answer("-2147483648", "2147483647");
-        got = dialog->request();
+        got = dialog->request(swap);
         QVERIFY(emptyOnShow);
-        QCOMPARE(got.x, -2147483647 - 1);
-        QCOMPARE(got.y, 2147483647);
+        QCOMPARE(got, (std::vector<std::int32_t>{-2147483647 - 1, 2147483647}));
     }
 
 private:

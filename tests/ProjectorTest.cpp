@@ -189,7 +189,7 @@ private slots:
             QCOMPARE(widget->icon().pixmap(QSize(24, 24), widget->devicePixelRatioF()).size(),
                      QSize(std::lround(24 * z), std::lround(24 * z)));
         }
-        const QWidget* cell = find<QWidget>(*window, names::cell(Cell::X));
+        const QWidget* cell = find<QWidget>(*window, names::cell(X));
         QVERIFY(std::abs(cell->font().pixelSize() * cell->devicePixelRatioF() - 40 * z) < 1e-3);
         // The listing's white column and the memory panel's bevel touch: no background between.
         const int y = std::lround(200 * z);
@@ -333,7 +333,7 @@ private slots:
                 QVERIFY2(!allowed.contains("MAXIMIZE") && !allowed.contains("RESIZE"),
                          qPrintable(allowed));
             }
-            testkit::typeAndConfirm(dialog, "5", "7");
+            testkit::typeAndConfirm(dialog, {"5", "7"});
         });
         send("PageDown");
         send("PageDown");
@@ -387,12 +387,12 @@ private slots:
         int zoomWhileOpen = 0;
         testkit::DialogAnswerer learner(*window, [&](InputDialog& dialog) {
             QCOMPARE(dialog.devicePixelRatioF(), window->devicePixelRatioF());
-            auto* box = find<QLineEdit>(dialog, names::xBox);
+            auto* box = find<QLineEdit>(dialog, names::inputBox(0));
             QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_0, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_PageDown);
             zoomWhileOpen = window->projector().zoom();
-            testkit::typeAndConfirm(dialog, "5", "7");
+            testkit::typeAndConfirm(dialog, {"5", "7"});
         });
         if (largest > home) send("Ctrl+Plus");
         const int zoom = window->projector().zoom();

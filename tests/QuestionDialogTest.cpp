@@ -85,7 +85,7 @@ private slots:
 
         testkit::DialogAnswerer learner(*window, "5", "7");
         QuestionAnswerer answerer(*window, {"5", "5", ""});
-        const auto clear = [this](const QWidget& dialog, const char* name) {
+        const auto clear = [this](const QWidget& dialog, const QString& name) {
             const QWidget* widget = find<QWidget>(*window, name);
             const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
             return !dialog.frameGeometry().intersects(area);
@@ -93,7 +93,7 @@ private slots:
         bool placed = true, named = true;
         answerer.whileOpen = [&](QuestionDialog& dialog) {
             placed = placed && clear(dialog, names::codeColumn);
-            for (const Cell cell : allCells) placed = placed && clear(dialog, names::cell(cell));
+            for (const Cell cell : {X, Y, T}) placed = placed && clear(dialog, names::cell(cell));
             named = named &&
                     QAccessible::queryAccessibleInterface(find<QLineEdit>(dialog, names::answerBox))
                             ->text(QAccessible::Name) ==

@@ -11,7 +11,7 @@ namespace {
 QString asked(const std::vector<Question>& questions) {
     QStringList list;
     for (const Question& question : questions)
-        list << q(question.statement) + "|" + QString("XYT")[int(question.target)] + " " +
+        list << q(question.statement) + "|" + q(question.target) + " " +
                     QString::number(question.value);
     return list.join(", ");
 }
@@ -40,7 +40,7 @@ private slots:
     void questionsOfEachProgram() {
         QFETCH(int, program);
         QFETCH(QString, questions);
-        CoreFixture rig(shippedPrograms()[std::size_t(program)]);
+        CoreFixture rig(lessonProgram(std::size_t(program)));
         rig.inputs = {{5, 7}};
         rig.demo.press(Button::Quiz);
         QVERIFY(rig.demo.state().isQuestionMode());
@@ -64,14 +64,15 @@ private slots:
         QStringList verdicts, answers;
         for (const HistoryStep& step : rig.demo.history().steps()) {
             if (!step.answer) continue;
-            verdicts << q(verdictText(*step.answer));
+            verdicts << q(
+                verdictText(*step.answer, rig.demo.program().caption(step.answer->target)));
             answers << q(answerText(*step.answer));
         }
         QCOMPARE(verdicts,
                  (QStringList{"Верно!", "Неверно: в X будет 7.", "Неверно: в Y будет 5."}));
         QCOMPARE(answers, (QStringList{"5, верно", "5, неверно", "не знаю"}));
         QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: 1 из 3"));
-        QCOMPARE(q(questionText(Cell::T)), QString("Что будет записано в T?"));
+        QCOMPARE(q(questionText("T")), QString("Что будет записано в T?"));
     }
 
     // The question comes with the assignment's line current and the cells as they were; no
@@ -82,8 +83,8 @@ private slots:
         rig.demo.press(Button::Quiz);
         rig.duringQuestion = [&rig] {
             QCOMPARE(rig.demo.state().highlightedLine(), 7);
-            QCOMPARE(rig.demo.state().cell(Cell::T), (CellState{std::nullopt, Mark::Normal}));
-            QCOMPARE(rig.demo.state().cell(Cell::X).mark, Mark::Written);
+            QCOMPARE(rig.demo.state().cell(T), (CellState{std::nullopt, Mark::Normal}));
+            QCOMPARE(rig.demo.state().cell(X).mark, Mark::Written);
             QVERIFY(!rig.demo.state().isEnabled(Button::Back));
             for (const Button button : allButtons) rig.demo.press(button);
         };
@@ -92,7 +93,7 @@ private slots:
         rig.demo.press(Button::Next);
         QCOMPARE(rig.questions.size(), 1u);
         QCOMPARE(rig.demo.nextStep(), 3u);
-        QCOMPARE(rig.demo.state().cell(Cell::T), (CellState{5, Mark::Written}));
+        QCOMPARE(rig.demo.state().cell(T), (CellState{5, Mark::Written}));
         QVERIFY(rig.demo.state().isQuestionMode());
         QVERIFY(rig.demo.state().isEnabled(Button::Back));
     }

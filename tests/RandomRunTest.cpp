@@ -39,7 +39,7 @@ struct Model {
     int performed = -1;  // position of the last statement performed, -1 for none
     // Where a step back reopens an ended run: its last statement performed; -1 for none.
     int reopenAt = -1;
-    TypedNumbers input;
+    std::int32_t x = 0, y = 0;  // the numbers read
 
     void begin(RunState running) {
         state = running;
@@ -98,7 +98,7 @@ private slots:
             return std::uniform_int_distribution<int>(0, n - 1)(random);
         };
 
-        CoreFixture rig(shippedPrograms()[std::size_t(program)]);
+        CoreFixture rig(lessonProgram(std::size_t(program)));
         Mirror mirror(rig.demo.state());
         rig.demo.setObserver(&mirror);
         Model model;
@@ -169,7 +169,10 @@ private slots:
                 stopAction = true;
                 ++runsFinished;
             }
-            if (wasInRead && model.performed == 1) model.input = {x, y};
+            if (wasInRead && model.performed == 1) {
+                model.x = x;
+                model.y = y;
+            }
 
             // The pattern is the one Auto and the timer name; Auto and the timer agree.
             QVERIFY2(rig.demo.isAuto() == rig.timer.isEnabled(), where);
@@ -180,17 +183,17 @@ private slots:
             QVERIFY2(rig.demo.nextStep() == std::size_t(model.performed + 1), where);
             QVERIFY2(!rig.timerEnabledDuringRead, where);
             if (stopAction) {
-                for (const Cell cell : allCells)
+                for (const Cell cell : cellsOf(state))
                     QVERIFY2((state.cell(cell) == CellState{std::nullopt, Mark::Normal}), where);
                 QVERIFY2(state.consoleLines().back() == "Программа закончена...", where);
             }
             if (model.performed == statements - 2) {
-                const std::string result = "Новые x и y: " + decimal(model.input.y) + " " +
-                                           decimal(swaps ? model.input.x : model.input.y);
+                const std::string result =
+                    "Новые x и y: " + decimal(model.y) + " " + decimal(swaps ? model.x : model.y);
                 QVERIFY2(state.consoleLines().back() == result, where);
             }
             QVERIFY2(mirror.copy.highlightedLine() == state.highlightedLine(), where);
-            for (const Cell cell : allCells)
+            for (const Cell cell : cellsOf(state))
                 QVERIFY2(mirror.copy.cell(cell) == state.cell(cell), where);
             QVERIFY2(mirror.copy.consoleLines() == state.consoleLines(), where);
             QVERIFY2(mirror.copy.buttons() == state.buttons(), where);

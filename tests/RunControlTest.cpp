@@ -86,7 +86,8 @@ private slots:
         QVERIFY(rig.demo.setProgram(swapByTwoAssignments()));
         QCOMPARE(rig.demo.program().listing, swapByTwoAssignments().listing);
         QCOMPARE(rig.demo.nextStep(), 0u);
-        for (const Cell cell : allCells)
+        QCOMPARE(rig.demo.state().cellCount(), 2u);
+        for (const Cell cell : cellsOf(rig.demo.state()))
             QCOMPARE(rig.demo.state().cell(cell), (CellState{std::nullopt, Mark::Normal}));
         // The console keeps the last run's lines until the next run clears it.
         QCOMPARE(consoleOf(rig.demo.state()).back(), QString("Программа закончена..."));
@@ -94,7 +95,7 @@ private slots:
         rig.demo.press(Button::Next);
         rig.demo.press(Button::Next);  // x := y
         QCOMPARE(rig.demo.state().highlightedLine(), 7);
-        QCOMPARE(rig.demo.x(), 2);
+        QCOMPARE(rig.demo.value(X), 2);
     }
 
     // A disabled button cannot be pressed: the press changes nothing.
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(after.highlightedLine(), before.highlightedLine());
         QCOMPARE(consoleOf(after), consoleOf(before));
         QCOMPARE(after.buttons(), before.buttons());
-        for (const Cell cell : allCells) QCOMPARE(after.cell(cell), before.cell(cell));
+        for (const Cell cell : cellsOf(after)) QCOMPARE(after.cell(cell), before.cell(cell));
     }
 
     // Closing the window mid-run: the timer stops with the automatic mode, nothing else moves.
@@ -240,7 +241,7 @@ private slots:
         QCOMPARE(consoleOf(rig.demo.state()), screen);
         if (state == RunState::Idle) {
             QCOMPARE(rig.demo.nextStep(), 0u);
-            for (const Cell cell : allCells)
+            for (const Cell cell : cellsOf(rig.demo.state()))
                 QCOMPARE(rig.demo.state().cell(cell), (CellState{std::nullopt, Mark::Normal}));
         }
     }

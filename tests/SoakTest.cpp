@@ -66,8 +66,8 @@ private slots:
             }
         };
         const auto answer = [&](InputDialog& dialog) {
-            auto* xBox = testkit::find<QLineEdit>(dialog, names::xBox);
-            auto* yBox = testkit::find<QLineEdit>(dialog, names::yBox);
+            auto* xBox = testkit::find<QLineEdit>(dialog, names::inputBox(0));
+            auto* yBox = testkit::find<QLineEdit>(dialog, names::inputBox(1));
             for (QLineEdit* edit : {xBox, yBox}) {
                 if (pick(2) == 0) {
                     for (int n = pick(13); n > 0; --n)
@@ -119,7 +119,7 @@ private slots:
             QVERIFY2(core.state().buttons() == patternOf(state, core.history().canGoBack()), where);
             QVERIFY2(timer->isActive() == core.isAuto(), where);
             if (learner.answered() != readsBefore) {
-                QVERIFY2(core.x() == expectedX && core.y() == expectedY, where);
+                QVERIFY2(core.value(X) == expectedX && core.value(Y) == expectedY, where);
                 QCOMPARE(QString::fromStdString(core.state().consoleLines()[0]),
                          QString("Введите x и y: %1 %2").arg(expectedX).arg(expectedY));
             }

@@ -39,7 +39,7 @@ void verify(const CoreFixture& rig, const Expected& expected, int step) {
     const DemonstrationState& state = rig.demo.state();
     const QByteArray where = "after statement " + QByteArray::number(step);
     QVERIFY2(state.highlightedLine() == expected.line, where);
-    for (const Cell cell : allCells) {
+    for (const Cell cell : cellsOf(state)) {
         const CellState& actual = state.cell(cell);
         const CellState& wanted = expected.cells[static_cast<int>(cell)];
         QVERIFY2(actual.mark == wanted.mark, where + " cell " + QByteArray::number(int(cell)));
@@ -101,9 +101,9 @@ private slots:
         }
         QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle, true));
         QCOMPARE(rig.requests, 1);
-        QCOMPARE(rig.demo.x(), y);
-        QCOMPARE(rig.demo.y(), x);
-        QCOMPARE(rig.demo.t(), x);
+        QCOMPARE(rig.demo.value(X), y);
+        QCOMPARE(rig.demo.value(Y), x);
+        QCOMPARE(rig.demo.value(T), x);
     }
 
     // The same run on the timer: each statement one period after the one before.
@@ -152,11 +152,11 @@ private slots:
                  (QStringList{"Введите x и y: 5 7", "Программа закончена..."}));
         rig.demo.press(Button::Start);
         QCOMPARE(consoleOf(rig.demo.state()), QStringList{"Введите x и y: "});
-        for (const Cell cell : allCells)
+        for (const Cell cell : cellsOf(rig.demo.state()))
             QCOMPARE(rig.demo.state().cell(cell), (CellState{std::nullopt, Mark::Normal}));
         rig.demo.press(Button::Next);
-        QCOMPARE(rig.demo.state().cell(Cell::X).value, std::optional<qint32>(1));
-        QCOMPARE(rig.demo.state().cell(Cell::T).value, std::optional<qint32>());
+        QCOMPARE(rig.demo.state().cell(X).value, std::optional<qint32>(1));
+        QCOMPARE(rig.demo.state().cell(T).value, std::optional<qint32>());
     }
 
     // The three programs, statement by statement by hand, against tables written out by hand:
@@ -223,7 +223,7 @@ private slots:
         QFETCH(int, y);
         QFETCH(QStringList, after);
         for (const bool automatic : {false, true}) {
-            CoreFixture rig(shippedPrograms()[std::size_t(program)]);
+            CoreFixture rig(lessonProgram(std::size_t(program)));
             rig.inputs = {{x, y}};
             rig.demo.press(automatic ? Button::Auto : Button::Start);
             for (int step = 0; step < after.size(); ++step) {
@@ -239,7 +239,7 @@ private slots:
                                          QByteArray("after statement ") + QByteArray::number(step);
                 const DemonstrationState& state = rig.demo.state();
                 QVERIFY2(state.highlightedLine() == view[0].toInt(), where);
-                for (const Cell cell : allCells)
+                for (const Cell cell : cellsOf(state))
                     QVERIFY2(state.cell(cell) == cellFrom(view[1 + int(cell)]),
                              where + " cell " + QByteArray::number(int(cell)));
                 QCOMPARE(consoleOf(state), console.mid(1));
@@ -267,7 +267,7 @@ private slots:
         const DemonstrationState& after = rig.demo.state();
         QCOMPARE(rig.demo.nextStep(), std::size_t(code));
         QCOMPARE(after.highlightedLine(), before.highlightedLine());
-        for (const Cell cell : allCells) QCOMPARE(after.cell(cell), before.cell(cell));
+        for (const Cell cell : cellsOf(after)) QCOMPARE(after.cell(cell), before.cell(cell));
         QCOMPARE(consoleOf(after), consoleOf(before));
         QCOMPARE(after.buttons(), before.buttons());
         QCOMPARE(rig.requests, 1);

@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "ObjectNames.h"
 #include "Panel.h"
+#include "ShippedLessons.h"
 
 inline QColor rgb(QRgb value) { return QColor::fromRgb(value); }
 
@@ -26,13 +27,17 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
         QCOMPARE(find<QLabel>(window, names::codeLine(line))->palette().color(QPalette::Window),
                  expected);
     }
-    for (const Cell cell : allCells) {
+    // Three places at least, those the program leaves unused empty.
+    const std::size_t count = window.demonstration().program().cellCount();
+    for (Cell cell = 0; cell < std::max<std::size_t>(count, 3); ++cell) {
         auto* panel = find<Panel>(window, names::cell(cell));
+        QVERIFY(!panel->isHidden());
+        if (cell >= count) {
+            QCOMPARE(panel->caption(), QString());
+            continue;
+        }
         const std::optional<std::int32_t> value = state.cell(cell).value;
-        const bool declared = window.demonstration().program().declares(cell);
-        QCOMPARE(panel->caption(), !declared ? QString()
-                                   : value   ? QString::number(*value)
-                                             : QString("?!"));
+        QCOMPARE(panel->caption(), value ? QString::number(*value) : QString("?!"));
         // The normal mark: the tooltip colour, or a pale one of our own where that is dark.
         const QColor toolTip = window.palette().color(QPalette::ToolTipBase);
         QColor expected = toolTip.lightnessF() >= 0.75 ? toolTip : rgb(0xFFFFE1);

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(find<QWidget>(*window, names::demonstrationPage)->size(), QSize(874, 513));
 
         const struct {
-            const char* name;
+            QString name;
             const char* parent;
             QRect geometry;
             QString text;
@@ -96,9 +96,9 @@ private slots:
             {names::gapColumn, names::listing, {31, 1, 15, 442}, {}},
             {names::codeColumn, names::listing, {46, 1, 401, 442}, {}},
             {names::memoryAndConsole, names::demonstrationPage, {448, 27, 426, 444}, {}},
-            {names::cell(Cell::X), names::memoryAndConsole, {6, 71, 134, 81}, "?!"},
-            {names::cell(Cell::Y), names::memoryAndConsole, {146, 71, 134, 81}, "?!"},
-            {names::cell(Cell::T), names::memoryAndConsole, {286, 72, 134, 81}, "?!"},
+            {names::cell(X), names::memoryAndConsole, {6, 71, 134, 81}, "?!"},
+            {names::cell(Y), names::memoryAndConsole, {146, 71, 134, 81}, "?!"},
+            {names::cell(T), names::memoryAndConsole, {286, 72, 134, 81}, "?!"},
             {names::consoleArea, names::memoryAndConsole, {1, 177, 424, 266}, {}},
         };
         for (const auto& control : controls) {
@@ -136,12 +136,12 @@ private slots:
             {names::hintLabel, "Tahoma", 11, false},
             {names::memoryCaption, "Tahoma", 19, false},
             {names::consoleCaption, "Tahoma", 19, false},
-            {names::cellCaptions[0], "Tahoma", 24, true},
-            {names::cellCaptions[1], "Tahoma", 24, true},
-            {names::cellCaptions[2], "Tahoma", 24, true},
-            {names::cell(Cell::X), "Tahoma", 40, true},
-            {names::cell(Cell::Y), "Tahoma", 40, true},
-            {names::cell(Cell::T), "Tahoma", 40, true},
+            {names::cellCaption(0), "Tahoma", 24, true},
+            {names::cellCaption(1), "Tahoma", 24, true},
+            {names::cellCaption(2), "Tahoma", 24, true},
+            {names::cell(X), "Tahoma", 40, true},
+            {names::cell(Y), "Tahoma", 40, true},
+            {names::cell(T), "Tahoma", 40, true},
             {names::console, "Courier New", 27, true},
             {names::programTextBox, "Tahoma", 24, false},
             {names::codeLine(1), "Tahoma", 24, true},
@@ -153,23 +153,23 @@ private slots:
             QCOMPARE(widget->font().pixelSize(), f.pixelSize);
             QCOMPARE(widget->font().bold(), f.bold);
         }
-        QCOMPARE(QFontInfo(find<QWidget>(*window, names::cell(Cell::X))->font()).family(),
+        QCOMPARE(QFontInfo(find<QWidget>(*window, names::cell(X))->font()).family(),
                  QString("Tahoma"));
 
         const struct {
-            const char* name;
+            QString name;
             const char* parent;
             QPoint at;
         } captions[] = {
             {names::memoryCaption, names::memoryAndConsole, {4, 2}},
-            {names::cellCaptions[0], names::memoryAndConsole, {6, 37}},
-            {names::cellCaptions[1], names::memoryAndConsole, {146, 37}},
-            {names::cellCaptions[2], names::memoryAndConsole, {286, 37}},
+            {names::cellCaption(0), names::memoryAndConsole, {6, 37}},
+            {names::cellCaption(1), names::memoryAndConsole, {146, 37}},
+            {names::cellCaption(2), names::memoryAndConsole, {286, 37}},
             {names::consoleCaption, names::consoleArea, {3, 1}},
         };
         for (const auto& caption : captions) {
             auto* label = find<QLabel>(*window, caption.name);
-            QVERIFY2(!label->isEnabled(), caption.name);
+            QVERIFY2(!label->isEnabled(), qPrintable(caption.name));
             QCOMPARE(label->parentWidget()->objectName(), QString(caption.parent));
             QCOMPARE(label->pos(), caption.at);
         }
@@ -178,11 +178,11 @@ private slots:
 
         for (const char* name : {names::numberColumn, names::gapColumn, names::codeColumn})
             QCOMPARE(find<Panel>(*window, name)->color(), std::optional<QColor>(Qt::white));
-        for (const Cell cell : allCells)
+        for (const Cell cell : {X, Y, T})
             QCOMPARE(find<Panel>(*window, names::cell(cell))->captionColor(), rgb(0x800000));
         // Silver while enabled; disabled, as they are, drawn in the same colours as the cells'
         // captions: the darkest colour on the screen is the same for both.
-        const auto darkest = [&](const char* name) {
+        const auto darkest = [&](const QString& name) {
             const QImage image = find<QLabel>(*window, name)->grab().toImage();
             QColor found = Qt::white;
             for (int y = 0; y < image.height(); ++y)
@@ -195,7 +195,7 @@ private slots:
             const QPalette& palette = find<QLabel>(*window, name)->palette();
             QCOMPARE(palette.color(QPalette::Active, QPalette::WindowText), rgb(0xC0C0C0));
             QCOMPARE(palette.color(QPalette::Inactive, QPalette::WindowText), rgb(0xC0C0C0));
-            QCOMPARE(darkest(name), darkest(names::cellCaptions[0]));
+            QCOMPARE(darkest(name), darkest(names::cellCaption(0)));
         }
 
         auto* screen = find<QPlainTextEdit>(*window, names::console);
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(!pause->isChecked());
         QCOMPARE(find<QPlainTextEdit>(*window, names::console)->toPlainText(),
                  QString("Введите x и y: -3 12\nПрограмма закончена..."));
-        QCOMPARE(find<Panel>(*window, names::cell(Cell::X))->caption(), QString("?!"));
+        QCOMPARE(find<Panel>(*window, names::cell(X))->caption(), QString("?!"));
     }
 
     // The keyboard alone: keys go to whatever has the focus, as a learner's keyboard does.
@@ -422,7 +422,7 @@ private slots:
         }
         const QPalette& screen = find<QPlainTextEdit>(*window, names::console)->palette();
         QVERIFY(contrast(screen.color(QPalette::Text), screen.color(QPalette::Base)) >= 7);
-        for (const Cell cell : allCells) {
+        for (const Cell cell : {X, Y, T}) {
             auto* panel = find<Panel>(*window, names::cell(cell));
             QVERIFY(contrast(panel->captionColor(), *panel->color()) >= 7);
         }
@@ -447,7 +447,7 @@ private slots:
         testkit::DialogAnswerer learner(*window, value, value);
         QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
         QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
-        auto* cell = find<Panel>(*window, names::cell(Cell::X));
+        auto* cell = find<Panel>(*window, names::cell(X));
         QCOMPARE(cell->caption(), value);
         QCOMPARE(cell->captionFont().pixelSize() == 40, fullSize);
         // The ink of the maroon digits, in the cell's device pixels.
@@ -530,7 +530,7 @@ private slots:
         bool inSight = false;
         testkit::DialogAnswerer learner(*window, [&](InputDialog& dialog) {
             inSight = !window->isMinimized() && tabs->currentIndex() == 0;
-            testkit::typeAndConfirm(dialog, "5", "7");
+            testkit::typeAndConfirm(dialog, {"5", "7"});
         });
         tabs->setCurrentIndex(1);
         window->showMinimized();
@@ -547,12 +547,12 @@ private slots:
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
         };
         InputDialog* dialog = testkit::inputDialog(*window);
-        QCOMPARE(name(find<QLineEdit>(*dialog, names::xBox)), QString("X:"));
-        QCOMPARE(name(find<QLineEdit>(*dialog, names::yBox)), QString("Y:"));
+        QCOMPARE(name(find<QLineEdit>(*dialog, names::inputBox(0))), QString("X:"));
+        QCOMPARE(name(find<QLineEdit>(*dialog, names::inputBox(1))), QString("Y:"));
         QCOMPARE(name(find<QPlainTextEdit>(*window, names::programTextBox)),
                  QString("Скопировать текст программы"));
         const std::unique_ptr<QMenu> menu(
-            find<QLineEdit>(*dialog, names::xBox)->createStandardContextMenu());
+            find<QLineEdit>(*dialog, names::inputBox(0))->createStandardContextMenu());
         QStringList texts;
         for (const QAction* action : menu->actions())
             if (!action->isSeparator()) texts << action->text();
@@ -585,7 +585,7 @@ private slots:
         auto* chooser = find<QComboBox>(*window, names::programChooser);
         QCOMPARE(chooser->parentWidget()->objectName(), QString(names::taskStrip));
         QCOMPARE(chooser->geometry(), QRect(621, 3, 250, 21));
-        QCOMPARE(chooser->count(), 3);
+        QCOMPARE(chooser->count(), 5);
         QCOMPARE(chooser->currentIndex(), 0);
         // Named "Программа" by the label a screen reader takes its name from.
         const auto labels =
@@ -623,12 +623,11 @@ private slots:
         QCOMPARE(find<QPlainTextEdit>(*window, names::programTextBox)->toPlainText(),
                  listing.join('\n'));
         QCOMPARE(find<QLabel>(*window, names::hintLabel)->text(), description);
-        auto* t = find<Panel>(*window, names::cell(Cell::T));
+        auto* t = find<Panel>(*window, names::cell(T));
         QCOMPARE(t->caption(), third ? QString("?!") : QString());
         QCOMPARE(QAccessible::queryAccessibleInterface(t)->text(QAccessible::Name),
                  third ? QString("T: значение не определено") : QString("T: не используется"));
-        QCOMPARE(find<QLabel>(*window, names::cellCaptions[2])->graphicsEffect() != nullptr,
-                 !third);
+        QCOMPARE(find<QLabel>(*window, names::cellCaption(2))->graphicsEffect() != nullptr, !third);
         verifyMirror(*window);
 
         // A run by hand to its end; the list is closed to choice meanwhile.

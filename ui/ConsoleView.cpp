@@ -1,9 +1,12 @@
 #include "ConsoleView.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+
+#include <algorithm>
 
 #include "Colors.h"
 #include "DemonstrationState.h"
@@ -13,21 +16,37 @@
 
 namespace swapdemo {
 
-ConsoleView::ConsoleView(Panel* area) {
+namespace {
+
+constexpr int usualHeight = 266;
+
+}  // namespace
+
+ConsoleView::ConsoleView(Panel* area) : panel_(area) {
     const QRect client = area->clientRect();
-    area_ = createPanel(names::consoleArea,
-                        {client.left(), client.bottom() + 1 - 266, client.width(), 266}, area,
-                        Panel::Bevel::None);
-    const QLabel* caption = createCaption(names::consoleCaption, QStringLiteral("Экран:"), area_);
+    area_ =
+        createPanel(names::consoleArea,
+                    {client.left(), client.bottom() + 1 - usualHeight, client.width(), usualHeight},
+                    area, Panel::Bevel::None);
+    caption_ = createCaption(names::consoleCaption, QStringLiteral("Экран:"), area_);
     box_ = createTextBox(names::console, pixelFont(QStringLiteral("Courier New"), 27, true), area_);
-    const int top = caption->geometry().bottom() + 2;
-    box_->setGeometry(0, top, area_->width(), area_->height() - top);
+    placeBelow(0);
     box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box_->setAccessibleName(QStringLiteral("Экран"));
     QPalette cream = box_->palette();
     cream.setColor(QPalette::Base, QColor::fromRgb(colors::consoleBase));
     cream.setColor(QPalette::Text, QColor::fromRgb(colors::text));
     box_->setPalette(cream);
+}
+
+void ConsoleView::placeBelow(int y) {
+    constexpr int gap = 4;
+    const QRect client = panel_->clientRect();
+    const int top = std::max(client.bottom() + 1 - usualHeight, y + gap);
+    area_->setGeometry(client.left(), top, client.width(), client.bottom() + 1 - top);
+    const int boxTop = caption_->geometry().bottom() + 2;
+    box_->setGeometry(0, boxTop, area_->width(), area_->height() - boxTop);
+    box_->verticalScrollBar()->setValue(box_->verticalScrollBar()->maximum());
 }
 
 void ConsoleView::show(const std::vector<std::string>& lines) {

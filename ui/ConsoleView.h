@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace swapdemo {
@@ -19,12 +20,17 @@ public:
     QPlainTextEdit* box() const { return box_; }
     // The console's area, caption included, below the cells and beside the listing.
     Panel* area() const { return area_; }
+    // The console's area from a little below y in the panel, or at its usual height, 266 px,
+    // where that leaves room.
+    void placeBelow(int y);
     // Shows the lines, changing only those that differ, so that a selection or a screen
     // reader's place in the lines above is kept.
     void show(const std::vector<std::string>& lines);
 
 private:
+    Panel* panel_;
     Panel* area_;
+    QLabel* caption_;
     QPlainTextEdit* box_;
     std::vector<std::string> shown_;
 };

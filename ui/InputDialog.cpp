@@ -1,10 +1,12 @@
 #include "InputDialog.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "Fonts.h"
 #include "InputRules.h"
@@ -14,83 +16,109 @@
 
 namespace swapdemo {
 
+namespace {
+
+// The rows' measures: 43 px apart, boxes 189 x 37 from 38 px or, after a longer caption, further
+// right; OK 73 wide.
+constexpr int pitch = 43;
+constexpr int nearestBox = 38;
+constexpr QSize boxSize(189, 37);
+constexpr int okWidth = 73;
+
+}  // namespace
+
 InputDialog::InputDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      xLabel_(new QLabel(QStringLiteral("X:"), this)),
-      yLabel_(new QLabel(QStringLiteral("Y:"), this)),
-      xBox_(new NumberBox(this)),
-      yBox_(new NumberBox(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(names::inputDialog);
-    // The first variable is the Cyrillic letter х, the second the Latin y.
-    setWindowTitle(QStringLiteral("Введите \u0445 и y:"));
     setFont(pixelFont(QStringLiteral("Tahoma"), 11));
-    setFixedSize(325, 96);
-
-    const struct {
-        QWidget* widget;
-        const char* name;
-        QRect geometry;
-    } rows[] = {
-        {xLabel_, names::xLabel, {10, 11, 22, 29}},
-        {yLabel_, names::yLabel, {10, 54, 22, 29}},
-        {xBox_, names::xBox, {38, 8, 189, 37}},
-        {yBox_, names::yBox, {38, 51, 189, 37}},
-    };
-    const QFont big = pixelFont(QStringLiteral("Tahoma"), 24);
-    for (const auto& row : rows) {
-        row.widget->setObjectName(row.name);
-        row.widget->setGeometry(row.geometry);
-        row.widget->setFont(big);
-    }
-    // A screen reader names each box by its caption.
-    xLabel_->setBuddy(xBox_);
-    yLabel_->setBuddy(yBox_);
-    for (QLineEdit* box : {xBox_, yBox_}) {
-        box->installEventFilter(this);
-        // Text only by typing and pasting, never dropped.
-        box->setAcceptDrops(false);
-        // Characters must come as key presses, which the filter sees, not as composed text.
-        box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    }
-
     okButton_->setObjectName(names::okButton);
-    okButton_->setGeometry(242, 8, 73, 81);
     okButton_->setIcon(picture("ok"));
     okButton_->setIconSize(QSize(24, 24));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
-
-    setTabOrder(xBox_, yBox_);
-    setTabOrder(yBox_, okButton_);
+    // The read of the swaps, the program shown at start-up. The first letter of the title is
+    // the Cyrillic х, as the dialog has always said it.
+    layOut({"Введите \u0445 и y:", {"X", "Y"}});
 }
 
-TypedNumbers InputDialog::request() {
+void InputDialog::layOut(const InputPrompt& prompt) {
+    setWindowTitle(QString::fromStdString(prompt.title));
+    const QFont big = pixelFont(QStringLiteral("Tahoma"), 24);
+    while (rows_.size() < prompt.captions.size()) {
+        const std::size_t row = rows_.size();
+        Row built{new QLabel(this), new NumberBox(this)};
+        built.label->setObjectName(names::inputLabel(row));
+        built.box->setObjectName(names::inputBox(row));
+        built.label->setFont(big);
+        built.box->setFont(big);
+        // A screen reader names each box by its caption.
+        built.label->setBuddy(built.box);
+        built.box->installEventFilter(this);
+        // Text only by typing and pasting, never dropped.
+        built.box->setAcceptDrops(false);
+        // Characters must come as key presses, which the filter sees, not as composed text.
+        built.box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        rows_.push_back(built);
+    }
+    shownRows_ = prompt.captions.size();
+    int boxLeft = nearestBox;
+    for (const std::string& caption : prompt.captions)
+        boxLeft = std::max(
+            boxLeft,
+            10 + QFontMetrics(big).horizontalAdvance(QString::fromStdString(caption) + u':') + 6);
+    const int labelWidth = boxLeft - 16;
+    const int okLeft = boxLeft + boxSize.width() + 15;
+    const int rows = int(shownRows_);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const bool shown = i < shownRows_;
+        const int top = 8 + pitch * int(i);
+        rows_[i].label->setVisible(shown);
+        rows_[i].box->setVisible(shown);
+        if (!shown) continue;
+        rows_[i].label->setText(QString::fromStdString(prompt.captions[i]) + u':');
+        rows_[i].label->setGeometry(10, top + 3, labelWidth, 29);
+        rows_[i].box->setGeometry(QRect(QPoint(boxLeft, top), boxSize));
+    }
+    okButton_->setGeometry(okLeft, 8, okWidth, pitch * rows - 5);
+    setFixedSize(okLeft + okWidth + 10, 10 + pitch * rows);
+    QWidget* previous = nullptr;
+    for (std::size_t i = 0; i < shownRows_; ++i) {
+        if (previous != nullptr) setTabOrder(previous, rows_[i].box);
+        previous = rows_[i].box;
+    }
+    if (previous != nullptr) setTabOrder(previous, okButton_);
+}
+
+std::vector<std::int32_t> InputDialog::request(const InputPrompt& prompt) {
+    layOut(prompt);
     exec();
     return typed_;
 }
 
 void InputDialog::resetForRequest() {
-    typed_ = {};
+    typed_.assign(shownRows_, 0);
     // Set rather than cleared: clearing is an edit that Undo would bring back.
-    xBox_->setText(QString());
-    yBox_->setText(QString());
-    xBox_->setFocus();
+    for (const Row& row : rows_) row.box->setText(QString());
+    if (shownRows_ > 0) rows_.front().box->setFocus();
 }
 
 void InputDialog::convertBoxes() {
-    typed_ = {toInt32OrZero(xBox_->text().toStdString()),
-              toInt32OrZero(yBox_->text().toStdString())};
+    typed_.clear();
+    for (std::size_t i = 0; i < shownRows_; ++i)
+        typed_.push_back(toInt32OrZero(rows_[i].box->text().toStdString()));
 }
 
-bool InputDialog::bothBoxesFilled() const {
-    return !xBox_->text().isEmpty() && !yBox_->text().isEmpty();
+bool InputDialog::allBoxesFilled() const {
+    return std::none_of(rows_.begin(), rows_.begin() + std::ptrdiff_t(shownRows_),
+                        [](const Row& row) { return row.box->text().isEmpty(); });
 }
 
 bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == xBox_ || watched == yBox_))
-        return (watched == xBox_ ? xBox_ : yBox_)->refuses(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress)
+        for (const Row& row : rows_)
+            if (watched == row.box) return row.box->refuses(*static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }
 
@@ -103,13 +131,13 @@ void InputDialog::showEvent(QShowEvent* event) {
 // whether or not the dialog closes.
 void InputDialog::done(int result) {
     convertBoxes();
-    if (bothBoxesFilled()) QDialog::done(result);
+    if (allBoxesFilled()) QDialog::done(result);
 }
 
 // The close box and the system's close command ask the same close rule as OK.
 void InputDialog::closeEvent(QCloseEvent* event) {
     convertBoxes();
-    if (!bothBoxesFilled()) {
+    if (!allBoxesFilled()) {
         event->ignore();
         return;
     }

@@ -3,31 +3,31 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <vector>
 
 #include "Demonstration.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace swapdemo {
+
 class NumberBox;
-}
 
-namespace swapdemo {
-
-// The dialog that plays the demonstrated program's keyboard: two boxes that take only integer
-// text, and OK, which closes the dialog only when both boxes hold something.
+// The dialog that plays the demonstrated program's keyboard: one box per variable the read names,
+// each labelled with the variable's caption, that take only integer text, and OK, as tall as all
+// the rows, which closes the dialog only when every box holds something.
 class InputDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit InputDialog(QWidget* parent = nullptr);
 
-    // The read statement's input request: shows the dialog modally, returns what was typed.
-    TypedNumbers request();
+    // The read statement's input request: shows the dialog modally with a row per caption and
+    // the prompt's title, and returns what was typed, one number per row.
+    std::vector<std::int32_t> request(const InputPrompt& prompt);
     // The numbers the boxes held at the last attempt to close, 0 for text that is no number.
-    TypedNumbers typed() const { return typed_; }
+    const std::vector<std::int32_t>& typed() const { return typed_; }
 
     void done(int result) override;
     // Nothing rejects this dialog: there is no cancel, and Escape does not close it.
@@ -39,19 +39,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Every request starts with two empty boxes, whatever was typed last time.
+    // One row per caption, the boxes wide enough apart for the longest caption.
+    void layOut(const InputPrompt& prompt);
+    // Every request starts with empty boxes, whatever was typed last time.
     void resetForRequest();
     // The boxes' texts as numbers, 0 for text that is no number, into typed().
     void convertBoxes();
-    // The close rule: the dialog may close only when neither box is empty.
-    bool bothBoxesFilled() const;
+    // The close rule: the dialog may close only when no box is empty.
+    bool allBoxesFilled() const;
 
-    QLabel* xLabel_;
-    QLabel* yLabel_;
-    NumberBox* xBox_;
-    NumberBox* yBox_;
+    struct Row {
+        QLabel* label;
+        NumberBox* box;
+    };
+    std::vector<Row> rows_;
+    std::size_t shownRows_ = 0;
     QPushButton* okButton_;
-    TypedNumbers typed_;
+    std::vector<std::int32_t> typed_;
 };
 
 }  // namespace swapdemo

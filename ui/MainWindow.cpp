@@ -16,6 +16,7 @@
 #include "Colors.h"
 #include "ConsoleView.h"
 #include "Fonts.h"
+#include "Lessons.h"
 #include "ListingView.h"
 #include "MemoryView.h"
 #include "ObjectNames.h"
@@ -24,7 +25,7 @@
 #include "Projector.h"
 #include "QuestionDialog.h"
 #include "RunButtons.h"
-#include "ScoreLine.h"
+#include "TaskStrip.h"
 #include "TraceDrawer.h"
 #include "Widgets.h"
 
@@ -49,7 +50,7 @@ MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      demonstration_(timer_, std::bind_front(&MainWindow::askForNumbers, this)) {
+      demonstration_(timer_, std::bind_front(&MainWindow::askForNumbers, this), lessonProgram(0)) {
     setObjectName(names::mainWindow);
     setWindowTitle(QStringLiteral("Линейный алгоритм. Перемена местами двух значений."));
     setFont(pixelFont(tahoma, 11));
@@ -74,7 +75,7 @@ MainWindow::MainWindow()
 
     // The keyboard goes from the tabs to the list of programs, along the button strip from left
     // to right, then to the console.
-    std::vector<QWidget*> order{tabs_, chooser_};
+    std::vector<QWidget*> order{tabs_, taskStrip_->chooser()};
     for (const Button button : allButtons)
         if (button != Button::Quiz) order.push_back(buttons_->button(button));
     order.insert(order.end(), {drawer_->button(), buttons_->button(Button::Quiz), console_->box()});
@@ -101,7 +102,10 @@ QWidget* MainWindow::buildDemonstrationPage() {
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(page, 0, 0, Qt::AlignCenter);
 
-    buildTaskStrip(page);
+    taskStrip_ = std::make_unique<TaskStrip>(page, font());
+    connect(taskStrip_->chooser(), &QComboBox::activated, this, [this](int index) {
+        demonstration_.setProgram(taskStrip_->chooser()->program(index));
+    });
     buildButtonStrip(page);
     listing_ = std::make_unique<ListingView>(page);
     Panel* area = createPanel(names::memoryAndConsole, {448, 27, 426, 444}, page);
@@ -114,19 +118,6 @@ QWidget* MainWindow::buildDemonstrationPage() {
         return questionDialog().ask(question);
     });
     return frame;
-}
-
-void MainWindow::buildTaskStrip(QWidget* page) {
-    Panel* strip = createPanel(names::taskStrip, {0, 0, 874, 27}, page);
-    QLabel* task = createLabel(names::taskLabel, QString::fromUtf8(taskText), font(), strip);
-    task->setGeometry(strip->clientRect());
-    task->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // The choice of program, in the free right end of the strip.
-    chooser_ = new ProgramChooser(shippedPrograms(), strip);
-    chooser_->setGeometry(strip->clientRect().right() - 2 - 250 + 1, 3, 250, 21);
-    score_ = std::make_unique<ScoreLine>(strip);
-    connect(chooser_, &QComboBox::activated, this,
-            [this](int index) { demonstration_.setProgram(chooser_->program(index)); });
 }
 
 void MainWindow::buildButtonStrip(QWidget* page) {
@@ -169,17 +160,18 @@ void MainWindow::programChanged() {
     for (const std::string& line : program.listing) lines << QString::fromStdString(line);
     programText_->setPlainText(lines.join(u'\n'));
     hint_->setText(QString::fromStdString(program.description));
-    for (const Cell cell : allCells) cellChanged(cell);
+    taskStrip_->showProgram(program);
+    memory_->setProgram(program);
+    console_->placeBelow(memory_->bottom());
+    for (Cell cell = 0; cell < program.cellCount(); ++cell) cellChanged(cell);
     drawer_->refresh();
 }
 
-void MainWindow::cellChanged(Cell cell) {
-    memory_->show(cell, demonstration_.state().cell(cell), demonstration_.program().declares(cell));
-}
+void MainWindow::cellChanged(Cell cell) { memory_->show(cell, demonstration_.state().cell(cell)); }
 
 void MainWindow::historyChanged() {
     drawer_->refresh();
-    score_->show(demonstration_.history());
+    taskStrip_->showScore(demonstration_.history());
 }
 
 void MainWindow::consoleChanged() { console_->show(demonstration_.state().consoleLines()); }
@@ -187,7 +179,7 @@ void MainWindow::consoleChanged() { console_->show(demonstration_.state().consol
 void MainWindow::buttonsChanged() {
     buttons_->mirror(demonstration_.state());
     // The program is chosen before a run, not during one.
-    chooser_->setEnabled(demonstration_.isIdle());
+    taskStrip_->chooser()->setEnabled(demonstration_.isIdle());
 }
 
 QuestionDialog& MainWindow::questionDialog() {
@@ -224,9 +216,9 @@ void MainWindow::showDemonstration() {
     }
 }
 
-TypedNumbers MainWindow::askForNumbers() {
+std::vector<std::int32_t> MainWindow::askForNumbers(const InputPrompt& prompt) {
     showDemonstration();
-    return inputDialog_.request();
+    return inputDialog_.request(prompt);
 }
 
 bool MainWindow::handleKey(const QKeyEvent& event) {

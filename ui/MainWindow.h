@@ -26,10 +26,9 @@ class ConsoleView;
 class ListingView;
 class MemoryView;
 class Panel;
-class ProgramChooser;
 class QuestionDialog;
 class RunButtons;
-class ScoreLine;
+class TaskStrip;
 class TraceDrawer;
 
 class MainWindow : public QWidget, private StateObserver {
@@ -69,7 +68,6 @@ private:
     };
 
     QWidget* buildDemonstrationPage();
-    void buildTaskStrip(QWidget* page);
     void buildButtonStrip(QWidget* page);
     QWidget* buildCopyPage();
 
@@ -80,7 +78,7 @@ private:
     // The demonstration tab, in a window that is not minimised.
     void showDemonstration();
     // The read statement's input request: the dialog, over the demonstration.
-    TypedNumbers askForNumbers();
+    std::vector<std::int32_t> askForNumbers(const InputPrompt& prompt);
     // The projector's and the drawer's keys, Enter on a run button, Page Down, and Page Up and
     // Backspace for Back.
     bool handleKey(const QKeyEvent& event);
@@ -102,8 +100,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::unique_ptr<RunButtons> buttons_;
     std::unique_ptr<ListingView> listing_;
-    ProgramChooser* chooser_ = nullptr;
-    std::unique_ptr<ScoreLine> score_;
+    std::unique_ptr<TaskStrip> taskStrip_;
     QuestionDialog* questionDialog_ = nullptr;
     QLabel* hint_ = nullptr;
     QPlainTextEdit* programText_ = nullptr;

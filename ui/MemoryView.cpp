@@ -1,30 +1,68 @@
 #include "MemoryView.h"
 
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+
+#include <algorithm>
 
 #include "Colors.h"
 #include "Fonts.h"
 #include "ObjectNames.h"
+#include "Program.h"
 #include "Widgets.h"
 
 namespace swapdemo {
 
 namespace {
 
-// The cells' captions, without the colon the window shows after each.
-const std::array<QString, allCells.size()> captionTexts{QStringLiteral("X"), QStringLiteral("Y"),
-                                                        QStringLiteral("T")};
+const QString tahoma = QStringLiteral("Tahoma");
+constexpr int cellsInRow = 3;
+constexpr int captionSize = 24;
 
-// What a cell shows: its value, "?!" for none, nothing for a variable the program lacks.
-QString shownValue(const CellState& state, bool declared) {
-    if (!declared) return {};
+// Where a place's caption and cell stand: one row at the heights of the window as it has always
+// been (the third cell one pixel lower), or one of two lower rows.
+struct Geometry {
+    QPoint caption;
+    QRect cell;
+    int valueSize;
+};
+
+Geometry geometryOf(std::size_t index, bool twoRows) {
+    const int left = 6 + 140 * int(index % cellsInRow);
+    if (!twoRows) {
+        const int top = index == 2 ? 72 : 71;
+        return {{left, 37}, {left, top, 134, 81}, 40};
+    }
+    const int row = int(index / cellsInRow);
+    return {{left, 28 + 92 * row}, {left, 58 + 92 * row, 134, 58}, 32};
+}
+
+// The places' captions at start-up, which a place the program leaves unused keeps.
+QString startUpName(std::size_t index) {
+    static const QString names[] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("T")};
+    return index < std::size(names) ? names[index] : QString();
+}
+
+// The caption in its 24 px bold font, smaller where a long name would reach the next cell.
+QFont captionFont(const QString& text, int room) {
+    QFont font = pixelFont(tahoma, captionSize, true);
+    for (int size = captionSize; size > 8; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    }
+    return font;
+}
+
+// What a cell shows: its value, "?!" for none, nothing for a place the program leaves unused.
+QString shownValue(const CellState& state, bool used) {
+    if (!used) return {};
     return state.value ? QString::number(*state.value) : QStringLiteral("?!");
 }
 
 // What a screen reader says of a cell, for example "X: 5, записана".
-QString spokenCell(const QString& caption, const CellState& state, bool declared) {
-    if (!declared) return QStringLiteral("%1: не используется").arg(caption);
+QString spokenCell(const QString& caption, const CellState& state, bool used) {
+    if (!used) return QStringLiteral("%1: не используется").arg(caption);
     const QString value =
         state.value ? QString::number(*state.value) : QStringLiteral("значение не определено");
     switch (state.mark) {
@@ -52,42 +90,75 @@ void setDimmed(QWidget* widget, bool dimmed) {
 
 }  // namespace
 
-MemoryView::MemoryView(Panel* area) {
-    const QString tahoma = QStringLiteral("Tahoma");
-    const QFont captionFont = pixelFont(tahoma, 24, true);
-    const QFont valueFont = pixelFont(tahoma, 40, true);
-    const struct {
-        Cell cell;
-        QPoint at;
-    } rows[] = {
-        {Cell::X, {6, 71}},
-        {Cell::Y, {146, 71}},
-        {Cell::T, {286, 72}},
-    };
-    for (const auto& row : rows) {
-        const std::size_t i = static_cast<std::size_t>(row.cell);
-        QLabel* caption =
-            createLabel(names::cellCaptions[i], captionTexts[i] + u':', captionFont, area);
-        caption->move(row.at.x(), 37);
-        caption->adjustSize();
-        caption->setEnabled(false);
-        captions_[i] = caption;
-        Panel* cell = createPanel(names::cells[i], {row.at, QSize(134, 81)}, area);
-        cell->setSingleBorder(true);
-        cell->setFont(valueFont);
-        cell->setCaptionColor(QColor::fromRgb(colors::cellText));
-        cell->setAccessibleRole(QAccessible::StaticText);
-        cells_[i] = cell;
+MemoryView::MemoryView(Panel* area) : area_(area) {
+    for (std::size_t index = 0; index < cellsInRow; ++index) {
+        Place& built = place(index);
+        built.name = startUpName(index);
+        built.used = true;
+        built.caption->setText(built.name + u':');
+        layOut(index, false);
     }
 }
 
-void MemoryView::show(Cell cell, const CellState& state, bool declared) {
-    const std::size_t i = static_cast<std::size_t>(cell);
-    Panel* panel = cells_[i];
-    panel->setCaption(shownValue(state, declared));
-    panel->setColor(colors::markColor(state.mark, panel->palette()));
-    panel->setAccessibleName(spokenCell(captionTexts[i], state, declared));
-    setDimmed(captions_[i], !declared);
+MemoryView::Place& MemoryView::place(std::size_t index) {
+    while (places_.size() <= index) {
+        const Cell cell = places_.size();
+        Place built;
+        built.caption = createLabel(names::cellCaption(cell), QString(), QFont(), area_);
+        built.caption->setEnabled(false);
+        built.cell = createPanel(qPrintable(names::cell(cell)), {}, area_);
+        built.cell->setSingleBorder(true);
+        built.cell->setCaptionColor(QColor::fromRgb(colors::cellText));
+        built.cell->setAccessibleRole(QAccessible::StaticText);
+        places_.push_back(built);
+    }
+    return places_[index];
+}
+
+void MemoryView::layOut(std::size_t index, bool twoRows) {
+    const Place& laid = places_[index];
+    const Geometry geometry = geometryOf(index, twoRows);
+    const QString text = laid.name + u':';
+    laid.caption->setFont(captionFont(text, geometry.cell.width()));
+    laid.caption->setText(text);
+    laid.caption->move(geometry.caption);
+    laid.caption->adjustSize();
+    laid.cell->setGeometry(geometry.cell);
+    laid.cell->setFont(pixelFont(tahoma, geometry.valueSize, true));
+}
+
+void MemoryView::setProgram(const Program& program) {
+    const std::size_t count = program.cellCount();
+    twoRows_ = count > cellsInRow;
+    const std::size_t places = std::max<std::size_t>(count, cellsInRow);
+    for (std::size_t index = 0; index < std::max(places, places_.size()); ++index) {
+        const bool shown = index < places;
+        if (shown) {
+            Place& changed = place(index);
+            changed.used = index < count;
+            changed.name =
+                changed.used ? QString::fromStdString(program.caption(index)) : startUpName(index);
+            layOut(index, twoRows_);
+            show(index, CellState{});
+        }
+        places_[index].caption->setVisible(shown);
+        places_[index].cell->setVisible(shown);
+    }
+}
+
+void MemoryView::show(Cell cell, const CellState& state) {
+    const Place& shown = place(cell);
+    shown.cell->setCaption(shownValue(state, shown.used));
+    shown.cell->setColor(colors::markColor(state.mark, shown.cell->palette()));
+    shown.cell->setAccessibleName(spokenCell(shown.name, state, shown.used));
+    setDimmed(shown.caption, !shown.used);
+}
+
+int MemoryView::bottom() const {
+    int lowest = 0;
+    for (const Place& laid : places_)
+        if (!laid.cell->isHidden()) lowest = std::max(lowest, laid.cell->geometry().bottom() + 1);
+    return lowest;
 }
 
 }  // namespace swapdemo

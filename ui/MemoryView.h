@@ -1,6 +1,8 @@
 #pragma once
 
-#include <array>
+#include <QString>
+
+#include <vector>
 
 #include "DemonstrationState.h"
 
@@ -9,19 +11,37 @@ class QLabel;
 namespace swapdemo {
 
 class Panel;
+struct Program;
 
-// The memory cells X, Y and T with their captions, in the memory and console panel: each shows
-// its variable's value in maroon on the colour of its mark, "?!" before the variable has a
-// value, and nothing, with its caption dimmed, for a variable the program lacks.
+// The memory cells with their captions, in the memory and console panel, one per variable of the
+// program: each shows its variable's value in maroon on the colour of its mark, "?!" before the
+// variable has a value. Up to three sit in one row, the places of X, Y and T, a place the program
+// leaves unused dimmed and empty under its caption; four to six in two rows of three, lower, so
+// that the console below keeps room for five lines.
 class MemoryView {
 public:
     explicit MemoryView(Panel* area);
 
-    void show(Cell cell, const CellState& state, bool declared);
+    // The cells of a program's variables, each without a value.
+    void setProgram(const Program& program);
+    void show(Cell cell, const CellState& state);
+    // The lowest point of the cells, in the panel: the console may begin below it.
+    int bottom() const;
 
 private:
-    std::array<QLabel*, allCells.size()> captions_{};
-    std::array<Panel*, allCells.size()> cells_{};
+    struct Place {
+        QLabel* caption = nullptr;
+        Panel* cell = nullptr;
+        QString name;  // the caption without its colon
+        bool used = false;
+    };
+    // The place's caption and cell, built when first needed.
+    Place& place(std::size_t index);
+    void layOut(std::size_t index, bool twoRows);
+
+    Panel* area_;
+    std::vector<Place> places_;
+    bool twoRows_ = false;
 };
 
 }  // namespace swapdemo

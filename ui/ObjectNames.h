@@ -36,9 +36,6 @@ inline constexpr char gapColumn[] = "gapColumn";
 inline constexpr char codeColumn[] = "codeColumn";
 inline constexpr char memoryAndConsole[] = "memoryAndConsole";
 inline constexpr char memoryCaption[] = "memoryCaption";
-inline constexpr std::array<const char*, 3> cellCaptions{"cellCaptionX", "cellCaptionY",
-                                                         "cellCaptionT"};
-inline constexpr std::array<const char*, 3> cells{"cellX", "cellY", "cellT"};
 inline constexpr char consoleArea[] = "consoleArea";
 inline constexpr char consoleCaption[] = "consoleCaption";
 inline constexpr char console[] = "console";
@@ -47,10 +44,6 @@ inline constexpr char autoStepTimer[] = "autoStepTimer";
 inline constexpr char announcement[] = "announcement";
 
 inline constexpr char inputDialog[] = "inputDialog";
-inline constexpr char xLabel[] = "xLabel";
-inline constexpr char yLabel[] = "yLabel";
-inline constexpr char xBox[] = "xBox";
-inline constexpr char yBox[] = "yBox";
 inline constexpr char okButton[] = "okButton";
 
 inline constexpr char questionDialog[] = "questionDialog";
@@ -67,6 +60,10 @@ inline QString codeLine(std::size_t line) { return QStringLiteral("codeLine%1").
 inline QString lineNumber(std::size_t line) { return QStringLiteral("lineNumber%1").arg(line); }
 
 inline const char* button(Button button) { return buttons[static_cast<std::size_t>(button)]; }
-inline const char* cell(Cell cell) { return cells[static_cast<std::size_t>(cell)]; }
+// The memory cells and their captions, and the input dialog's rows, by place from 0.
+inline QString cell(Cell cell) { return QStringLiteral("cell%1").arg(cell + 1); }
+inline QString cellCaption(Cell cell) { return QStringLiteral("cellCaption%1").arg(cell + 1); }
+inline QString inputLabel(std::size_t row) { return QStringLiteral("inputLabel%1").arg(row + 1); }
+inline QString inputBox(std::size_t row) { return QStringLiteral("inputBox%1").arg(row + 1); }
 
 }  // namespace swapdemo::names

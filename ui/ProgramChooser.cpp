@@ -2,14 +2,12 @@
 
 #include <QLabel>
 
-#include <utility>
-
+#include "Lessons.h"
 #include "ObjectNames.h"
 
 namespace swapdemo {
 
-ProgramChooser::ProgramChooser(std::vector<Program> programs, QWidget* parent)
-    : QComboBox(parent), programs_(std::move(programs)) {
+ProgramChooser::ProgramChooser(QWidget* parent) : QComboBox(parent) {
     setObjectName(names::programChooser);
     // A screen reader names a list by the label it is labelled by; the window shows no label,
     // so this one stays hidden, there only for the relation.
@@ -18,7 +16,10 @@ ProgramChooser::ProgramChooser(std::vector<Program> programs, QWidget* parent)
     label->setBuddy(this);
     label->hide();
     setToolTip(QStringLiteral("Какую программу показать — до начала выполнения"));
-    for (const Program& program : programs_) addItem(QString::fromStdString(program.description));
+    for (std::size_t index = 0; index < lessonCount; ++index)
+        addItem(QString::fromUtf8(lesson(index).description));
 }
+
+Program ProgramChooser::program(int index) const { return lessonProgram(std::size_t(index)); }
 
 }  // namespace swapdemo

@@ -2,24 +2,20 @@
 
 #include <QComboBox>
 
-#include <vector>
-
 #include "Program.h"
 
 namespace swapdemo {
 
-// The choice of the program to demonstrate, by its description; the default first. Offered
-// while idle only: a run keeps its program.
+// The choice of the program to demonstrate, by its short line; the default first. Offered while
+// idle only: a run keeps its program.
 class ProgramChooser : public QComboBox {
     Q_OBJECT
 
 public:
-    ProgramChooser(std::vector<Program> programs, QWidget* parent);
+    explicit ProgramChooser(QWidget* parent);
 
-    const Program& program(int index) const { return programs_.at(std::size_t(index)); }
-
-private:
-    std::vector<Program> programs_;
+    // The program of an entry, read from its text when chosen.
+    Program program(int index) const;
 };
 
 }  // namespace swapdemo

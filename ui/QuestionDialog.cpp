@@ -91,7 +91,7 @@ void QuestionDialog::judge(std::optional<std::int32_t> given) {
     given_ = given;
     box_->setReadOnly(true);
     const QString verdict =
-        QString::fromStdString(verdictText({asked_.target, asked_.value, given}));
+        QString::fromStdString(verdictText({0, asked_.value, given}, asked_.target));
     verdict_->setText(verdict);
     notice_.say(verdict);
     okButton_->setFocus();

@@ -20,7 +20,13 @@ namespace swapdemo {
 
 namespace {
 
-const QString cellNames[] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("T")};
+// The variables' captions, the columns' headers.
+std::vector<std::string> captionsOf(const Program& program) {
+    std::vector<std::string> captions;
+    for (Cell cell = 0; cell < program.cellCount(); ++cell)
+        captions.push_back(program.caption(cell));
+    return captions;
+}
 
 bool contains(const std::vector<Cell>& cells, Cell cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
@@ -30,7 +36,7 @@ bool contains(const std::vector<Cell>& cells, Cell cell) {
 
 TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* parent)
     : QAbstractTableModel(parent), demonstration_(demonstration) {
-    variables_ = demonstration_.program().variables;
+    variables_ = captionsOf(demonstration_.program());
     rows_ = int(demonstration_.history().steps().size());
     current_ = currentRow();
     answers_ = hasAnswers();
@@ -71,9 +77,9 @@ QString TraceTableModel::text(int row, int column) const {
         case Column::Line:
             return QString::number(line);
         case Column::Statement:
-            return QString::fromStdString(program.statementText(line));
+            return QString::fromStdString(program.statements[step.position].text);
         case Column::Variable: {
-            const std::optional<std::int32_t> value = step.after[std::size_t(variable(column))];
+            const std::optional<std::int32_t> value = step.after.at(variable(column));
             return value ? QString::fromStdString(decimal(*value)) : QStringLiteral("?");
         }
         case Column::Output:
@@ -129,7 +135,7 @@ QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, i
         case Column::Statement:
             return QStringLiteral("Оператор");
         case Column::Variable:
-            return cellNames[std::size_t(variable(section))];
+            return QString::fromStdString(variables_.at(variable(section)));
         case Column::Output:
             return QStringLiteral("Экран");
         case Column::Answer:
@@ -140,10 +146,10 @@ QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, i
 
 void TraceTableModel::refresh() {
     const int rows = int(demonstration_.history().steps().size());
-    if (variables_ != demonstration_.program().variables || std::abs(rows - rows_) > 1 ||
+    if (variables_ != captionsOf(demonstration_.program()) || std::abs(rows - rows_) > 1 ||
         answers_ != hasAnswers()) {
         beginResetModel();
-        variables_ = demonstration_.program().variables;
+        variables_ = captionsOf(demonstration_.program());
         rows_ = rows;
         current_ = currentRow();
         answers_ = hasAnswers();

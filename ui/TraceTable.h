@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
+#include <string>
 #include <vector>
 
 #include "DemonstrationState.h"
@@ -40,7 +41,7 @@ public:
 private:
     enum class Column { Line, Statement, Variable, Output, Answer };
     Column kind(int column) const;
-    Cell variable(int column) const { return variables_[std::size_t(column - 2)]; }
+    Cell variable(int column) const { return Cell(column - 2); }
     // The row of the statement the run stands at: the last, while the run goes on.
     int currentRow() const;
     bool hasAnswers() const;
@@ -52,7 +53,8 @@ private:
     const Demonstration& demonstration_;
     int rows_ = 0;
     int current_ = -1;
-    std::vector<Cell> variables_;
+    // The variables' captions: the headers stay readable while the window is taken down.
+    std::vector<std::string> variables_;
     bool answers_ = false;
 };
 

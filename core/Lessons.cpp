@@ -1,0 +1,113 @@
+#include "Lessons.h"
+
+#include <array>
+#include <string>
+#include <variant>
+
+#include "pascal/Parser.h"
+
+namespace swapdemo {
+
+namespace {
+
+constexpr std::string_view swapTask = "Задание: обменять значения двух переменных.";
+// The first letter is the Cyrillic х, as the dialog of the swaps has always said it.
+constexpr std::string_view swapInputTitle = "Введите \u0445 и y:";
+
+// Line 2 ends with a blank; the x and y in the Russian texts are Latin letters.
+constexpr std::string_view swapThroughThird =
+    "program lab;\n"
+    "var \n"
+    "  x, y, t: integer;\n"
+    "begin\n"
+    "  write('Введите x и y: ');\n"
+    "  readln(x, y);\n"
+    "  t := x;\n"
+    "  x := y;\n"
+    "  y := t;\n"
+    "  writeln('Новые x и y: ',x,' ',y);\n"
+    "end.\n";
+
+constexpr std::string_view swapByTwoAssignments =
+    "program lab;\n"
+    "var \n"
+    "  x, y: integer;\n"
+    "begin\n"
+    "  write('Введите x и y: ');\n"
+    "  readln(x, y);\n"
+    "  x := y;\n"
+    "  y := x;\n"
+    "  writeln('Новые x и y: ',x,' ',y);\n"
+    "end.\n";
+
+constexpr std::string_view swapWithoutThird =
+    "program lab;\n"
+    "var \n"
+    "  x, y: integer;\n"
+    "begin\n"
+    "  write('Введите x и y: ');\n"
+    "  readln(x, y);\n"
+    "  x := x + y;\n"
+    "  y := x - y;\n"
+    "  x := x - y;\n"
+    "  writeln('Новые x и y: ',x,' ',y);\n"
+    "end.\n";
+
+constexpr std::string_view digitSum =
+    "program digits;\n"
+    "var\n"
+    "  n, a, b, c, s: integer;\n"
+    "begin\n"
+    "  write('Введите трёхзначное число: ');\n"
+    "  readln(n);\n"
+    "  a := n div 100;\n"
+    "  b := n div 10 mod 10;\n"
+    "  c := n mod 10;\n"
+    "  s := a + b + c;\n"
+    "  writeln('Сумма цифр: ', s);\n"
+    "end.\n";
+
+constexpr std::string_view clock =
+    "program clock;\n"
+    "var\n"
+    "  t, h, m, s: integer;\n"
+    "begin\n"
+    "  write('Введите число секунд: ');\n"
+    "  readln(t);\n"
+    "  h := t div 3600;\n"
+    "  m := t mod 3600 div 60;\n"
+    "  s := t mod 60;\n"
+    "  writeln(h, ' ч ', m, ' мин ', s, ' с');\n"
+    "end.\n";
+
+constexpr std::array<Lesson, lessonCount> lessons{{
+    {"Обмен через третью переменную", swapTask, swapThroughThird, swapInputTitle},
+    {"Обмен двумя присваиваниями", swapTask, swapByTwoAssignments, swapInputTitle},
+    {"Обмен без третьей переменной", swapTask, swapWithoutThird, swapInputTitle},
+    {"Сумма цифр трёхзначного числа",
+     "Задание: найти сумму цифр трёхзначного числа.",
+     digitSum,
+     {}},
+    {"Секунды в часы, минуты и секунды",
+     "Задание: перевести секунды в часы, минуты и секунды.",
+     clock,
+     {}},
+}};
+
+}  // namespace
+
+const Lesson& lesson(std::size_t index) { return lessons.at(index); }
+
+Program lessonProgram(std::size_t index) {
+    const Lesson& chosen = lesson(index);
+    // The shipped texts are in the subset: a test reads every one.
+    Program program = std::get<Program>(pascal::parse(chosen.source));
+    program.task = chosen.task;
+    program.description = chosen.description;
+    if (!chosen.inputTitle.empty())
+        for (Statement& statement : program.statements)
+            if (statement.kind == Statement::Kind::Read) statement.inputTitle = chosen.inputTitle;
+    return program;
+}
+
+}  // namespace swapdemo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "Program.h"
+
+namespace swapdemo {
+
+// A program we ship: its Pascal text, its task line, its short line and, where it has one of
+// its own, the title of its read's dialog.
+struct Lesson {
+    std::string_view description;
+    std::string_view task;
+    std::string_view source;
+    std::string_view inputTitle;
+};
+
+// The lessons in the order the list of programs offers them, the default first: the three swaps
+// (through a third variable, by two assignments, without a third variable), the sum of a
+// three-digit number's digits, and seconds into hours, minutes and seconds.
+inline constexpr std::size_t lessonCount = 5;
+const Lesson& lesson(std::size_t index);
+
+// The lesson's program, read by the parser.
+Program lessonProgram(std::size_t index);
+
+}  // namespace swapdemo
