@@ -36,6 +36,11 @@ private slots:
         QTest::newRow("two assignments") << 1 << "x := y|X 7, y := x|Y 7";
         QTest::newRow("without a third variable")
             << 2 << "x := x + y|X 12, y := x - y|Y 5, x := x - y|X 7";
+        // The read takes the first number only.
+        QTest::newRow("digits")
+            << 3
+            << "a := n div 100|A 0, b := n div 10 mod 10|B 0, c := n mod 10|C 5, "
+               "s := a + b + c|S 5";
     }
     void questionsOfEachProgram() {
         QFETCH(int, program);

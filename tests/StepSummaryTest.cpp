@@ -2,6 +2,7 @@
 
 #include "CoreFixture.h"
 #include "StepSummary.h"
+#include "pascal/Parser.h"
 
 using namespace swapdemo;
 
@@ -38,6 +39,24 @@ private slots:
         rig.demo.press(Button::Next);
         QCOMPARE(q(summarizeStep(rig.demo.program(), before, rig.demo.state())),
                  QString("Строка 8: x := y. X равно 4."));
+    }
+
+    // Two statements on one line are said each by its own text; a division by zero ends the run.
+    void sharedLineAndDivisionByZero() {
+        CoreFixture rig(
+            std::get<Program>(pascal::parse("var a, total: integer;\nbegin\n  a := 1; total := a "
+                                            "div 2;\n  a := a div total\nend.")));
+        const QStringList expected{
+            "Строка 3: a := 1. A равно 1.",
+            "Строка 3: total := a div 2. total равно 0.",
+            "Строка 4: a := a div total. Экран: Ошибка выполнения: деление на ноль. Программа "
+            "закончена...",
+        };
+        for (const QString& said : expected) {
+            const DemonstrationState before = rig.demo.state();
+            rig.demo.press(before.isEnabled(Button::Start) ? Button::Start : Button::Next);
+            QCOMPARE(q(summarizeStep(rig.demo.program(), before, rig.demo.state())), said);
+        }
     }
 
     void pauseAndStop() {

@@ -273,7 +273,7 @@ private:
         const Token first = current_;
         Statement statement;
         statement.line = first.line;
-        if (first.kind != Token::Kind::Name) failExpected("ожидался оператор");
+        if (first.kind != Token::Kind::Name) failExpected("ожидался оператор или «end»");
         if (among(first.text, {"write", "writeln"}))
             output(statement);
         else if (among(first.text, {"read", "readln"}))
