@@ -14,6 +14,7 @@
 #include "Decimal.h"
 #include "Demonstration.h"
 #include "InputRules.h"
+#include "Lessons.h"
 
 namespace {
 
@@ -55,16 +56,16 @@ void checkRun(std::size_t which, std::int32_t x, std::int32_t y) {
     StillTimer timer;
     swapdemo::Demonstration demo(
         timer,
-        [x, y] {
-            return swapdemo::TypedNumbers{x, y};
+        [x, y](const swapdemo::InputPrompt&) {
+            return std::vector<std::int32_t>{x, y};
         },
-        swapdemo::shippedPrograms()[which]);
+        swapdemo::lessonProgram(which));
     demo.press(swapdemo::Button::Start);
     demo.press(swapdemo::Button::Next);  // the read
     demo.press(swapdemo::Button::Next);  // the first assignment
     const auto sum =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(y));
-    const std::int32_t firstAssigned = which == 0 ? demo.t() : demo.x();
+    const std::int32_t firstAssigned = demo.value(which == 0 ? 2 : 0);
     if (firstAssigned != (which == 0 ? x : which == 1 ? y : sum)) __builtin_trap();
     while (demo.state().isEnabled(swapdemo::Button::Next)) demo.press(swapdemo::Button::Next);
     const std::vector<std::string>& console = demo.state().consoleLines();

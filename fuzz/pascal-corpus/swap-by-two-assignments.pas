@@ -1,0 +1,10 @@
+program lab;
+var 
+  x, y: integer;
+begin
+  write('Введите x и y: ');
+  readln(x, y);
+  x := y;
+  y := x;
+  writeln('Новые x и y: ',x,' ',y);
+end.
