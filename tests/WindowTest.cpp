@@ -644,6 +644,69 @@ private slots:
                      .arg(index == 1 ? 7 : 5));
     }
 
+    // A program of five variables: five cells in two rows of three, the screen below them with
+    // room for five lines at least, a one-box dialog named after its variable; every value whole
+    // in its cell. Choosing the swap again puts everything back where it was.
+    void fiveCells() {
+        auto* chooser = find<QComboBox>(*window, names::programChooser);
+        chooser->setCurrentIndex(3);
+        emit chooser->activated(3);
+        QCOMPARE(find<QLabel>(*window, names::taskLabel)->text(),
+                 QString("Задание: найти сумму цифр трёхзначного числа."));
+        QCOMPARE(find<QLabel>(*window, names::hintLabel)->text(),
+                 QString("Сумма цифр трёхзначного числа"));
+        const QStringList captions{"N:", "A:", "B:", "C:", "S:"};
+        for (Cell cell = 0; cell < 5; ++cell) {
+            auto* panel = find<Panel>(*window, names::cell(cell));
+            auto* caption = find<QLabel>(*window, names::cellCaption(cell));
+            const int column = int(cell % 3), row = int(cell / 3);
+            QCOMPARE(panel->geometry(), QRect(6 + 140 * column, 58 + 92 * row, 134, 58));
+            QCOMPARE(caption->pos(), QPoint(6 + 140 * column, 28 + 92 * row));
+            QCOMPARE(caption->text(), captions[int(cell)]);
+            QVERIFY(caption->geometry().bottom() < panel->y());
+            QVERIFY(panel->isVisible() && caption->isVisible());
+            QVERIFY(caption->graphicsEffect() == nullptr);
+        }
+        QVERIFY(!window->findChild<Panel*>(names::cell(5)) ||
+                !find<Panel>(*window, names::cell(5))->isVisible());
+        auto* area = find<QWidget>(*window, names::consoleArea);
+        QCOMPARE(area->geometry(), QRect(1, 212, 424, 231));
+        auto* screen = find<QPlainTextEdit>(*window, names::console);
+        QVERIFY(screen->viewport()->height() >= 5 * screen->fontMetrics().lineSpacing());
+
+        bool titled = false;
+        testkit::DialogAnswerer learner(*window, [&](InputDialog& dialog) {
+            titled = dialog.windowTitle() == "Введите n:" &&
+                     find<QLabel>(dialog, names::inputLabel(0))->text() == "N:" &&
+                     !find<QLineEdit>(dialog, names::inputBox(1))->isVisible() &&
+                     dialog.height() == 53;
+            testkit::typeAndConfirm(dialog, {"-2147483648"});
+        });
+        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        while (!window->demonstration().isIdle()) {
+            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+            verifyMirror(*window);
+            for (Cell cell = 0; cell < 5; ++cell) {
+                auto* panel = find<Panel>(*window, names::cell(cell));
+                QVERIFY(QFontMetrics(panel->captionFont()).horizontalAdvance(panel->caption()) <=
+                        panel->clientRect().width());
+            }
+        }
+        QVERIFY(titled);
+        QCOMPARE(screen->toPlainText(),
+                 QString("Введите трёхзначное число: -2147483648\nСумма цифр: -21474848\n"
+                         "Программа закончена..."));
+
+        chooser->setCurrentIndex(0);
+        emit chooser->activated(0);
+        QCOMPARE(find<Panel>(*window, names::cell(T))->geometry(), QRect(286, 72, 134, 81));
+        QCOMPARE(find<QLabel>(*window, names::cellCaption(T))->text(), QString("T:"));
+        QCOMPARE(find<Panel>(*window, names::cell(X))->font().pixelSize(), 40);
+        QVERIFY(!find<Panel>(*window, names::cell(3))->isVisible());
+        QCOMPARE(area->geometry(), QRect(1, 177, 424, 266));
+        verifyMirror(*window);
+    }
+
     void closingMidRunEndsQuietly() {
         testkit::DialogAnswerer learner(*window, "1", "2");
         QTest::mouseClick(testkit::button(*window, Button::Auto), Qt::LeftButton);
