@@ -2,8 +2,9 @@
 # Retakes docs/screenshot.png and docs/screenshot-projector.png, the window in the middle of a run
 # at 100 % and zoomed to 200 %, and docs/screenshot-two-assignments.png and
 # docs/screenshot-without-third.png, the other two programs, docs/screenshot-table.png, the
-# third with the trace table open, and docs/screenshot-quiz.png, a question answered wrong, on a
-# virtual X server.
+# third with the trace table open, docs/screenshot-quiz.png, a question answered wrong, and
+# docs/screenshot-digits.png and docs/screenshot-digits-table.png, the sum of the digits of 472
+# with the table closed and open, on a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,4 +18,6 @@ QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 2560x1440
            build/tools/swapdemo-screenshot docs/screenshot-two-assignments.png 100 1 &&
            build/tools/swapdemo-screenshot docs/screenshot-without-third.png 100 2 &&
            build/tools/swapdemo-screenshot docs/screenshot-table.png 100 2 table &&
-           build/tools/swapdemo-screenshot docs/screenshot-quiz.png 100 0 quiz'
+           build/tools/swapdemo-screenshot docs/screenshot-quiz.png 100 0 quiz &&
+           build/tools/swapdemo-screenshot docs/screenshot-digits.png 100 3 plain 472 &&
+           build/tools/swapdemo-screenshot docs/screenshot-digits-table.png 100 3 table 472'

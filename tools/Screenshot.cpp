@@ -1,9 +1,9 @@
-// Takes the README's screenshots: the window in the middle of a run with the inputs 5 and 7,
-// after the program's second assignment, at the zoom given in percent (100 unless given), of
-// the program chosen by its place in the list (the first unless given), with the trace table
-// open when asked; or, in question mode, the screen around the window and the first question,
-// answered wrong with 7.
-// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM [table|quiz]]]
+// Takes the README's screenshots: the window in the middle of a run with the inputs given, comma
+// separated (5 and 7 unless given), after the program's second assignment, at the zoom given in
+// percent (100 unless given), of the program chosen by its place in the list (the first unless
+// given), with the trace table open when asked; or, in question mode, the screen around the
+// window and the first question, answered wrong with 7.
+// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM [table|quiz|plain [NUMBERS]]]]
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,14 +26,17 @@
 using namespace swapdemo;
 
 int main(int argc, char* argv[]) {
-    if (argc < 2 || argc > 5) {
-        std::fprintf(stderr, "usage: %s FILE.png [ZOOM [PROGRAM [table|quiz]]]\n", argv[0]);
+    if (argc < 2 || argc > 6) {
+        std::fprintf(stderr, "usage: %s FILE.png [ZOOM [PROGRAM [table|quiz|plain [NUMBERS]]]]\n",
+                     argv[0]);
         return 2;
     }
     const int zoom = argc >= 3 ? std::atoi(argv[2]) : 100;
     const int program = argc >= 4 ? std::atoi(argv[3]) : 0;
-    const bool table = argc == 5 && QByteArray(argv[4]) == "table";
-    const bool quiz = argc == 5 && QByteArray(argv[4]) == "quiz";
+    const bool table = argc >= 5 && QByteArray(argv[4]) == "table";
+    const bool quiz = argc >= 5 && QByteArray(argv[4]) == "quiz";
+    const QStringList numbers =
+        argc == 6 ? QString::fromLocal8Bit(argv[5]).split(u',') : QStringList{"5", "7"};
     QApplication app(argc, argv);
     prepareApplication();
     const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
@@ -43,7 +46,7 @@ int main(int argc, char* argv[]) {
     auto* chooser = testkit::find<QComboBox>(*window, names::programChooser);
     chooser->setCurrentIndex(program);
     emit chooser->activated(program);
-    testkit::DialogAnswerer answerer(*window, "5", "7");
+    testkit::DialogAnswerer answerer(*window, numbers);
     int quizResult = 1;
     if (quiz) {
         testkit::button(*window, Button::Quiz)->click();
@@ -66,7 +69,14 @@ int main(int argc, char* argv[]) {
     }
     testkit::button(*window, Button::Start)->click();
     // In question mode, as far as the first assignment, asked and shot.
-    for (int statement = 0; statement < (quiz ? 2 : 3); ++statement)
+    const auto assignments = [&] {
+        int count = 0;
+        for (const HistoryStep& step : window->demonstration().history().steps())
+            count += window->demonstration().program().statements[step.position].kind ==
+                     Statement::Kind::Assign;
+        return count;
+    };
+    while (assignments() < (quiz ? 1 : 2) && !window->demonstration().isIdle())
         testkit::button(*window, Button::Next)->click();
     if (quiz) return quizResult;
     QTimer::singleShot(300, [&] {
