@@ -1,6 +1,7 @@
-// Fuzzes the whole way from a teacher's text to a run: any bytes up to 64 KiB are parsed; a
-// refusal must say where, within the text, and why; a program must run by hand from Start to its
-// end, with numbers taken from the text, one press per statement, and step back to its start.
+// Fuzzes the whole way from a teacher's file to a run: any bytes up to a little over the 64 KiB a
+// file may hold are decoded and parsed; a refusal must say where, within the text, and why; a
+// program must run by hand from Start to its end, with numbers taken from the bytes, one press
+// per statement, and step back to its start.
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +10,7 @@
 #include <variant>
 
 #include "Demonstration.h"
-#include "pascal/Parser.h"
+#include "ProgramFile.h"
 
 namespace {
 
@@ -24,12 +25,19 @@ void check(bool condition) {
     if (!condition) __builtin_trap();
 }
 
-void checkRefusal(std::string_view text, const swapdemo::pascal::ParseError& error) {
-    const auto lines = std::count(text.begin(), text.end(), '\n') +
-                       std::count(text.begin(), text.end(), '\r') + 1;
-    check(error.line >= 1 && error.line <= lines);
-    check(error.column >= 1 && std::size_t(error.column) <= text.size() + 1);
-    check(!error.message.empty());
+// A text refused where it is: within its lines and, tabs widened to 8, its columns; a file that
+// is no text refused as a whole.
+void checkRefusal(std::string_view bytes, const swapdemo::FileRefusal& refusal) {
+    const auto lines = std::count(bytes.begin(), bytes.end(), '\n') +
+                       std::count(bytes.begin(), bytes.end(), '\r') + 1;
+    check(!refusal.message.empty());
+    if (refusal.line == 0) {
+        check(bytes.size() > swapdemo::largestProgramFile ||
+              bytes.find('\0') != std::string_view::npos);
+        return;
+    }
+    check(refusal.line >= 1 && refusal.line <= lines);
+    check(refusal.column >= 1 && std::size_t(refusal.column) <= 8 * bytes.size() + 1);
 }
 
 void run(swapdemo::Program program, std::string_view text) {
@@ -62,11 +70,12 @@ void run(swapdemo::Program program, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > 64 * 1024) return 0;
+    if (size > swapdemo::largestProgramFile + 16) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    swapdemo::pascal::ParseResult result = swapdemo::pascal::parse(text);
-    if (const auto* error = std::get_if<swapdemo::pascal::ParseError>(&result)) {
-        checkRefusal(text, *error);
+    std::variant<swapdemo::Program, swapdemo::FileRefusal> result =
+        swapdemo::programFromFile(text, "fuzz.pas");
+    if (const auto* refusal = std::get_if<swapdemo::FileRefusal>(&result)) {
+        checkRefusal(text, *refusal);
         return 0;
     }
     auto& program = std::get<swapdemo::Program>(result);
