@@ -2,13 +2,14 @@
 
 #include "Application.h"
 #include "MainWindow.h"
+#include "ProgramSource.h"
 
-int main(int, char* argv[]) {
-    // The program takes no command line, so none is handed to Qt either.
-    static int argc = 1;
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     swapdemo::prepareApplication();
+    const QString file = swapdemo::fileFromCommandLine();
     swapdemo::MainWindow window;
+    if (!file.isEmpty()) window.programSource().open(file);
     window.show();
     return QApplication::exec();
 }

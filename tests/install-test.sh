@@ -14,6 +14,9 @@ sizes=(16 24 32 48 64 128 256)
 expected=(bin/swapdemo share/applications/$id.desktop share/metainfo/$id.metainfo.xml
           share/icons/hicolor/scalable/apps/$id.svg share/doc/swapdemo/changelog.gz
           share/doc/swapdemo/copyright share/man/man1/swapdemo.1.gz)
+for example in "$(dirname "$0")"/../data/examples/*.pas; do
+    expected+=("share/swapdemo/examples/$(basename "$example")")
+done
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 
 diff -u <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
@@ -26,5 +29,11 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 grep -q 'Name\[ru\]=' "$prefix/share/applications/$id.desktop"
+grep -qx 'Exec=swapdemo %f' "$prefix/share/applications/$id.desktop"
+grep -qx 'MimeType=text/x-pascal;' "$prefix/share/applications/$id.desktop"
+# The installed program opens an installed example: it reads it without a refusal.
+QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/swapdemo" "$prefix/share/swapdemo/examples/digits.pas" \
+    2>"$prefix/stderr" || test $? -eq 124
+if grep -q 'digits.pas:' "$prefix/stderr"; then cat "$prefix/stderr"; exit 1; fi
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml"
 echo "install tree and metadata OK"

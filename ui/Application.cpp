@@ -1,10 +1,14 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "Accessibility.h"
 #include "Fonts.h"
@@ -37,6 +41,26 @@ void prepareApplication() {
     installQtTranslations();
     registerFonts();
     installAccessibility();
+}
+
+QString fileFromCommandLine() {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Пошаговый показ линейной программы на Паскале: листинг с текущей строкой, "
+                       "ячейки памяти и экран программы."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("файл"),
+                                 QStringLiteral("Программа на Паскале (.pas), которую показать."),
+                                 QStringLiteral("[файл]"));
+    parser.process(*QCoreApplication::instance());
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("swapdemo: показать можно только один файл")));
+        std::exit(2);
+    }
+    return files.isEmpty() ? QString() : files.front();
 }
 
 }  // namespace swapdemo

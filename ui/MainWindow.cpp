@@ -22,6 +22,7 @@
 #include "ObjectNames.h"
 #include "Panel.h"
 #include "ProgramChooser.h"
+#include "ProgramSource.h"
 #include "Projector.h"
 #include "QuestionDialog.h"
 #include "RunButtons.h"
@@ -103,9 +104,7 @@ QWidget* MainWindow::buildDemonstrationPage() {
     centre->addWidget(page, 0, 0, Qt::AlignCenter);
 
     taskStrip_ = std::make_unique<TaskStrip>(page, font());
-    connect(taskStrip_->chooser(), &QComboBox::activated, this, [this](int index) {
-        demonstration_.setProgram(taskStrip_->chooser()->program(index));
-    });
+    source_ = std::make_unique<ProgramSource>(demonstration_, *taskStrip_->chooser(), *this);
     buildButtonStrip(page);
     listing_ = std::make_unique<ListingView>(page);
     Panel* area = createPanel(names::memoryAndConsole, {448, 27, 426, 444}, page);
@@ -180,6 +179,7 @@ void MainWindow::buttonsChanged() {
     buttons_->mirror(demonstration_.state());
     // The program is chosen before a run, not during one.
     taskStrip_->chooser()->setEnabled(demonstration_.isIdle());
+    source_->runStateChanged();
 }
 
 QuestionDialog& MainWindow::questionDialog() {
@@ -222,7 +222,8 @@ std::vector<std::int32_t> MainWindow::askForNumbers(const InputPrompt& prompt) {
 }
 
 bool MainWindow::handleKey(const QKeyEvent& event) {
-    if (projector_->handleKey(event) || drawer_->handleKey(event)) return true;
+    if (projector_->handleKey(event) || drawer_->handleKey(event) || source_->handleKey(event))
+        return true;
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {

@@ -26,6 +26,7 @@ class ConsoleView;
 class ListingView;
 class MemoryView;
 class Panel;
+class ProgramSource;
 class QuestionDialog;
 class RunButtons;
 class TaskStrip;
@@ -46,6 +47,8 @@ public:
     TraceDrawer& traceDrawer() { return *drawer_; }
     // Question mode's dialog.
     QuestionDialog& questionDialog();
+    // Where the program shown comes from: the lessons or a teacher's file.
+    ProgramSource& programSource() { return *source_; }
     // What a screen reader was last told of a step.
     QString lastAnnouncement() const { return announcer_.lastAnnouncement(); }
 
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<RunButtons> buttons_;
     std::unique_ptr<ListingView> listing_;
     std::unique_ptr<TaskStrip> taskStrip_;
+    std::unique_ptr<ProgramSource> source_;
     QuestionDialog* questionDialog_ = nullptr;
     QLabel* hint_ = nullptr;
     QPlainTextEdit* programText_ = nullptr;

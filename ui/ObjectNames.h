@@ -55,6 +55,11 @@ inline constexpr char verdict[] = "verdict";
 inline constexpr char verdictNotice[] = "verdictNotice";
 inline constexpr char scoreLabel[] = "scoreLabel";
 
+inline constexpr char refusalBox[] = "refusalBox";
+inline constexpr char refusalText[] = "refusalText";
+inline constexpr char refusalLine[] = "refusalLine";
+inline constexpr char refusalNotice[] = "refusalNotice";
+
 // The listing's rows, by line number from 1.
 inline QString codeLine(std::size_t line) { return QStringLiteral("codeLine%1").arg(line); }
 inline QString lineNumber(std::size_t line) { return QStringLiteral("lineNumber%1").arg(line); }

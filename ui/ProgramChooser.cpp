@@ -1,11 +1,19 @@
 #include "ProgramChooser.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 #include "Lessons.h"
 #include "ObjectNames.h"
 
 namespace swapdemo {
+
+namespace {
+
+const QString openEntry = QStringLiteral("Открыть файл…");
+
+}  // namespace
 
 ProgramChooser::ProgramChooser(QWidget* parent) : QComboBox(parent) {
     setObjectName(names::programChooser);
@@ -15,11 +23,41 @@ ProgramChooser::ProgramChooser(QWidget* parent) : QComboBox(parent) {
     label->setObjectName(names::programChooserLabel);
     label->setBuddy(this);
     label->hide();
-    setToolTip(QStringLiteral("Какую программу показать — до начала выполнения"));
+    setToolTip(
+        QStringLiteral("Какую программу показать — до начала выполнения; Ctrl+O открывает "
+                       "файл"));
     for (std::size_t index = 0; index < lessonCount; ++index)
         addItem(QString::fromUtf8(lesson(index).description));
+    addItem(openEntry);
 }
 
-Program ProgramChooser::program(int index) const { return lessonProgram(std::size_t(index)); }
+void ProgramChooser::setRecentFiles(const QStringList& paths) {
+    const QString shown = fileAt(currentIndex());
+    while (count() > int(lessonCount) + 1) removeItem(int(lessonCount));
+    int at = int(lessonCount);
+    for (const QString& path : paths) {
+        insertItem(at, QFileInfo(path).fileName(), path);
+        setItemData(at, QDir::toNativeSeparators(path), Qt::ToolTipRole);
+        ++at;
+    }
+    if (!shown.isEmpty()) showFile(shown);
+}
+
+std::optional<std::size_t> ProgramChooser::lessonAt(int index) const {
+    if (index >= 0 && index < int(lessonCount)) return std::size_t(index);
+    return std::nullopt;
+}
+
+QString ProgramChooser::fileAt(int index) const {
+    if (index < int(lessonCount) || index >= count() - 1) return {};
+    return itemData(index).toString();
+}
+
+void ProgramChooser::showLesson(std::size_t lesson) { setCurrentIndex(int(lesson)); }
+
+void ProgramChooser::showFile(const QString& path) {
+    const int index = findData(path);
+    if (index >= 0) setCurrentIndex(index);
+}
 
 }  // namespace swapdemo

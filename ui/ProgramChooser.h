@@ -1,21 +1,31 @@
 #pragma once
 
 #include <QComboBox>
+#include <QStringList>
 
-#include "Program.h"
+#include <cstddef>
+#include <optional>
 
 namespace swapdemo {
 
-// The choice of the program to demonstrate, by its short line; the default first. Offered while
-// idle only: a run keeps its program.
+// The choice of the program to demonstrate: the lessons by their short lines, the default first,
+// then the files opened most recently, by name, then "Открыть файл…". Offered while idle only: a
+// run keeps its program.
 class ProgramChooser : public QComboBox {
     Q_OBJECT
 
 public:
     explicit ProgramChooser(QWidget* parent);
 
-    // The program of an entry, read from its text when chosen.
-    Program program(int index) const;
+    // The recent files' entries, by path, the most recent first.
+    void setRecentFiles(const QStringList& paths);
+    // What an entry stands for: a lesson by its place, a file by its path, or neither for the
+    // last entry, which opens a file.
+    std::optional<std::size_t> lessonAt(int index) const;
+    QString fileAt(int index) const;
+    // The entry of the program shown: a lesson's or a recent file's.
+    void showLesson(std::size_t lesson);
+    void showFile(const QString& path);
 };
 
 }  // namespace swapdemo

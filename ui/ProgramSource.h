@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <cstddef>
+#include <optional>
+
+#include "ProgramFile.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace swapdemo {
+
+class Demonstration;
+class ProgramChooser;
+class RefusalBox;
+
+// Where the program shown comes from: the lessons we ship, or a teacher's file, opened by the
+// list's last entry, Ctrl+O, the command line or a drop on the window, while no run is under way.
+// The five files opened most recently join the list, remembered across starts. While a file's
+// program is shown, the file is followed: a saved version is shown at once when no run is under
+// way, else when the run ends; a version with a fault is told once, and the last good one stays.
+class ProgramSource : public QObject {
+    Q_OBJECT
+
+public:
+    ProgramSource(Demonstration& demonstration, ProgramChooser& chooser, QWidget& window);
+    ~ProgramSource() override;
+
+    // Opens a file's program; a file that cannot be shown is told in a box and on standard error,
+    // and the program shown stays. False when it was not opened.
+    bool open(const QString& path);
+    // Ctrl+O while no run is under way; true when the key was this one.
+    bool handleKey(const QKeyEvent& event);
+    // A run began or ended: a version saved during the run is shown once it has ended.
+    void runStateChanged();
+    // The file dialog's starting folder: the last file's, else the examples'.
+    QString startFolder() const;
+    // The followed file's path; empty while a lesson is shown.
+    QString followedFile() const { return followed_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void choose(int index);
+    void askForFile();
+    // The program a file holds, or why not; the bytes read, for following it.
+    std::optional<Program> read(const QString& path, QByteArray& bytes, FileRefusal& refusal);
+    void refuse(const QString& path, const FileRefusal& refusal, bool saved);
+    void remember(const QString& path);
+    void forget(const QString& path);
+    QStringList recentFiles() const;
+    void follow(const QString& path, const QByteArray& bytes);
+    // The followed file changed on disk, or its folder did: it is read again a moment later,
+    // once an editor's save (a write, or a new file renamed over the old) is over.
+    void fileTouched();
+    void checkFollowed();
+    void showCurrent();
+
+    Demonstration& demonstration_;
+    ProgramChooser& chooser_;
+    QWidget& window_;
+    RefusalBox* box_ = nullptr;
+    QFileSystemWatcher watcher_;
+    QTimer settle_;
+    std::size_t lesson_ = 0;  // the lesson shown while no file is followed
+    QString followed_;
+    QByteArray followedBytes_;  // the version last read, good or not
+    bool pending_ = false;      // a good version saved during a run waits for its end
+};
+
+}  // namespace swapdemo
