@@ -1,7 +1,8 @@
 // Start-up against the floor: starts in turn swapdemo's window, a bare 882 x 541 QWidget and the
 // same QWidget with one label of Cyrillic text, each in a process of its own, and measures the time
-// from process start to the first frame painted and the process's peak resident memory. Runs on
-// whatever QT_QPA_PLATFORM says. Usage: swapdemo-bench-startup [ROUNDS]
+// from process start to the first frame painted and the process's peak resident memory; then
+// swapdemo with an example lesson's file, as named on the command line. Runs on whatever
+// QT_QPA_PLATFORM says. Usage: swapdemo-bench-startup [ROUNDS]
 
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +24,7 @@
 
 #include "Application.h"
 #include "MainWindow.h"
+#include "ProgramSource.h"
 
 extern char** environ;
 
@@ -62,9 +64,13 @@ private:
 int child(int argc, char** argv, const std::string& kind) {
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
-    if (kind == "swapdemo") {
+    if (kind == "swapdemo" || kind == "file") {
         swapdemo::prepareApplication();
-        window = std::make_unique<swapdemo::MainWindow>();
+        auto main = std::make_unique<swapdemo::MainWindow>();
+        if (kind == "file" &&
+            !main->programSource().open(QStringLiteral(SWAPDEMO_SOURCE_EXAMPLES "/digits.pas")))
+            return 1;
+        window = std::move(main);
     } else {
         window = std::make_unique<QWidget>();
         window->resize(882, 541);
@@ -122,24 +128,27 @@ int main(int argc, char* argv[]) {
 
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const char* kinds[] = {"swapdemo", "bare", "label"};
-    std::vector<double> ms[3], mib[3];
+    const char* kinds[] = {"swapdemo", "bare", "label", "file"};
+    std::vector<double> ms[4], mib[4];
     for (int i = 0; i < rounds; ++i) {
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             const Sample sample = run(argv[0], kinds[k]);
             ms[k].push_back(sample.ms);
             mib[k].push_back(sample.mib);
         }
     }
-    std::printf("start-up on %s, %d rounds of the three in turn (medians)\n",
+    std::printf("start-up on %s, %d rounds of the four in turn (medians)\n",
                 platform ? platform : "default", rounds);
-    const char* labels[] = {"swapdemo:        ", "bare window:     ", "one-label window:"};
-    for (int k = 0; k < 3; ++k)
+    const char* labels[] = {"swapdemo:        ", "bare window:     ", "one-label window:",
+                            "swapdemo, a file:"};
+    for (int k = 0; k < 4; ++k)
         std::printf("  %s %7.1f ms to first frame, %6.1f MiB peak resident\n", labels[k],
                     median(ms[k]), median(mib[k]));
     std::printf("  swapdemo / bare:      time %.2f, memory %.2f\n", median(ms[0]) / median(ms[1]),
                 median(mib[0]) / median(mib[1]));
     std::printf("  swapdemo / one label: time %.2f (goal <= 1.15), memory %.2f (goal <= 1.10)\n",
                 median(ms[0]) / median(ms[2]), median(mib[0]) / median(mib[2]));
+    std::printf("  a file / no file:     time %.2f, memory %.2f\n", median(ms[3]) / median(ms[0]),
+                median(mib[3]) / median(mib[0]));
     return 0;
 }

@@ -1,6 +1,8 @@
 ; The swapdemo installer: for the current user (the default, no administrator needed) or for all
 ; users, with a Start-menu entry and an uninstaller listed in "Apps & features".
-; makensis -DVERSION=1.0.0.0 -DEXE=path\to\swapdemo.exe -DOUTFILE=setup.exe installer.nsi
+; makensis -DVERSION=1.0.0.0 -DEXE=path\to\swapdemo.exe -DEXAMPLES=path\to\examples
+;     -DOUTFILE=setup.exe installer.nsi
+; It takes over no file type: a teacher opens a program from the window or with "Open with".
 ; Silent: setup.exe /S [/AllUsers | /CurrentUser]; uninstall.exe /S.
 
 Target amd64-unicode
@@ -45,6 +47,9 @@ FunctionEnd
 Section "Install"
     SetOutPath "$INSTDIR"
     File "/oname=swapdemo.exe" "${EXE}"
+    SetOutPath "$INSTDIR\examples"
+    File "${EXAMPLES}\*.pas"
+    SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\swapdemo.exe" "" "$INSTDIR\swapdemo.exe" 0
 
@@ -63,6 +68,8 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\swapdemo.exe"
+    Delete "$INSTDIR\examples\*.pas"
+    RMDir "$INSTDIR\examples"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"

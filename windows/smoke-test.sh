@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tries the Windows build as a new user would, under Wine on a virtual X server: the window, a
-# run by hand with the keyboard alone, an automatic run, the resources, and the installer.
+# run by hand with the keyboard alone, an automatic run, an example lesson opened from the
+# command line, the resources, and the installer.
 # Usage: smoke-test.sh FOLDER VERSION SCREENSHOT (FOLDER holds swapdemo.exe and the setup
 # program; SCREENSHOT receives the window after t := x)
 set -euo pipefail
@@ -43,9 +44,10 @@ check "only Windows' own DLLs" bash -c "! x86_64-w64-mingw32-objdump -p '$exe' |
 
 echo "-- the window"
 wineboot --init >/dev/null 2>&1
-# Starts the program and waits up to a minute for its window, into $window.
+# Starts the program, with the arguments given, and waits up to a minute for its window, into
+# $window.
 startProgram() {
-    wine "$exe" >/dev/null 2>&1 &
+    wine "$exe" "$@" >/dev/null 2>&1 &
     disown
     window=
     for _ in $(seq 1 120); do
@@ -155,6 +157,27 @@ check "the next statements follow at about one second each" \
     -a "${changes[1]:-0}" -ge 1800 -a "${changes[1]:-0}" -le 2600
 wineserver -k 2>/dev/null || true
 
+echo "-- an example lesson, opened from the command line"
+startProgram "$(winepath -w "$folder/examples/digits.pas")"
+check "the window appears" test -n "$window"
+if [ -n "$window" ]; then
+    sleep 2
+    xdotool mousemove --window "$window" 441 12 click 1
+    sleep 0.5
+    key Tab Tab space  # Start: the prompt
+    key space          # Next: readln(n), a dialog of one box named after n
+    dialog=$(xdotool search --onlyvisible --name "Введите n:" 2>/dev/null | head -1) || true
+    check "the digits lesson reads n in a dialog of its own" test -n "$dialog"
+    xdotool type --delay 100 472
+    xdotool key Return
+    sleep 0.5
+    key space space space space space space  # the four assignments, the writeln and the end
+    key Tab Tab Tab Tab Tab ctrl+a ctrl+c
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    check "the digits lesson's result" grep -q "Сумма цифр: 13" <<<"$copied"
+fi
+wineserver -k 2>/dev/null || true
+
 echo "-- at Windows' 150 %"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
 wineserver -w
@@ -191,6 +214,8 @@ for mode in CurrentUser AllUsers; do
     wineserver -w
     installed=$(find "$where" -path '*swapdemo/swapdemo.exe' | head -1)
     check "$mode: installed under ${where#"$WINEPREFIX/"}" test -n "$installed"
+    check "$mode: the example lessons beside it" \
+        bash -c "test -f '$(dirname "${installed:-/none}")/examples/digits.pas'"
     check "$mode: a Start-menu entry" bash -c "find '$WINEPREFIX/drive_c' -name 'Swap Demo.lnk' | grep -q ."
     key="$root\Software\Microsoft\Windows\CurrentVersion\Uninstall\swapdemo"
     check "$mode: listed in Apps & features" \
