@@ -21,7 +21,9 @@ class MainWindow;
 
 namespace testkit {
 
-// Shows a new main window and waits until it is on the screen; null if it never is.
+// Shows a new main window and waits until it is on the screen; null if it never is. The program's
+// setting (the recent files) lives in a folder of this process's own, empty at its first window,
+// so that no user's setting and no other test's reaches it.
 std::unique_ptr<MainWindow> openMainWindow();
 
 // The named child of parent; a missing control stops the program with its name.

@@ -88,8 +88,9 @@ Object byRoleAndPrefix(const Object& root, AtspiRole role, const std::string& pr
     });
 }
 
-// Lets the bus deliver what it has until done() holds or the time is up.
-bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+// Lets the bus deliver what it has until done() holds or the time is up; the time only bounds a
+// hang, generous for a loaded machine.
+bool waitFor(const std::function<bool()>& done, int ms = 20000) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < until) {
         while (g_main_context_iteration(nullptr, FALSE)) {
@@ -222,7 +223,7 @@ int main(int argc, char* argv[]) {
                       if (candidate && nameOf(candidate) == "swapdemo") app = candidate;
                   return app && byRoleAndName(app, ATSPI_ROLE_PUSH_BUTTON, "Start");
               },
-              15000),
+              60000),
           "the program's application is on the bus with its window");
     if (!app) return 1;
 

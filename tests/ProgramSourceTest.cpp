@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -86,15 +85,14 @@ class ProgramSourceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        // The recent list goes to a folder of the tests' own, not the user's.
-        QStandardPaths::setTestModeEnabled(true);
-        prepareApplication();
-    }
+    void initTestCase() { prepareApplication(); }
 
     void init() {
-        QSettings(QStringLiteral("swapdemo"), QStringLiteral("swapdemo")).clear();
         QVERIFY(folder.isValid());
+        QVERIFY((window = testkit::openMainWindow()));
+        // Each test from an empty recent list, in the tests' own setting.
+        QSettings(QStringLiteral("swapdemo"), QStringLiteral("swapdemo")).clear();
+        window.reset();
         QVERIFY((window = testkit::openMainWindow()));
         chooser = find<QComboBox>(*window, names::programChooser);
     }

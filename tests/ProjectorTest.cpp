@@ -405,7 +405,9 @@ private slots:
         verifyMirror(*window);
     }
 
-    // Zooming loses nothing of a run, and the next automatic step keeps its time.
+    // Zooming loses nothing of a run, and the next automatic step keeps its time: the zoom does
+    // not restart the period, whatever the zoom itself takes on a busy machine. A restarted
+    // period would have its whole second left again, more than before the zoom.
     void zoomDuringAnAutomaticRun() {
         testkit::DialogAnswerer learner(*window, "5", "7");
         testkit::button(*window, Button::Auto)->click();
@@ -414,11 +416,12 @@ private slots:
         const int before = timer->remainingTime();
         window->projector().zoomTo(largest);
         const int after = timer->remainingTime();
-        QVERIFY2(std::abs(before - after) < 50,
+        QVERIFY2(before < timer->interval() && after <= before,
                  qPrintable(QString("%1 ms, then %2 ms").arg(before).arg(after)));
         QVERIFY(timer->isActive());
         verifyMirror(*window);
-        QTRY_COMPARE_WITH_TIMEOUT(window->demonstration().nextStep(), 2u, 2000);
+        // The deadlines below only bound a hang.
+        QTRY_COMPARE_WITH_TIMEOUT(window->demonstration().nextStep(), 2u, 20000);
         window->projector().zoomTo(home);
         verifyMirror(*window);
     }

@@ -275,7 +275,8 @@ private slots:
         QCOMPARE(core.nextStep(), 1u);
         std::size_t lastStep = 1;
         do {
-            QTRY_VERIFY_WITH_TIMEOUT(core.nextStep() != lastStep, 2500);
+            // The deadline only bounds a hang.
+            QTRY_VERIFY_WITH_TIMEOUT(core.nextStep() != lastStep, 20000);
             lastStep = core.nextStep();
             verifyMirror(*window);
             if (lastStep == 6)
@@ -308,7 +309,7 @@ private slots:
         QVERIFY(!pause->isChecked() && !pressedForReader());
         QCOMPARE(pause->text(), QString("Pause"));
         QVERIFY(!testkit::button(*window, Button::Next)->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(core.nextStep(), 3u, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(core.nextStep(), 3u, 20000);
         verifyMirror(*window);
         click(Button::Pause);  // back to stepping by hand
         QVERIFY(pause->isChecked() && pressedForReader());
@@ -508,6 +509,9 @@ private slots:
                     QWindowSystemInterface::AsynchronousDelivery>(
                     window->windowHandle(), type, named[key], Qt::NoModifier,
                     key == "Space" ? QStringLiteral(" ") : QString());
+        // Every queued key delivered, however slow the machine; then a moment for stragglers, which
+        // may only do what the test is there to catch.
+        QTRY_COMPARE_WITH_TIMEOUT(int(window->demonstration().nextStep()), nextStep, 20000);
         QTest::qWait(300);
         QCOMPARE(learner.answered(), answered);
         QCOMPARE(int(window->demonstration().nextStep()), nextStep);
@@ -536,7 +540,7 @@ private slots:
         window->showMinimized();
         QTRY_VERIFY(window->isMinimized());
         QTest::mouseClick(testkit::button(*window, Button::Pause), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(learner.answered(), 1, 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(learner.answered(), 1, 20000);
         QVERIFY(inSight);
     }
 
@@ -585,7 +589,7 @@ private slots:
         auto* chooser = find<QComboBox>(*window, names::programChooser);
         QCOMPARE(chooser->parentWidget()->objectName(), QString(names::taskStrip));
         QCOMPARE(chooser->geometry(), QRect(621, 3, 250, 21));
-        QCOMPARE(chooser->count(), 5);
+        QCOMPARE(chooser->count(), 6);  // the lessons and "Открыть файл…"
         QCOMPARE(chooser->currentIndex(), 0);
         // Named "Программа" by the label a screen reader takes its name from.
         const auto labels =

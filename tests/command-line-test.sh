@@ -8,6 +8,8 @@ version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# The program remembers files it opens: in a folder of this test's own, not the user's.
+export XDG_CONFIG_HOME=$work/config
 
 "$program" --help >"$work/help"
 grep -q 'Использование: .*\[файл\]' "$work/help"

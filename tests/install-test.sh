@@ -32,7 +32,7 @@ grep -q 'Name\[ru\]=' "$prefix/share/applications/$id.desktop"
 grep -qx 'Exec=swapdemo %f' "$prefix/share/applications/$id.desktop"
 grep -qx 'MimeType=text/x-pascal;' "$prefix/share/applications/$id.desktop"
 # The installed program opens an installed example: it reads it without a refusal.
-QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/swapdemo" "$prefix/share/swapdemo/examples/digits.pas" \
+XDG_CONFIG_HOME="$prefix/config" QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/swapdemo" "$prefix/share/swapdemo/examples/digits.pas" \
     2>"$prefix/stderr" || test $? -eq 124
 if grep -q 'digits.pas:' "$prefix/stderr"; then cat "$prefix/stderr"; exit 1; fi
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml"

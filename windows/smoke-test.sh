@@ -170,10 +170,15 @@ if [ -n "$window" ]; then
     check "the digits lesson reads n in a dialog of its own" test -n "$dialog"
     xdotool type --delay 100 472
     xdotool key Return
-    sleep 0.5
+    for _ in $(seq 1 100); do
+        xdotool search --onlyvisible --name "Введите n:" >/dev/null 2>&1 || break
+        sleep 0.05
+    done
+    sleep 0.3
     key space space space space space space  # the four assignments, the writeln and the end
     key Tab Tab Tab Tab Tab ctrl+a ctrl+c
     copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    printf '%s\n' "$copied"
     check "the digits lesson's result" grep -q "Сумма цифр: 13" <<<"$copied"
 fi
 wineserver -k 2>/dev/null || true
