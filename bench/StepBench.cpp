@@ -1,15 +1,17 @@
 // Step timing and step latency through the real window. Runs on whatever QT_QPA_PLATFORM says.
-// Usage: swapdemo-bench-steps [AUTOMATIC_RUNS] [LATENCY_RUNS]
+// Usage: swapdemo-bench-steps [AUTOMATIC_RUNS_PER_PACE] [LATENCY_RUNS]
 //
 // Zoom: from a change of zoom to the end of the repaint at the new size, once the window system
 // has the window at its new size.
 //
 // Timing: the interval between consecutive automatic steps, from the end of one step (where the
-// timer is armed again, after the input dialog has closed) to the next tick.
+// timer is armed again, after the input dialog has closed) to the next tick, at each pace the
+// list "Темп" offers, chosen there as a teacher chooses it.
 // Latency: from a click on Start or Next to the end of the repaint that the click causes.
 
 #include <qpa/qplatformwindow.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -85,7 +87,9 @@ protected:
     }
 };
 
-void stepTiming(MainWindow& window, int runs) {
+void stepTiming(MainWindow& window, int runs, int pace) {
+    auto* paces = testkit::find<QComboBox>(window, names::paceChooser);
+    paces->setCurrentIndex(paces->findData(pace));
     TickClock clock(testkit::find<QTimer>(window, names::autoStepTimer));
     std::vector<double> intervals;
     for (int run = 0; run < runs; ++run) {
@@ -99,10 +103,11 @@ void stepTiming(MainWindow& window, int runs) {
             intervals.push_back(clock.ticks[i] - clock.stepEnds[i]);
     }
     double worst = 0;
-    for (const double interval : intervals) worst = std::max(worst, std::abs(interval - 1000));
-    std::printf("step timing, %d automatic runs, %zu intervals\n", runs, intervals.size());
-    std::printf("  median %.2f ms, largest deviation from 1000 ms %.2f ms (goal <= 3)\n",
-                median(intervals), worst);
+    for (const double interval : intervals) worst = std::max(worst, std::abs(interval - pace));
+    std::printf("step timing at %d ms, %d automatic runs, %zu intervals\n", pace, runs,
+                intervals.size());
+    std::printf("  median %.2f ms, largest deviation from %d ms %.2f ms (goal <= 3)\n",
+                median(intervals), pace, worst);
 }
 
 void stepLatency(MainWindow& window, int runs, const char* table) {
@@ -179,7 +184,8 @@ int main(int argc, char* argv[]) {
     QTest::qWait(100);
     stepLatency(*window, latencyRuns, "open");
     window->traceDrawer().setOpen(false);
-    if (const int runs = argc > 1 ? std::atoi(argv[1]) : 3; runs > 0) stepTiming(*window, runs);
+    if (const int runs = argc > 1 ? std::atoi(argv[1]) : 2; runs > 0)
+        for (const int pace : paces) stepTiming(*window, runs, pace);
     zoomLatency(*window, 20);
     return 0;
 }

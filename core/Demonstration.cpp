@@ -14,6 +14,12 @@ Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program pr
       inputRequest_(std::move(inputRequest)),
       values_(program_.cellCount()) {
     state_.setShape(program_.listing.size(), program_.cellCount());
+    timer_.setPeriod(pace_);
+}
+
+void Demonstration::setPace(int ms) {
+    pace_ = ms;
+    timer_.setPeriod(ms);
 }
 
 bool Demonstration::setProgram(Program program) {

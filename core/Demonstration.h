@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,7 +23,13 @@ public:
     virtual void enable() = 0;
     virtual void disable() = 0;
     virtual bool isEnabled() const = 0;
+    // The length of the periods that start from now on; a period under way keeps its own.
+    virtual void setPeriod(int ms) = 0;
 };
+
+// The automatic run's paces, the time between two statements: one second at every start.
+inline constexpr std::array<int, 4> paces{500, 1000, 2000, 3000};
+inline constexpr int defaultPace = 1000;
 
 // What a read statement asks the learner for: the dialog's title and one number for each
 // caption, in order.
@@ -51,6 +58,9 @@ public:
     // without a current line, its cells, one per variable, undefined, the console as it was.
     bool setProgram(Program program);
     void setObserver(StateObserver* observer) { state_.setObserver(observer); }
+    // The time between two statements of an automatic run, from the next period on.
+    void setPace(int ms);
+    int pace() const { return pace_; }
     // Where question mode asks its questions; without one, no question is asked.
     void setQuestionRequest(QuestionRequest request) { questionRequest_ = std::move(request); }
 
@@ -129,6 +139,7 @@ private:
     InputRequest inputRequest_;
     QuestionRequest questionRequest_;
     bool auto_ = false;
+    int pace_ = defaultPace;
     bool inStatement_ = false;
     std::size_t nextStep_ = 0;
     std::vector<std::int32_t> values_;

@@ -47,6 +47,7 @@ struct StillTimer : swapdemo::Timer {
     void enable() override {}
     void disable() override {}
     bool isEnabled() const override { return false; }
+    void setPeriod(int) override {}
 };
 
 // A whole run by hand of one of the shipped programs with x and y; the result line, and the

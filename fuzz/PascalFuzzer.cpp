@@ -19,6 +19,7 @@ struct StillTimer : swapdemo::Timer {
     void enable() override {}
     void disable() override {}
     bool isEnabled() const override { return false; }
+    void setPeriod(int) override {}
 };
 
 void check(bool condition) {

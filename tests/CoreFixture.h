@@ -28,9 +28,12 @@ public:
         if (enabled_) return;
         enabled_ = true;
         elapsed_ = 0;
+        period = next_;
     }
     void disable() override { enabled_ = false; }
     bool isEnabled() const override { return enabled_; }
+    // Taken up when the next period starts, as the window's timer does.
+    void setPeriod(int ms) override { next_ = ms; }
 
     void setOnTick(std::function<void()> onTick) { onTick_ = std::move(onTick); }
 
@@ -50,7 +53,8 @@ public:
     }
 
 private:
-    static constexpr int period = 1000;
+    int period = 1000;  // the period under way
+    int next_ = 1000;
     bool enabled_ = false;
     int elapsed_ = 0;
     std::function<void()> onTick_;

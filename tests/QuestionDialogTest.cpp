@@ -118,13 +118,13 @@ private slots:
         QCOMPARE(score->text(), QString("Верных ответов: 1 из 3"));
         QCOMPARE(window->lastAnnouncement(),
                  QString("Программа закончена... Верных ответов: 1 из 3."));
-        // Whole, and clear of the task text centred in the strip.
-        const auto* task = find<QLabel>(*window, names::taskLabel);
+        // Whole, at the right end of the button strip, clear of the buttons and above the
+        // program's short line.
+        QCOMPARE(score->parentWidget()->objectName(), QString(names::buttonStrip));
         const int scoreEnds = score->x() + score->fontMetrics().horizontalAdvance(score->text());
         QVERIFY(scoreEnds <= score->geometry().right());
-        QVERIFY(scoreEnds <
-                task->x() +
-                    (task->width() - task->fontMetrics().horizontalAdvance(task->text())) / 2);
+        QVERIFY(score->x() > testkit::button(*window, Button::Quiz)->geometry().right());
+        QVERIFY(score->geometry().bottom() < find<QLabel>(*window, names::hintLabel)->y());
 
         window->traceDrawer().setOpen(true);
         const QAbstractItemModel& table = *find<QTableView>(*window, names::traceTable)->model();

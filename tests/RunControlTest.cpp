@@ -33,6 +33,48 @@ class RunControlTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The automatic run waits the pace between statements, at every pace; a new pace during a
+    // period leaves that period as it was and sets the ones after it.
+    void pace_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        for (const int before : paces)
+            for (const int after : paces)
+                QTest::newRow(qPrintable(QString("%1 then %2 ms").arg(before).arg(after)))
+                    << before << after;
+    }
+    void pace() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        CoreFixture rig;
+        rig.inputs = {{5, 7}};
+        QCOMPARE(rig.demo.pace(), 1000);
+        rig.demo.setPace(before);
+        rig.demo.press(Button::Auto);
+        QCOMPARE(rig.demo.nextStep(), 1u);
+        rig.timer.advance(before - 1);
+        QCOMPARE(rig.demo.nextStep(), 1u);
+        rig.timer.advance(1);  // the read
+        QCOMPARE(rig.demo.nextStep(), 2u);
+        rig.timer.advance(before / 2);
+        rig.demo.setPace(after);
+        rig.timer.advance(before - before / 2 - 1);
+        QCOMPARE(rig.demo.nextStep(), 2u);
+        rig.timer.advance(1);  // the period under way keeps its length
+        QCOMPARE(rig.demo.nextStep(), 3u);
+        rig.timer.advance(after - 1);
+        QCOMPARE(rig.demo.nextStep(), 3u);
+        rig.timer.advance(1);  // the next one has the new length
+        QCOMPARE(rig.demo.nextStep(), 4u);
+        // Paused and resumed: a fresh period at the new pace.
+        rig.demo.press(Button::Pause);
+        rig.demo.press(Button::Pause);
+        rig.timer.advance(after - 1);
+        QCOMPARE(rig.demo.nextStep(), 4u);
+        rig.timer.advance(1);
+        QCOMPARE(rig.demo.nextStep(), 5u);
+    }
+
     void creationIsIdle() {
         CoreFixture rig;
         QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle));

@@ -19,6 +19,7 @@
 #include "Application.h"
 #include "Colors.h"
 #include "InputDialog.h"
+#include "Lessons.h"
 #include "WindowChecks.h"
 
 using namespace swapdemo;
@@ -709,6 +710,56 @@ private slots:
         QVERIFY(!find<Panel>(*window, names::cell(3))->isVisible());
         QCOMPARE(area->geometry(), QRect(1, 177, 424, 266));
         verifyMirror(*window);
+    }
+
+    // "Темп" at the left end of the task strip, clear of the task: one second at start; Ctrl+Down
+    // and Ctrl+Up from anywhere; a screen reader hears its name and value; Tab reaches it after
+    // the screen. A new pace in a run waits for the next period.
+    void pace() {
+        auto* pace = find<QComboBox>(*window, names::paceChooser);
+        QCOMPARE(pace->parentWidget()->objectName(), QString(names::taskStrip));
+        QCOMPARE(pace->geometry(), QRect(8, 3, 120, 21));
+        QStringList items;
+        for (int i = 0; i < pace->count(); ++i) items << pace->itemText(i);
+        QCOMPARE(items, (QStringList{"0,5 с", "1 с", "2 с", "3 с"}));
+        QCOMPARE(pace->currentText(), QString("1 с"));
+        QVERIFY(pace->toolTip().contains("Ctrl+Down") && pace->toolTip().contains("Ctrl+Up"));
+        auto* task = find<QLabel>(*window, names::taskLabel);
+        for (int program = 0; program < int(lessonCount); ++program) {
+            task->setText(QString::fromUtf8(lesson(std::size_t(program)).task));
+            QVERIFY(pace->geometry().right() <
+                    task->x() +
+                        (task->width() - task->fontMetrics().horizontalAdvance(task->text())) / 2);
+        }
+        // Named by the label a screen reader takes its name from; its value the pace.
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pace);
+        const auto labels = reader->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), QString("Темп"));
+        QCOMPARE(reader->text(QAccessible::Value), QString("1 с"));
+        auto* screen = find<QPlainTextEdit>(*window, names::console);
+        screen->setFocus();
+        QTest::keyClick(screen, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pace);
+
+        testkit::DialogAnswerer learner(*window, "5", "7");
+        auto* timer = find<QTimer>(*window, names::autoStepTimer);
+        QTest::mouseClick(testkit::button(*window, Button::Auto), Qt::LeftButton);
+        QCOMPARE(timer->interval(), 1000);
+        QTest::keyClick(find<QWidget>(*window, names::console), Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(pace->currentText(), QString("2 с"));
+        QCOMPARE(reader->text(QAccessible::Value), QString("2 с"));
+        QCOMPARE(window->demonstration().pace(), 2000);
+        QCOMPARE(timer->interval(), 1000);  // the period under way keeps its length
+        // The deadline only bounds a hang.
+        QTRY_COMPARE_WITH_TIMEOUT(window->demonstration().nextStep(), 2u, 20000);
+        QCOMPARE(timer->interval(), 2000);
+        QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(pace->currentText(), QString("0,5 с"));
+        QCOMPARE(window->demonstration().pace(), 500);
+        QTest::mouseClick(testkit::button(*window, Button::Stop), Qt::LeftButton);
     }
 
     void closingMidRunEndsQuietly() {

@@ -20,12 +20,14 @@
 #include "ListingView.h"
 #include "MemoryView.h"
 #include "ObjectNames.h"
+#include "PaceChooser.h"
 #include "Panel.h"
 #include "ProgramChooser.h"
 #include "ProgramSource.h"
 #include "Projector.h"
 #include "QuestionDialog.h"
 #include "RunButtons.h"
+#include "ScoreLine.h"
 #include "TaskStrip.h"
 #include "TraceDrawer.h"
 #include "Widgets.h"
@@ -39,8 +41,11 @@ const QString tahoma = QStringLiteral("Tahoma");
 }  // namespace
 
 void MainWindow::AutoStepTimer::enable() {
-    // QTimer::start() restarts a running timer; enabling an enabled timer must not.
-    if (!timer_.isActive()) timer_.start();
+    // QTimer::start() restarts a running timer, and so does a new interval: enabling an enabled
+    // timer must not, and a new pace waits for the next period.
+    if (timer_.isActive()) return;
+    timer_.setInterval(period_);
+    timer_.start();
 }
 
 void MainWindow::AutoStepTimer::disable() { timer_.stop(); }
@@ -79,7 +84,8 @@ MainWindow::MainWindow()
     std::vector<QWidget*> order{tabs_, taskStrip_->chooser()};
     for (const Button button : allButtons)
         if (button != Button::Quiz) order.push_back(buttons_->button(button));
-    order.insert(order.end(), {drawer_->button(), buttons_->button(Button::Quiz), console_->box()});
+    order.insert(order.end(), {drawer_->button(), buttons_->button(Button::Quiz), console_->box(),
+                               taskStrip_->pace()});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     demonstration_.setObserver(this);
@@ -103,7 +109,8 @@ QWidget* MainWindow::buildDemonstrationPage() {
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(page, 0, 0, Qt::AlignCenter);
 
-    taskStrip_ = std::make_unique<TaskStrip>(page, font());
+    taskStrip_ =
+        std::make_unique<TaskStrip>(page, font(), [this](int ms) { demonstration_.setPace(ms); });
     source_ = std::make_unique<ProgramSource>(demonstration_, *taskStrip_->chooser(), *this);
     buildButtonStrip(page);
     listing_ = std::make_unique<ListingView>(page);
@@ -126,6 +133,7 @@ void MainWindow::buildButtonStrip(QWidget* page) {
     drawer_ = new TraceDrawer(demonstration_, *body_, *strip, *projector_);
     hint_ = createLabel(names::hintLabel, QString(), font(), strip);
     hint_->setGeometry(691, 25, 180, 13);
+    score_ = std::make_unique<ScoreLine>(strip);
 }
 
 QWidget* MainWindow::buildCopyPage() {
@@ -170,7 +178,7 @@ void MainWindow::cellChanged(Cell cell) { memory_->show(cell, demonstration_.sta
 
 void MainWindow::historyChanged() {
     drawer_->refresh();
-    taskStrip_->showScore(demonstration_.history());
+    score_->show(demonstration_.history());
 }
 
 void MainWindow::consoleChanged() { console_->show(demonstration_.state().consoleLines()); }
@@ -222,7 +230,8 @@ std::vector<std::int32_t> MainWindow::askForNumbers(const InputPrompt& prompt) {
 }
 
 bool MainWindow::handleKey(const QKeyEvent& event) {
-    if (projector_->handleKey(event) || drawer_->handleKey(event) || source_->handleKey(event))
+    if (projector_->handleKey(event) || drawer_->handleKey(event) || source_->handleKey(event) ||
+        taskStrip_->pace()->handleKey(event))
         return true;
     switch (event.key()) {
         case Qt::Key_Return:

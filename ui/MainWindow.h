@@ -29,6 +29,7 @@ class Panel;
 class ProgramSource;
 class QuestionDialog;
 class RunButtons;
+class ScoreLine;
 class TaskStrip;
 class TraceDrawer;
 
@@ -65,9 +66,11 @@ private:
         void enable() override;
         void disable() override;
         bool isEnabled() const override;
+        void setPeriod(int ms) override { period_ = ms; }
 
     private:
         QTimer& timer_;
+        int period_ = defaultPace;
     };
 
     QWidget* buildDemonstrationPage();
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<RunButtons> buttons_;
     std::unique_ptr<ListingView> listing_;
     std::unique_ptr<TaskStrip> taskStrip_;
+    std::unique_ptr<ScoreLine> score_;
     std::unique_ptr<ProgramSource> source_;
     QuestionDialog* questionDialog_ = nullptr;
     QLabel* hint_ = nullptr;

@@ -21,6 +21,8 @@ inline constexpr char taskStrip[] = "taskStrip";
 inline constexpr char taskLabel[] = "taskLabel";
 inline constexpr char programChooser[] = "programChooser";
 inline constexpr char programChooserLabel[] = "programChooserLabel";
+inline constexpr char paceChooser[] = "paceChooser";
+inline constexpr char paceChooserLabel[] = "paceChooserLabel";
 inline constexpr char buttonStrip[] = "buttonStrip";
 inline constexpr std::array<const char*, buttonCount> buttons{
     "startButton", "nextButton", "stopButton", "autoButton",

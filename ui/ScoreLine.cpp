@@ -11,7 +11,7 @@ namespace swapdemo {
 ScoreLine::ScoreLine(QWidget* strip) : label_(new QLabel(strip)) {
     label_->setObjectName(names::scoreLabel);
     label_->setFont(pixelFont(QStringLiteral("Tahoma"), 13, true));
-    label_->setGeometry(5, 4, 250, 19);
+    label_->setGeometry(691, 3, 180, 19);
     label_->hide();
 }
 

@@ -7,8 +7,8 @@ namespace swapdemo {
 
 class History;
 
-// The score of question mode, "Верных ответов: 2 из 3", at the left of the task strip once a run
-// with questions has ended, until the next run begins.
+// The score of question mode, "Верных ответов: 2 из 3", at the right end of the button strip,
+// above the program's short line, once a run with questions has ended, until the next run begins.
 class ScoreLine {
 public:
     explicit ScoreLine(QWidget* strip);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 
 class QFont;
 class QLabel;
@@ -8,27 +8,26 @@ class QWidget;
 
 namespace swapdemo {
 
-class History;
+class PaceChooser;
 class ProgramChooser;
-class ScoreLine;
 struct Program;
 
-// The strip above the listing: the program's task in the middle, the choice of program at the
-// right end and, after a run with questions, the score at the left end.
+// The strip above the listing: the pace of an automatic run at the left end, the program's task
+// in the middle, the choice of program at the right end.
 class TaskStrip {
 public:
-    TaskStrip(QWidget* page, const QFont& font);
-    ~TaskStrip();
+    // pace: told each new pace of an automatic run.
+    TaskStrip(QWidget* page, const QFont& font, std::function<void(int ms)> pace);
 
+    PaceChooser* pace() const { return pace_; }
     ProgramChooser* chooser() const { return chooser_; }
     // The task of the program now shown.
     void showProgram(const Program& program);
-    void showScore(const History& history);
 
 private:
+    PaceChooser* pace_;
     QLabel* task_;
     ProgramChooser* chooser_;
-    std::unique_ptr<ScoreLine> score_;
 };
 
 }  // namespace swapdemo
