@@ -188,14 +188,14 @@ private slots:
                "результатом, а в линейной программе числа целые: ожидалось div."
             << "        a := 1 / 2";
         QTest::newRow("not a text") << QByteArray("var\0", 4)
-                                    << "Файл «bad.pas» не открыт. в файле есть нулевые байты: это "
+                                    << "Файл «bad.pas» не открыт. В файле есть нулевые байты: это "
                                        "не текст."
                                     << "";
         QTest::newRow("too large") << QByteArray(65537, ' ')
-                                   << "Файл «bad.pas» не открыт. файл больше 64 КиБ: это не "
+                                   << "Файл «bad.pas» не открыт. Файл больше 64 КиБ: это не "
                                       "программа для показа."
                                    << "";
-        QTest::newRow("missing") << QByteArray() << "Файл «bad.pas» не открыт. файл не найден."
+        QTest::newRow("missing") << QByteArray() << "Файл «bad.pas» не открыт. Файл не найден."
                                  << "";
     }
     void refusals() {
@@ -294,7 +294,7 @@ private slots:
         whenModal([&](QWidget& modal) { text = readAndClose(modal); });
         chooser->setCurrentIndex(int(lessonCount) + 1);
         emit chooser->activated(int(lessonCount) + 1);
-        QVERIFY(text.startsWith("Файл «f5.pas» не открыт. файл не найден"));
+        QVERIFY(text.startsWith("Файл «f5.pas» не открыт. Файл не найден"));
         QCOMPARE(chooser->currentIndex(), 0);
         QCOMPARE(chooser->count(), int(lessonCount) + 5);
         QCOMPARE(chooser->itemText(int(lessonCount) + 1), QString("f4.pas"));

@@ -87,9 +87,12 @@ void RefusalBox::tell(const QString& fileName, const FileRefusal& refusal, bool 
                                 "версия.")
                                 .arg(fileName)
                           : QStringLiteral("Файл «%1» не открыт.").arg(fileName);
+    QString why = QString::fromStdString(refusal.message);
     if (refusal.line > 0)
         where += QStringLiteral(" Строка %1, столбец %2:").arg(refusal.line).arg(refusal.column);
-    const QString message = where + u' ' + QString::fromStdString(refusal.message) + u'.';
+    else if (!why.isEmpty())
+        why[0] = why[0].toUpper();  // a sentence of its own
+    const QString message = where + u' ' + why + u'.';
     text_->setText(message);
     line_->show(QString::fromStdString(refusal.lineText), refusal.column);
     line_->setAccessibleName(QString::fromStdString(refusal.lineText));
