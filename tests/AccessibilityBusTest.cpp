@@ -407,6 +407,50 @@ int main(int argc, char* argv[]) {
                    "9: writeln('Новые x и y: ',x,' ',y);|10: end.|",
                    "the second program's listing");
         checkEqual(cell("T"), "T: не используется", "cell T, which the program lacks");
+
+        // The digits of a number: five cells named by their captions, a dialog of one box.
+        press(chooser);
+        g_usleep(500000);
+        typeDown();
+        typeDown();
+        atspi_generate_keyboard_event(returnKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
+        waitFor([&] { return childrenOf(listing).size() == 12; });
+        checkEqual(nameOf(chooser), "Сумма цифр трёхзначного числа", "the digits lesson chosen");
+        press(buttons["Start"]);
+        waitFor([&] { return hasState(buttons["Next"], ATSPI_STATE_ENABLED); });
+        press(buttons["Next"]);
+        Object digitsDialog;
+        check(waitFor([&] {
+                  digitsDialog = byRoleAndName(app, ATSPI_ROLE_DIALOG, "Введите n:");
+                  return digitsDialog != nullptr;
+              }),
+              "readln(n) opens a dialog titled by its variable");
+        if (digitsDialog) {
+            g_usleep(300000);
+            typeText("472");
+            std::string boxes;
+            waitFor([&] {
+                boxes.clear();
+                for (const Object& child : childrenOf(digitsDialog))
+                    if (roleOf(child) == ATSPI_ROLE_TEXT && hasState(child, ATSPI_STATE_SHOWING))
+                        boxes += "[" + nameOf(child) + " " + textOf(child) + "]";
+                return boxes == "[N: 472]";
+            });
+            checkEqual(boxes, "[N: 472]", "one box, named N:");
+            if (const Object ok = byRoleAndName(digitsDialog, ATSPI_ROLE_PUSH_BUTTON, "OK"))
+                press(ok);
+            for (int statement = 0; statement < 4; ++statement) {
+                const std::string before = currentLine();
+                press(buttons["Next"]);
+                waitFor([&] { return currentLine() != before; });
+            }
+            waitFor([&] { return cell("S") == "S: 13, записана"; });
+            const std::string cells =
+                cell("N") + "|" + cell("A") + "|" + cell("B") + "|" + cell("C") + "|" + cell("S");
+            checkEqual(cells, "N: 472|A: 4, читается|B: 7, читается|C: 2, читается|S: 13, записана",
+                       "the five cells after s := a + b + c");
+            checkEqual(currentLine(), "10: s := a + b + c;", "current line");
+        }
     }
 
     kill(pid, SIGTERM);
