@@ -8,6 +8,8 @@
 // timer is armed again, after the input dialog has closed) to the next tick, at each pace the
 // list "Темп" offers, chosen there as a teacher chooses it.
 // Latency: from a click on Start or Next to the end of the repaint that the click causes.
+// First use: what the first frame does not show is built when first needed; how long that takes
+// the first time.
 
 #include <qpa/qplatformwindow.h>
 #include <QApplication>
@@ -22,13 +24,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "Application.h"
+#include "InputDialog.h"
 #include "Learner.h"
 #include "MainWindow.h"
 #include "ObjectNames.h"
+#include "QuestionDialog.h"
 #include "TraceDrawer.h"
 
 using namespace swapdemo;
@@ -172,11 +177,39 @@ void zoomLatency(MainWindow& window, int runs) {
     window.projector().zoomTo(100);
 }
 
+// The first use of each part built when first needed, to the end of its first repaint.
+void firstUse(MainWindow& window) {
+    const auto timed = [](const std::function<void()>& use) {
+        const double before = nowMs();
+        use();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return nowMs() - before;
+    };
+    std::printf("first use, built and shown\n");
+    std::printf("  input dialog:    %6.2f ms\n", timed([&] {
+                    InputDialog& dialog = window.inputDialog();
+                    dialog.show();
+                    dialog.repaint();
+                    dialog.hide();
+                }));
+    std::printf("  question dialog: %6.2f ms\n", timed([&] {
+                    QuestionDialog& dialog = window.questionDialog();
+                    dialog.show();
+                    dialog.repaint();
+                    dialog.hide();
+                }));
+    std::printf("  trace table:     %6.2f ms\n",
+                timed([&] { window.traceDrawer().setOpen(true); }));
+    window.traceDrawer().setOpen(false);
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     prepareApplication();
     const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
     if (!window) return 1;
+    firstUse(*window);
     testkit::DialogAnswerer learner(*window, "5", "7");
     const int latencyRuns = argc > 2 ? std::atoi(argv[2]) : 50;
     stepLatency(*window, latencyRuns, "closed");

@@ -28,9 +28,7 @@ QPushButton* button(const MainWindow& window, Button which) {
     return find<QPushButton>(window, names::button(which));
 }
 
-InputDialog* inputDialog(const MainWindow& window) {
-    return find<InputDialog>(window, names::inputDialog);
-}
+InputDialog* inputDialog(MainWindow& window) { return &window.inputDialog(); }
 
 void typeAndConfirm(InputDialog& dialog, const QStringList& numbers) {
     for (qsizetype row = 0; row < numbers.size(); ++row)
@@ -38,12 +36,12 @@ void typeAndConfirm(InputDialog& dialog, const QStringList& numbers) {
     QTest::mouseClick(find<QPushButton>(dialog, names::okButton), Qt::LeftButton);
 }
 
-DialogAnswerer::DialogAnswerer(const MainWindow& window, Answer answer)
+DialogAnswerer::DialogAnswerer(MainWindow& window, Answer answer)
     : dialog_(*inputDialog(window)), answer_(std::move(answer)) {
     dialog_.installEventFilter(this);
 }
 
-DialogAnswerer::DialogAnswerer(const MainWindow& window, const QStringList& numbers)
+DialogAnswerer::DialogAnswerer(MainWindow& window, const QStringList& numbers)
     : DialogAnswerer(window, [numbers](InputDialog& dialog) { typeAndConfirm(dialog, numbers); }) {}
 
 bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event) {

@@ -35,7 +35,8 @@ T* find(const QObject& parent, const QString& name) {
 }
 
 QPushButton* button(const MainWindow& window, Button which);
-InputDialog* inputDialog(const MainWindow& window);
+// The input dialog, built if it is not yet.
+InputDialog* inputDialog(MainWindow& window);
 
 // Types the numbers into the dialog's boxes, one each, key by key, and clicks OK.
 void typeAndConfirm(InputDialog& dialog, const QStringList& numbers);
@@ -44,10 +45,10 @@ void typeAndConfirm(InputDialog& dialog, const QStringList& numbers);
 class DialogAnswerer : public QObject {
 public:
     using Answer = std::function<void(InputDialog&)>;
-    DialogAnswerer(const MainWindow& window, Answer answer);
+    DialogAnswerer(MainWindow& window, Answer answer);
     // Types the numbers and clicks OK.
-    DialogAnswerer(const MainWindow& window, const QStringList& numbers);
-    DialogAnswerer(const MainWindow& window, const QString& x, const QString& y)
+    DialogAnswerer(MainWindow& window, const QStringList& numbers);
+    DialogAnswerer(MainWindow& window, const QString& x, const QString& y)
         : DialogAnswerer(window, QStringList{x, y}) {}
 
     int answered() const { return answered_; }

@@ -228,6 +228,10 @@ private slots:
     }
 
     void startUpState() {
+        // What the first frame does not show is built when first needed.
+        QVERIFY(!window->findChild<QDialog*>(names::inputDialog));
+        QVERIFY(!window->findChild<QDialog*>(names::questionDialog));
+        QVERIFY(!window->findChild<QDialog*>(names::refusalBox));
         const QStringList lines = programLines();
         for (std::size_t line = 1; line <= 11; ++line) {
             auto* code = find<QLabel>(*window, names::codeLine(line));

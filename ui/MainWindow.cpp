@@ -16,6 +16,7 @@
 #include "Colors.h"
 #include "ConsoleView.h"
 #include "Fonts.h"
+#include "InputDialog.h"
 #include "Lessons.h"
 #include "ListingView.h"
 #include "MemoryView.h"
@@ -190,6 +191,12 @@ void MainWindow::buttonsChanged() {
     source_->runStateChanged();
 }
 
+InputDialog& MainWindow::inputDialog() {
+    // Built when first needed: a run reaches its read statement after the first frame.
+    if (inputDialog_ == nullptr) inputDialog_ = new InputDialog(this);
+    return *inputDialog_;
+}
+
 QuestionDialog& MainWindow::questionDialog() {
     // Built when first needed: question mode is off at start-up.
     if (questionDialog_ == nullptr) questionDialog_ = new QuestionDialog(*console_->area(), this);
@@ -226,7 +233,7 @@ void MainWindow::showDemonstration() {
 
 std::vector<std::int32_t> MainWindow::askForNumbers(const InputPrompt& prompt) {
     showDemonstration();
-    return inputDialog_.request(prompt);
+    return inputDialog().request(prompt);
 }
 
 bool MainWindow::handleKey(const QKeyEvent& event) {

@@ -12,7 +12,6 @@
 
 #include "Announcer.h"
 #include "Demonstration.h"
-#include "InputDialog.h"
 #include "Projector.h"
 
 class QLabel;
@@ -23,6 +22,7 @@ class QTabWidget;
 namespace swapdemo {
 
 class ConsoleView;
+class InputDialog;
 class ListingView;
 class MemoryView;
 class Panel;
@@ -48,6 +48,8 @@ public:
     TraceDrawer& traceDrawer() { return *drawer_; }
     // Question mode's dialog.
     QuestionDialog& questionDialog();
+    // The read statement's dialog.
+    InputDialog& inputDialog();
     // Where the program shown comes from: the lessons or a teacher's file.
     ProgramSource& programSource() { return *source_; }
     // What a screen reader was last told of a step.
@@ -98,7 +100,6 @@ private:
 
     QTimer autoStepTimer_{this};
     AutoStepTimer timer_{autoStepTimer_};
-    InputDialog inputDialog_{this};
     Demonstration demonstration_;
     Announcer announcer_{*this, demonstration_};
 
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<ScoreLine> score_;
     std::unique_ptr<ProgramSource> source_;
     QuestionDialog* questionDialog_ = nullptr;
+    InputDialog* inputDialog_ = nullptr;
     QLabel* hint_ = nullptr;
     QPlainTextEdit* programText_ = nullptr;
     std::unique_ptr<MemoryView> memory_;
