@@ -142,6 +142,9 @@ private slots:
                "1 b := ((-(a*b))+((a-b)*(-c))) | b := -a * b + (a - b) * -c\n"
                "1 c := (abs((a-sqr(b))) mod (-3)) | c := abs(a - sqr(b)) mod -(3)\n"
                "1 end | end.";
+        QTest::newRow("blanks in a string kept, elsewhere one")
+            << "var x: integer; begin x := 1; writeln('a   b',\n    x) end."
+            << "var x\n1 x := 1 | x := 1\n1 writeln 'a   b' x | writeln('a   b', x)\n2 end | end.";
         QTest::newRow("the largest literal")
             << "var x: integer; begin x := 2147483647; x := -2147483647 - 1 end."
             << "var x\n1 x := 2147483647 | x := 2147483647\n"

@@ -71,11 +71,14 @@ std::string found(const Token& token) {
     }
 }
 
-// Runs of blanks and line ends as one blank, as the text of a statement is said and shown.
+// Runs of blanks and line ends outside strings as one blank, as the text of a statement is said
+// and shown.
 std::string oneLine(std::string_view text) {
     std::string line;
+    bool inString = false;
     for (const char c : text) {
-        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\f';
+        if (c == '\'') inString = !inString;
+        const bool blank = !inString && (c == ' ' || c == '\t' || c == '\n' || c == '\f');
         if (blank && !line.empty() && line.back() == ' ') continue;
         line += blank ? ' ' : c;
     }
