@@ -6,8 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    swapdemo::prepareApplication();
     const QString file = swapdemo::fileFromCommandLine();
+    swapdemo::prepareApplication();
     swapdemo::MainWindow window;
     if (!file.isEmpty()) window.programSource().open(file);
     window.show();

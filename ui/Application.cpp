@@ -23,6 +23,7 @@ namespace {
 // else the system's.
 void installQtTranslations() {
     static QTranslator translator;
+    if (!translator.isEmpty()) return;
     const QString compiledIn = QStringLiteral(":/translations");
     const QString folder =
         QDir(compiledIn).exists() ? compiledIn : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -31,19 +32,25 @@ void installQtTranslations() {
         QApplication::installTranslator(&translator);
 }
 
+// The program's name and version, and Qt's texts in Russian: all the command line needs.
+void nameApplication() {
+    QApplication::setApplicationName(QStringLiteral("swapdemo"));
+    QApplication::setApplicationVersion(QStringLiteral(SWAPDEMO_VERSION));
+    installQtTranslations();
+}
+
 }  // namespace
 
 void prepareApplication() {
-    QApplication::setApplicationName(QStringLiteral("swapdemo"));
-    QApplication::setApplicationVersion(QStringLiteral(SWAPDEMO_VERSION));
+    nameApplication();
     QApplication::setDesktopFileName(QStringLiteral("org.swapdemo.swapdemo"));
     QApplication::setWindowIcon(picture("swapdemo"));
-    installQtTranslations();
     registerFonts();
     installAccessibility();
 }
 
 QString fileFromCommandLine() {
+    nameApplication();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Пошаговый показ линейной программы на Паскале: листинг с текущей строкой, "

@@ -10,7 +10,8 @@ void prepareApplication();
 
 // The program file named on the command line, empty for none: "swapdemo [FILE]". --help and
 // --version answer and end the program, as command-line programs do; so does a command line the
-// program does not take, with a message.
+// program does not take, with a message. Call it first, before anything else is set up: a program
+// that ends here has loaded nothing it would leave behind.
 QString fileFromCommandLine();
 
 }  // namespace swapdemo
