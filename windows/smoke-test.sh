@@ -55,6 +55,12 @@ startProgram() {
         [ -n "$window" ] && break
         sleep 0.5
     done
+    # On a loaded machine Wine may map the window anew just after it first appears: the one that
+    # stays is the one to drive.
+    if [ -n "$window" ]; then
+        sleep 1
+        window=$(xdotool search --name "Линейный алгоритм. Перемена местами двух значений." 2>/dev/null | tail -1) || true
+    fi
 }
 startProgram
 check "the window appears with its caption" test -n "$window"
