@@ -18,8 +18,9 @@ namespace {
 constexpr std::size_t fileLimit = 64 * 1024;
 
 std::string longestProgram() {
-    std::string text = "program longest;\nvar\n  a, b, c, d, e, f: integer;\nbegin\n"
-                       "  write('Введите a и b: ');\n  readln(a, b);\n  c := a;\n";
+    std::string text =
+        "program longest;\nvar\n  a, b, c, d, e, f: integer;\nbegin\n"
+        "  write('Введите a и b: ');\n  readln(a, b);\n  c := a;\n";
     for (int line = 8; line < 200; ++line)
         text += "  c := (a + b * " + std::to_string(line) + ") div 3 mod 7 - abs(c - a); { " +
                 std::to_string(line) + " }\n";
@@ -36,9 +37,9 @@ double medianMs(const std::string& text, int runs, bool& accepted) {
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         const swapdemo::pascal::ParseResult result = swapdemo::pascal::parse(text);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                               start)
-                         .count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         accepted = std::holds_alternative<swapdemo::Program>(result);
     }
     std::sort(ms.begin(), ms.end());

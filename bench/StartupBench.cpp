@@ -139,8 +139,8 @@ int main(int argc, char* argv[]) {
     }
     std::printf("start-up on %s, %d rounds of the four in turn (medians)\n",
                 platform ? platform : "default", rounds);
-    const char* labels[] = {"swapdemo:        ", "bare window:     ", "one-label window:",
-                            "swapdemo, a file:"};
+    const char* labels[] = {
+        "swapdemo:        ", "bare window:     ", "one-label window:", "swapdemo, a file:"};
     for (int k = 0; k < 4; ++k)
         std::printf("  %s %7.1f ms to first frame, %6.1f MiB peak resident\n", labels[k],
                     median(ms[k]), median(mib[k]));
