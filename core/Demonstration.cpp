@@ -132,12 +132,9 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
             return text;
         }
         case Statement::Kind::Read: {
-            InputPrompt prompt{statement.inputTitle, {}};
-            for (const Cell cell : statement.targets)
-                prompt.captions.push_back(program_.caption(cell));
             // The learner answers with the event loop running: Back is off meanwhile.
             updateBack();
-            std::vector<std::int32_t> numbers = inputRequest_(prompt);
+            std::vector<std::int32_t> numbers = inputRequest_(program_.inputPrompt(statement));
             numbers.resize(statement.targets.size());
             std::string echo;
             for (std::size_t i = 0; i < numbers.size(); ++i) {

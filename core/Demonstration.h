@@ -31,13 +31,6 @@ public:
 inline constexpr std::array<int, 4> paces{500, 1000, 2000, 3000};
 inline constexpr int defaultPace = 1000;
 
-// What a read statement asks the learner for: the dialog's title and one number for each
-// caption, in order.
-struct InputPrompt {
-    std::string title;
-    std::vector<std::string> captions;
-};
-
 // Blocks until the learner has given every number; there is no cancel path. Gives one number
 // per caption.
 using InputRequest = std::function<std::vector<std::int32_t>(const InputPrompt&)>;

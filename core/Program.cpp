@@ -105,6 +105,18 @@ std::string Program::caption(Cell cell) const {
     return name;
 }
 
+InputPrompt Program::inputPrompt(const Statement& read) const {
+    InputPrompt prompt{read.inputTitle, {}};
+    for (const Cell cell : read.targets) prompt.captions.push_back(caption(cell));
+    return prompt;
+}
+
+std::optional<InputPrompt> Program::firstInputPrompt() const {
+    for (const Statement& statement : statements)
+        if (statement.kind == Statement::Kind::Read) return inputPrompt(statement);
+    return std::nullopt;
+}
+
 std::size_t characterCount(std::string_view text) {
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;

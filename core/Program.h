@@ -84,6 +84,13 @@ struct Statement {
     std::vector<Cell> writes() const;
 };
 
+// What a read statement asks the learner for: the dialog's title and one number for each
+// caption, in order.
+struct InputPrompt {
+    std::string title;
+    std::vector<std::string> captions;
+};
+
 struct Program {
     std::vector<std::string> listing;    // the program's text, one entry per line
     std::vector<std::string> variables;  // the names it declares, in order, as declared
@@ -94,6 +101,10 @@ struct Program {
     std::size_t cellCount() const { return variables.size(); }
     // A variable's caption: a one-letter name in capitals, a longer one as declared.
     std::string caption(Cell cell) const;
+    // What a read statement asks for: its title and its variables' captions.
+    InputPrompt inputPrompt(const Statement& read) const;
+    // The prompt of the program's first read; none for a program that reads nothing.
+    std::optional<InputPrompt> firstInputPrompt() const;
 };
 
 // How many characters UTF-8 text holds.

@@ -15,6 +15,7 @@
 #include "Demonstration.h"
 #include "InputRules.h"
 #include "Lessons.h"
+#include "StillTimer.h"
 
 namespace {
 
@@ -41,14 +42,6 @@ bool expectedRefusal(char16_t key, const std::u16string& text, std::size_t selec
     if (key != u'-') return false;
     return std::count(text.begin(), text.end(), u'-') > 0 || selectionStart > 0;
 }
-
-// No timer runs: the run is stepped by hand.
-struct StillTimer : swapdemo::Timer {
-    void enable() override {}
-    void disable() override {}
-    bool isEnabled() const override { return false; }
-    void setPeriod(int) override {}
-};
 
 // A whole run by hand of one of the shipped programs with x and y; the result line, and the
 // value x holds after the program's first assignment, against 32-bit two's complement

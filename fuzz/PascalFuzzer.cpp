@@ -11,16 +11,9 @@
 
 #include "Demonstration.h"
 #include "ProgramFile.h"
+#include "StillTimer.h"
 
 namespace {
-
-// No timer runs: the run is stepped by hand.
-struct StillTimer : swapdemo::Timer {
-    void enable() override {}
-    void disable() override {}
-    bool isEnabled() const override { return false; }
-    void setPeriod(int) override {}
-};
 
 void check(bool condition) {
     if (!condition) __builtin_trap();

@@ -10,6 +10,7 @@
 
 #include "Fonts.h"
 #include "InputRules.h"
+#include "Lessons.h"
 #include "NumberBox.h"
 #include "ObjectNames.h"
 #include "Pictures.h"
@@ -38,9 +39,8 @@ InputDialog::InputDialog(QWidget* parent)
     okButton_->setIconSize(QSize(24, 24));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
-    // The read of the swaps, the program shown at start-up. The first letter of the title is
-    // the Cyrillic х, as the dialog has always said it.
-    layOut({"Введите \u0445 и y:", {"X", "Y"}});
+    // Laid out for the read of the program shown at start-up, until a read asks for its own.
+    layOut(lessonProgram(0).firstInputPrompt().value_or(InputPrompt{}));
 }
 
 void InputDialog::layOut(const InputPrompt& prompt) {

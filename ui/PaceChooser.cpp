@@ -1,20 +1,16 @@
 #include "PaceChooser.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 
 #include "Demonstration.h"
 #include "ObjectNames.h"
+#include "Widgets.h"
 
 namespace swapdemo {
 
 PaceChooser::PaceChooser(QWidget* parent, std::function<void(int ms)> changed) : QComboBox(parent) {
     setObjectName(names::paceChooser);
-    // Named "Темп" for a screen reader by a label the window does not show.
-    auto* label = new QLabel(QStringLiteral("Темп"), parent);
-    label->setObjectName(names::paceChooserLabel);
-    label->setBuddy(this);
-    label->hide();
+    nameForScreenReader(this, names::paceChooserLabel, QStringLiteral("Темп"));
     setToolTip(
         QStringLiteral("Темп автоматического выполнения: время между операторами — "
                        "Ctrl+Down медленнее, Ctrl+Up быстрее"));

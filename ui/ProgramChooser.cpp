@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 
 #include "Lessons.h"
 #include "ObjectNames.h"
+#include "Widgets.h"
 
 namespace swapdemo {
 
@@ -17,12 +17,7 @@ const QString openEntry = QStringLiteral("Открыть файл…");
 
 ProgramChooser::ProgramChooser(QWidget* parent) : QComboBox(parent) {
     setObjectName(names::programChooser);
-    // A screen reader names a list by the label it is labelled by; the window shows no label,
-    // so this one stays hidden, there only for the relation.
-    auto* label = new QLabel(QStringLiteral("Программа"), parent);
-    label->setObjectName(names::programChooserLabel);
-    label->setBuddy(this);
-    label->hide();
+    nameForScreenReader(this, names::programChooserLabel, QStringLiteral("Программа"));
     setToolTip(
         QStringLiteral("Какую программу показать — до начала выполнения; Ctrl+O открывает "
                        "файл"));

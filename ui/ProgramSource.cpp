@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -57,11 +58,6 @@ ProgramSource::ProgramSource(Demonstration& demonstration, ProgramChooser& choos
     : demonstration_(demonstration), chooser_(chooser), window_(window) {
     chooser_.setRecentFiles(recentFiles());
     connect(&chooser_, &QComboBox::activated, this, &ProgramSource::choose);
-    settle_.setSingleShot(true);
-    settle_.setInterval(150);
-    connect(&settle_, &QTimer::timeout, this, &ProgramSource::checkFollowed);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &ProgramSource::fileTouched);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &ProgramSource::fileTouched);
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
 }
@@ -171,37 +167,29 @@ QStringList ProgramSource::recentFiles() const {
     return settings()->value(recentKey).toStringList().mid(0, recentCount);
 }
 
+void ProgramSource::storeRecentFiles(QStringList paths) {
+    paths = paths.mid(0, recentCount);
+    settings()->setValue(recentKey, paths);
+    chooser_.setRecentFiles(paths);
+}
+
 void ProgramSource::remember(const QString& path) {
     QStringList recent = recentFiles();
     recent.removeAll(path);
     recent.prepend(path);
-    recent = recent.mid(0, recentCount);
-    settings()->setValue(recentKey, recent);
-    chooser_.setRecentFiles(recent);
+    storeRecentFiles(recent);
 }
 
 void ProgramSource::forget(const QString& path) {
     QStringList recent = recentFiles();
     recent.removeAll(path);
-    settings()->setValue(recentKey, recent);
-    chooser_.setRecentFiles(recent);
+    storeRecentFiles(recent);
 }
 
 void ProgramSource::follow(const QString& path, const QByteArray& bytes) {
-    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
-    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
-    followed_ = path;
+    follower_.follow(path);
     followedBytes_ = bytes;
     pending_ = false;
-    if (path.isEmpty()) return;
-    // The folder too: an editor that saves a new file and renames it over the old one leaves the
-    // watch on the file behind.
-    watcher_.addPath(path);
-    watcher_.addPath(QFileInfo(path).absolutePath());
-}
-
-void ProgramSource::fileTouched() {
-    if (!followed_.isEmpty()) settle_.start();
 }
 
 void ProgramSource::runStateChanged() {
@@ -209,8 +197,8 @@ void ProgramSource::runStateChanged() {
 }
 
 void ProgramSource::checkFollowed() {
-    if (followed_.isEmpty() || !QFileInfo::exists(followed_)) return;
-    if (!watcher_.files().contains(followed_)) watcher_.addPath(followed_);
+    const QString followed = follower_.path();
+    if (followed.isEmpty()) return;
     if (!demonstration_.isIdle() || demonstration_.isInStatement()) {
         pending_ = true;
         return;
@@ -218,20 +206,20 @@ void ProgramSource::checkFollowed() {
     pending_ = false;
     QByteArray bytes;
     FileRefusal refusal;
-    std::optional<Program> program = read(followed_, bytes, refusal);
+    std::optional<Program> program = read(followed, bytes, refusal);
     if (bytes == followedBytes_) return;
     followedBytes_ = bytes;
     if (program)
         demonstration_.setProgram(std::move(*program));
     else
-        refuse(followed_, refusal, true);
+        refuse(followed, refusal, true);
 }
 
 void ProgramSource::showCurrent() {
-    if (followed_.isEmpty())
+    if (follower_.path().isEmpty())
         chooser_.showLesson(lesson_);
     else
-        chooser_.showFile(followed_);
+        chooser_.showFile(follower_.path());
 }
 
 bool ProgramSource::eventFilter(QObject* watched, QEvent* event) {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <cstddef>
 #include <optional>
 
+#include "FileFollower.h"
 #include "ProgramFile.h"
 
 class QKeyEvent;
@@ -42,7 +41,7 @@ public:
     // The file dialog's starting folder: the last file's, else the examples'.
     QString startFolder() const;
     // The followed file's path; empty while a lesson is shown.
-    QString followedFile() const { return followed_; }
+    QString followedFile() const { return follower_.path(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,10 +55,10 @@ private:
     void remember(const QString& path);
     void forget(const QString& path);
     QStringList recentFiles() const;
+    // Keeps the recent list and shows it in the list of programs.
+    void storeRecentFiles(QStringList paths);
     void follow(const QString& path, const QByteArray& bytes);
-    // The followed file changed on disk, or its folder did: it is read again a moment later,
-    // once an editor's save (a write, or a new file renamed over the old) is over.
-    void fileTouched();
+    // The followed file was saved: its new version is shown when no run is under way.
     void checkFollowed();
     void showCurrent();
 
@@ -67,11 +66,9 @@ private:
     ProgramChooser& chooser_;
     QWidget& window_;
     RefusalBox* box_ = nullptr;
-    QFileSystemWatcher watcher_;
-    QTimer settle_;
-    std::size_t lesson_ = 0;  // the lesson shown while no file is followed
-    QString followed_;
-    QByteArray followedBytes_;  // the version last read, good or not
+    FileFollower follower_{[this] { checkFollowed(); }};
+    std::size_t lesson_ = 0;    // the lesson shown while no file is followed
+    QByteArray followedBytes_;  // the followed file's version last read, good or not
     bool pending_ = false;      // a good version saved during a run waits for its end
 };
 

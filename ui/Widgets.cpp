@@ -22,6 +22,13 @@ QLabel* createCaption(const char* name, const QString& text, Panel* parent) {
     return label;
 }
 
+void nameForScreenReader(QWidget* control, const char* labelName, const QString& name) {
+    auto* label = new QLabel(name, control->parentWidget());
+    label->setObjectName(labelName);
+    label->setBuddy(control);
+    label->hide();
+}
+
 QPlainTextEdit* createTextBox(const char* name, const QFont& font, QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);

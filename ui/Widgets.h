@@ -46,6 +46,10 @@ inline void setTextColor(QWidget* widget, const QColor& color) {
 // in input.
 QLabel* createCaption(const char* name, const QString& text, Panel* parent);
 
+// Names a control for a screen reader, which takes a list's name from the label it is labelled
+// by, through a label of the given name that the window does not show.
+void nameForScreenReader(QWidget* control, const char* labelName, const QString& name);
+
 // A read-only box of wrapped lines that can be selected and copied.
 QPlainTextEdit* createTextBox(const char* name, const QFont& font, QWidget* parent);
 
