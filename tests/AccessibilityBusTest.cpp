@@ -439,10 +439,16 @@ int main(int argc, char* argv[]) {
             checkEqual(boxes, "[N: 472]", "one box, named N:");
             if (const Object ok = byRoleAndName(digitsDialog, ATSPI_ROLE_PUSH_BUTTON, "OK"))
                 press(ok);
-            for (int statement = 0; statement < 4; ++statement) {
-                const std::string before = currentLine();
+            // Next is pressed only once the read has been taken, as a learner waits for it.
+            check(waitFor([&] {
+                      return currentLine() == "6: readln(n);" && cell("N") == "N: 472, записана" &&
+                             hasState(buttons["Next"], ATSPI_STATE_ENABLED);
+                  }),
+                  "OK takes 472 into N");
+            for (const char* line : {"7: a := n div 100;", "8: b := n div 10 mod 10;",
+                                     "9: c := n mod 10;", "10: s := a + b + c;"}) {
                 press(buttons["Next"]);
-                waitFor([&] { return currentLine() != before; });
+                waitFor([&] { return currentLine() == line; });
             }
             waitFor([&] { return cell("S") == "S: 13, записана"; });
             const std::string cells =
