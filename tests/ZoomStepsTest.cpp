@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "Beside.h"
 #include "Zoom.h"
 
 using namespace swapdemo;
@@ -120,6 +121,49 @@ private slots:
         // Back at the anchor's size, from the same anchor: exactly where it was, if that fits.
         if (anchor.left >= area.left && anchor.top >= area.top)
             QVERIFY(swapdemo::placeFrame(anchor, {anchor.width, anchor.height}, area) == anchor);
+    }
+
+    // A window of its own beside the main window's frame: the place that shows the most of it,
+    // clear of the frame except over the part it may cover.
+    void placeBeside_data() {
+        QTest::addColumn<PixelRect>("area");
+        QTest::addColumn<PixelRect>("frame");
+        QTest::addColumn<PixelRect>("spare");
+        QTest::addColumn<PixelRect>("placed");
+        const PixelRect large{0, 0, 1920, 1080}, small{0, 0, 1024, 768};
+        QTest::newRow("room on both sides: right, at the frame's top")
+            << large << PixelRect{515, 255, 890, 570} << PixelRect{971, 510, 426, 266}
+            << PixelRect{1405, 255, 515, 570};
+        QTest::newRow("a small screen, centred: over the spare part, to the screen's edge")
+            << small << PixelRect{67, 99, 890, 570} << PixelRect{527, 328, 426, 266}
+            << PixelRect{527, 328, 497, 266};
+        QTest::newRow("at the right edge: below, at the frame's left")
+            << small << PixelRect{134, 0, 890, 570} << PixelRect{590, 150, 426, 266}
+            << PixelRect{134, 570, 600, 198};
+        QTest::newRow("at the bottom of a wide frame: above")
+            << large << PixelRect{100, 510, 1800, 570} << PixelRect{1000, 750, 426, 266}
+            << PixelRect{100, 0, 600, 510};
+        QTest::newRow("left, where the right has less")
+            << large << PixelRect{1000, 255, 890, 570} << PixelRect{1456, 510, 426, 266}
+            << PixelRect{400, 255, 600, 570};
+        QTest::newRow("full screen: over the spare part")
+            << small << small << PixelRect{520, 330, 500, 400} << PixelRect{520, 330, 504, 400};
+        QTest::newRow("partly off the screen: the part on it counts")
+            << small << PixelRect{-400, 300, 890, 570} << PixelRect{60, 574, 426, 266}
+            << PixelRect{490, 198, 534, 570};
+        QTest::newRow("no room anywhere: the area's bottom right corner")
+            << small << small << PixelRect{2000, 2000, 10, 10} << PixelRect{424, 198, 600, 570};
+    }
+    void placeBeside() {
+        QFETCH(PixelRect, area);
+        QFETCH(PixelRect, frame);
+        QFETCH(PixelRect, spare);
+        QFETCH(PixelRect, placed);
+        const PixelRect got = swapdemo::placeBeside(frame, spare, {600, 570}, area);
+        QVERIFY2(
+            got == placed,
+            qPrintable(
+                QString("%1,%2 %3x%4").arg(got.left).arg(got.top).arg(got.width).arg(got.height)));
     }
 };
 
