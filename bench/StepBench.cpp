@@ -34,7 +34,7 @@
 #include "MainWindow.h"
 #include "ObjectNames.h"
 #include "QuestionDialog.h"
-#include "TraceDrawer.h"
+#include "TraceWindow.h"
 
 using namespace swapdemo;
 
@@ -200,8 +200,8 @@ void firstUse(MainWindow& window) {
                     dialog.hide();
                 }));
     std::printf("  trace table:     %6.2f ms\n",
-                timed([&] { window.traceDrawer().setOpen(true); }));
-    window.traceDrawer().setOpen(false);
+                timed([&] { window.traceWindow().setOpen(true); }));
+    window.traceWindow().setOpen(false);
 }
 
 int main(int argc, char* argv[]) {
@@ -213,10 +213,10 @@ int main(int argc, char* argv[]) {
     testkit::DialogAnswerer learner(*window, "5", "7");
     const int latencyRuns = argc > 2 ? std::atoi(argv[2]) : 50;
     stepLatency(*window, latencyRuns, "closed");
-    window->traceDrawer().setOpen(true);
+    window->traceWindow().setOpen(true);
     QTest::qWait(100);
     stepLatency(*window, latencyRuns, "open");
-    window->traceDrawer().setOpen(false);
+    window->traceWindow().setOpen(false);
     if (const int runs = argc > 1 ? std::atoi(argv[1]) : 2; runs > 0)
         for (const int pace : paces) stepTiming(*window, runs, pace);
     zoomLatency(*window, 20);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -22,7 +23,7 @@
 #include "Application.h"
 #include "Beep.h"
 #include "InputDialog.h"
-#include "TraceDrawer.h"
+#include "TraceWindow.h"
 #include "WindowChecks.h"
 #include "Zoom.h"
 
@@ -43,6 +44,16 @@ QSize deviceSize(const QWidget& window) {
 QRect nativeFrame(const QWidget& window) {
     const QPlatformWindow* platform = window.windowHandle()->handle();
     return platform->geometry().marginsAdded(platform->frameMargins());
+}
+
+// A part of the window, in the screen's own pixels.
+QRect nativeRectOf(const QWidget& part) {
+    const QWidget& window = *part.window();
+    const QRect client = window.windowHandle()->handle()->geometry();
+    const double ratio = client.width() / double(window.width());
+    const QPoint at = part.mapTo(&window, QPoint(0, 0));
+    return {client.topLeft() + (QPointF(at) * ratio).toPoint(),
+            (QSizeF(part.size()) * ratio).toSize()};
 }
 
 QRect nativeAvailable(const QWidget& window) {
@@ -239,48 +250,70 @@ private slots:
         QVERIFY(!window->projector().isFullScreen());
     }
 
-    // The trace table's drawer counts: opened at the largest step, the window goes down to the
-    // largest step that fits with it, keeping its frame on the screen; full screen shows both.
-    void drawerCounts() {
-        for (int i = 0; i < 12; ++i) send("Ctrl+Plus");
-        QCOMPARE(window->projector().zoom(), largest);
+    // The trace table in its own window, at home and at the largest step: it and the window,
+    // frames included, wholly on the screen; clear of the window but for the console, whose lines
+    // it repeats, so that the listing and the cells stay in sight; its newest row in sight. The
+    // window neither moves nor changes size for it, and the table follows a zoom. In full screen
+    // it goes over the console.
+    void tableInSight_data() {
+        QTest::addColumn<bool>("atLargest");
+        QTest::newRow("home") << false;
+        QTest::newRow("largest") << true;
+    }
+    void tableInSight() {
+        QFETCH(bool, atLargest);
+        if (atLargest) window->projector().zoomTo(largest);
         const QRect frame = nativeFrame(*window);
         const QRect area = nativeAvailable(*window);
-        const int width = 882 + TraceDrawer::width;
-        // The desktop's scale in the screen's own pixels, which a platform's own device pixel
-        // ratio leaves out.
-        const QRect client = window->windowHandle()->handle()->geometry();
-        const double own = client.width() / (882 * largest / 100.0);
-        const int withDrawer =
-            largestFittingZoom({int(std::lround(width * own)), int(std::lround(541 * own))},
-                               {frame.width() - client.width(), frame.height() - client.height()},
-                               {area.width(), area.height()}, smallestZoom(own));
-        window->traceDrawer().setOpen(true);
-        settle();
-        QCOMPARE(window->projector().zoom(), std::min(largest, withDrawer));
-        QCOMPARE(window->size(), QSize(width, 541));
-        const double scale = desktop * window->projector().zoom() / 100.0;
-        QVERIFY(std::abs(window->devicePixelRatioF() - scale) < 1e-4);
-        QTRY_VERIFY(std::abs(deviceSize(*window).width() - width * scale) <= 1);
-        if (nativeFrame(*window).width() <= area.width())
-            QVERIFY(area.contains(nativeFrame(*window)));
+        testkit::DialogAnswerer learner(*window, "5", "7");
+        window->traceWindow().setOpen(true);
+        testkit::button(*window, Button::Start)->click();
+        while (!window->demonstration().isIdle()) testkit::button(*window, Button::Next)->click();
+        auto* tableWindow = find<QWidget>(*window, names::traceWindow);
+        const auto table = [&] { return nativeFrame(*tableWindow); };
+        // Every part of the window but the console stays clear of the table: the listing, the
+        // cells above the console, the task and the button strips (within the pixel that a
+        // fractional zoom rounds).
+        const auto inSight = [&] {
+            const QRect console = nativeRectOf(*find<QWidget>(*window, names::consoleArea));
+            QRect cells = nativeRectOf(*find<QWidget>(*window, names::memoryAndConsole));
+            cells.setBottom(console.top() - 1);
+            for (const QRect& part : {nativeRectOf(*find<QWidget>(*window, names::listing)), cells,
+                                      nativeRectOf(*find<QWidget>(*window, names::taskStrip)),
+                                      nativeRectOf(*find<QWidget>(*window, names::buttonStrip))})
+                if (part.adjusted(1, 1, -1, -1).intersects(table())) return false;
+            return area.contains(table()) && area.contains(nativeFrame(*window));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tableWindow->isVisible() && inSight(), 20000);
+        QCOMPARE(nativeFrame(*window), frame);
+        auto* view = find<QTableView>(*tableWindow, names::traceTable);
+        QCOMPARE(view->model()->rowCount(), 6);
+        QTRY_VERIFY(view->viewport()->rect().contains(
+            view->visualRect(view->model()->index(5, 1)).adjusted(0, 0, -1, -1)));
+
+        // Zoomed while open: the table follows, and closing leaves the window as the zoom put it.
+        const int other = atLargest ? home : largest;
+        window->projector().zoomTo(other);
+        QTRY_VERIFY_WITH_TIMEOUT(inSight(), 20000);
+        const QRect zoomed = nativeFrame(*window);
+        window->traceWindow().setOpen(false);
+        QCOMPARE(nativeFrame(*window), zoomed);
 
         send("F11");
         QTRY_COMPARE(window->isFullScreen(), true);
-        const QSize screen = window->screen()->handle()->geometry().size();
-        const double ratio = window->screen()->handle()->devicePixelRatio();
-        const auto filled = [&](int content) {
-            return std::min(screen.width() / double(content), screen.height() / 541.0) * ratio;
-        };
-        QVERIFY(std::abs(window->devicePixelRatioF() - filled(width)) < 1e-4);
-        auto* body = find<QWidget>(*window, names::body);
-        QVERIFY(std::abs(body->x() * 2 + width - window->width()) <= 1);
-        window->traceDrawer().setOpen(false);
-        QVERIFY(std::abs(window->devicePixelRatioF() - filled(882)) < 1e-4);
-        QVERIFY(std::abs(body->x() * 2 + 882 - window->width()) <= 1);
+        window->traceWindow().setOpen(true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tableWindow->isVisible() &&
+                nativeRectOf(*find<QWidget>(*window, names::consoleArea))
+                    .adjusted(-1, -1, window->screen()->handle()->geometry().width(), 1)
+                    .contains(table()),
+            20000);
         send("Escape");
         QTRY_COMPARE(window->isFullScreen(), false);
-        QCOMPARE(window->size(), QSize(882, 541));
+        QTRY_VERIFY_WITH_TIMEOUT(inSight(), 20000);
+        const QRect back = nativeFrame(*window);
+        window->traceWindow().setOpen(false);
+        QCOMPARE(nativeFrame(*window), back);
     }
 
     // A laptop and a projector side by side as one desktop: moved onto the projector, the window

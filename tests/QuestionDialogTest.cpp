@@ -12,7 +12,7 @@
 
 #include "Application.h"
 #include "QuestionDialog.h"
-#include "TraceDrawer.h"
+#include "TraceWindow.h"
 #include "WindowChecks.h"
 
 using namespace swapdemo;
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(score->x() > testkit::button(*window, Button::Quiz)->geometry().right());
         QVERIFY(score->geometry().bottom() < find<QLabel>(*window, names::hintLabel)->y());
 
-        window->traceDrawer().setOpen(true);
+        window->traceWindow().setOpen(true);
         const QAbstractItemModel& table = *find<QTableView>(*window, names::traceTable)->model();
         QCOMPARE(table.headerData(6, Qt::Horizontal).toString(), QString("Ответ"));
         QStringList answers;

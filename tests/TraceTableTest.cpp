@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "Application.h"
-#include "TraceDrawer.h"
+#include "TraceWindow.h"
 #include "WindowChecks.h"
 
 using namespace swapdemo;
@@ -82,48 +82,68 @@ private slots:
         verifyMirror(*window);
     }
 
-    // The drawer opens on the window's right, built then; the demonstration keeps its place and
-    // size; closed, the window is its own size again.
-    void drawerSize() {
-        QVERIFY(!window->findChild<QWidget*>(names::traceDrawer));
+    // The table opens in a window of its own, built then, without taking the keyboard: the
+    // demonstration's window keeps its size and the focus. Closed by the button, by Escape or
+    // the close box in the table, and by Ctrl+T; F6 goes to the table and back.
+    void windowOfItsOwn() {
+        QVERIFY(!window->findChild<QWidget*>(names::traceWindow));
         auto* toggle = find<QPushButton>(*window, names::tableButton);
         QVERIFY(!toggle->isChecked());
         const auto nativeSize = [this] {
             return window->windowHandle()->handle()->geometry().size();
         };
-        const qreal ratio = window->devicePixelRatioF();
-        const auto scaled = [ratio](int width, int height) {
-            return QSize(int(std::lround(width * ratio)), int(std::lround(height * ratio)));
-        };
-        QCOMPARE(nativeSize(), scaled(882, 541));
+        const QSize before = nativeSize();
+        auto* start = testkit::button(*window, Button::Start);
+        start->setFocus();
 
-        QTest::keyClick(testkit::button(*window, Button::Start), Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(start, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(toggle->isChecked());
-        QCOMPARE(window->size(), QSize(882 + TraceDrawer::width, 541));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QTRY_COMPARE(nativeSize(), scaled(882 + TraceDrawer::width, 541));
-        QCOMPARE(find<QTabWidget>(*window, names::tabs)->geometry(), QRect(0, 0, 882, 541));
-        auto* drawer = find<QWidget>(*window, names::traceDrawer);
-        QCOMPARE(drawer->geometry(), QRect(882, 0, TraceDrawer::width, 541));
-        QVERIFY(drawer->isVisible());
-        auto* table = find<QTableView>(*window, names::traceTable);
-        QVERIFY(drawer->rect().contains(table->geometry()));
-
-        toggle->setFocus();
-        QTest::keyClick(toggle, Qt::Key_Return);
-        QVERIFY(!toggle->isChecked());
-        QVERIFY(!drawer->isVisible());
+        auto* tableWindow = find<QWidget>(*window, names::traceWindow);
+        QVERIFY(tableWindow->isWindow());
+        QTRY_VERIFY(tableWindow->isVisible());
+        QCOMPARE(tableWindow->windowTitle(), QString("Таблица трассировки"));
+        auto* table = find<QTableView>(*tableWindow, names::traceTable);
+        QCOMPARE(table->geometry(), tableWindow->rect());
         QCOMPARE(window->size(), QSize(882, 541));
-        QTRY_COMPARE(nativeSize(), scaled(882, 541));
-        QTest::mouseClick(toggle, Qt::LeftButton);
-        QVERIFY(drawer->isVisible());
+        QCOMPARE(nativeSize(), before);
+        QCOMPARE(QApplication::focusWidget(), start);
+
+        QTest::keyClick(start, Qt::Key_F6);
+        QTRY_COMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_F6);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+
+        const struct {
+            const char* how;
+            std::function<void()> close;
+        } closings[] = {
+            {"Return on the button",
+             [&] {
+                 toggle->setFocus();
+                 QTest::keyClick(toggle, Qt::Key_Return);
+             }},
+            {"Escape in the table", [&] { QTest::keyClick(table, Qt::Key_Escape); }},
+            {"Ctrl+T in the table",
+             [&] { QTest::keyClick(table, Qt::Key_T, Qt::ControlModifier); }},
+            {"the close box", [&] { tableWindow->close(); }},
+            {"Ctrl+T in the window",
+             [&] { QTest::keyClick(start, Qt::Key_T, Qt::ControlModifier); }},
+        };
+        for (const auto& closing : closings) {
+            if (!tableWindow->isVisible()) QTest::mouseClick(toggle, Qt::LeftButton);
+            QVERIFY2(tableWindow->isVisible(), closing.how);
+            closing.close();
+            QVERIFY2(!tableWindow->isVisible(), closing.how);
+            QVERIFY2(!toggle->isChecked(), closing.how);
+            QCOMPARE(nativeSize(), before);
+        }
     }
 
     // A row per executed statement in the colours of the cells, the current one highlighted;
     // Back removes the last row; the copy is the whole table as text and as HTML.
     void rowsColoursAndCopy() {
         testkit::DialogAnswerer learner(*window, "5", "7");
-        window->traceDrawer().setOpen(true);
+        window->traceWindow().setOpen(true);
         auto* table = find<QTableView>(*window, names::traceTable);
         const QAbstractItemModel& model = *table->model();
         QCOMPARE(model.rowCount(), 0);
@@ -131,8 +151,9 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
         QCOMPARE(model.rowCount(), 4);
-        // A screen reader's table, with the step as the row's header.
-        QAccessibleInterface* window_ = QAccessible::queryAccessibleInterface(window.get());
+        // A screen reader's table in a window of its own, with the step as the row's header.
+        QAccessibleInterface* window_ = QAccessible::queryAccessibleInterface(table->window());
+        QCOMPARE(window_->text(QAccessible::Name), QString("Таблица трассировки"));
         std::function<QAccessibleInterface*(QAccessibleInterface*)> findTable =
             [&](QAccessibleInterface* at) -> QAccessibleInterface* {
             if (at->role() == QAccessible::Table) return at;
@@ -195,7 +216,7 @@ private slots:
 
     // The program's variables are the columns: no T for a program that does not declare it.
     void columnsFollowTheProgram() {
-        window->traceDrawer().setOpen(true);
+        window->traceWindow().setOpen(true);
         auto* table = find<QTableView>(*window, names::traceTable);
         QCOMPARE(table->model()->columnCount(), 6);
         auto* chooser = find<QComboBox>(*window, names::programChooser);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a window test under a real window manager (openbox) on a virtual X server, so that the
 # window has a frame and a title bar, and the manager answers what the window asks for.
-# Usage: window-manager-test.sh TEST [ARGUMENTS...]
+# Usage: window-manager-test.sh TEST [ARGUMENTS...]; XVFB_SCREEN gives the screen's size
+# (1920x1080 unless given).
 set -euo pipefail
 work=$(mktemp -d)
 server=
@@ -14,7 +15,7 @@ cleanup() {
 trap cleanup EXIT
 # The server picks a free display itself and names it: no race with a server that another test
 # is just ending on the same number.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break

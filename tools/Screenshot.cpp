@@ -21,7 +21,7 @@
 #include "MainWindow.h"
 #include "ObjectNames.h"
 #include "QuestionDialog.h"
-#include "TraceDrawer.h"
+#include "TraceWindow.h"
 
 using namespace swapdemo;
 
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
     if (!window) return 1;
     window->projector().zoomTo(zoom);
-    window->traceDrawer().setOpen(table);
+    window->traceWindow().setOpen(table);
     auto* chooser = testkit::find<QComboBox>(*window, names::programChooser);
     chooser->setCurrentIndex(program);
     emit chooser->activated(program);
@@ -80,7 +80,13 @@ int main(int argc, char* argv[]) {
         testkit::button(*window, Button::Next)->click();
     if (quiz) return quizResult;
     QTimer::singleShot(300, [&] {
-        const bool saved = window->grab().save(QString::fromLocal8Bit(argv[1]));
+        // With the table, the screen around the window and the table's own window.
+        const QRect around = window->frameGeometry().united(
+            testkit::find<QWidget>(*window, names::traceWindow)->frameGeometry());
+        const bool saved = (table ? QGuiApplication::primaryScreen()->grabWindow(
+                                        0, around.x(), around.y(), around.width(), around.height())
+                                  : window->grab())
+                               .save(QString::fromLocal8Bit(argv[1]));
         QApplication::exit(saved ? 0 : 1);
     });
     return QApplication::exec();

@@ -30,7 +30,7 @@
 #include "RunButtons.h"
 #include "ScoreLine.h"
 #include "TaskStrip.h"
-#include "TraceDrawer.h"
+#include "TraceWindow.h"
 #include "Widgets.h"
 
 namespace swapdemo {
@@ -69,7 +69,7 @@ MainWindow::MainWindow()
     connect(&autoStepTimer_, &QTimer::timeout, this,
             [this] { announcer_.tell([this] { demonstration_.tick(); }); });
 
-    // What the window shows: the tabs, and the trace table's drawer beside them when open.
+    // What the window shows: the tabs, centred in full screen.
     body_ = new QWidget(this);
     body_->setObjectName(names::body);
     body_->setFixedSize(size());
@@ -85,7 +85,7 @@ MainWindow::MainWindow()
     std::vector<QWidget*> order{tabs_, taskStrip_->chooser()};
     for (const Button button : allButtons)
         if (button != Button::Quiz) order.push_back(buttons_->button(button));
-    order.insert(order.end(), {drawer_->button(), buttons_->button(Button::Quiz), console_->box(),
+    order.insert(order.end(), {trace_->button(), buttons_->button(Button::Quiz), console_->box(),
                                taskStrip_->pace()});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -113,13 +113,13 @@ QWidget* MainWindow::buildDemonstrationPage() {
     taskStrip_ =
         std::make_unique<TaskStrip>(page, font(), [this](int ms) { demonstration_.setPace(ms); });
     source_ = std::make_unique<ProgramSource>(demonstration_, *taskStrip_->chooser(), *this);
-    buildButtonStrip(page);
     listing_ = std::make_unique<ListingView>(page);
     Panel* area = createPanel(names::memoryAndConsole, {448, 27, 426, 444}, page);
     area->setColor(palette().color(QPalette::Button));
     createCaption(names::memoryCaption, QStringLiteral("Память:"), area);
     memory_ = std::make_unique<MemoryView>(area);
     console_ = std::make_unique<ConsoleView>(area);
+    buildButtonStrip(page);
     demonstration_.setQuestionRequest([this](const Question& question) {
         showDemonstration();
         return questionDialog().ask(question);
@@ -131,7 +131,7 @@ void MainWindow::buildButtonStrip(QWidget* page) {
     Panel* strip = createPanel(names::buttonStrip, {0, 471, 874, 42}, page);
     buttons_ = std::make_unique<RunButtons>(strip, demonstration_.state(),
                                             [this](Button button) { press(button); });
-    drawer_ = new TraceDrawer(demonstration_, *body_, *strip, *projector_);
+    trace_ = new TraceWindow(demonstration_, *this, *strip, *console_->area(), *projector_);
     hint_ = createLabel(names::hintLabel, QString(), font(), strip);
     hint_->setGeometry(691, 25, 180, 13);
     score_ = std::make_unique<ScoreLine>(strip);
@@ -172,13 +172,13 @@ void MainWindow::programChanged() {
     memory_->setProgram(program);
     console_->placeBelow(memory_->bottom());
     for (Cell cell = 0; cell < program.cellCount(); ++cell) cellChanged(cell);
-    drawer_->refresh();
+    trace_->refresh();
 }
 
 void MainWindow::cellChanged(Cell cell) { memory_->show(cell, demonstration_.state().cell(cell)); }
 
 void MainWindow::historyChanged() {
-    drawer_->refresh();
+    trace_->refresh();
     score_->show(demonstration_.history());
 }
 
@@ -237,7 +237,7 @@ std::vector<std::int32_t> MainWindow::askForNumbers(const InputPrompt& prompt) {
 }
 
 bool MainWindow::handleKey(const QKeyEvent& event) {
-    if (projector_->handleKey(event) || drawer_->handleKey(event) || source_->handleKey(event) ||
+    if (projector_->handleKey(event) || trace_->handleKey(event) || source_->handleKey(event) ||
         taskStrip_->pace()->handleKey(event))
         return true;
     switch (event.key()) {

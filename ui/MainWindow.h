@@ -31,7 +31,7 @@ class QuestionDialog;
 class RunButtons;
 class ScoreLine;
 class TaskStrip;
-class TraceDrawer;
+class TraceWindow;
 
 class MainWindow : public QWidget, private StateObserver {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
     // Zoom and full screen for a projector.
     Projector& projector() { return *projector_; }
     // The trace table's drawer.
-    TraceDrawer& traceDrawer() { return *drawer_; }
+    TraceWindow& traceWindow() { return *trace_; }
     // Question mode's dialog.
     QuestionDialog& questionDialog();
     // The read statement's dialog.
@@ -117,7 +117,7 @@ private:
     std::unique_ptr<MemoryView> memory_;
     std::unique_ptr<ConsoleView> console_;
     Projector* projector_ = nullptr;
-    TraceDrawer* drawer_ = nullptr;
+    TraceWindow* trace_ = nullptr;
 };
 
 }  // namespace swapdemo

@@ -28,8 +28,7 @@ inline constexpr std::array<const char*, buttonCount> buttons{
     "startButton", "nextButton", "stopButton", "autoButton",
     "pauseButton", "backButton", "quizButton"};
 inline constexpr char tableButton[] = "tableButton";
-inline constexpr char traceDrawer[] = "traceDrawer";
-inline constexpr char traceCaption[] = "traceCaption";
+inline constexpr char traceWindow[] = "traceWindow";
 inline constexpr char traceTable[] = "traceTable";
 inline constexpr char hintLabel[] = "hintLabel";
 inline constexpr char listing[] = "listing";

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+#include "Beside.h"
+
 namespace swapdemo {
 
 namespace {
@@ -66,6 +68,25 @@ PixelSize toPixelSize(const QSize& size) { return {size.width(), size.height()};
 QPlatformWindow* platformWindow(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
     return handle != nullptr ? handle->handle() : nullptr;
+}
+
+// Puts a window's client area at native, a point in its screen's own pixels. Qt keeps a screen's
+// origin in its own pixels and scales the rest from it, so that it places a window only on whole
+// pixels of its own; the screen's own pixel is then set exactly, so that zooming back returns
+// the window to the very pixel it left.
+void moveClient(QWidget& window, QPoint native, const QScreen& screen, double factor) {
+    const QPoint origin = screen.handle()->geometry().topLeft();
+    const QRect logical((QPointF(origin) + QPointF(native - origin) / factor).toPoint(),
+                        window.size());
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr) {
+        window.setGeometry(logical);
+        return;
+    }
+    handle->setGeometry(logical);
+    if (QPlatformWindow* platform = handle->handle();
+        platform != nullptr && platform->geometry().topLeft() != native)
+        platform->setGeometry(QRect(native, platform->geometry().size()));
 }
 
 }  // namespace
@@ -126,23 +147,46 @@ void Projector::applyZoom(std::optional<PixelRect> from) {
     const double factor = desktopFactor(*screen) * zoom_ / 100.0;
     setFactor(*screen, factor);
     screen_ = screen;
-    QWindow* handle = window_.windowHandle();
-    if (!from || handle == nullptr) return;
+    if (from && window_.windowHandle() != nullptr) {
+        const QMargins frame = frameMargins();
+        const PixelRect placed = placeFrame(*from, frameSize(factor),
+                                            toPixelRect(screen->handle()->availableGeometry()));
+        placed_ = placed;
+        moveClient(window_, QPoint(placed.left + frame.left(), placed.top + frame.top()), *screen,
+                   factor);
+    }
+    emit changed();
+}
 
-    const QMargins frame = frameMargins();
-    const PixelRect placed =
-        placeFrame(*from, frameSize(factor), toPixelRect(screen->handle()->availableGeometry()));
-    placed_ = placed;
-    // Qt keeps a screen's origin in its own pixels and scales the rest from it, so that it places
-    // a window only on whole pixels of its own; the screen's own pixel is then set exactly, so
-    // that zooming back returns the window to the very pixel it left.
-    const QPoint origin = screen->handle()->geometry().topLeft();
-    const QPoint native(placed.left + frame.left(), placed.top + frame.top());
-    handle->setGeometry(
-        QRect((QPointF(origin) + QPointF(native - origin) / factor).toPoint(), content_.size()));
-    if (QPlatformWindow* platform = platformWindow(window_);
-        platform != nullptr && platform->geometry().topLeft() != native)
-        platform->setGeometry(QRect(native, platform->geometry().size()));
+PixelRect Projector::nativeRect(const QWidget& part) const {
+    const double factor = currentFactor(*window_.screen());
+    const QPoint at = part.mapTo(&window_, QPoint(0, 0));
+    const QPoint origin = platformWindow(window_)->geometry().topLeft();
+    return {origin.x() + int(std::lround(at.x() * factor)),
+            origin.y() + int(std::lround(at.y() * factor)), int(std::lround(part.width() * factor)),
+            int(std::lround(part.height() * factor))};
+}
+
+void Projector::placeBeside(QWidget& other, QSize wish, const QWidget& spare) const {
+    QScreen* screen = window_.screen();
+    const QPlatformWindow* platform = platformWindow(window_);
+    if (screen == nullptr || screen->handle() == nullptr || platform == nullptr) return;
+    const double factor = currentFactor(*screen);
+    const QMargins own = fullScreen_ ? QMargins() : frameMargins();
+    // Until the window system has framed the other window, its frame is taken to be this one's.
+    const QPlatformWindow* otherPlatform = platformWindow(other);
+    QMargins margins = otherPlatform != nullptr ? otherPlatform->frameMargins() : QMargins();
+    if (margins.isNull()) margins = frameMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const PixelRect placed = swapdemo::placeBeside(
+        toPixelRect(platform->geometry().marginsAdded(own)), nativeRect(spare),
+        {int(std::lround(wish.width() * factor)) + frame.width(),
+         int(std::lround(wish.height() * factor)) + frame.height()},
+        toPixelRect(screen->handle()->availableGeometry()));
+    other.setFixedSize(int((placed.width - frame.width()) / factor),
+                       int((placed.height - frame.height()) / factor));
+    moveClient(other, QPoint(placed.left + margins.left(), placed.top + margins.top()), *screen,
+               factor);
 }
 
 PixelSize Projector::frameSize(double factor) const {
@@ -164,25 +208,6 @@ void Projector::centreContent() {
                   (window_.height() - content_.height()) / 2);
 }
 
-void Projector::contentResized() {
-    QScreen* screen = window_.screen();
-    if (screen == nullptr || screen->handle() == nullptr) return;
-    if (fullScreen_) {
-        fillScreen(*screen);
-        return;
-    }
-    std::optional<PixelRect> from = anchor();
-    window_.setFixedSize(content_.size());
-    zoom_ = std::min(zoom_, largestZoom());
-    // The frame keeps its left and top edges: the anchor is the new frame there.
-    if (from) {
-        const PixelSize size = frameSize(desktopFactor(*screen) * zoom_ / 100.0);
-        from = PixelRect{from->left, from->top, size.width, size.height};
-    }
-    anchor_ = from;
-    applyZoom(from);
-}
-
 void Projector::setFullScreen(bool fullScreen) {
     QScreen* screen = window_.screen();
     if (fullScreen == fullScreen_ || screen == nullptr || screen->handle() == nullptr) return;
@@ -200,7 +225,9 @@ void Projector::setFullScreen(bool fullScreen) {
         // Back at its own zoom, the window goes back to its own frame, exactly.
         anchor_ = frameBeforeFullScreen_;
         applyZoom(anchor_);
+        return;
     }
+    emit changed();
 }
 
 void Projector::placeAtStart() {

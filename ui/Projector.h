@@ -40,10 +40,11 @@ public:
     bool isFullScreen() const { return fullScreen_; }
     void setFullScreen(bool fullScreen);
 
-    // The content changed its size (a drawer opened or closed): the window takes the new size
-    // with its left and top edges where they were, at the largest step up to the zoom that
-    // fits, or grows or shrinks its content within the full screen.
-    void contentResized();
+    // Puts another window of the program, drawn at this one's zoom, where it and the whole of
+    // this window are in sight on this window's screen, at wish (in the windows' own pixels, the
+    // frame left out) or as much of it as there is room for: beside the window, or over spare,
+    // a part of the window that it may cover.
+    void placeBeside(QWidget& other, QSize wish, const QWidget& spare) const;
 
     // Before the window is first shown: the largest step up to 100 % that fits its screen,
     // centred in the available area.
@@ -52,6 +53,10 @@ public:
     // The zoom and full-screen keys, and Ctrl with the wheel; true when the event was theirs.
     bool handleKey(const QKeyEvent& event);
     bool handleWheel(const QWheelEvent& event);
+
+signals:
+    // The zoom, full screen or the window's screen changed.
+    void changed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +70,8 @@ private:
     std::optional<PixelRect> anchor();
     // The frame the window system draws around the window, in the screen's own pixels.
     QMargins frameMargins() const;
+    // A part of the window, in the screen's own pixels.
+    PixelRect nativeRect(const QWidget& part) const;
     // The window's frame at a factor, in the screen's own pixels.
     PixelSize frameSize(double factor) const;
     // In full screen, the content as large as the screen allows, centred.

@@ -9,6 +9,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <vector>
 
 #include "Colors.h"
 #include "Decimal.h"
@@ -62,6 +63,11 @@ TraceTableModel::Column TraceTableModel::kind(int column) const {
     const int output = int(variables_.size()) + 2;
     if (column < output) return Column::Variable;
     return column == output ? Column::Output : Column::Answer;
+}
+
+bool TraceTableModel::wraps(int column) const {
+    const Column which = kind(column);
+    return which == Column::Statement || which == Column::Output;
 }
 
 int TraceTableModel::currentRow() const {
@@ -229,8 +235,9 @@ TraceTable::TraceTable(const Demonstration& demonstration, QWidget* parent)
     horizontalHeader()->setMinimumSectionSize(40);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setWordWrap(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setWordWrap(true);
+    // Always there, so that rows to come leave the columns' widths as they are.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
@@ -243,6 +250,7 @@ TraceTable::TraceTable(const Demonstration& demonstration, QWidget* parent)
 
 void TraceTable::refresh() {
     model_.refresh();
+    fitColumns();
     if (model_.rowCount() > 0) scrollTo(model_.index(model_.rowCount() - 1, 0));
 }
 
@@ -259,6 +267,36 @@ void TraceTable::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void TraceTable::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void TraceTable::fitColumns() {
+    constexpr int narrowest = 90;
+    const int columns = model_.columnCount();
+    std::vector<int> widths(std::size_t(columns), 0);
+    int total = 0, giving = 0;
+    for (int column = 0; column < columns; ++column) {
+        const auto at = std::size_t(column);
+        widths[at] =
+            std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+        total += widths[at];
+        if (model_.wraps(column)) giving += std::max(0, widths[at] - narrowest);
+    }
+    // Each wrapping column gives up its share of the difference, in proportion to what it has
+    // above the narrowest width.
+    const int excess = std::min(giving, total - viewport()->width());
+    for (int column = 0; column < columns; ++column) {
+        const auto at = std::size_t(column);
+        if (excess > 0 && model_.wraps(column))
+            widths[at] -=
+                int((long(excess) * std::max(0, widths[at] - narrowest) + giving - 1) / giving);
+        horizontalHeader()->resizeSection(column, widths[at]);
+    }
+    resizeRowsToContents();
 }
 
 void TraceTable::contextMenuEvent(QContextMenuEvent* event) {

@@ -38,6 +38,9 @@ public:
     QString toText() const;
     QString toHtml() const;
 
+    // The columns of free text, which may wrap: the statement's and the screen's.
+    bool wraps(int column) const;
+
 private:
     enum class Column { Line, Statement, Variable, Output, Answer };
     Column kind(int column) const;
@@ -72,9 +75,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Each column as wide as its contents; where the table is narrower than that, the columns
+    // that wrap give up the difference, down to a width that still reads, so that every column
+    // is in sight.
+    void fitColumns();
+
     TraceTableModel model_;
 };
 
