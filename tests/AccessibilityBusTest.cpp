@@ -235,8 +235,18 @@ int main(int argc, char* argv[]) {
     buttons["Pause"] = byRoleAndName(app, ATSPI_ROLE_CHECK_BOX, "Pause");
     for (const auto& [name, button] : buttons) check(button != nullptr, "the button " + name);
     if (!buttons["Pause"]) return 1;
-    check(byRoleAndName(app, ATSPI_ROLE_TEXT, "Скопировать текст программы") != nullptr,
+    // The copy tab's box, built as the tab is first chosen, through the tab's own action.
+    const Object copyTab = byRoleAndName(app, ATSPI_ROLE_PAGE_TAB, "Скопировать текст программы");
+    const Object demonstrationTab = byRoleAndName(app, ATSPI_ROLE_PAGE_TAB, "Демонстрация");
+    check(copyTab && demonstrationTab, "the two tabs are page tabs named by their titles");
+    if (!copyTab || !demonstrationTab) return 1;
+    press(copyTab);
+    check(waitFor([&] {
+              return byRoleAndName(app, ATSPI_ROLE_TEXT, "Скопировать текст программы") != nullptr;
+          }),
           "the copy tab's box is named after its tab");
+    press(demonstrationTab);
+    waitFor([&] { return hasState(buttons["Start"], ATSPI_STATE_SHOWING); });
     const Object listing = byRoleAndName(app, ATSPI_ROLE_LIST, "Программа");
     const Object screen = byRoleAndName(app, ATSPI_ROLE_TEXT, "Экран");
     check(listing && screen, "the listing is a list and the screen a text");

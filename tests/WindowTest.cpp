@@ -1,4 +1,5 @@
 #include <qpa/qwindowsysteminterface.h>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -148,6 +149,7 @@ private slots:
             {names::codeLine(1), "Tahoma", 24, true},
             {names::lineNumber(1), "Tahoma", 24, true},
         };
+        copyBox();
         for (const auto& f : fonts) {
             auto* widget = find<QWidget>(*window, f.name);
             QCOMPARE(widget->font().family(), f.family);
@@ -227,11 +229,31 @@ private slots:
         QCOMPARE(colors::lineColor(false), rgb(0xFFFFFF));
     }
 
+    // The lists' popups, built when first opened, in the lists' own font.
+    void popupsBuiltWhenOpened() {
+        for (const char* name : {names::paceChooser, names::programChooser}) {
+            auto* chooser = find<QComboBox>(*window, name);
+            QVERIFY(!chooser->findChild<QAbstractItemView*>());
+            chooser->showPopup();
+            QAbstractItemView* popup = chooser->findChild<QAbstractItemView*>();
+            QVERIFY(popup != nullptr && popup->isVisible());
+            QCOMPARE(popup->font(), chooser->font());
+            QCOMPARE(popup->font().pixelSize(), 11);
+            chooser->hidePopup();
+        }
+    }
+
     void startUpState() {
         // What the first frame does not show is built when first needed.
         QVERIFY(!window->findChild<QDialog*>(names::inputDialog));
         QVERIFY(!window->findChild<QDialog*>(names::questionDialog));
         QVERIFY(!window->findChild<QDialog*>(names::refusalBox));
+        QVERIFY(!window->findChild<QWidget*>(names::traceWindow));
+        QVERIFY(!window->findChild<QPlainTextEdit*>(names::programTextBox));
+        // Nor the lists' popups, unless the desktop's style builds them as it polishes a list, as
+        // Adwaita does.
+        if (QApplication::style()->name() == "fusion")
+            QVERIFY(window->findChildren<QAbstractItemView*>().isEmpty());
         const QStringList lines = programLines();
         for (std::size_t line = 1; line <= 11; ++line) {
             auto* code = find<QLabel>(*window, names::codeLine(line));
@@ -258,7 +280,7 @@ private slots:
         QVERIFY(!timer->isActive());
         QCOMPARE(timer->interval(), 1000);
 
-        auto* text = find<QPlainTextEdit>(*window, names::programTextBox);
+        auto* text = copyBox();
         QCOMPARE(text->toPlainText(), lines.join('\n'));
         QVERIFY(text->isReadOnly());
         QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -558,8 +580,7 @@ private slots:
         InputDialog* dialog = testkit::inputDialog(*window);
         QCOMPARE(name(find<QLineEdit>(*dialog, names::inputBox(0))), QString("X:"));
         QCOMPARE(name(find<QLineEdit>(*dialog, names::inputBox(1))), QString("Y:"));
-        QCOMPARE(name(find<QPlainTextEdit>(*window, names::programTextBox)),
-                 QString("Скопировать текст программы"));
+        QCOMPARE(name(copyBox()), QString("Скопировать текст программы"));
         const std::unique_ptr<QMenu> menu(
             find<QLineEdit>(*dialog, names::inputBox(0))->createStandardContextMenu());
         QStringList texts;
@@ -629,8 +650,7 @@ private slots:
             QCOMPARE(find<QLabel>(*window, names::codeLine(std::size_t(line)))->text(),
                      listing[line - 1]);
         QVERIFY(!window->findChild<QLabel*>(names::codeLine(std::size_t(listing.size()) + 1)));
-        QCOMPARE(find<QPlainTextEdit>(*window, names::programTextBox)->toPlainText(),
-                 listing.join('\n'));
+        QCOMPARE(copyBox()->toPlainText(), listing.join('\n'));
         QCOMPARE(find<QLabel>(*window, names::hintLabel)->text(), description);
         auto* t = find<Panel>(*window, names::cell(T));
         QCOMPARE(t->caption(), third ? QString("?!") : QString());
@@ -779,6 +799,15 @@ private slots:
     }
 
 private:
+    // The copy tab's box, built when the tab is first shown; the tab shown before stays.
+    QPlainTextEdit* copyBox() {
+        auto* tabs = find<QTabWidget>(*window, names::tabs);
+        const int shown = tabs->currentIndex();
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(shown);
+        return find<QPlainTextEdit>(*window, names::programTextBox);
+    }
+
     // The default program, written out here as the independent check.
     static QStringList programLines() {
         return {"program lab;",

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <functional>
@@ -15,6 +14,7 @@
 
 #include "Colors.h"
 #include "ConsoleView.h"
+#include "CopyPage.h"
 #include "Fonts.h"
 #include "InputDialog.h"
 #include "Lessons.h"
@@ -78,7 +78,8 @@ MainWindow::MainWindow()
     tabs_->setObjectName(names::tabs);
     tabs_->setGeometry(rect());
     tabs_->addTab(buildDemonstrationPage(), QStringLiteral("Демонстрация"));
-    tabs_->addTab(buildCopyPage(), QStringLiteral("Скопировать текст программы"));
+    copyPage_ = new CopyPage;
+    tabs_->addTab(copyPage_, QStringLiteral("Скопировать текст программы"));
 
     // The keyboard goes from the tabs to the list of programs, along the button strip from left
     // to right, then to the console.
@@ -137,18 +138,6 @@ void MainWindow::buildButtonStrip(QWidget* page) {
     score_ = std::make_unique<ScoreLine>(strip);
 }
 
-QWidget* MainWindow::buildCopyPage() {
-    auto* page = new QWidget;
-    page->setObjectName(names::copyPage);
-    programText_ = createTextBox(names::programTextBox, pixelFont(tahoma, 24), page);
-    programText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    programText_->setAccessibleName(QStringLiteral("Скопировать текст программы"));
-    auto* fill = new QVBoxLayout(page);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(programText_);
-    return page;
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The program ends with its window: no further automatic step.
     demonstration_.halt();
@@ -166,7 +155,7 @@ void MainWindow::programChanged() {
     listingChanged();
     QStringList lines;
     for (const std::string& line : program.listing) lines << QString::fromStdString(line);
-    programText_->setPlainText(lines.join(u'\n'));
+    copyPage_->setText(lines.join(u'\n'));
     hint_->setText(QString::fromStdString(program.description));
     taskStrip_->showProgram(program);
     memory_->setProgram(program);

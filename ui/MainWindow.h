@@ -15,13 +15,13 @@
 #include "Projector.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
 namespace swapdemo {
 
 class ConsoleView;
+class CopyPage;
 class InputDialog;
 class ListingView;
 class MemoryView;
@@ -77,7 +77,6 @@ private:
 
     QWidget* buildDemonstrationPage();
     void buildButtonStrip(QWidget* page);
-    QWidget* buildCopyPage();
 
     // A click on one of the run buttons, with the mouse or the keyboard.
     void press(Button button);
@@ -113,7 +112,7 @@ private:
     QuestionDialog* questionDialog_ = nullptr;
     InputDialog* inputDialog_ = nullptr;
     QLabel* hint_ = nullptr;
-    QPlainTextEdit* programText_ = nullptr;
+    CopyPage* copyPage_ = nullptr;
     std::unique_ptr<MemoryView> memory_;
     std::unique_ptr<ConsoleView> console_;
     Projector* projector_ = nullptr;

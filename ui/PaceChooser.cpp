@@ -8,7 +8,8 @@
 
 namespace swapdemo {
 
-PaceChooser::PaceChooser(QWidget* parent, std::function<void(int ms)> changed) : QComboBox(parent) {
+PaceChooser::PaceChooser(QWidget* parent, std::function<void(int ms)> changed)
+    : ChooserBox(parent) {
     setObjectName(names::paceChooser);
     nameForScreenReader(this, names::paceChooserLabel, QStringLiteral("Темп"));
     setToolTip(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QComboBox>
+#include "ChooserBox.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ namespace swapdemo {
 // The pace of an automatic run, "Темп": the time between two statements, half a second to three
 // seconds, one second at every start. Ctrl+Down slows it, Ctrl+Up speeds it up, from anywhere in
 // the window; a change in a run takes effect from the next statement's period.
-class PaceChooser : public QComboBox {
+class PaceChooser : public ChooserBox {
     Q_OBJECT
 
 public:

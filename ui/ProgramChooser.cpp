@@ -15,7 +15,7 @@ const QString openEntry = QStringLiteral("Открыть файл…");
 
 }  // namespace
 
-ProgramChooser::ProgramChooser(QWidget* parent) : QComboBox(parent) {
+ProgramChooser::ProgramChooser(QWidget* parent) : ChooserBox(parent) {
     setObjectName(names::programChooser);
     nameForScreenReader(this, names::programChooserLabel, QStringLiteral("Программа"));
     setToolTip(

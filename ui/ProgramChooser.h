@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QComboBox>
 #include <QStringList>
+#include "ChooserBox.h"
 
 #include <cstddef>
 #include <optional>
@@ -11,7 +11,7 @@ namespace swapdemo {
 // The choice of the program to demonstrate: the lessons by their short lines, the default first,
 // then the files opened most recently, by name, then "Открыть файл…". Offered while idle only: a
 // run keeps its program.
-class ProgramChooser : public QComboBox {
+class ProgramChooser : public ChooserBox {
     Q_OBJECT
 
 public:
