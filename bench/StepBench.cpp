@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -202,6 +203,19 @@ void firstUse(MainWindow& window) {
     std::printf("  trace table:     %6.2f ms\n",
                 timed([&] { window.traceWindow().setOpen(true); }));
     window.traceWindow().setOpen(false);
+    auto* tabs = testkit::find<QTabWidget>(window, names::tabs);
+    std::printf("  copy tab:        %6.2f ms\n", timed([&] {
+                    tabs->setCurrentIndex(1);
+                    tabs->repaint();
+                }));
+    tabs->setCurrentIndex(0);
+    for (const char* name : {names::programChooser, names::paceChooser}) {
+        auto* chooser = testkit::find<QComboBox>(window, name);
+        std::printf("  %s popup: %6.2f ms\n",
+                    name == names::programChooser ? "program list" : "pace list   ",
+                    timed([&] { chooser->showPopup(); }));
+        chooser->hidePopup();
+    }
 }
 
 int main(int argc, char* argv[]) {

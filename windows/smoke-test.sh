@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Tries the Windows build as a new user would, under Wine on a virtual X server: the window, a
-# run by hand with the keyboard alone, an automatic run, an example lesson opened from the
-# command line, the resources, and the installer.
+# run by hand with the keyboard alone, the trace table, an automatic run, an example lesson opened
+# from the command line, the resources, and the installer.
 # Usage: smoke-test.sh FOLDER VERSION SCREENSHOT (FOLDER holds swapdemo.exe and the setup
 # program; SCREENSHOT receives the window after t := x)
 set -euo pipefail
@@ -124,6 +124,38 @@ check "the screen: the echo" grep -q "Введите x и y: 5 7" <<<"$copied"
 check "the screen: the result" grep -q "Новые x и y: 7 5" <<<"$copied"
 check "the screen: the closing line" grep -q "Программа закончена..." <<<"$copied"
 cp "$work/assign.png" "$screenshot"
+
+echo "-- the trace table, in a window of its own"
+# The left, top, width and height of a window, as xdotool gives them.
+placeOf() {
+    xdotool getwindowgeometry "$1" | awk '/Position/ {split($2, p, ","); x = p[1]; y = p[2]}
+        /Geometry/ {split($2, g, "x"); print x, y, g[1], g[2]}'
+}
+key ctrl+t
+table=
+for _ in $(seq 1 40); do
+    table=$(xdotool search --onlyvisible --name "Таблица трассировки" 2>/dev/null | head -1) || true
+    [ -n "$table" ] && break
+    sleep 0.25
+done
+check "Ctrl+T opens the table's own window" test -n "$table"
+check "the demonstration window keeps its size" bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 882x541'"
+if [ -n "$table" ]; then
+    read -r wx _ ww _ <<<"$(placeOf "$window")"
+    read -r tx _ tw _ <<<"$(placeOf "$table")"
+    echo "window at x $wx, $ww wide; table at x $tx, $tw wide"
+    # Beside the window, not over the cells or the listing: within the window's own 4 px margin
+    # and the few pixels of the Windows frame that Wine reckons with but, with no window manager
+    # on this X server, does not draw around the window.
+    check "the table beside the window, on a large screen" test "$tx" -ge $((wx + ww - 8)) -o $((tx + tw)) -le $((wx + 8))
+fi
+key ctrl+t  # the window kept the keys
+closed=no
+for _ in $(seq 1 40); do
+    xdotool search --onlyvisible --name "Таблица трассировки" >/dev/null 2>&1 || { closed=yes; break; }
+    sleep 0.25
+done
+check "Ctrl+T in the window closes it" test "$closed" = yes
 
 echo "-- the projector's zoom"
 key ctrl+plus
