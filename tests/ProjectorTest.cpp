@@ -6,6 +6,7 @@
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -290,6 +291,14 @@ private slots:
         QCOMPARE(view->model()->rowCount(), 6);
         QTRY_VERIFY(view->viewport()->rect().contains(
             view->visualRect(view->model()->index(5, 1)).adjusted(0, 0, -1, -1)));
+
+        // A program of five cells moves the console down: the table follows it, clear of the
+        // second row of cells.
+        auto* chooser = find<QComboBox>(*window, names::programChooser);
+        chooser->setCurrentIndex(3);
+        emit chooser->activated(3);
+        QCOMPARE(window->demonstration().program().cellCount(), 5u);
+        QTRY_VERIFY_WITH_TIMEOUT(inSight(), 20000);
 
         // Zoomed while open: the table follows, and closing leaves the window as the zoom put it.
         const int other = atLargest ? home : largest;

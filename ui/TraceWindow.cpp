@@ -13,7 +13,7 @@
 namespace swapdemo {
 
 TraceWindow::TraceWindow(const Demonstration& demonstration, QWidget& window, QWidget& strip,
-                         const QWidget& console, Projector& projector)
+                         QWidget& console, Projector& projector)
     : QObject(&window),
       demonstration_(demonstration),
       window_(window),
@@ -47,6 +47,7 @@ void TraceWindow::build() {
     tableWindow_->installEventFilter(this);
     table_->installEventFilter(this);
     window_.installEventFilter(this);
+    console_.installEventFilter(this);
     connect(&projector_, &Projector::changed, this, &TraceWindow::placeSoon);
 }
 
@@ -87,7 +88,7 @@ bool TraceWindow::handleKey(const QKeyEvent& event) {
 }
 
 bool TraceWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_) {
+    if (watched == &window_ || watched == &console_) {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize) placeSoon();
         return false;
     }

@@ -17,7 +17,8 @@ class TraceTable;
 // the table by Escape or its close box. It goes where it and the whole demonstration window are
 // both on the window's screen: beside the window where there is room, else over the console,
 // whose lines the table repeats, never over the listing or the cells; it follows the window as
-// it moves and zooms, and the window itself never moves or changes size for it. It opens without
+// it moves and zooms, and the console as a program of more cells moves it down; the window
+// itself never moves or changes size for it. It opens without
 // taking the keyboard; F6 goes to the table and back. Built when it first opens.
 class TraceWindow : public QObject {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
     // window: the demonstration's window; strip: where the button goes; console: what the
     // table may cover.
     TraceWindow(const Demonstration& demonstration, QWidget& window, QWidget& strip,
-                const QWidget& console, Projector& projector);
+                QWidget& console, Projector& projector);
 
     QPushButton* button() const { return button_; }
     bool isOpen() const;
@@ -50,7 +51,7 @@ private:
 
     const Demonstration& demonstration_;
     QWidget& window_;
-    const QWidget& console_;
+    QWidget& console_;
     Projector& projector_;
     QPushButton* button_;
     QWidget* tableWindow_ = nullptr;
