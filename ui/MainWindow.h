@@ -44,7 +44,7 @@ public:
 
     // Zoom and full screen for a projector.
     Projector& projector() { return *projector_; }
-    // The trace table's drawer.
+    // The trace table's window.
     TraceWindow& traceWindow() { return *trace_; }
     // Question mode's dialog.
     QuestionDialog& questionDialog();
@@ -86,7 +86,7 @@ private:
     void showDemonstration();
     // The read statement's input request: the dialog, over the demonstration.
     std::vector<std::int32_t> askForNumbers(const InputPrompt& prompt);
-    // The projector's and the drawer's keys, Enter on a run button, Page Down, and Page Up and
+    // The projector's and the trace table's keys, Enter on a run button, Page Down, and Page Up and
     // Backspace for Back.
     bool handleKey(const QKeyEvent& event);
 

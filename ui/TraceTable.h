@@ -1,65 +1,10 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QTableView>
 
-#include <string>
-#include <vector>
-
-#include "DemonstrationState.h"
+#include "TraceTableModel.h"
 
 namespace swapdemo {
-
-class Demonstration;
-
-// The trace table of the run, as learners fill it in on paper: one row per executed statement,
-// headed by its step number, with its line, its text, the value of each declared variable after
-// it ("?" before the variable has one), what it put on the screen and, once question mode has
-// asked in the run, the learner's answer and whether it was right. The value a statement
-// wrote is on the written cell's yellow, those it read on the read cell's orange, and the
-// current statement's line and text on the listing's yellow.
-class TraceTableModel : public QAbstractTableModel {
-    Q_OBJECT
-
-public:
-    explicit TraceTableModel(const Demonstration& demonstration, QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-    // Follows the run's history and the program: a row more or less, or the table anew.
-    void refresh();
-
-    // The whole table, step numbers and headers included, as tab-separated lines and as an HTML
-    // table with the cells' colours.
-    QString toText() const;
-    QString toHtml() const;
-
-    // The columns of free text, which may wrap: the statement's and the screen's.
-    bool wraps(int column) const;
-
-private:
-    enum class Column { Line, Statement, Variable, Output, Answer };
-    Column kind(int column) const;
-    Cell variable(int column) const { return Cell(column - 2); }
-    // The row of the statement the run stands at: the last, while the run goes on.
-    int currentRow() const;
-    bool hasAnswers() const;
-    QString text(int row, int column) const;
-    QVariant background(int row, int column) const;
-    // Every cell of a header row and of the rows below it, headers first in each.
-    std::vector<std::vector<QString>> cells() const;
-
-    const Demonstration& demonstration_;
-    int rows_ = 0;
-    int current_ = -1;
-    // The variables' captions: the headers stay readable while the window is taken down.
-    std::vector<std::string> variables_;
-    bool answers_ = false;
-};
 
 // The table's view. Ctrl+C and the context menu's "Копировать таблицу" put the whole table on
 // the clipboard, as text and as a table for a word processor or a spreadsheet.

@@ -1,0 +1,214 @@
+#include "TraceTableModel.h"
+
+#include <algorithm>
+
+#include "Colors.h"
+#include "Decimal.h"
+#include "Demonstration.h"
+
+namespace swapdemo {
+
+namespace {
+
+// The variables' captions, the columns' headers.
+std::vector<std::string> captionsOf(const Program& program) {
+    std::vector<std::string> captions;
+    for (Cell cell = 0; cell < program.cellCount(); ++cell)
+        captions.push_back(program.caption(cell));
+    return captions;
+}
+
+bool contains(const std::vector<Cell>& cells, Cell cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+}  // namespace
+
+TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* parent)
+    : QAbstractTableModel(parent), demonstration_(demonstration) {
+    variables_ = captionsOf(demonstration_.program());
+    rows_ = int(demonstration_.history().steps().size());
+    current_ = currentRow();
+    answers_ = hasAnswers();
+}
+
+bool TraceTableModel::hasAnswers() const {
+    const std::vector<HistoryStep>& steps = demonstration_.history().steps();
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const HistoryStep& step) { return step.answer.has_value(); });
+}
+
+int TraceTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int TraceTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(variables_.size()) + (answers_ ? 4 : 3);
+}
+
+TraceTableModel::Column TraceTableModel::kind(int column) const {
+    if (column == 0) return Column::Line;
+    if (column == 1) return Column::Statement;
+    const int output = int(variables_.size()) + 2;
+    if (column < output) return Column::Variable;
+    return column == output ? Column::Output : Column::Answer;
+}
+
+bool TraceTableModel::wraps(int column) const {
+    const Column which = kind(column);
+    return which == Column::Statement || which == Column::Output;
+}
+
+int TraceTableModel::currentRow() const {
+    const History& history = demonstration_.history();
+    return history.hasEnded() ? -1 : int(history.steps().size()) - 1;
+}
+
+QString TraceTableModel::text(int row, int column) const {
+    const HistoryStep& step = demonstration_.history().steps()[std::size_t(row)];
+    const Program& program = demonstration_.program();
+    const std::int32_t line = program.statements[step.position].line;
+    switch (kind(column)) {
+        case Column::Line:
+            return QString::number(line);
+        case Column::Statement:
+            return QString::fromStdString(program.statements[step.position].text);
+        case Column::Variable: {
+            const std::optional<std::int32_t> value = step.after.at(variable(column));
+            return value ? QString::fromStdString(decimal(*value)) : QStringLiteral("?");
+        }
+        case Column::Output:
+            return QString::fromStdString(step.output);
+        case Column::Answer:
+            break;
+    }
+    return step.answer ? QString::fromStdString(answerText(*step.answer)) : QString();
+}
+
+QVariant TraceTableModel::background(int row, int column) const {
+    if (kind(column) == Column::Variable) {
+        const HistoryStep& step = demonstration_.history().steps()[std::size_t(row)];
+        const Statement& statement = demonstration_.program().statements[step.position];
+        if (contains(statement.writes(), variable(column)))
+            return QColor::fromRgb(colors::writtenCell);
+        if (contains(statement.reads(), variable(column))) return QColor::fromRgb(colors::readCell);
+        return {};
+    }
+    if (row == current_ && (kind(column) == Column::Line || kind(column) == Column::Statement))
+        return colors::lineColor(true);
+    return {};
+}
+
+QVariant TraceTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return text(index.row(), index.column());
+        case Qt::BackgroundRole:
+            return background(index.row(), index.column());
+        case Qt::ForegroundRole:
+            // Black on the fixed colours, whatever the desktop's theme.
+            if (background(index.row(), index.column()).isValid())
+                return QColor::fromRgb(colors::text);
+            return {};
+        case Qt::TextAlignmentRole:
+            if (kind(index.column()) == Column::Line || kind(index.column()) == Column::Variable)
+                return int(Qt::AlignCenter);
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical) return QString::number(section + 1);
+    switch (kind(section)) {
+        case Column::Line:
+            return QStringLiteral("Строка");
+        case Column::Statement:
+            return QStringLiteral("Оператор");
+        case Column::Variable:
+            return QString::fromStdString(variables_.at(variable(section)));
+        case Column::Output:
+            return QStringLiteral("Экран");
+        case Column::Answer:
+            break;
+    }
+    return QStringLiteral("Ответ");
+}
+
+void TraceTableModel::refresh() {
+    const int rows = int(demonstration_.history().steps().size());
+    if (variables_ != captionsOf(demonstration_.program()) || std::abs(rows - rows_) > 1 ||
+        answers_ != hasAnswers()) {
+        beginResetModel();
+        variables_ = captionsOf(demonstration_.program());
+        rows_ = rows;
+        current_ = currentRow();
+        answers_ = hasAnswers();
+        endResetModel();
+        return;
+    }
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    const int before = current_;
+    current_ = currentRow();
+    for (const int row : {before, current_})
+        if (row >= 0 && row < rows_) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+std::vector<std::vector<QString>> TraceTableModel::cells() const {
+    std::vector<std::vector<QString>> table(std::size_t(rows_) + 1);
+    table[0].push_back(QStringLiteral("Шаг"));
+    for (int column = 0; column < columnCount(); ++column)
+        table[0].push_back(headerData(column, Qt::Horizontal).toString());
+    for (int row = 0; row < rows_; ++row) {
+        table[std::size_t(row) + 1].push_back(QString::number(row + 1));
+        for (int column = 0; column < columnCount(); ++column)
+            table[std::size_t(row) + 1].push_back(text(row, column));
+    }
+    return table;
+}
+
+QString TraceTableModel::toText() const {
+    QStringList lines;
+    for (const std::vector<QString>& row : cells()) {
+        QStringList fields(row.begin(), row.end());
+        lines << fields.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+QString TraceTableModel::toHtml() const {
+    const std::vector<std::vector<QString>> table = cells();
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n");
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        html += QStringLiteral("<tr>");
+        for (std::size_t column = 0; column < table[row].size(); ++column) {
+            const bool header = row == 0 || column == 0;
+            QString style;
+            if (!header) {
+                const QVariant color = background(int(row) - 1, int(column) - 1);
+                if (color.isValid())
+                    style = QStringLiteral(" style=\"background-color:%1\"")
+                                .arg(color.value<QColor>().name());
+            }
+            const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
+            html +=
+                QStringLiteral("<%1%2>%3</%1>").arg(tag, style, table[row][column].toHtmlEscaped());
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+}  // namespace swapdemo
