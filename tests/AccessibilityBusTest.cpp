@@ -182,6 +182,25 @@ std::string textOf(const Object& object) {
     return result;
 }
 
+// The dialog of that title once it has opened, or none.
+Object waitForDialog(const Object& app, const std::string& title) {
+    Object dialog;
+    waitFor([&] {
+        dialog = byRoleAndName(app, ATSPI_ROLE_DIALOG, title);
+        return dialog != nullptr;
+    });
+    return dialog;
+}
+
+// The boxes a dialog shows, as a reader hears them: "[caption text]" each.
+std::string boxesOf(const Object& dialog) {
+    std::string boxes;
+    for (const Object& child : childrenOf(dialog))
+        if (roleOf(child) == ATSPI_ROLE_TEXT && hasState(child, ATSPI_STATE_SHOWING))
+            boxes += "[" + nameOf(child) + " " + textOf(child) + "]";
+    return boxes;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -304,26 +323,15 @@ int main(int argc, char* argv[]) {
 
     events.clear();
     press(buttons["Next"]);
-    Object dialog;
-    check(waitFor([&] {
-              dialog = byRoleAndName(app, ATSPI_ROLE_DIALOG, "Введите х и y:");
-              return dialog != nullptr;
-          }),
-          "Next at readln opens the dialog");
+    const Object dialog = waitForDialog(app, "Введите х и y:");
+    check(dialog != nullptr, "Next at readln opens the dialog");
     if (!dialog) return 1;
     g_usleep(300000);  // the dialog takes the keyboard focus as it appears
     typeText("5");
     typeTab();
     typeText("7");
-    const auto typed = [&] {
-        std::string boxes;
-        for (const Object& child : childrenOf(dialog))
-            if (roleOf(child) == ATSPI_ROLE_TEXT)
-                boxes += "[" + nameOf(child) + " " + textOf(child) + "]";
-        return boxes;
-    };
-    waitFor([&] { return typed() == "[X: 5][Y: 7]"; });
-    checkEqual(typed(), "[X: 5][Y: 7]",
+    waitFor([&] { return boxesOf(dialog) == "[X: 5][Y: 7]"; });
+    checkEqual(boxesOf(dialog), "[X: 5][Y: 7]",
                "the dialog's boxes, named by their captions, after typing 5, Tab, 7");
     if (const Object ok = byRoleAndName(dialog, ATSPI_ROLE_PUSH_BUTTON, "OK")) press(ok);
     expect("6: readln(x, y);", "X: 5, записана", "Y: 7, записана", undefinedT, "Введите x и y: 5 7",
@@ -429,24 +437,13 @@ int main(int argc, char* argv[]) {
         press(buttons["Start"]);
         waitFor([&] { return hasState(buttons["Next"], ATSPI_STATE_ENABLED); });
         press(buttons["Next"]);
-        Object digitsDialog;
-        check(waitFor([&] {
-                  digitsDialog = byRoleAndName(app, ATSPI_ROLE_DIALOG, "Введите n:");
-                  return digitsDialog != nullptr;
-              }),
-              "readln(n) opens a dialog titled by its variable");
+        const Object digitsDialog = waitForDialog(app, "Введите n:");
+        check(digitsDialog != nullptr, "readln(n) opens a dialog titled by its variable");
         if (digitsDialog) {
             g_usleep(300000);
             typeText("472");
-            std::string boxes;
-            waitFor([&] {
-                boxes.clear();
-                for (const Object& child : childrenOf(digitsDialog))
-                    if (roleOf(child) == ATSPI_ROLE_TEXT && hasState(child, ATSPI_STATE_SHOWING))
-                        boxes += "[" + nameOf(child) + " " + textOf(child) + "]";
-                return boxes == "[N: 472]";
-            });
-            checkEqual(boxes, "[N: 472]", "one box, named N:");
+            waitFor([&] { return boxesOf(digitsDialog) == "[N: 472]"; });
+            checkEqual(boxesOf(digitsDialog), "[N: 472]", "one box, named N:");
             if (const Object ok = byRoleAndName(digitsDialog, ATSPI_ROLE_PUSH_BUTTON, "OK"))
                 press(ok);
             // Next is pressed only once the read has been taken, as a learner waits for it.
