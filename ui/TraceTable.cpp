@@ -91,7 +91,6 @@ void TraceTable::fitColumns() {
                 int((long(excess) * std::max(0, widths[at] - narrowest) + giving - 1) / giving);
         horizontalHeader()->resizeSection(column, widths[at]);
     }
-    resizeRowsToContents();
 }
 
 void TraceTable::contextMenuEvent(QContextMenuEvent* event) {
