@@ -23,21 +23,21 @@ void Demonstration::setPace(int ms) {
 }
 
 bool Demonstration::setProgram(Program program) {
-    if (inStatement_ || !isIdle()) return false;
+    if (!isIdle()) return false;
     program_ = std::move(program);
     nextStep_ = 0;
     values_.assign(program_.cellCount(), 0);
     state_.setShape(program_.listing.size(), program_.cellCount());
     state_.highlightLine(0);
     history_.clear();
-    updateBack();
+    setRunState(RunState::Idle);
     state_.tellProgramChanged();
     state_.tellHistoryChanged();
     return true;
 }
 
 void Demonstration::press(Button button) {
-    if (inStatement_ || !state_.isEnabled(button)) return;
+    if (isWaiting() || !state_.isEnabled(button)) return;
     switch (button) {
         case Button::Start:
             start();
@@ -64,21 +64,36 @@ void Demonstration::press(Button button) {
 }
 
 void Demonstration::tick() {
-    if (inStatement_) return;
+    if (isWaiting()) return;
     timer_.disable();
     executeStep();
 }
 
 void Demonstration::halt() {
     timer_.disable();
-    auto_ = false;
+    if (runState() == RunState::ByItself) setRunState(RunState::ByHand);
+    resumes_ = RunState::ByHand;
+}
+
+RunState Demonstration::goesOnAs() const { return isWaiting() ? resumes_ : runState(); }
+
+void Demonstration::setRunState(RunState state) {
+    state_.setRunState(state);
+    ButtonStates pattern = buttonsOf(state, resumes_);
+    pattern[std::size_t(Button::Back)] = backAllowed();
+    state_.setButtons(pattern);
+}
+
+void Demonstration::wait(RunState waiting) {
+    resumes_ = runState();
+    setRunState(waiting);
 }
 
 // Moves on to the next statement; in an automatic run the timer then counts a fresh period
 // for it.
 void Demonstration::moveOn() {
     ++nextStep_;
-    if (auto_) timer_.enable();
+    if (runState() == RunState::ByItself) timer_.enable();
 }
 
 void Demonstration::markUse(const Statement& statement) {
@@ -131,22 +146,6 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
                 print(*text, statement.kind == Statement::Kind::WriteLine);
             return text;
         }
-        case Statement::Kind::Read: {
-            // The learner answers with the event loop running: Back is off meanwhile.
-            updateBack();
-            std::vector<std::int32_t> numbers = inputRequest_(program_.inputPrompt(statement));
-            numbers.resize(statement.targets.size());
-            std::string echo;
-            for (std::size_t i = 0; i < numbers.size(); ++i) {
-                values_[statement.targets[i]] = numbers[i];
-                echo += (i > 0 ? " " : "") + decimal(numbers[i]);
-            }
-            for (const Cell cell : statement.targets)
-                state_.setCellValue(cell, values_[cell], true);
-            // The typed numbers are echoed where the prompt left the line, and Enter ends it.
-            print(echo, true);
-            return echo;
-        }
         case Statement::Kind::Assign: {
             const std::optional<std::int32_t> value = statement.value.evaluate(values_);
             if (!value) return std::nullopt;
@@ -155,6 +154,7 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
             state_.setCellValue(target, *value, true);
             break;
         }
+        case Statement::Kind::Read:
         case Statement::Kind::Wait:
         case Statement::Kind::End:
             break;
@@ -163,51 +163,79 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
 }
 
 void Demonstration::executeStep() {
-    if (nextStep_ >= program_.statements.size()) return;
-    // The read waits for the learner inside the statement, with the event loop running: keys
-    // and clicks that arrive meanwhile must not start a statement inside this one.
-    inStatement_ = true;
-    const struct Finish {
-        Demonstration& demonstration;
-        ~Finish() {
-            demonstration.inStatement_ = false;
-            demonstration.updateBack();
-        }
-    } finish{*this};
+    if (isWaiting() || nextStep_ >= program_.statements.size()) return;
     const Statement& statement = program_.statements[nextStep_];
     if (statement.kind == Statement::Kind::End) {
         stop();
         return;
     }
-    HistoryStep step{nextStep_, moment(), {}, {}, {}};
+    pending_ = HistoryStep{nextStep_, moment(), {}, {}, {}};
     state_.highlightStatement(nextStep_, statement.line);
-    step.answer = ask(statement);
-    markUse(statement);
-    std::optional<std::string> output = perform(statement);
-    if (!output) {
-        failRun(step.before);
+    if (std::optional<Question> asked = question(statement)) {
+        pending_.answer = QuizAnswer{statement.targets.front(), asked->value, std::nullopt};
+        wait(RunState::WaitingForAnswer);
+        questionRequest_(*asked);
         return;
     }
+    carryOut();
+}
+
+void Demonstration::carryOut() {
+    const Statement& statement = program_.statements[pending_.position];
+    markUse(statement);
+    if (statement.kind == Statement::Kind::Read) {
+        wait(RunState::WaitingForInput);
+        inputRequest_(program_.inputPrompt(statement));
+        return;
+    }
+    complete(perform(statement));
+}
+
+void Demonstration::giveNumbers(std::vector<std::int32_t> numbers) {
+    if (runState() != RunState::WaitingForInput) return;
+    setRunState(resumes_);
+    const Statement& statement = program_.statements[pending_.position];
+    numbers.resize(statement.targets.size());
+    std::string echo;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        values_[statement.targets[i]] = numbers[i];
+        echo += (i > 0 ? " " : "") + decimal(numbers[i]);
+    }
+    for (const Cell cell : statement.targets) state_.setCellValue(cell, values_[cell], true);
+    // The typed numbers are echoed where the prompt left the line, and Enter ends it.
+    print(echo, true);
+    complete(std::move(echo));
+}
+
+void Demonstration::answer(std::optional<std::int32_t> given) {
+    if (runState() != RunState::WaitingForAnswer) return;
+    setRunState(resumes_);
+    pending_.answer->given = given;
+    carryOut();
+}
+
+void Demonstration::complete(std::optional<std::string> output) {
+    if (!output) {
+        failRun(pending_.before);
+        return;
+    }
+    HistoryStep step = std::move(pending_);
     step.output = std::move(*output);
     moveOn();
     for (Cell cell = 0; cell < state_.cellCount(); ++cell)
         step.after.push_back(state_.cell(cell).value);
     history_.add(std::move(step));
+    updateBack();
     state_.tellHistoryChanged();
 }
 
-std::optional<QuizAnswer> Demonstration::ask(const Statement& statement) {
+std::optional<Question> Demonstration::question(const Statement& statement) const {
     if (statement.kind != Statement::Kind::Assign || !state_.isQuestionMode() || !questionRequest_)
         return std::nullopt;
     const std::optional<std::int32_t> value = statement.value.evaluate(values_);
     // A division by zero ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;
-    const Cell target = statement.targets.front();
-    QuizAnswer answer{target, *value, std::nullopt};
-    // The learner answers with the event loop running: Back is off meanwhile.
-    updateBack();
-    answer.given = questionRequest_({statement.text, program_.caption(target), *value});
-    return answer;
+    return Question{statement.text, program_.caption(statement.targets.front()), *value};
 }
 
 void Demonstration::beginRun() {
@@ -219,9 +247,8 @@ void Demonstration::beginRun() {
 
 void Demonstration::start() {
     beginRun();
-    setButtons(byHandButtons);
+    setRunState(RunState::ByHand);
     state_.highlightLine(0);
-    auto_ = false;
     nextStep_ = 0;
     executeStep();
 }
@@ -230,21 +257,19 @@ void Demonstration::next() { executeStep(); }
 
 void Demonstration::startAuto() {
     beginRun();
-    setButtons(runningButtons);
-    auto_ = true;
+    setRunState(RunState::ByItself);
     nextStep_ = 0;
     executeStep();
-    timer_.enable();
+    // Already enabled by the step, unless the step waits or ended the run.
+    if (runState() == RunState::ByItself) timer_.enable();
 }
 
 void Demonstration::togglePause() {
-    if (auto_) {
-        auto_ = false;
+    if (runState() == RunState::ByItself) {
         if (timer_.isEnabled()) timer_.disable();
-        setButtons(byHandButtons);
+        setRunState(RunState::ByHand);
     } else {
-        setButtons(runningButtons);
-        auto_ = true;
+        setRunState(RunState::ByItself);
         timer_.enable();
     }
 }
@@ -266,10 +291,9 @@ void Demonstration::failRun(const RunMoment& before) {
 void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
     history_.end(std::move(ending));
     timer_.disable();
-    auto_ = false;
     nextStep_ = 0;
     if (!keepHighlight) state_.highlightLine(0);
-    setButtons(idleButtons);
+    setRunState(RunState::Ended);
     resetCells();
     state_.addConsoleLine(finishedText);
     lineOpen_ = false;
@@ -278,9 +302,8 @@ void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
 
 void Demonstration::back() {
     timer_.disable();
-    auto_ = false;
     restore(history_.goBack());
-    setButtons(byHandButtons);
+    setRunState(RunState::ByHand);
     state_.tellHistoryChanged();
 }
 
@@ -308,11 +331,6 @@ void Demonstration::restore(const RunMoment& moment) {
     lineOpen_ = moment.lineOpen;
     values_ = moment.values;
     nextStep_ = moment.nextStep;
-}
-
-void Demonstration::setButtons(ButtonStates pattern) {
-    pattern[std::size_t(Button::Back)] = backAllowed();
-    state_.setButtons(pattern);
 }
 
 void Demonstration::updateBack() {

@@ -31,9 +31,9 @@ public:
 inline constexpr std::array<int, 4> paces{500, 1000, 2000, 3000};
 inline constexpr int defaultPace = 1000;
 
-// Blocks until the learner has given every number; there is no cancel path. Gives one number
-// per caption.
-using InputRequest = std::function<std::vector<std::int32_t>(const InputPrompt&)>;
+// A read asks the learner for one number per caption. The run waits meanwhile; the numbers are
+// handed back with Demonstration::giveNumbers(), at once or later.
+using InputRequest = std::function<void(const InputPrompt&)>;
 
 inline constexpr const char* finishedText = "Программа закончена...";
 inline constexpr const char* divisionByZeroText = "Ошибка выполнения: деление на ноль.";
@@ -54,24 +54,36 @@ public:
     // The time between two statements of an automatic run, from the next period on.
     void setPace(int ms);
     int pace() const { return pace_; }
-    // Where question mode asks its questions; without one, no question is asked.
+    // Where question mode asks its questions, answered with Demonstration::answer(); without
+    // one, no question is asked.
     void setQuestionRequest(QuestionRequest request) { questionRequest_ = std::move(request); }
 
     // A click on one of the run buttons; a disabled button does nothing, and so does every
-    // button while a statement is in progress. Back undoes the last statement of the run, or
-    // reopens an ended run by hand where it ended; an automatic run goes on by hand. Quiz
+    // button while the run waits for numbers or an answer. Back undoes the last statement of the
+    // run, or reopens an ended run by hand where it ended; an automatic run goes on by hand. Quiz
     // switches question mode, from the next assignment on.
     void press(Button button);
-    // The end of an auto-step timer period; nothing while a statement is in progress.
+    // The end of an auto-step timer period; nothing while the run waits.
     void tick();
+    // The numbers the read waiting for them asked for, one per caption (0 for one missing); the
+    // read then completes. Nothing unless the run waits for input.
+    void giveNumbers(std::vector<std::int32_t> numbers);
+    // The learner's answer to the question waiting for it, none for "I don't know"; the
+    // assignment then executes. Nothing unless the run waits for an answer.
+    void answer(std::optional<std::int32_t> given);
     // The window is closing: no further automatic step, whatever the run state.
     void halt();
 
-    bool isAuto() const { return auto_; }
-    bool isIdle() const { return state_.isEnabled(Button::Start); }
-    // A statement is being performed: the read waits for the learner's numbers, for example.
-    // No press and no tick starts another meanwhile.
-    bool isInStatement() const { return inStatement_; }
+    RunState runState() const { return state_.runState(); }
+    // The run goes by itself, or will once the learner has answered.
+    bool isAuto() const { return goesOnAs() == RunState::ByItself; }
+    // No run is under way: before the first, or after one ended.
+    bool isIdle() const { return runState() == RunState::Idle || runState() == RunState::Ended; }
+    // A statement waits for the learner's numbers or answer. No press and no tick starts another
+    // meanwhile.
+    bool isWaiting() const {
+        return runState() == RunState::WaitingForInput || runState() == RunState::WaitingForAnswer;
+    }
     // The position in the program's statements of the one the next step performs.
     std::size_t nextStep() const { return nextStep_; }
     // The value of one of the demonstrated program's variables.
@@ -97,9 +109,16 @@ private:
     // A new run: a new history, on a clear console.
     void beginRun();
 
-    // Performs the statement the next-step field names and moves the field on.
+    // Begins the statement the next-step field names; it completes at once, or once the
+    // learner has answered or given the numbers.
     void executeStep();
-    // Gives what the statement put on the console; none when it divided by zero.
+    // The pending statement from its marks on: a read waits for the numbers, anything else
+    // completes.
+    void carryOut();
+    // Completes the pending statement with what it put on the console, none when it divided by
+    // zero: the next-step field moves on and the history records it.
+    void complete(std::optional<std::string> output);
+    // Gives what a statement other than a read put on the console; none when it divided by zero.
     std::optional<std::string> perform(const Statement& statement);
     // Puts text on the console where the program's output stands: on the unfinished last line,
     // else on a new line; endLine finishes the line.
@@ -109,8 +128,14 @@ private:
     // The statement at the position divided by zero: the run ends as Stop ends it, with the
     // error on the screen and the statement's line still highlighted.
     void failRun(const RunMoment& before);
-    // In question mode, an assignment's question and the learner's answer, before it executes.
-    std::optional<QuizAnswer> ask(const Statement& statement);
+    // In question mode, the question before an assignment executes; none for other statements.
+    std::optional<Question> question(const Statement& statement) const;
+    // The run state, and the button pattern that goes with it.
+    void setRunState(RunState state);
+    // The run waits; what it goes on as once the learner has answered.
+    void wait(RunState waiting);
+    // By hand or by itself: the way the run goes, or goes on once it stops waiting.
+    RunState goesOnAs() const;
     // Marks the cells of the program by a statement's use of them: the cells it writes written,
     // those it only reads read, the others normal.
     void markUse(const Statement& statement);
@@ -120,9 +145,7 @@ private:
     RunMoment moment() const;
     void restore(const RunMoment& moment);
     // Back can be pressed while the history has something to undo and no statement is under way.
-    bool backAllowed() const { return !inStatement_ && history_.canGoBack(); }
-    // A run state's button pattern, with Back as backAllowed() says.
-    void setButtons(ButtonStates pattern);
+    bool backAllowed() const { return !isWaiting() && history_.canGoBack(); }
     // Back's flag, after the history or the statement under way changed.
     void updateBack();
 
@@ -131,10 +154,12 @@ private:
     Timer& timer_;
     InputRequest inputRequest_;
     QuestionRequest questionRequest_;
-    bool auto_ = false;
     int pace_ = defaultPace;
-    bool inStatement_ = false;
+    // While the run waits: how it goes on.
+    RunState resumes_ = RunState::ByHand;
     std::size_t nextStep_ = 0;
+    // The statement under way while the run waits, with the moment before it.
+    HistoryStep pending_;
     std::vector<std::int32_t> values_;
     // The console's last line is unfinished: a write continues it.
     bool lineOpen_ = false;

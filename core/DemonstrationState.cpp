@@ -11,6 +11,22 @@ std::size_t sameLeadingLines(const std::vector<std::string>& before,
     return same;
 }
 
+ButtonStates buttonsOf(RunState state, RunState resumes) {
+    switch (state) {
+        case RunState::Idle:
+        case RunState::Ended:
+            return idleButtons;
+        case RunState::ByHand:
+            return byHandButtons;
+        case RunState::ByItself:
+            return runningButtons;
+        case RunState::WaitingForInput:
+        case RunState::WaitingForAnswer:
+            break;
+    }
+    return resumes == RunState::ByItself ? runningButtons : byHandButtons;
+}
+
 void DemonstrationState::setShape(std::size_t lineCount, std::size_t cellCount) {
     lineCount_ = lineCount;
     cells_.assign(cellCount, CellState{});
@@ -57,6 +73,12 @@ void DemonstrationState::clearConsole() {
 void DemonstrationState::setConsole(std::vector<std::string> lines) {
     console_ = std::move(lines);
     tell([](StateObserver& o) { o.consoleChanged(); });
+}
+
+void DemonstrationState::setRunState(RunState state) {
+    if (state == runState_) return;
+    runState_ = state;
+    tell([](StateObserver& o) { o.runStateChanged(); });
 }
 
 void DemonstrationState::setEnabled(Button button, bool enabled) {

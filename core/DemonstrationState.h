@@ -29,11 +29,26 @@ inline constexpr std::array<Button, buttonCount> allButtons{
     Button::Pause, Button::Back, Button::Quiz};
 using ButtonStates = std::array<bool, buttonCount>;  // enabled flags, indexed by Button
 
+// Where a run stands. A run waits for the learner's numbers at a read, and in question mode for
+// the answer before an assignment, in a state of its own, and then goes on as it went before.
+enum class RunState {
+    Idle,              // before the first run, and after another program is chosen
+    ByHand,            // a statement at each Next
+    ByItself,          // a statement at each tick of the auto-step timer
+    WaitingForInput,   // a read waits for the numbers
+    WaitingForAnswer,  // a question waits for its answer
+    Ended,             // a run has ended: as idle, and Back can reopen it
+};
+
 // The button patterns of the three run states. Back is off in each: whether it can be pressed
 // depends on the run's history. Quiz switches question mode while idle and by hand.
 inline constexpr ButtonStates idleButtons{true, false, false, true, false, false, true};
 inline constexpr ButtonStates byHandButtons{false, true, true, false, true, false, true};
 inline constexpr ButtonStates runningButtons{false, false, true, false, true, false, false};
+
+// The pattern of a run state; a run that waits keeps the pattern of the way it goes on, by hand
+// or by itself (resumes), and nothing can be pressed meanwhile but in the dialog that asks.
+ButtonStates buttonsOf(RunState state, RunState resumes);
 
 // How many lines at the start of two consoles are the same: the rest of the second is new.
 std::size_t sameLeadingLines(const std::vector<std::string>& before,
@@ -47,18 +62,22 @@ struct CellState {
     bool operator==(const CellState&) const = default;
 };
 
-// Told after every change of the state, so that a view can mirror it.
+// Told after every change of the state, so that a view can mirror it; a view overrides what it
+// shows.
 class StateObserver {
 public:
     virtual ~StateObserver() = default;
-    virtual void listingChanged() = 0;
-    virtual void cellChanged(Cell cell) = 0;
-    virtual void consoleChanged() = 0;
-    virtual void buttonsChanged() = 0;
+    virtual void listingChanged() {}
+    virtual void cellChanged(Cell) {}
+    virtual void consoleChanged() {}
+    virtual void buttonsChanged() {}
+    // The run state changed: a run began, went by hand or by itself, began or stopped waiting,
+    // or ended.
+    virtual void runStateChanged() {}
     // Another program: its listing, its variables, its description.
-    virtual void programChanged() = 0;
+    virtual void programChanged() {}
     // The run's history gained or lost a step, began anew or ended.
-    virtual void historyChanged() = 0;
+    virtual void historyChanged() {}
 };
 
 class Demonstration;
@@ -78,6 +97,7 @@ public:
     std::optional<std::size_t> currentStatement() const { return current_; }
     // The console, the demonstrated program's screen: an ordered list of lines, counted from 0.
     const std::vector<std::string>& consoleLines() const { return console_; }
+    RunState runState() const { return runState_; }
     // Buttons' enabled flags.
     bool isEnabled(Button button) const { return buttons_[index(button)]; }
     const ButtonStates& buttons() const { return buttons_; }
@@ -108,6 +128,7 @@ protected:
     void addConsoleLine(std::string line);
     void clearConsole();
     void setConsole(std::vector<std::string> lines);
+    void setRunState(RunState state);
     void setEnabled(Button button, bool enabled);
     void setButtons(const ButtonStates& pattern);
     void setQuestionMode(bool on);
@@ -129,6 +150,7 @@ private:
     std::optional<std::size_t> current_;
     std::vector<CellState> cells_;
     std::vector<std::string> console_;
+    RunState runState_ = RunState::Idle;
     ButtonStates buttons_ = idleButtons;
     bool questionMode_ = false;
     StateObserver* observer_ = nullptr;

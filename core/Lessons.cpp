@@ -81,16 +81,19 @@ constexpr std::string_view clock =
     "end.\n";
 
 constexpr std::array<Lesson, lessonCount> lessons{{
-    {"Обмен через третью переменную", swapTask, swapThroughThird, swapInputTitle},
-    {"Обмен двумя присваиваниями", swapTask, swapByTwoAssignments, swapInputTitle},
-    {"Обмен без третьей переменной", swapTask, swapWithoutThird, swapInputTitle},
+    {"Обмен через третью переменную", swapTask, swapThroughThird, swapInputTitle,
+     "Перемена местами двух значений."},
+    {"Обмен двумя присваиваниями", swapTask, swapByTwoAssignments, swapInputTitle, {}},
+    {"Обмен без третьей переменной", swapTask, swapWithoutThird, swapInputTitle, {}},
     {"Сумма цифр трёхзначного числа",
      "Задание: найти сумму цифр трёхзначного числа.",
      digitSum,
+     {},
      {}},
     {"Секунды в часы, минуты и секунды",
      "Задание: перевести секунды в часы, минуты и секунды.",
      clock,
+     {},
      {}},
 }};
 
@@ -104,6 +107,8 @@ Program lessonProgram(std::size_t index) {
     Program program = std::get<Program>(pascal::parse(chosen.source));
     program.task = chosen.task;
     program.description = chosen.description;
+    program.title =
+        chosen.title.empty() ? std::string(chosen.description) + "." : std::string(chosen.title);
     if (!chosen.inputTitle.empty())
         for (Statement& statement : program.statements)
             if (statement.kind == Statement::Kind::Read) statement.inputTitle = chosen.inputTitle;

@@ -8,12 +8,13 @@
 namespace swapdemo {
 
 // A program we ship: its Pascal text, its task line, its short line and, where it has one of
-// its own, the title of its read's dialog.
+// its own, the title of its read's dialog and of the window (else its short line's).
 struct Lesson {
     std::string_view description;
     std::string_view task;
     std::string_view source;
     std::string_view inputTitle;
+    std::string_view title;
 };
 
 // The lessons in the order the list of programs offers them, the default first: the three swaps

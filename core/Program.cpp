@@ -117,6 +117,8 @@ std::optional<InputPrompt> Program::firstInputPrompt() const {
     return std::nullopt;
 }
 
+std::string windowTitle(const Program& program) { return "Линейный алгоритм. " + program.title; }
+
 std::size_t characterCount(std::string_view text) {
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;

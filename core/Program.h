@@ -73,7 +73,11 @@ struct Statement {
     };
 
     Kind kind = Kind::End;
-    std::int32_t line = 0;           // the line of the listing where it begins, from 1
+    std::int32_t line = 0;  // the line of the listing where it begins, from 1
+    // Where it stands on that line, in characters from 1: its first, and the one after its end
+    // there, 0 when it goes on to the next line.
+    std::int32_t column = 0;
+    std::int32_t endColumn = 0;
     std::string text;                // as the listing says it, on one line: "t := x"
     std::vector<OutputItem> output;  // what a write puts on the screen
     std::vector<Cell> targets;       // the variables a read or an assignment writes
@@ -97,6 +101,7 @@ struct Program {
     std::vector<Statement> statements;   // the last is the end
     std::string task;                    // the task line above the listing
     std::string description;             // the short line at the bottom right of the window
+    std::string title;                   // what the window's title says after the kind
 
     std::size_t cellCount() const { return variables.size(); }
     // A variable's caption: a one-letter name in capitals, a longer one as declared.
@@ -106,6 +111,9 @@ struct Program {
     // The prompt of the program's first read; none for a program that reads nothing.
     std::optional<InputPrompt> firstInputPrompt() const;
 };
+
+// The window's title: the kind of algorithm, then the program's own title.
+std::string windowTitle(const Program& program);
 
 // How many characters UTF-8 text holds.
 std::size_t characterCount(std::string_view text);

@@ -141,6 +141,7 @@ std::variant<Program, FileRefusal> programFromFile(std::string_view bytes,
         return FileRefusal{error->line, error->column, error->message, lineOf(text, error->line)};
     Program program = std::move(std::get<Program>(parsed));
     program.description = fileName;
+    program.title = program.task.empty() ? fileName : program.task;
     return program;
 }
 

@@ -18,8 +18,9 @@ struct Question {
     std::int32_t value;     // what the target will hold
 };
 
-// The learner's answer: a number, or none for "I don't know".
-using QuestionRequest = std::function<std::optional<std::int32_t>(const Question&)>;
+// Asks the learner a question. The run waits meanwhile; the answer, a number or none for "I
+// don't know", is handed back with Demonstration::answer(), at once or later.
+using QuestionRequest = std::function<void(const Question&)>;
 
 struct QuizAnswer {
     Cell target = 0;

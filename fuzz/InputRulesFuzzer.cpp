@@ -50,8 +50,8 @@ void checkRun(std::size_t which, std::int32_t x, std::int32_t y) {
     StillTimer timer;
     swapdemo::Demonstration demo(
         timer,
-        [x, y](const swapdemo::InputPrompt&) {
-            return std::vector<std::int32_t>{x, y};
+        [x, y, &demo](const swapdemo::InputPrompt&) {
+            demo.giveNumbers({x, y});
         },
         swapdemo::lessonProgram(which));
     demo.press(swapdemo::Button::Start);

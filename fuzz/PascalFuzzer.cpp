@@ -44,7 +44,7 @@ void run(swapdemo::Program program, std::string_view text) {
             for (std::size_t i = 0; i < prompt.captions.size(); ++i, ++read)
                 numbers.push_back(std::int32_t(std::uint32_t(text[read % text.size()]) * 16777619u +
                                                std::uint32_t(read)));
-            return numbers;
+            demo.giveNumbers(std::move(numbers));
         },
         std::move(program));
     const std::size_t statements = demo.program().statements.size();

@@ -1,5 +1,6 @@
 #include "Learner.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,20 @@ QPushButton* button(const MainWindow& window, Button which) {
     return find<QPushButton>(window, names::button(which));
 }
 
+bool press(MainWindow& window, Button which) {
+    QTest::mouseClick(button(window, which), Qt::LeftButton);
+    return settle(window);
+}
+
+bool settle(const MainWindow& window) {
+    // The deadline only bounds a hang.
+    const bool settled =
+        QTest::qWaitFor([&window] { return !window.demonstration().isWaiting(); }, 20000);
+    // What the answer left queued, the window's activation among it.
+    QCoreApplication::processEvents();
+    return settled;
+}
+
 InputDialog* inputDialog(MainWindow& window) { return &window.inputDialog(); }
 
 void typeAndConfirm(InputDialog& dialog, const QStringList& numbers) {
@@ -37,7 +52,7 @@ void typeAndConfirm(InputDialog& dialog, const QStringList& numbers) {
 }
 
 DialogAnswerer::DialogAnswerer(MainWindow& window, Answer answer)
-    : dialog_(*inputDialog(window)), answer_(std::move(answer)) {
+    : window_(window), dialog_(*inputDialog(window)), answer_(std::move(answer)) {
     dialog_.installEventFilter(this);
 }
 
@@ -50,6 +65,10 @@ bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] {
             ++answered_;
             answer_(dialog_);
+            // After the window system has taken the closed dialog's activation away.
+            if (!dialog_.isVisible())
+                QTimer::singleShot(0, &window_,
+                                   [this] { QApplication::setActiveWindow(&window_); });
         });
     }
     return QObject::eventFilter(watched, event);

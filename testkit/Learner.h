@@ -35,13 +35,19 @@ T* find(const QObject& parent, const QString& name) {
 }
 
 QPushButton* button(const MainWindow& window, Button which);
+// Clicks a run button with the mouse, then waits while the run waits for the learner: a dialog
+// that opens is answered (by a DialogAnswerer) before this returns. False on a hang.
+bool press(MainWindow& window, Button which);
+// Waits while the run waits for the learner. False on a hang.
+bool settle(const MainWindow& window);
 // The input dialog, built if it is not yet.
 InputDialog* inputDialog(MainWindow& window);
 
 // Types the numbers into the dialog's boxes, one each, key by key, and clicks OK.
 void typeAndConfirm(InputDialog& dialog, const QStringList& numbers);
 
-// Answers the input dialog each time it appears, once it is fully shown.
+// Answers the input dialog each time it appears, once it is fully shown; then the main window is
+// active again, as a window manager makes it when a dialog closes.
 class DialogAnswerer : public QObject {
 public:
     using Answer = std::function<void(InputDialog&)>;
@@ -57,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MainWindow& window_;
     InputDialog& dialog_;
     Answer answer_;
     int answered_ = 0;

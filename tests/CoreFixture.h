@@ -85,18 +85,25 @@ public:
 struct CoreFixture {
     explicit CoreFixture(swapdemo::Program program = swapThroughThird())
         : demo(
-              timer, [this](const swapdemo::InputPrompt& prompt) { return answer(prompt); },
+              timer,
+              [this](const swapdemo::InputPrompt& prompt) {
+                  const std::vector<std::int32_t> numbers = answer(prompt);
+                  if (!holdAnswers) demo.giveNumbers(numbers);
+              },
               std::move(program)) {
         timer.setOnTick([this] { demo.tick(); });
+        // The learner answers at once, after whatever else the test lets happen meanwhile.
         demo.setQuestionRequest([this](const swapdemo::Question& question) {
             questions.push_back(question);
             timerEnabledDuringQuestion = timerEnabledDuringQuestion || timer.isEnabled();
             timer.advance(readMs);
             if (duringQuestion) duringQuestion();
-            if (answers.empty()) return std::optional<std::int32_t>();
-            const std::optional<std::int32_t> next = answers.front();
-            answers.pop_front();
-            return next;
+            std::optional<std::int32_t> next;
+            if (!answers.empty()) {
+                next = answers.front();
+                answers.pop_front();
+            }
+            if (!holdAnswers) demo.answer(next);
         });
     }
 
@@ -113,6 +120,8 @@ struct CoreFixture {
     }
 
     FakeTimer timer;
+    // The run is left waiting at each read and question, for the test to answer.
+    bool holdAnswers = false;
     // The numbers to type at each read, and what each read asked for.
     std::deque<std::vector<std::int32_t>> inputs;
     std::vector<swapdemo::InputPrompt> prompts;
@@ -128,17 +137,18 @@ struct CoreFixture {
     OpenDemonstration demo;
 };
 
-enum class RunState { Idle, Stepping, Running };
+// The specification's three run states, by their button patterns.
+enum class Pattern { Idle, Stepping, Running };
 
 // The button pattern of each run state, written out here as the independent check: Start, Next,
 // Stop, Auto, Pause, Back as given, and Quiz.
-inline swapdemo::ButtonStates patternOf(RunState state, bool back = false) {
+inline swapdemo::ButtonStates patternOf(Pattern state, bool back = false) {
     switch (state) {
-        case RunState::Idle:
+        case Pattern::Idle:
             return {true, false, false, true, false, back, true};
-        case RunState::Stepping:
+        case Pattern::Stepping:
             return {false, true, true, false, true, back, true};
-        case RunState::Running:
+        case Pattern::Running:
             break;
     }
     return {false, false, true, false, true, back, false};

@@ -16,6 +16,7 @@ struct CountingObserver : StateObserver {
     void cellChanged(Cell) override { ++changes; }
     void consoleChanged() override { ++changes; }
     void buttonsChanged() override { ++changes; }
+    void runStateChanged() override { ++changes; }
     void programChanged() override { ++changes; }
     void historyChanged() override { ++changes; }
     int changes = 0;

@@ -152,7 +152,7 @@ private slots:
             if (modal != nullptr && modal->isVisible()) modal->done(QDialog::Accepted);
             if (modal != nullptr && modal->isVisible()) modal->hide();
         });
-        got = dialog->request(prompt);
+        got = ask(prompt);
         std::vector<std::int32_t> expected;
         for (int row = 1; row < int(captions.size()); ++row) expected.push_back(row);
         expected.push_back(-9);
@@ -376,17 +376,31 @@ private slots:
         };
         answer("5", "7");
         const InputPrompt swap{"Введите \u0445 и y:", {"X", "Y"}};
-        std::vector<std::int32_t> got = dialog->request(swap);
+        std::vector<std::int32_t> got = ask(swap);
         QVERIFY(emptyOnShow);
         QCOMPARE(got, (std::vector<std::int32_t>{5, 7}));
 
         answer("-2147483648", "2147483647");
-        got = dialog->request(swap);
+        got = ask(swap);
         QVERIFY(emptyOnShow);
         QCOMPARE(got, (std::vector<std::int32_t>{-2147483647 - 1, 2147483647}));
     }
 
 private:
+    // Opens the dialog and waits until it hands back what was typed.
+    std::vector<std::int32_t> ask(const InputPrompt& prompt) {
+        std::optional<std::vector<std::int32_t>> given;
+        const QMetaObject::Connection connection =
+            connect(dialog.get(), &InputDialog::numbersGiven,
+                    [&given](const std::vector<std::int32_t>& numbers) { given = numbers; });
+        dialog->ask(prompt);
+        // The deadline only bounds a hang.
+        if (!QTest::qWaitFor([&] { return given.has_value() || !dialog->isVisible(); }, 20000))
+            qWarning("the dialog neither closed nor answered");
+        disconnect(connection);
+        return given.value_or(std::vector<std::int32_t>{});
+    }
+
     std::unique_ptr<InputDialog> dialog;
     QLineEdit* xBox = nullptr;
     QLineEdit* yBox = nullptr;

@@ -187,6 +187,26 @@ private slots:
                          "9 y := t | y := t\n"
                          "10 writeln 'Новые x и y: ' x ' ' y | writeln('Новые x и y: ',x,' ',y)\n"
                          "11 end | end."));
+        // The window's title: the start-up swap's as it always was, the others' by their name.
+        QCOMPARE(windowTitle(lessonProgram(0)),
+                 "Линейный алгоритм. Перемена местами двух значений.");
+        QCOMPARE(windowTitle(lessonProgram(3)),
+                 "Линейный алгоритм. Сумма цифр трёхзначного числа.");
+    }
+
+    // Where each statement stands on its line, in characters, so that the listing can show it:
+    // two on one line, Cyrillic text, and one that goes on to the next line.
+    void statementColumns() {
+        const auto program = std::get<Program>(
+            pascal::parse("var k: integer;\nbegin\n  write('Сумма в копейках: '); readln(k);\n"
+                          "  k :=\n k + 1\nend."));
+        const std::vector<Statement>& statements = program.statements;
+        QCOMPARE(statements[0].column, 3);
+        QCOMPARE(statements[0].endColumn, 30);
+        QCOMPARE(statements[1].column, 32);
+        QCOMPARE(statements[1].endColumn, 41);
+        QCOMPARE(statements[2].column, 3);
+        QCOMPARE(statements[2].endColumn, 0);
     }
 
     // Texts outside the subset: where, what was found and what was expected, or why the

@@ -94,6 +94,11 @@ private slots:
         const Program& shown = std::get<Program>(read);
         QCOMPARE(shown.description, "ё.pas");
         QCOMPARE(shown.task, "Задание: вывести ё.");
+        // The window's title: the task, else the file's name.
+        QCOMPARE(windowTitle(shown), "Линейный алгоритм. Задание: вывести ё.");
+        QCOMPARE(
+            windowTitle(std::get<Program>(programFromFile("var x: integer; begin end.", "ё.pas"))),
+            "Линейный алгоритм. ё.pas");
         QCOMPARE(shown.listing[3], "        x := 1;");
 
         const auto refused =

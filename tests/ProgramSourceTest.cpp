@@ -139,6 +139,9 @@ private slots:
                 if (dialog->isVisible()) dialog->reject();
             });
             if (byKey) {
+                // Back in the window, as a window manager puts the keyboard after a dialog.
+                QApplication::setActiveWindow(window.get());
+                QVERIFY(QTest::qWaitForWindowActive(window.get()));
                 QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
             } else {
                 chooser->setCurrentIndex(chooser->count() - 1);
@@ -169,9 +172,9 @@ private slots:
             return enter.isAccepted() && dropped.isAccepted();
         };
         testkit::DialogAnswerer learner(*window, "1", "2");
-        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Start));
         QVERIFY(!drop());
-        QTest::mouseClick(testkit::button(*window, Button::Stop), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Stop));
         QVERIFY(drop());
         QTRY_COMPARE(q(window->demonstration().program().description), QString("sum.pas"));
     }
@@ -215,7 +218,7 @@ private slots:
             text = readAndClose(modal);
         });
         QVERIFY(!window->programSource().open(path));
-        QCOMPARE(title, QString("Программа не открыта"));
+        QTRY_COMPARE(title, QString("Программа не открыта"));
         QCOMPARE(text, said);
         QCOMPARE(heard, said);
         QCOMPARE(marked, !line.isEmpty());
@@ -252,11 +255,11 @@ private slots:
         QCOMPARE(find<QLabel>(*window, names::taskLabel)->text(), QString("Задание: перемножить."));
 
         testkit::DialogAnswerer learner(*window, "1", "2");
-        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Start));
         save(sum);
         QTest::qWait(600);
         QCOMPARE(variables(), (std::vector<std::string>{"a", "b", "p"}));
-        QTest::mouseClick(testkit::button(*window, Button::Stop), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Stop));
         QCOMPARE(variables(), (std::vector<std::string>{"a", "b", "s"}));
 
         RefusalCounter refusals;
@@ -294,7 +297,7 @@ private slots:
         whenModal([&](QWidget& modal) { text = readAndClose(modal); });
         chooser->setCurrentIndex(int(lessonCount) + 1);
         emit chooser->activated(int(lessonCount) + 1);
-        QVERIFY(text.startsWith("Файл «f5.pas» не открыт. Файл не найден"));
+        QTRY_VERIFY(text.startsWith("Файл «f5.pas» не открыт. Файл не найден"));
         QCOMPARE(chooser->currentIndex(), 0);
         QCOMPARE(chooser->count(), int(lessonCount) + 5);
         QCOMPARE(chooser->itemText(int(lessonCount) + 1), QString("f4.pas"));

@@ -268,8 +268,8 @@ private slots:
         const QRect area = nativeAvailable(*window);
         testkit::DialogAnswerer learner(*window, "5", "7");
         window->traceWindow().setOpen(true);
-        testkit::button(*window, Button::Start)->click();
-        while (!window->demonstration().isIdle()) testkit::button(*window, Button::Next)->click();
+        QVERIFY(testkit::press(*window, Button::Start));
+        while (!window->demonstration().isIdle()) QVERIFY(testkit::press(*window, Button::Next));
         auto* tableWindow = find<QWidget>(*window, names::traceWindow);
         const auto table = [&] { return nativeFrame(*tableWindow); };
         // Every part of the window but the console stays clear of the table: the listing, the

@@ -21,11 +21,12 @@ using testkit::find;
 namespace {
 
 // Answers each question as it appears, with the keyboard alone: the keys given, or Escape for
-// "I don't know", then Enter on the verdict. Records what the dialog showed.
+// "I don't know", then Enter on the verdict; the main window is then active again, as a window
+// manager makes it. Records what the dialog showed.
 class QuestionAnswerer : public QObject {
 public:
     QuestionAnswerer(MainWindow& window, QStringList answers)
-        : dialog_(window.questionDialog()), answers_(std::move(answers)) {
+        : window_(window), dialog_(window.questionDialog()), answers_(std::move(answers)) {
         dialog_.installEventFilter(this);
     }
 
@@ -52,11 +53,13 @@ protected:
             okFocused = okFocused &&
                         dialog_.focusWidget() == find<QWidget>(dialog_, names::questionOkButton);
             QTest::keyClick(dialog_.focusWidget(), Qt::Key_Return);
+            QTimer::singleShot(0, &window_, [this] { QApplication::setActiveWindow(&window_); });
         });
         return false;
     }
 
 private:
+    MainWindow& window_;
     QuestionDialog& dialog_;
     QStringList answers_;
 };
@@ -104,6 +107,7 @@ private slots:
         while (!window->demonstration().isIdle()) {
             QVERIFY(!score->isVisible());
             QTest::keyClick(window.get(), Qt::Key_PageDown);
+            QVERIFY(testkit::settle(*window));
         }
         QCOMPARE(answerer.titles,
                  (QStringList{"Вопрос: t := x", "Вопрос: x := y", "Вопрос: y := t"}));
@@ -147,8 +151,8 @@ private slots:
         bool timerOff = true;
         auto* timer = find<QTimer>(*window, names::autoStepTimer);
         answerer.whileOpen = [&](QuestionDialog&) { timerOff = timerOff && !timer->isActive(); };
-        QTest::mouseClick(testkit::button(*window, Button::Quiz), Qt::LeftButton);
-        QTest::mouseClick(testkit::button(*window, Button::Auto), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Quiz));
+        QVERIFY(testkit::press(*window, Button::Auto));
         QVERIFY(!testkit::button(*window, Button::Quiz)->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(window->demonstration().isIdle(), 10000);
         QCOMPARE(answerer.titles.size(), 3);
@@ -172,7 +176,7 @@ private slots:
         QVERIFY(core.state().isQuestionMode());
         toggle(Button::Quiz);
         QVERIFY(!core.state().isQuestionMode());
-        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Start));
         toggle(Button::Pause);
         QVERIFY(core.isAuto());
         toggle(Button::Pause);

@@ -35,13 +35,13 @@ struct Mirror : StateObserver {
 // second, the result last before the end.
 struct Model {
     int statements = 7;
-    RunState state = RunState::Idle;
+    Pattern state = Pattern::Idle;
     int performed = -1;  // position of the last statement performed, -1 for none
     // Where a step back reopens an ended run: its last statement performed; -1 for none.
     int reopenAt = -1;
     std::int32_t x = 0, y = 0;  // the numbers read
 
-    void begin(RunState running) {
+    void begin(Pattern running) {
         state = running;
         performed = -1;
         reopenAt = -1;
@@ -50,26 +50,26 @@ struct Model {
     void perform() {
         performed = performed + 1;
         if (performed == statements - 1) {
-            state = RunState::Idle;
+            state = Pattern::Idle;
             reopenAt = performed - 1;
             performed = -1;
         }
     }
     void reset() {
-        state = RunState::Idle;
+        state = Pattern::Idle;
         reopenAt = performed;
         performed = -1;
     }
     void back() {
-        if (state == RunState::Idle) {
+        if (state == Pattern::Idle) {
             performed = reopenAt;
             reopenAt = -1;
         } else {
             --performed;
         }
-        state = RunState::Stepping;
+        state = Pattern::Stepping;
     }
-    bool canGoBack() const { return state == RunState::Idle ? reopenAt >= 0 : performed > 0; }
+    bool canGoBack() const { return state == Pattern::Idle ? reopenAt >= 0 : performed > 0; }
     int line() const { return performed < 0 ? 0 : 5 + performed; }
 };
 
@@ -127,7 +127,7 @@ private slots:
             switch (choice) {
                 case int(Button::Start):
                     rig.demo.press(Button::Start);
-                    model.begin(RunState::Stepping);
+                    model.begin(Pattern::Stepping);
                     break;
                 case int(Button::Next):
                     rig.demo.press(Button::Next);
@@ -141,12 +141,12 @@ private slots:
                     break;
                 case int(Button::Auto):
                     rig.demo.press(Button::Auto);
-                    model.begin(RunState::Running);
+                    model.begin(Pattern::Running);
                     break;
                 case int(Button::Pause):
                     rig.demo.press(Button::Pause);
                     model.state =
-                        model.state == RunState::Running ? RunState::Stepping : RunState::Running;
+                        model.state == Pattern::Running ? Pattern::Stepping : Pattern::Running;
                     break;
                 case int(Button::Back):
                     rig.demo.press(Button::Back);
@@ -176,7 +176,7 @@ private slots:
 
             // The pattern is the one Auto and the timer name; Auto and the timer agree.
             QVERIFY2(rig.demo.isAuto() == rig.timer.isEnabled(), where);
-            const RunState named = rig.demo.isAuto() ? RunState::Running : model.state;
+            const Pattern named = rig.demo.isAuto() ? Pattern::Running : model.state;
             QVERIFY2(state.buttons() == patternOf(named, model.canGoBack()), where);
             QVERIFY2(model.state == named, where);
             QVERIFY2(state.highlightedLine() == model.line(), where);

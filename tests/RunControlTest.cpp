@@ -1,10 +1,11 @@
 #include <QTest>
 
 #include "CoreFixture.h"
+#include "pascal/Parser.h"
 
 using namespace swapdemo;
 
-Q_DECLARE_METATYPE(RunState)
+Q_DECLARE_METATYPE(Pattern)
 
 namespace {
 
@@ -77,7 +78,7 @@ private slots:
 
     void creationIsIdle() {
         CoreFixture rig;
-        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle));
+        QCOMPARE(rig.demo.state().buttons(), patternOf(Pattern::Idle));
         QVERIFY(!rig.demo.isAuto());
         QVERIFY(!rig.timer.isEnabled());
         QCOMPARE(rig.demo.nextStep(), 0u);
@@ -97,7 +98,7 @@ private slots:
         CoreFixture rig;
         bool guarded = false;
         rig.duringRead = [&rig, &guarded] {
-            guarded = rig.demo.isInStatement();
+            guarded = rig.demo.runState() == RunState::WaitingForInput;
             const DemonstrationState before = rig.demo.state();
             for (const Button button : allButtons) rig.demo.press(button);
             rig.demo.tick();
@@ -109,10 +110,89 @@ private slots:
         rig.inputs = {{5, 7}};
         play(rig, script);
         QVERIFY(guarded);
-        QVERIFY(!rig.demo.isInStatement());
+        QVERIFY(!rig.demo.isWaiting());
         QCOMPARE(rig.requests, 1);
         QCOMPARE(rig.demo.nextStep(), 2u);  // t := x
         QCOMPARE(consoleOf(rig.demo.state()), QStringList{"Введите x и y: 5 7"});
+    }
+
+    // A read and a question wait in states of their own, each step returning at once; the run
+    // goes on as it went, by hand or by itself, once the learner answers, and the observer hears
+    // each change of state.
+    void waitingStates_data() {
+        QTest::addColumn<bool>("byItself");
+        QTest::newRow("by hand") << false;
+        QTest::newRow("by itself") << true;
+    }
+    void waitingStates() {
+        QFETCH(bool, byItself);
+        struct Observer : StateObserver {
+            std::vector<RunState> seen;
+            const Demonstration* demo = nullptr;
+            void runStateChanged() override { seen.push_back(demo->runState()); }
+        } observer;
+        CoreFixture rig;
+        observer.demo = &rig.demo;
+        rig.demo.setObserver(&observer);
+        rig.holdAnswers = true;
+        const RunState going = byItself ? RunState::ByItself : RunState::ByHand;
+        const Pattern pattern = byItself ? Pattern::Running : Pattern::Stepping;
+        const auto forward = [&] {
+            if (byItself)
+                rig.timer.fire();
+            else
+                rig.demo.press(Button::Next);
+        };
+
+        rig.demo.press(Button::Quiz);
+        rig.demo.press(byItself ? Button::Auto : Button::Start);
+        forward();  // the read
+        QCOMPARE(rig.demo.runState(), RunState::WaitingForInput);
+        QCOMPARE(rig.demo.state().highlightedLine(), 6);
+        QCOMPARE(rig.demo.state().buttons(), patternOf(pattern));
+        QVERIFY(!rig.timer.isEnabled());
+        for (const Button button : allButtons) rig.demo.press(button);
+        rig.demo.tick();
+        rig.demo.answer(3);  // not what is asked for
+        QCOMPARE(rig.demo.runState(), RunState::WaitingForInput);
+        QCOMPARE(rig.demo.nextStep(), 1u);
+
+        rig.demo.giveNumbers({5, 7});
+        QCOMPARE(rig.demo.runState(), going);
+        QCOMPARE(consoleOf(rig.demo.state()), QStringList{"Введите x и y: 5 7"});
+        QCOMPARE(rig.timer.isEnabled(), byItself);
+        rig.demo.giveNumbers({1, 2});  // nothing waits for it
+        QCOMPARE(rig.demo.value(0), 5);
+
+        forward();  // t := x, asked first
+        QCOMPARE(rig.demo.runState(), RunState::WaitingForAnswer);
+        QCOMPARE(rig.questions.size(), 1u);
+        QCOMPARE(rig.demo.state().highlightedLine(), 7);
+        QCOMPARE(rig.demo.state().cell(2).value, std::nullopt);
+        QVERIFY(!rig.timer.isEnabled());
+        rig.demo.answer(5);
+        QCOMPARE(rig.demo.runState(), going);
+        QCOMPARE(rig.demo.state().cell(2).value, std::optional<std::int32_t>(5));
+        QCOMPARE(rig.demo.history().steps().back().answer->given, std::optional<std::int32_t>(5));
+        QCOMPARE(rig.timer.isEnabled(), byItself);
+        QCOMPARE(rig.demo.state().buttons(), patternOf(pattern, true));
+
+        rig.demo.press(Button::Stop);
+        QCOMPARE(rig.demo.runState(), RunState::Ended);
+        const std::vector<RunState> expected{going, RunState::WaitingForInput,
+                                             going, RunState::WaitingForAnswer,
+                                             going, RunState::Ended};
+        QCOMPARE(observer.seen, expected);
+        rig.demo.setObserver(nullptr);
+    }
+
+    // An automatic run whose first statement ends it leaves no tick behind.
+    void autoRunEndingAtOnce() {
+        CoreFixture rig(std::get<Program>(
+            pascal::parse("var a: integer; begin a := 1 div 0; writeln(a) end.")));
+        rig.demo.press(Button::Auto);
+        QCOMPARE(rig.demo.runState(), RunState::Ended);
+        QVERIFY(!rig.timer.isEnabled());
     }
 
     // Another program is taken while idle, with its listing's lines and undefined cells; during
@@ -184,7 +264,7 @@ private slots:
 
     void transitions_data() {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<RunState>("state");
+        QTest::addColumn<Pattern>("state");
         QTest::addColumn<int>("line");
         QTest::addColumn<QStringList>("screen");
         QTest::addColumn<bool>("back");  // whether Back can be pressed
@@ -193,7 +273,7 @@ private slots:
         const QString echo = "Введите x и y: 5 7";
         const QString result = "Новые x и y: 7 5";
         const QString finished = "Программа закончена...";
-        const auto S = RunState::Stepping, R = RunState::Running, I = RunState::Idle;
+        const auto S = Pattern::Stepping, R = Pattern::Running, I = Pattern::Idle;
 
         QTest::newRow("Start") << "S" << S << 5 << QStringList{prompt} << false;
         QTest::newRow("Start, time passes") << "S +5000" << S << 5 << QStringList{prompt} << false;
@@ -266,7 +346,7 @@ private slots:
     }
     void transitions() {
         QFETCH(QString, script);
-        QFETCH(RunState, state);
+        QFETCH(Pattern, state);
         QFETCH(int, line);
         QFETCH(QStringList, screen);
         QFETCH(bool, back);
@@ -277,11 +357,15 @@ private slots:
         if (QTest::currentTestFailed()) return;
 
         QCOMPARE(rig.demo.state().buttons(), patternOf(state, back));
-        QCOMPARE(rig.demo.isAuto(), state == RunState::Running);
-        QCOMPARE(rig.timer.isEnabled(), state == RunState::Running);
+        const RunState named = state == Pattern::Idle       ? RunState::Ended
+                               : state == Pattern::Stepping ? RunState::ByHand
+                                                            : RunState::ByItself;
+        QCOMPARE(rig.demo.runState(), named);
+        QCOMPARE(rig.demo.isAuto(), state == Pattern::Running);
+        QCOMPARE(rig.timer.isEnabled(), state == Pattern::Running);
         QCOMPARE(rig.demo.state().highlightedLine(), line);
         QCOMPARE(consoleOf(rig.demo.state()), screen);
-        if (state == RunState::Idle) {
+        if (state == Pattern::Idle) {
             QCOMPARE(rig.demo.nextStep(), 0u);
             for (const Cell cell : cellsOf(rig.demo.state()))
                 QCOMPARE(rig.demo.state().cell(cell), (CellState{std::nullopt, Mark::Normal}));

@@ -113,9 +113,9 @@ private slots:
             verifyMirror(*window);
             QVERIFY2(!QTest::currentTestFailed(), where);
             const Demonstration& core = window->demonstration();
-            const RunState state = core.isAuto()   ? RunState::Running
-                                   : core.isIdle() ? RunState::Idle
-                                                   : RunState::Stepping;
+            const Pattern state = core.isAuto()   ? Pattern::Running
+                                  : core.isIdle() ? Pattern::Idle
+                                                  : Pattern::Stepping;
             QVERIFY2(core.state().buttons() == patternOf(state, core.history().canGoBack()), where);
             QVERIFY2(timer->isActive() == core.isAuto(), where);
             if (learner.answered() != readsBefore) {

@@ -27,15 +27,21 @@ private slots:
         const QImage expected = QImage(kept).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(drawn.size(), expected.size());
         int differing = 0;
-        QPoint first(-1, -1);
+        QRect where;
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x)
-                if (drawn.pixel(x, y) != expected.pixel(x, y) && differing++ == 0) first = {x, y};
+                if (drawn.pixel(x, y) != expected.pixel(x, y)) {
+                    ++differing;
+                    where |= QRect(x, y, 1, 1);
+                }
         if (differing > 0) drawn.save(QDir::temp().filePath("swap-at-start-up-drawn.png"));
-        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
-                                                .arg(differing)
-                                                .arg(first.x())
-                                                .arg(first.y())));
+        QVERIFY2(differing == 0,
+                 qPrintable(QStringLiteral("%1 pixels differ, within %2, %3 to %4, %5")
+                                .arg(differing)
+                                .arg(where.left())
+                                .arg(where.top())
+                                .arg(where.right())
+                                .arg(where.bottom())));
     }
 };
 

@@ -131,11 +131,11 @@ private slots:
         rig.demo.press(Button::Start);
         verify(rig, expected[0], 0);
         for (int step = 1; step < expected.size(); ++step) {
-            QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Stepping, step > 1));
+            QCOMPARE(rig.demo.state().buttons(), patternOf(Pattern::Stepping, step > 1));
             rig.demo.press(Button::Next);
             verify(rig, expected[step], step);
         }
-        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle, true));
+        QCOMPARE(rig.demo.state().buttons(), patternOf(Pattern::Idle, true));
         QCOMPARE(rig.requests, 1);
         QCOMPARE(rig.demo.value(X), y);
         QCOMPARE(rig.demo.value(Y), x);
@@ -159,7 +159,7 @@ private slots:
         }
         QVERIFY(!rig.timer.isEnabled());
         QVERIFY(!rig.demo.isAuto());
-        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle, true));
+        QCOMPARE(rig.demo.state().buttons(), patternOf(Pattern::Idle, true));
     }
 
     // The read statement waits for the learner with the timer off, so the next statement
@@ -350,7 +350,7 @@ private slots:
             std::get<Program>(pascal::parse("var a: integer; begin a := 0; a := 1 div a end.")));
         rig.demo.press(Button::Start);
         rig.demo.press(Button::Next);
-        QCOMPARE(rig.demo.state().buttons(), patternOf(RunState::Idle, true));
+        QCOMPARE(rig.demo.state().buttons(), patternOf(Pattern::Idle, true));
         QCOMPARE(rig.demo.history().steps().size(), 1u);
         rig.demo.press(Button::Back);
         QCOMPARE(rig.demo.state().cell(0), (CellState{0, Mark::Written}));

@@ -49,9 +49,8 @@ private slots:
         testkit::DialogAnswerer learner(*window, "5", "7");
         QPushButton* back = testkit::button(*window, Button::Back);
         QVERIFY(!back->isEnabled());
-        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
-        for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Start));
+        for (int i = 0; i < 3; ++i) QVERIFY(testkit::press(*window, Button::Next));
         QCOMPARE(window->demonstration().nextStep(), 4u);
         const struct {
             Qt::Key key;
@@ -71,11 +70,10 @@ private slots:
         }
         QVERIFY(!back->isEnabled());
         // Next asks for the numbers again.
-        QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Next));
         QCOMPARE(learner.answered(), 2);
         // After the end, Back reopens the run by hand at its last statement.
-        while (!window->demonstration().isIdle())
-            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        while (!window->demonstration().isIdle()) QVERIFY(testkit::press(*window, Button::Next));
         QTest::mouseClick(back, Qt::LeftButton);
         QCOMPARE(window->lastAnnouncement(), QString("Назад: строка 11, end."));
         QCOMPARE(window->demonstration().state().highlightedLine(), 10);
@@ -122,14 +120,22 @@ private slots:
                  toggle->setFocus();
                  QTest::keyClick(toggle, Qt::Key_Return);
              }},
-            {"Escape in the table", [&] { QTest::keyClick(table, Qt::Key_Escape); }},
+            {"Escape in the table",
+             [&] {
+                 QApplication::setActiveWindow(tableWindow);
+                 QTest::keyClick(table, Qt::Key_Escape);
+             }},
             {"Ctrl+T in the table",
-             [&] { QTest::keyClick(table, Qt::Key_T, Qt::ControlModifier); }},
+             [&] {
+                 QApplication::setActiveWindow(tableWindow);
+                 QTest::keyClick(table, Qt::Key_T, Qt::ControlModifier);
+             }},
             {"the close box", [&] { tableWindow->close(); }},
             {"Ctrl+T in the window",
              [&] { QTest::keyClick(start, Qt::Key_T, Qt::ControlModifier); }},
         };
         for (const auto& closing : closings) {
+            QApplication::setActiveWindow(window.get());
             if (!tableWindow->isVisible()) QTest::mouseClick(toggle, Qt::LeftButton);
             QVERIFY2(tableWindow->isVisible(), closing.how);
             closing.close();
@@ -147,9 +153,8 @@ private slots:
         auto* table = find<QTableView>(*window, names::traceTable);
         const QAbstractItemModel& model = *table->model();
         QCOMPARE(model.rowCount(), 0);
-        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
-        for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Start));
+        for (int i = 0; i < 3; ++i) QVERIFY(testkit::press(*window, Button::Next));
         QCOMPARE(model.rowCount(), 4);
         // A screen reader's table in a window of its own, with the step as the row's header.
         QAccessibleInterface* window_ = QAccessible::queryAccessibleInterface(table->window());
@@ -185,12 +190,11 @@ private slots:
         // The row before is no longer current.
         QCOMPARE(model.index(2, 1).data(Qt::BackgroundRole), QVariant());
 
-        QTest::mouseClick(testkit::button(*window, Button::Back), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Back));
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.index(2, 1).data(Qt::BackgroundRole).value<QColor>(), yellow);
 
-        while (!window->demonstration().isIdle())
-            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        while (!window->demonstration().isIdle()) QVERIFY(testkit::press(*window, Button::Next));
         QCOMPARE(model.rowCount(), 6);
         // Ended: no row is current.
         for (int row = 0; row < 6; ++row)

@@ -2,7 +2,9 @@
 
 // Checks of the real main window against the core it mirrors.
 
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,17 +18,31 @@
 
 inline QColor rgb(QRgb value) { return QColor::fromRgb(value); }
 
+// The listing's lines as its view shows them.
+inline QStringList shownListing(const swapdemo::MainWindow& window) {
+    const QAbstractItemModel& model =
+        *swapdemo::testkit::find<QListView>(window, swapdemo::names::listingLines)->model();
+    QStringList lines;
+    for (int row = 0; row < model.rowCount(); ++row) lines << model.index(row, 0).data().toString();
+    return lines;
+}
+
+// The line the listing shows current, from 1, 0 for none: the one line it selects.
+inline int shownCurrentLine(const swapdemo::MainWindow& window) {
+    const QModelIndexList selected =
+        swapdemo::testkit::find<QListView>(window, swapdemo::names::listingLines)
+            ->selectionModel()
+            ->selectedIndexes();
+    if (selected.size() > 1) return -1;
+    return selected.isEmpty() ? 0 : selected.front().row() + 1;
+}
+
 // Every widget shows exactly what the core's state says.
 inline void verifyMirror(const swapdemo::MainWindow& window) {
     using namespace swapdemo;
     using testkit::find;
     const DemonstrationState& state = window.demonstration().state();
-    for (std::size_t line = 1; line <= window.demonstration().program().listing.size(); ++line) {
-        const QColor expected =
-            int(line) == state.highlightedLine() ? rgb(0xFFFF00) : rgb(0xFFFFFF);
-        QCOMPARE(find<QLabel>(window, names::codeLine(line))->palette().color(QPalette::Window),
-                 expected);
-    }
+    QCOMPARE(shownCurrentLine(window), state.highlightedLine());
     // Three places at least, those the program leaves unused empty.
     const std::size_t count = window.demonstration().program().cellCount();
     for (Cell cell = 0; cell < std::max<std::size_t>(count, 3); ++cell) {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -79,9 +80,10 @@ private slots:
             QString text;
         } controls[] = {
             {names::taskStrip, names::demonstrationPage, {0, 0, 874, 27}, {}},
+            // The task between the two lists, centred on the whole strip.
             {names::taskLabel,
              names::taskStrip,
-             {1, 1, 872, 25},
+             {253, 1, 368, 25},
              "Задание: обменять значения двух переменных."},
             {names::buttonStrip, names::demonstrationPage, {0, 471, 874, 42}, {}},
             {names::button(Button::Start), names::buttonStrip, {0, 1, 81, 40}, "Start"},
@@ -146,8 +148,8 @@ private slots:
             {names::cell(T), "Tahoma", 40, true},
             {names::console, "Courier New", 27, true},
             {names::programTextBox, "Tahoma", 24, false},
-            {names::codeLine(1), "Tahoma", 24, true},
-            {names::lineNumber(1), "Tahoma", 24, true},
+            {names::listingLines, "Tahoma", 24, true},
+            {names::numberColumn, "Tahoma", 24, true},
         };
         copyBox();
         for (const auto& f : fonts) {
@@ -253,25 +255,18 @@ private slots:
         // Nor the lists' popups, unless the desktop's style builds them as it polishes a list, as
         // Adwaita does.
         if (QApplication::style()->name() == "fusion")
-            QVERIFY(window->findChildren<QAbstractItemView*>().isEmpty());
+            QCOMPARE(window->findChildren<QAbstractItemView*>(),
+                     QList<QAbstractItemView*>{find<QListView>(*window, names::listingLines)});
         const QStringList lines = programLines();
-        for (std::size_t line = 1; line <= 11; ++line) {
-            auto* code = find<QLabel>(*window, names::codeLine(line));
-            auto* number = find<QLabel>(*window, names::lineNumber(line));
-            QCOMPARE(code->text(), lines[qsizetype(line - 1)]);
-            QCOMPARE(number->text(), QString::number(line));
-            QCOMPARE(code->palette().color(QPalette::Window), QColor(Qt::white));
-            QCOMPARE(number->palette().color(QPalette::WindowText), rgb(0xE9E9E9));
-            QCOMPARE(number->alignment() & Qt::AlignRight, Qt::AlignRight);
-            QCOMPARE(code->y(), number->y());
-            QCOMPARE(code->height(), code->fontMetrics().height());
-            if (line > 1) {
-                auto* above = find<QLabel>(*window, names::codeLine(line - 1));
-                QCOMPARE(code->y(), above->y() + above->height());
-            }
-        }
-        QCOMPARE(find<QLabel>(*window, names::codeLine(1))->y(), 0);
-        QVERIFY(!window->findChild<QLabel*>(names::codeLine(12)));
+        QCOMPARE(shownListing(*window), lines);
+        // One text line a row, line 1 at the top, nothing to scroll.
+        auto* view = find<QListView>(*window, names::listingLines);
+        for (int row = 0; row < 11; ++row)
+            QCOMPARE(view->visualRect(view->model()->index(row, 0)).top(),
+                     row * view->fontMetrics().height());
+        QVERIFY(!view->verticalScrollBar()->isVisible());
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QCOMPARE(shownCurrentLine(*window), 0);
         verifyMirror(*window);
         const bool enabled[] = {true, false, false, true, false, false, true};
         for (const Button button : allButtons)
@@ -297,7 +292,7 @@ private slots:
     void automaticRun() {
         testkit::DialogAnswerer learner(*window, "5", "7");
         const Demonstration& core = window->demonstration();
-        QTest::mouseClick(testkit::button(*window, Button::Auto), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Auto));
         verifyMirror(*window);
         QCOMPARE(core.nextStep(), 1u);
         std::size_t lastStep = 1;
@@ -321,7 +316,7 @@ private slots:
         const auto click = [&](Button which) {
             QPushButton* button = testkit::button(*window, which);
             QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(testkit::press(*window, which));
             verifyMirror(*window);
         };
         QPushButton* pause = testkit::button(*window, Button::Pause);
@@ -443,11 +438,16 @@ private slots:
     void readableOnFixedBackgrounds() {
         if (qEnvironmentVariable("QT_STYLE_OVERRIDE") == "adwaita-dark")
             QVERIFY(window->palette().color(QPalette::Window).lightnessF() < 0.5);
-        for (std::size_t line = 1; line <= 11; ++line) {
-            const QPalette& palette = find<QLabel>(*window, names::codeLine(line))->palette();
-            QVERIFY(contrast(palette.color(QPalette::WindowText),
-                             palette.color(QPalette::Window)) >= 7);
-        }
+        // The listing's text: its darkest pixel against its white.
+        const QImage listing =
+            find<QListView>(*window, names::listingLines)->viewport()->grab().toImage();
+        QColor darkest = Qt::white;
+        for (int y = 0; y < listing.height(); ++y)
+            for (int x = 0; x < listing.width(); ++x)
+                if (listing.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = listing.pixelColor(x, y);
+        QCOMPARE(listing.pixelColor(listing.width() - 1, 0), QColor(Qt::white));
+        QVERIFY(contrast(darkest, Qt::white) >= 7);
         const QPalette& screen = find<QPlainTextEdit>(*window, names::console)->palette();
         QVERIFY(contrast(screen.color(QPalette::Text), screen.color(QPalette::Base)) >= 7);
         for (const Cell cell : {X, Y, T}) {
@@ -473,8 +473,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, fullSize);
         testkit::DialogAnswerer learner(*window, value, value);
-        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
-        QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Start));
+        QVERIFY(testkit::press(*window, Button::Next));
         auto* cell = find<Panel>(*window, names::cell(X));
         QCOMPARE(cell->caption(), value);
         QCOMPARE(cell->captionFont().pixelSize() == 40, fullSize);
@@ -523,7 +523,7 @@ private slots:
         QFETCH(int, nextStep);
         QFETCH(QString, screen);
         testkit::DialogAnswerer learner(*window, "5", "7");
-        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Start));
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         testkit::button(*window, Button(focus))->setFocus();
@@ -566,7 +566,7 @@ private slots:
         tabs->setCurrentIndex(1);
         window->showMinimized();
         QTRY_VERIFY(window->isMinimized());
-        QTest::mouseClick(testkit::button(*window, Button::Pause), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Pause));
         QTRY_COMPARE_WITH_TIMEOUT(learner.answered(), 1, 20000);
         QVERIFY(inSight);
     }
@@ -646,10 +646,7 @@ private slots:
                             "  readln(x, y);"};
         listing << swap << "  writeln('Новые x и y: ',x,' ',y);"
                 << "end.";
-        for (int line = 1; line <= listing.size(); ++line)
-            QCOMPARE(find<QLabel>(*window, names::codeLine(std::size_t(line)))->text(),
-                     listing[line - 1]);
-        QVERIFY(!window->findChild<QLabel*>(names::codeLine(std::size_t(listing.size()) + 1)));
+        QCOMPARE(shownListing(*window), listing);
         QCOMPARE(copyBox()->toPlainText(), listing.join('\n'));
         QCOMPARE(find<QLabel>(*window, names::hintLabel)->text(), description);
         auto* t = find<Panel>(*window, names::cell(T));
@@ -661,10 +658,10 @@ private slots:
 
         // A run by hand to its end; the list is closed to choice meanwhile.
         testkit::DialogAnswerer learner(*window, "5", "7");
-        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Start));
         QVERIFY(!chooser->isEnabled());
         while (!window->demonstration().isIdle()) {
-            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+            QVERIFY(testkit::press(*window, Button::Next));
             verifyMirror(*window);
         }
         QVERIFY(chooser->isEnabled());
@@ -711,9 +708,9 @@ private slots:
                      dialog.height() == 53;
             testkit::typeAndConfirm(dialog, {"-2147483648"});
         });
-        QTest::mouseClick(testkit::button(*window, Button::Start), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Start));
         while (!window->demonstration().isIdle()) {
-            QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+            QVERIFY(testkit::press(*window, Button::Next));
             verifyMirror(*window);
             for (Cell cell = 0; cell < 5; ++cell) {
                 auto* panel = find<Panel>(*window, names::cell(cell));
@@ -768,7 +765,7 @@ private slots:
 
         testkit::DialogAnswerer learner(*window, "5", "7");
         auto* timer = find<QTimer>(*window, names::autoStepTimer);
-        QTest::mouseClick(testkit::button(*window, Button::Auto), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Auto));
         QCOMPARE(timer->interval(), 1000);
         QTest::keyClick(find<QWidget>(*window, names::console), Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(pace->currentText(), QString("2 с"));
@@ -783,12 +780,12 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(pace->currentText(), QString("0,5 с"));
         QCOMPARE(window->demonstration().pace(), 500);
-        QTest::mouseClick(testkit::button(*window, Button::Stop), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Stop));
     }
 
     void closingMidRunEndsQuietly() {
         testkit::DialogAnswerer learner(*window, "1", "2");
-        QTest::mouseClick(testkit::button(*window, Button::Auto), Qt::LeftButton);
+        QVERIFY(testkit::press(*window, Button::Auto));
         QVERIFY(window->close());
         QVERIFY(!window->demonstration().isAuto());
         verifyMirror(*window);

@@ -270,6 +270,11 @@ private:
 
     void finish(Statement& statement, const Token& first) const {
         statement.text = oneLine(text_.substr(first.begin, previous_.end - first.begin));
+        statement.column = first.column;
+        statement.endColumn =
+            previous_.line == first.line
+                ? previous_.column + std::int32_t(characterCount(previous_.spelling))
+                : 0;
     }
 
     void statement() {

@@ -1,0 +1,40 @@
+#include "Announcer.h"
+
+#include "Demonstration.h"
+#include "ObjectNames.h"
+#include "StepSummary.h"
+
+namespace swapdemo {
+
+Announcer::Announcer(QWidget& window, const Demonstration& demonstration)
+    : demonstration_(demonstration), notice_(names::announcement, window) {}
+
+void Announcer::tell(const std::function<void()>& action) {
+    const DemonstrationState before = beforeWaiting_.value_or(demonstration_.state());
+    const bool ended = beforeWaiting_ ? endedBeforeWaiting_ : demonstration_.history().hasEnded();
+    action();
+    if (demonstration_.isWaiting()) {
+        beforeWaiting_ = before;
+        endedBeforeWaiting_ = ended;
+        return;
+    }
+    beforeWaiting_.reset();
+    std::string summary = summarizeStep(demonstration_.program(), before, demonstration_.state());
+    if (!ended && demonstration_.history().hasEnded())
+        if (const std::string score = quizScore(demonstration_.history()); !score.empty())
+            summary += " " + score + ".";
+    if (!summary.empty()) notice_.say(QString::fromStdString(summary));
+}
+
+void Announcer::tellBack(const std::function<void()>& action) {
+    const std::size_t steps = demonstration_.history().steps().size();
+    const bool ended = demonstration_.history().hasEnded();
+    action();
+    if (demonstration_.history().steps().size() == steps &&
+        demonstration_.history().hasEnded() == ended)
+        return;
+    const std::string summary = summarizeBack(demonstration_.program(), demonstration_.nextStep());
+    if (!summary.empty()) notice_.say(QString::fromStdString(summary));
+}
+
+}  // namespace swapdemo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "DemonstrationState.h"
+#include "Notice.h"
+
+namespace swapdemo {
+
+class Demonstration;
+
+// Tells a screen reader what each press and tick did, in one place. The focus stays on the
+// button the learner presses, so the summary of the step is said as a notification.
+class Announcer {
+public:
+    Announcer(QWidget& window, const Demonstration& demonstration);
+
+    // Performs a press, a tick or the learner's answer, then says what it changed, if anything;
+    // at the end of a run in question mode, the score too. A statement that waits for the
+    // learner is told once it completes, whole.
+    void tell(const std::function<void()>& action);
+    // Performs a step back, then says which statement the run is back before.
+    void tellBack(const std::function<void()>& action);
+    // The last thing said.
+    QString lastAnnouncement() const { return notice_.lastSaid(); }
+
+private:
+    const Demonstration& demonstration_;
+    Notice notice_;
+    // What the learner watched before the statement that waits for an answer.
+    std::optional<DemonstrationState> beforeWaiting_;
+    bool endedBeforeWaiting_ = false;
+};
+
+}  // namespace swapdemo

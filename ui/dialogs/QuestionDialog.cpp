@@ -1,0 +1,141 @@
+#include "QuestionDialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Beep.h"
+#include "Fonts.h"
+#include "InputRules.h"
+#include "NumberBox.h"
+#include "ObjectNames.h"
+#include "Pictures.h"
+
+namespace swapdemo {
+
+QuestionDialog::QuestionDialog(QWidget& over, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      over_(over),
+      statement_(new QLabel(this)),
+      question_(new QLabel(this)),
+      box_(new NumberBox(this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)),
+      verdict_(new QLabel(this)),
+      notice_(names::verdictNotice, *this) {
+    setObjectName(names::questionDialog);
+    setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    setFixedSize(410, 186);
+
+    const QFont big = pixelFont(QStringLiteral("Tahoma"), 24);
+    const struct {
+        QWidget* widget;
+        const char* name;
+        QRect geometry;
+    } rows[] = {
+        {statement_, names::questionStatement, {10, 6, 390, 32}},
+        {question_, names::questionText, {10, 42, 390, 30}},
+        {box_, names::answerBox, {10, 80, 300, 37}},
+        {okButton_, names::questionOkButton, {320, 80, 80, 37}},
+        {verdict_, names::verdict, {10, 126, 390, 54}},
+    };
+    for (const auto& row : rows) {
+        row.widget->setObjectName(row.name);
+        row.widget->setGeometry(row.geometry);
+        row.widget->setFont(big);
+    }
+    statement_->setFont(pixelFont(QStringLiteral("Tahoma"), 24, true));
+    verdict_->setWordWrap(true);
+    verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A screen reader names the box by the question.
+    question_->setBuddy(box_);
+    box_->installEventFilter(this);
+    box_->setAcceptDrops(false);
+    box_->setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    okButton_->setIcon(picture("ok"));
+    okButton_->setIconSize(QSize(24, 24));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(box_, okButton_);
+}
+
+void QuestionDialog::ask(const Question& question) {
+    asked_ = question;
+    given_.reset();
+    judged_ = false;
+    const QString statement = QString::fromStdString(question.statement);
+    setWindowTitle(QStringLiteral("Вопрос: ") + statement);
+    statement_->setText(statement);
+    question_->setText(QString::fromStdString(questionText(question.target)));
+    // Set rather than cleared: clearing is an edit that Undo would bring back.
+    box_->setText(QString());
+    box_->setReadOnly(false);
+    verdict_->clear();
+    box_->setFocus();
+    place();
+    open();
+}
+
+// Over the console: centred across it, just below the cells, so that the cells and the listing
+// stay in sight.
+void QuestionDialog::place() {
+    const QRect area(over_.mapToGlobal(QPoint(0, 0)), over_.size());
+    move(area.center().x() - width() / 2, area.top());
+}
+
+void QuestionDialog::judge(std::optional<std::int32_t> given) {
+    judged_ = true;
+    given_ = given;
+    box_->setReadOnly(true);
+    const QString verdict =
+        QString::fromStdString(verdictText({0, asked_.value, given}, asked_.target));
+    verdict_->setText(verdict);
+    notice_.say(verdict);
+    okButton_->setFocus();
+}
+
+void QuestionDialog::finish() {
+    if (!isVisible()) return;
+    QDialog::done(QDialog::Accepted);
+    emit answered(given_);
+}
+
+// OK and Enter: a number is judged; after the verdict, the dialog closes.
+void QuestionDialog::done(int) {
+    if (judged_) {
+        finish();
+        return;
+    }
+    if (box_->text().isEmpty()) {
+        beep();
+        return;
+    }
+    judge(toInt32OrZero(box_->text().toStdString()));
+}
+
+// Escape: "I don't know", then the verdict; after it, Escape closes as OK does.
+void QuestionDialog::reject() {
+    if (judged_)
+        finish();
+    else
+        judge(std::nullopt);
+}
+
+void QuestionDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    reject();
+}
+
+bool QuestionDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        // Escape belongs to the dialog: "I don't know".
+        if (key.key() == Qt::Key_Escape) return false;
+        return box_->refuses(key);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace swapdemo

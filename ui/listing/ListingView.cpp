@@ -1,0 +1,208 @@
+#include "ListingView.h"
+
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+#include "Colors.h"
+#include "Fonts.h"
+#include "ListingModel.h"
+#include "ObjectNames.h"
+
+namespace swapdemo {
+
+namespace {
+
+// The number column and the gap beside it take this much of the listing's width, the gap at
+// least the last of it.
+constexpr int numbersAndGap = 45;
+constexpr int narrowestNumbers = 30;
+constexpr int narrowestGap = 4;
+
+// The first characters of a line, counted as the parser counts them.
+QString firstCharacters(const QString& line, std::int32_t count) {
+    const QList<uint> characters = line.toUcs4();
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                             std::clamp<qsizetype>(count, 0, characters.size()));
+}
+
+// A row: the line's text on white, or on yellow while it is the current line (the only one
+// selected), across the whole width of the column.
+class LineDelegate : public QStyledItemDelegate {
+public:
+    LineDelegate(QSize rowSize, QObject* parent) : QStyledItemDelegate(parent), rowSize_(rowSize) {}
+
+    void setRowSize(QSize size) { rowSize_ = size; }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return rowSize_;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QRect row = option.rect;
+        if (option.widget != nullptr) row.setRight(std::max(row.right(), option.widget->width()));
+        painter->fillRect(row, colors::lineColor(option.state.testFlag(QStyle::State_Selected)));
+        painter->setFont(option.font);
+        painter->setPen(QColor::fromRgb(colors::text));
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+    }
+
+private:
+    QSize rowSize_;
+};
+
+// The lines as a list the learner cannot select in: only the run chooses the current line.
+class LineList : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex&,
+                                                         const QEvent*) const override {
+        return QItemSelectionModel::NoUpdate;
+    }
+};
+
+}  // namespace
+
+// The line numbers, faint on white, right-aligned, beside the rows they number as the list
+// scrolls.
+class ListingView::NumberColumn : public Panel {
+public:
+    NumberColumn(QWidget* parent, const QListView& list, int rowHeight)
+        : Panel(names::numberColumn, parent), list_(list), rowHeight_(rowHeight) {
+        setColor(QColor::fromRgb(colors::white));
+        setChildrenAccessible(false);
+    }
+
+    void setCount(int count) {
+        count_ = count;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        Panel::paintEvent(event);
+        QPainter painter(this);
+        painter.setClipRect(0, 0, width(), list_.viewport()->height());
+        painter.setPen(QColor::fromRgb(colors::lineNumber));
+        const int offset = list_.verticalScrollBar()->value();
+        for (int row = std::max(0, offset / rowHeight_); row < count_; ++row) {
+            const QRect place(0, row * rowHeight_ - offset, width(), rowHeight_);
+            if (place.top() >= height()) break;
+            painter.drawText(place, Qt::AlignRight | Qt::AlignTop, QString::number(row + 1));
+        }
+    }
+
+private:
+    const QListView& list_;
+    const int rowHeight_;
+    int count_ = 0;
+};
+
+ListingView::ListingView(QWidget* parent)
+    : Panel(names::listing, parent), model_(new ListingModel(this)) {
+    setBevel(Bevel::Raised);
+    const QFont font = pixelFont(QStringLiteral("Tahoma"), 24, true);
+    rowHeight_ = QFontMetrics(font).height();
+
+    auto* code = new Panel(names::codeColumn, this);
+    list_ = new LineList(code);
+    list_->setObjectName(names::listingLines);
+    list_->setFont(font);
+    list_->setModel(model_);
+    list_->setItemDelegate(new LineDelegate(QSize(0, rowHeight_), list_));
+    list_->setUniformItemSizes(true);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setAutoScroll(false);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setAccessibleName(QStringLiteral("Программа"));
+    QPalette white = list_->palette();
+    white.setColor(QPalette::Base, QColor::fromRgb(colors::white));
+    list_->setPalette(white);
+    auto* fill = new QHBoxLayout(code);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(list_);
+
+    numbers_ = new NumberColumn(this, *list_, rowHeight_);
+    numbers_->setFont(font);
+    gap_ = new Panel(names::gapColumn, this);
+    for (Panel* white : {gap_, code}) white->setColor(QColor::fromRgb(colors::white));
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, numbers_,
+            qOverload<>(&QWidget::update));
+
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(1, 1, 1, 1);  // inside the bevel
+    columns->setSpacing(0);
+    columns->addWidget(numbers_);
+    columns->addWidget(gap_);
+    columns->addWidget(code, 1);
+    setLines({});
+}
+
+void ListingView::setLines(const std::vector<std::string>& lines) {
+    current_ = 0;
+    model_->setLines(lines);
+    const QFontMetrics metrics(list_->font());
+    int longest = 0;
+    for (const QString& line : model_->lines())
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    static_cast<LineDelegate*>(list_->itemDelegate())->setRowSize(QSize(longest, rowHeight_));
+    // Three-digit line numbers widen the number column into the gap; two digits stand in it as
+    // they always have.
+    const int numberWidth =
+        lines.size() < 100
+            ? narrowestNumbers
+            : std::max(narrowestNumbers, metrics.horizontalAdvance(QString::number(lines.size())));
+    numbers_->setFixedWidth(numberWidth);
+    gap_->setFixedWidth(std::max(narrowestGap, numbersAndGap - numberWidth));
+    numbers_->setCount(int(lines.size()));
+    list_->doItemsLayout();
+    list_->scrollToTop();
+    list_->horizontalScrollBar()->setValue(0);
+}
+
+void ListingView::setCurrentLine(std::int32_t line, std::int32_t column, std::int32_t endColumn) {
+    current_ = line >= 1 && line <= model_->rowCount() ? line : 0;
+    if (current_ == 0) {
+        list_->selectionModel()->clearSelection();
+        return;
+    }
+    list_->selectionModel()->select(model_->index(current_ - 1),
+                                    QItemSelectionModel::ClearAndSelect);
+    bringIntoSight(current_, column, endColumn);
+}
+
+void ListingView::bringIntoSight(std::int32_t line, std::int32_t column, std::int32_t endColumn) {
+    // Down or up only as far as the line and one or two around it need.
+    QScrollBar* vertical = list_->verticalScrollBar();
+    const int view = list_->viewport()->height();
+    const int margin = std::clamp((view - rowHeight_) / 2, 0, 2 * rowHeight_);
+    const int top = (line - 1) * rowHeight_;
+    if (top - margin < vertical->value())
+        vertical->setValue(top - margin);
+    else if (top + rowHeight_ + margin > vertical->value() + view)
+        vertical->setValue(top + rowHeight_ + margin - view);
+
+    // Sideways only for a statement that would end beyond the column's right edge.
+    const QString text = model_->lines()[line - 1];
+    const QFontMetrics metrics(list_->font());
+    const int width = list_->viewport()->width();
+    const int start = metrics.horizontalAdvance(firstCharacters(text, column - 1));
+    const int end =
+        metrics.horizontalAdvance(endColumn > 0 ? firstCharacters(text, endColumn - 1) : text);
+    const int room = 2 * metrics.averageCharWidth();
+    list_->horizontalScrollBar()->setValue(
+        end <= width ? 0 : std::min(start - room, end - width + room));
+}
+
+}  // namespace swapdemo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Panel.h"
+
+class QListView;
+
+namespace swapdemo {
+
+class ListingModel;
+
+// The listing: a white number column, a white gap and the code column, one row per program line,
+// every row one text line high whatever the program's length, line 1 at the top, and at most one
+// current line. The current line is kept in sight with a line or two around it; a line longer
+// than the column scrolls sideways, and the listing scrolls sideways by itself to show a current
+// statement beyond the column's right edge. A screen reader reads it as a list of numbered lines,
+// the current one selected.
+class ListingView : public Panel {
+    Q_OBJECT
+
+public:
+    explicit ListingView(QWidget* parent);
+
+    // The rows for a program's lines, none of them current, scrolled to the top.
+    void setLines(const std::vector<std::string>& lines);
+    // Line n current, from 1, 0 for none; column and endColumn: where on it the statement under
+    // way stands, in characters from 1, its first and the one after its end (0: the line's end).
+    void setCurrentLine(std::int32_t line, std::int32_t column = 0, std::int32_t endColumn = 0);
+    std::int32_t currentLine() const { return current_; }
+
+    QListView* lines() const { return list_; }
+    const ListingModel& model() const { return *model_; }
+    // One row's height, the same for every program.
+    int rowHeight() const { return rowHeight_; }
+
+private:
+    class NumberColumn;
+
+    void bringIntoSight(std::int32_t line, std::int32_t column, std::int32_t endColumn);
+
+    ListingModel* model_;
+    NumberColumn* numbers_;
+    Panel* gap_;
+    QListView* list_;
+    int rowHeight_;
+    std::int32_t current_ = 0;
+};
+
+}  // namespace swapdemo

@@ -1,0 +1,149 @@
+#include "ProgramSource.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "Demonstration.h"
+#include "Lessons.h"
+#include "LoadProgramFile.h"
+#include "ProgramChooser.h"
+#include "RefusalBox.h"
+
+namespace swapdemo {
+
+namespace {
+
+// The lessons as files, installed beside the program on Windows and in its data folder
+// elsewhere; in a build tree, the source's.
+QString examplesFolder() {
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString& candidate : {program + QStringLiteral("/examples"),
+                                     program + QStringLiteral("/../share/swapdemo/examples"),
+                                     QStringLiteral(SWAPDEMO_SOURCE_EXAMPLES)})
+        if (QFileInfo(candidate).isDir()) return QDir::cleanPath(candidate);
+    return QDir::homePath();
+}
+
+}  // namespace
+
+ProgramSource::ProgramSource(Demonstration& demonstration, ProgramChooser& chooser, QWidget& window)
+    : demonstration_(demonstration), chooser_(chooser), window_(window) {
+    chooser_.setRecentFiles(recent_.paths());
+    chooser_.setBeforePopup([this] { showRecentFiles(); });
+    connect(&chooser_, &QComboBox::activated, this, &ProgramSource::choose);
+}
+
+ProgramSource::~ProgramSource() = default;
+
+bool ProgramSource::open(const QString& path) {
+    if (!demonstration_.isIdle()) return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QByteArray bytes;
+    std::variant<Program, FileRefusal> loaded = loadProgramFile(absolute, bytes);
+    if (auto* refusal = std::get_if<FileRefusal>(&loaded)) {
+        refuse(absolute, *refusal, false);
+        showCurrent();
+        return false;
+    }
+    demonstration_.setProgram(std::move(std::get<Program>(loaded)));
+    recent_.remember(absolute);
+    chooser_.setRecentFiles(recent_.paths());
+    follow(absolute, bytes);
+    showCurrent();
+    return true;
+}
+
+void ProgramSource::refuse(const QString& path, const FileRefusal& refusal, bool saved) {
+    const std::string line = compilerMessage(QDir::toNativeSeparators(path).toStdString(), refusal);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    // A file named on the command line is told over the window, not before it.
+    if (!window_.isVisible()) window_.show();
+    if (box_ == nullptr) box_ = new RefusalBox(&window_);
+    box_->tell(QFileInfo(path).fileName(), refusal, saved);
+}
+
+void ProgramSource::askForFile() {
+    if (!demonstration_.isIdle()) return;
+    const QString path = QFileDialog::getOpenFileName(
+        &window_, QStringLiteral("Открыть программу"), startFolder(),
+        QStringLiteral("Программы на Паскале (*.pas *.pp *.txt);;Все файлы (*)"));
+    if (path.isEmpty() || !open(path)) showCurrent();
+}
+
+QString ProgramSource::startFolder() const {
+    const QStringList recent = recent_.paths();
+    if (!recent.isEmpty() && QFileInfo(recent.front()).dir().exists())
+        return QFileInfo(recent.front()).absolutePath();
+    return examplesFolder();
+}
+
+void ProgramSource::choose(int index) {
+    if (const std::optional<std::size_t> lesson = chooser_.lessonAt(index)) {
+        if (demonstration_.setProgram(lessonProgram(*lesson))) {
+            lesson_ = *lesson;
+            follow({}, {});
+        }
+        showCurrent();
+        return;
+    }
+    const QString path = chooser_.fileAt(index);
+    if (path.isEmpty()) {
+        askForFile();
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        recent_.forget(path);
+        chooser_.setRecentFiles(recent_.paths());
+        refuse(path, {0, 0, "файл не найден: его нет больше на месте, он убран из списка", {}},
+               false);
+        showCurrent();
+        return;
+    }
+    open(path);
+}
+
+void ProgramSource::showRecentFiles() {
+    if (recent_.forgetMissing()) chooser_.setRecentFiles(recent_.paths());
+}
+
+void ProgramSource::follow(const QString& path, const QByteArray& bytes) {
+    follower_.follow(path);
+    followedBytes_ = bytes;
+    pending_ = false;
+}
+
+void ProgramSource::runStateChanged() {
+    if (pending_ && demonstration_.isIdle()) checkFollowed();
+}
+
+void ProgramSource::checkFollowed() {
+    const QString followed = follower_.path();
+    if (followed.isEmpty()) return;
+    if (!demonstration_.isIdle()) {
+        pending_ = true;
+        return;
+    }
+    pending_ = false;
+    QByteArray bytes;
+    std::variant<Program, FileRefusal> loaded = loadProgramFile(followed, bytes);
+    if (bytes == followedBytes_) return;
+    followedBytes_ = bytes;
+    if (auto* program = std::get_if<Program>(&loaded))
+        demonstration_.setProgram(std::move(*program));
+    else
+        refuse(followed, std::get<FileRefusal>(loaded), true);
+}
+
+void ProgramSource::showCurrent() {
+    if (follower_.path().isEmpty())
+        chooser_.showLesson(lesson_);
+    else
+        chooser_.showFile(follower_.path());
+}
+
+}  // namespace swapdemo

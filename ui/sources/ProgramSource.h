@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+
+#include "FileFollower.h"
+#include "ProgramFile.h"
+#include "RecentFiles.h"
+
+class QWidget;
+
+namespace swapdemo {
+
+class Demonstration;
+class ProgramChooser;
+class RefusalBox;
+
+// Where the program shown comes from, while no run is under way: the lessons we ship, or a
+// teacher's file, opened from the list (a recent file, or its last entry's file dialog), by path
+// (the command line, a drop, Ctrl+O's dialog). While a file's program is shown, the file is
+// followed: a saved version is shown at once when no run is under way, else when the run ends; a
+// version with a fault is told once, and the last good one stays.
+class ProgramSource : public QObject {
+    Q_OBJECT
+
+public:
+    ProgramSource(Demonstration& demonstration, ProgramChooser& chooser, QWidget& window);
+    ~ProgramSource() override;
+
+    // Opens a file's program; a file that cannot be shown is told in a box and on standard error,
+    // and the program shown stays. False when it was not opened.
+    bool open(const QString& path);
+    // The file dialog, while no run is under way.
+    void askForFile();
+    // A run began or ended: a version saved during the run is shown once it has ended.
+    void runStateChanged();
+    // The file dialog's starting folder: the last file's, else the examples'.
+    QString startFolder() const;
+    // The followed file's path; empty while a lesson is shown.
+    QString followedFile() const { return follower_.path(); }
+
+private:
+    void choose(int index);
+    void refuse(const QString& path, const FileRefusal& refusal, bool saved);
+    // The recent files into the list, the gone ones left out.
+    void showRecentFiles();
+    void follow(const QString& path, const QByteArray& bytes);
+    // The followed file was saved: its new version is shown when no run is under way.
+    void checkFollowed();
+    void showCurrent();
+
+    Demonstration& demonstration_;
+    ProgramChooser& chooser_;
+    QWidget& window_;
+    RecentFiles recent_;
+    RefusalBox* box_ = nullptr;
+    FileFollower follower_{[this] { checkFollowed(); }};
+    std::size_t lesson_ = 0;    // the lesson shown while no file is followed
+    QByteArray followedBytes_;  // the followed file's version last read, good or not
+    bool pending_ = false;      // a good version saved during a run waits for its end
+};
+
+}  // namespace swapdemo

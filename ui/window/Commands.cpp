@@ -1,0 +1,142 @@
+#include "Commands.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QWidget>
+
+#include "ObjectNames.h"
+
+namespace swapdemo {
+
+namespace {
+
+// Every command with what it does and its keys: the window's one table of keys. A button's own
+// keys, Space and Enter, come with the button.
+struct Row {
+    Command command;
+    const char* text;
+    QList<QKeySequence> keys;
+    bool ofTable = false;  // the trace table's window's, not the main window's
+};
+
+const std::array<Row, commandCount>& table() {
+    static const std::array<Row, commandCount> rows{{
+        {Command::Start, "Начать выполнение по шагам", {Qt::Key_PageDown}},
+        {Command::Next, "Выполнить следующий оператор", {Qt::Key_PageDown}},
+        {Command::Stop, "Прервать выполнение программы", {}},
+        {Command::Auto, "Выполнять программу самостоятельно, в выбранном темпе", {}},
+        {Command::Pause, "Приостановить или продолжить самостоятельное выполнение", {}},
+        {Command::Back, "Вернуться на оператор назад", {Qt::Key_PageUp, Qt::Key_Backspace}},
+        {Command::Table,
+         "Показать или скрыть таблицу трассировки",
+         {QKeySequence(Qt::ControlModifier | Qt::Key_T)}},
+        {Command::ToTable, "в таблицу и обратно", {Qt::Key_F6}},
+        {Command::CloseTable, "закрыть таблицу", {Qt::Key_Escape}, true},
+        {Command::Quiz, "Спрашивать перед каждым присваиванием, что будет записано", {}},
+        {Command::ZoomIn,
+         "крупнее",
+         {QKeySequence::ZoomIn, QKeySequence(Qt::ControlModifier | Qt::Key_Equal)}},
+        {Command::ZoomOut, "мельче", {QKeySequence::ZoomOut}},
+        {Command::ZoomHome, "100 %", {QKeySequence(Qt::ControlModifier | Qt::Key_0)}},
+        {Command::FullScreen, "во весь экран и обратно", {Qt::Key_F11}},
+        {Command::LeaveFullScreen, "из полноэкранного режима", {Qt::Key_Escape}},
+        {Command::OpenFile, "открывает файл", {QKeySequence::Open}},
+        {Command::Faster, "быстрее", {QKeySequence(Qt::ControlModifier | Qt::Key_Up)}},
+        {Command::Slower, "медленнее", {QKeySequence(Qt::ControlModifier | Qt::Key_Down)}},
+    }};
+    return rows;
+}
+
+// A key as its caption reads.
+QString keyName(const QKeySequence& key) {
+    QString name = key.toString(QKeySequence::PortableText);
+    name.replace(QStringLiteral("PgDown"), QStringLiteral("Page Down"));
+    name.replace(QStringLiteral("PgUp"), QStringLiteral("Page Up"));
+    name.replace(QStringLiteral("Esc"), QStringLiteral("Escape"));
+    return name;
+}
+
+// "a", "a или b", "a, b или c".
+QString listed(const QStringList& names) {
+    if (names.size() < 2) return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" или ") +
+           names.back();
+}
+
+QStringList keyNames(const QList<QKeySequence>& keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys) names << keyName(key);
+    return names;
+}
+
+}  // namespace
+
+Commands::Commands(QWidget& window) : QObject(&window) {
+    for (const Row& row : table()) {
+        auto* action = new QAction(QString::fromUtf8(row.text), &window);
+        action->setShortcuts(row.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        // A key held down steps once, as a click does.
+        action->setAutoRepeat(false);
+        if (!row.ofTable) window.addAction(action);
+        actions_[std::size_t(row.command)] = action;
+    }
+}
+
+Command commandOf(Button button) {
+    switch (button) {
+        case Button::Start:
+            return Command::Start;
+        case Button::Next:
+            return Command::Next;
+        case Button::Stop:
+            return Command::Stop;
+        case Button::Auto:
+            return Command::Auto;
+        case Button::Pause:
+            return Command::Pause;
+        case Button::Back:
+            return Command::Back;
+        case Button::Quiz:
+            break;
+    }
+    return Command::Quiz;
+}
+
+void Commands::setEnabled(Command command, bool enabled) { action(command)->setEnabled(enabled); }
+
+void Commands::onTriggered(Command command, const std::function<void()>& what) {
+    connect(action(command), &QAction::triggered, this, [what] { what(); });
+}
+
+void Commands::bind(QPushButton* button, Command command, std::function<bool()> isDown) {
+    QAction* bound = action(command);
+    button->setToolTip(toolTip(command, true));
+    button->setEnabled(bound->isEnabled());
+    connect(bound, &QAction::changed, button,
+            [button, bound] { button->setEnabled(bound->isEnabled()); });
+    if (!isDown) {
+        connect(button, &QPushButton::clicked, bound, &QAction::trigger);
+        return;
+    }
+    // A button that stays down is toggled, not clicked, by a screen reader's toggle action: any
+    // change the window does not already show triggers the command.
+    button->setCheckable(true);
+    connect(button, &QPushButton::toggled, bound, [bound, isDown = std::move(isDown)](bool down) {
+        if (down != isDown()) bound->trigger();
+    });
+}
+
+void Commands::addTo(QWidget& window, Command command) const { window.addAction(action(command)); }
+
+QString Commands::keys(Command command) const {
+    return listed(keyNames(action(command)->shortcuts()));
+}
+
+QString Commands::toolTip(Command command, bool onButton) const {
+    QStringList names = keyNames(action(command)->shortcuts());
+    if (onButton) names = QStringList{QStringLiteral("Пробел"), QStringLiteral("Enter")} + names;
+    return action(command)->text() + QStringLiteral(" — ") + listed(names);
+}
+
+}  // namespace swapdemo
