@@ -21,6 +21,7 @@
 #include "Application.h"
 #include "Lessons.h"
 #include "ProgramSource.h"
+#include "RecentFiles.h"
 #include "RefusalBox.h"
 #include "WindowChecks.h"
 
@@ -277,6 +278,44 @@ private slots:
         QTRY_COMPARE(variables(), (std::vector<std::string>{"a", "b", "p"}));
         QCOMPARE(refusals.told, 1);
         verifyMirror(*window);
+    }
+
+    // The list names a recent file by its name, and where two share a name, by as much of their
+    // folders as tells them apart.
+    void recentEntryNames_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("different names")
+            << QStringList{"/a/x.pas", "/b/y.pas"} << QStringList{"x.pas", "y.pas"};
+        QTest::newRow("three of a name")
+            << QStringList{"/home/t/7a/overflow.pas", "/home/t/7b/overflow.pas",
+                           "/tmp/overflow.pas", "/home/t/7a/sum.pas"}
+            << QStringList{"overflow.pas (7a)", "overflow.pas (7b)", "overflow.pas (tmp)",
+                           "sum.pas"};
+        QTest::newRow("the same last folder")
+            << QStringList{"/a/lessons/x.pas", "/b/lessons/x.pas"}
+            << QStringList{"x.pas (a/lessons)", "x.pas (b/lessons)"};
+        QTest::newRow("one at the root")
+            << QStringList{"/x.pas", "/a/x.pas"} << QStringList{"x.pas", "x.pas (a)"};
+    }
+    void recentEntryNames() {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, entries);
+        QStringList native;
+        for (const QString& entry : entries) native << QDir::toNativeSeparators(entry);
+        QCOMPARE(RecentFiles::entryNames(paths), native);
+    }
+
+    // A recent file gone since leaves the list as the list opens.
+    void goneFilesLeaveTheList() {
+        QVERIFY(window->programSource().open(write("a.pas", sum)));
+        QVERIFY(window->programSource().open(write("b.pas", sum)));
+        QCOMPARE(chooser->count(), int(lessonCount) + 3);
+        QVERIFY(QFile::remove(folder.filePath("a.pas")));
+        chooser->showPopup();
+        QCOMPARE(chooser->count(), int(lessonCount) + 2);
+        QCOMPARE(chooser->itemText(int(lessonCount)), QString("b.pas"));
+        chooser->hidePopup();
     }
 
     // The five most recent files, remembered across starts; one gone since is refused when

@@ -7,13 +7,17 @@
 #include <qpa/qplatformwindow.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -24,6 +28,7 @@
 #include "Application.h"
 #include "Beep.h"
 #include "InputDialog.h"
+#include "ProgramSource.h"
 #include "TraceWindow.h"
 #include "WindowChecks.h"
 #include "Zoom.h"
@@ -325,6 +330,44 @@ private slots:
         QCOMPARE(nativeFrame(*window), back);
     }
 
+    // Programs far longer than the listing, at home and at the largest zoom: every row as tall as
+    // the swap's, and at every step the current line in sight with the rows around it, and the
+    // statement under way whole, the listing scrolled sideways to it where it stands beyond the
+    // right edge.
+    void longProgramsInSight_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("atLargest");
+        for (const int lines : {40, 200})
+            for (const bool atLargest : {false, true})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 lines%2").arg(lines).arg(atLargest ? ", largest zoom" : "")))
+                    << lines << atLargest;
+    }
+    void longProgramsInSight() {
+        QFETCH(int, lines);
+        QFETCH(bool, atLargest);
+        auto* view = find<QListView>(*window, names::listingLines);
+        const int swapRow = view->visualRect(view->model()->index(0, 0)).height();
+        if (atLargest) window->projector().zoomTo(largest);
+        settle();
+        QVERIFY(window->programSource().open(longProgram(lines)));
+        QCOMPARE(view->model()->rowCount(), lines);
+        for (int row = 0; row < lines; ++row)
+            QCOMPARE(view->visualRect(view->model()->index(row, 0)).height(), swapRow);
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        int steps = 0, sideways = 0;
+        QVERIFY(testkit::press(*window, Button::Start));
+        while (!window->demonstration().isIdle()) {
+            verifyCurrentInSight(*window);
+            if (QTest::currentTestFailed()) return;
+            sideways += view->horizontalScrollBar()->value() > 0 ? 1 : 0;
+            QVERIFY(testkit::press(*window, Button::Next));
+            ++steps;
+        }
+        QCOMPARE(steps, lines - 3);
+        QCOMPARE(sideways, 1);  // the second statement of the long line only
+    }
+
     // A laptop and a projector side by side as one desktop: moved onto the projector, the window
     // takes the projector's own desktop scale, zooms there and stays there; the laptop's screen
     // goes back to its own scale.
@@ -403,10 +446,9 @@ private slots:
                 send(step);
                 continue;
             }
-            testkit::button(*window, step == "Start"  ? Button::Start
-                                     : step == "Auto" ? Button::Auto
-                                                      : Button::Pause)
-                ->click();
+            QVERIFY(testkit::press(*window, step == "Start"  ? Button::Start
+                                            : step == "Auto" ? Button::Auto
+                                                             : Button::Pause));
         }
         if (!before.contains("PageUp")) send("PageDown");
         QCOMPARE(int(window->demonstration().nextStep()), nextStep);
@@ -499,8 +541,22 @@ private:
         settle();
     }
 
-    // Under a window manager, lets it answer what the window asked for.
-    static void settle() {
+    // A program of that many lines: assignments one a line, and near its end a line whose second
+    // statement lies beyond the listing's right edge.
+    QString longProgram(int lines) {
+        QByteArray text = "program long;\nvar a: integer;\nbegin\n  a := 0;\n";
+        for (int line = 4; line < lines - 3; ++line) text += "  a := a + 1;\n";
+        text += "  writeln('Строка длиннее колонки листинга, намного длиннее'); a := a + 1;\n";
+        text += "  writeln(a);\nend.\n";
+        QFile file(folder.filePath(QStringLiteral("long%1.pas").arg(lines)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return {};
+        return file.fileName();
+    }
+
+    // A dialog the key opened answered; under a window manager, lets it answer what the window
+    // asked for.
+    void settle() {
+        QVERIFY(testkit::settle(*window));
         if (QGuiApplication::platformName() != "offscreen") QTest::qWait(150);
     }
 
@@ -519,6 +575,7 @@ private:
     }
 
     double desktop = 1;
+    QTemporaryDir folder;
     int home = 100;
     int largest = 100;
     std::unique_ptr<MainWindow> window;

@@ -108,6 +108,8 @@ private slots:
             } else {
                 QTest::mouseClick(enabled[size_t(pick(int(enabled.size())))], Qt::LeftButton);
             }
+            // A read's dialog answered before the next event.
+            QVERIFY2(testkit::settle(*window), where);
             QVERIFY2(!QTest::currentTestFailed(), where);
 
             verifyMirror(*window);

@@ -37,6 +37,46 @@ inline int shownCurrentLine(const swapdemo::MainWindow& window) {
     return selected.isEmpty() ? 0 : selected.front().row() + 1;
 }
 
+// The current line whole in the listing's sight, with the rows around it where there are any,
+// and the statement under way on it whole, scrolled sideways to where it stands (its beginning,
+// where it is wider than the sight).
+inline void verifyCurrentInSight(const swapdemo::MainWindow& window) {
+    using namespace swapdemo;
+    auto* view = testkit::find<QListView>(window, names::listingLines);
+    const DemonstrationState& state = window.demonstration().state();
+    if (state.highlightedLine() == 0) return;
+    const int row = state.highlightedLine() - 1;
+    const QRect sight = view->viewport()->rect();
+    const int rows = view->model()->rowCount();
+    for (const int near : {row - 1, row, row + 1}) {
+        if (near < 0 || near >= rows) continue;
+        const QRect place = view->visualRect(view->model()->index(near, 0));
+        QVERIFY2(place.top() >= sight.top() && place.bottom() <= sight.bottom(),
+                 qPrintable(
+                     QStringLiteral("row %1 out of sight at line %2").arg(near + 1).arg(row + 1)));
+    }
+    const Statement& statement =
+        window.demonstration().program().statements.at(*state.currentStatement());
+    const QString line = view->model()->index(row, 0).data().toString();
+    const QFontMetrics metrics(view->font());
+    const int left = view->visualRect(view->model()->index(row, 0)).left();
+    const auto at = [&](std::int32_t column) {
+        return left + metrics.horizontalAdvance(
+                          column > 0 ? QString::fromUcs4(reinterpret_cast<const char32_t*>(
+                                                             line.toUcs4().constData()),
+                                                         column - 1)
+                                     : line);
+    };
+    const bool fits = at(statement.endColumn) - at(statement.column) <= sight.width();
+    QVERIFY2(at(statement.column) >= 0 && (fits ? at(statement.endColumn) <= sight.right() + 1
+                                                : at(statement.column) < sight.width() / 2),
+             qPrintable(QStringLiteral("line %1: the statement from %2 to %3 px, the sight %4 px")
+                            .arg(row + 1)
+                            .arg(at(statement.column))
+                            .arg(at(statement.endColumn))
+                            .arg(sight.width())));
+}
+
 // Every widget shows exactly what the core's state says.
 inline void verifyMirror(const swapdemo::MainWindow& window) {
     using namespace swapdemo;

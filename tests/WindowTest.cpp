@@ -20,6 +20,7 @@
 
 #include "Application.h"
 #include "Colors.h"
+#include "ElidedLabel.h"
 #include "InputDialog.h"
 #include "Lessons.h"
 #include "WindowChecks.h"
@@ -637,6 +638,10 @@ private slots:
         QCOMPARE(chooser->currentIndex(), index);
         const Program& program = window->demonstration().program();
         QCOMPARE(QString::fromStdString(program.description), description);
+        // The title names the program shown: the swap's own title, the others by their name.
+        QCOMPARE(window->windowTitle(),
+                 "Линейный алгоритм. " +
+                     (index == 0 ? QString("Перемена местами двух значений.") : description + "."));
 
         QStringList listing{"program lab;",
                             "var ",
@@ -781,6 +786,64 @@ private slots:
         QCOMPARE(pace->currentText(), QString("0,5 с"));
         QCOMPARE(window->demonstration().pace(), 500);
         QVERIFY(testkit::press(*window, Button::Stop));
+    }
+
+    // No control lies under a sibling: in every strip and panel, the widget under the centre of
+    // each control is that control. A click anywhere on the pace opens its list.
+    void nothingUnderASibling() {
+        QList<QWidget*> parents{find<QWidget>(*window, names::demonstrationPage)};
+        for (const char* name : {names::taskStrip, names::buttonStrip, names::listing,
+                                 names::memoryAndConsole, names::consoleArea})
+            parents << find<QWidget>(*window, name);
+        int controls = 0;
+        for (QWidget* parent : parents)
+            for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isVisible()) continue;
+                QWidget* under = parent->childAt(child->geometry().center());
+                QVERIFY2(under == child || child->isAncestorOf(under),
+                         qPrintable(child->objectName() + " lies under " +
+                                    (under != nullptr ? under->objectName() : QString("nothing"))));
+                ++controls;
+            }
+        QVERIFY(controls >= 20);
+
+        auto* pace = find<QComboBox>(*window, names::paceChooser);
+        for (const QPoint at : {pace->rect().center(), QPoint(3, pace->height() / 2),
+                                QPoint(pace->width() - 6, pace->height() / 2)}) {
+            QWidget* under = window->childAt(pace->mapTo(window.get(), at));
+            QCOMPARE(under, pace);
+            QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, at);
+            QTRY_VERIFY(pace->view() != nullptr && pace->view()->isVisible());
+            pace->hidePopup();
+        }
+    }
+
+    // A task longer than its room ends in "…" and shows whole in its tooltip and to a screen
+    // reader; the commands' keys make the tooltips.
+    void longTaskAndToolTips() {
+        auto* task = find<ElidedLabel>(*window, names::taskLabel);
+        QVERIFY(!task->isElided());
+        QVERIFY(task->toolTip().isEmpty());
+        const QString longTask = "Задание: " + QString("очень длинное задание ").repeated(6);
+        task->setText(longTask);
+        QVERIFY(task->isElided());
+        QCOMPARE(task->toolTip(), longTask);
+        QCOMPARE(QAccessible::queryAccessibleInterface(task)->text(QAccessible::Name), longTask);
+
+        QCOMPARE(testkit::button(*window, Button::Back)->toolTip(),
+                 QString("Вернуться на оператор назад — Пробел, Enter, Page Up или Backspace"));
+        QCOMPARE(testkit::button(*window, Button::Auto)->toolTip(),
+                 QString("Выполнять программу самостоятельно, в выбранном темпе — Пробел или "
+                         "Enter"));
+        QCOMPARE(find<QPushButton>(*window, names::tableButton)->toolTip(),
+                 QString("Показать или скрыть таблицу трассировки — Пробел, Enter или Ctrl+T; "
+                         "F6: в таблицу и обратно"));
+        QCOMPARE(find<QComboBox>(*window, names::paceChooser)->toolTip(),
+                 QString("Темп автоматического выполнения: время между операторами — Ctrl+Down "
+                         "медленнее, Ctrl+Up быстрее"));
+        QCOMPARE(find<QComboBox>(*window, names::programChooser)->toolTip(),
+                 QString("Какую программу показать — до начала выполнения; Ctrl+O открывает "
+                         "файл"));
     }
 
     void closingMidRunEndsQuietly() {

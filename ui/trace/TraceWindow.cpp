@@ -45,7 +45,6 @@ void TraceWindow::build() {
     tableWindow_->setWindowTitle(QStringLiteral("Таблица трассировки"));
     // The demonstration keeps the keyboard: the presenter's keys go on stepping.
     tableWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
-    tableWindow_->addActions({commands_.toggle, commands_.switchKeyboard, commands_.close});
     table_ = new TraceTable(demonstration_, tableWindow_);
     auto* fill = new QVBoxLayout(tableWindow_);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -54,6 +53,7 @@ void TraceWindow::build() {
     window_.installEventFilter(this);
     console_.installEventFilter(this);
     connect(&projector_, &Projector::changed, this, [this] { placeSoon(); });
+    emit windowBuilt(*tableWindow_);
 }
 
 void TraceWindow::setOpen(bool open) {

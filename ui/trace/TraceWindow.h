@@ -50,6 +50,8 @@ public:
 
 signals:
     void openChanged(bool open);
+    // The table's window is built: its keys are the table's commands.
+    void windowBuilt(QWidget& tableWindow);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

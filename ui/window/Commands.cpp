@@ -1,6 +1,8 @@
 #include "Commands.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -69,18 +71,54 @@ QStringList keyNames(const QList<QKeySequence>& keys) {
     return names;
 }
 
+// The key an event carries, as a key sequence: with its modifiers, and without Shift, which
+// some keyboards need for "+".
+QList<QKeySequence> sequencesOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const auto key = Qt::Key(event.key());
+    return {QKeySequence(QKeyCombination(modifiers, key)),
+            QKeySequence(QKeyCombination(modifiers & ~Qt::ShiftModifier, key))};
+}
+
 }  // namespace
 
 Commands::Commands(QWidget& window) : QObject(&window) {
+    QList<Command> main;
     for (const Row& row : table()) {
-        auto* action = new QAction(QString::fromUtf8(row.text), &window);
+        // Added to no widget: Qt's shortcut map leaves the keys to the filter.
+        auto* action = new QAction(QString::fromUtf8(row.text), this);
         action->setShortcuts(row.keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        // A key held down steps once, as a click does.
-        action->setAutoRepeat(false);
-        if (!row.ofTable) window.addAction(action);
         actions_[std::size_t(row.command)] = action;
+        if (!row.ofTable) main << row.command;
     }
+    serve(window, main);
+    qApp->installEventFilter(this);
+}
+
+void Commands::serve(QWidget& window, const QList<Command>& commands) {
+    served_[&window] = commands;
+    connect(&window, &QObject::destroyed, this,
+            [this, served = &window] { served_.remove(served); });
+}
+
+bool Commands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto found = served_.constFind(static_cast<QWidget*>(watched)->window());
+    if (found == served_.constEnd()) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    // A key held down steps once, as a click does.
+    if (key.isAutoRepeat()) return false;
+    const QList<QKeySequence> pressed = sequencesOf(key);
+    for (const Command command : *found) {
+        QAction* served = action(command);
+        for (const QKeySequence& shortcut : served->shortcuts()) {
+            if (!pressed.contains(shortcut)) continue;
+            if (!served->isEnabled()) break;
+            served->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 Command commandOf(Button button) {
@@ -126,8 +164,6 @@ void Commands::bind(QPushButton* button, Command command, std::function<bool()> 
         if (down != isDown()) bound->trigger();
     });
 }
-
-void Commands::addTo(QWidget& window, Command command) const { window.addAction(action(command)); }
 
 QString Commands::keys(Command command) const {
     return listed(keyNames(action(command)->shortcuts()));

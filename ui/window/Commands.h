@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -44,11 +46,18 @@ Command commandOf(Button button);
 // The commands as actions, each with its keys from one table, in force wherever the focus is in
 // the window (the trace table's own in its window). A button bound to a command triggers it,
 // follows its enabled flag and says in its tooltip what it does, then its keys.
+//
+// The keys reach the actions through one filter over the windows they serve, before any widget
+// there takes them, and not through Qt's shortcut map: the map takes a key before the
+// accessibility bridge sees it, and a screen reader would not hear the keys the learner presses.
 class Commands : public QObject {
     Q_OBJECT
 
 public:
+    // Serves the window with every command but the trace table's own.
     explicit Commands(QWidget& window);
+    // Serves another window of the program with some of the commands.
+    void serve(QWidget& window, const QList<Command>& commands);
 
     QAction* action(Command command) const { return actions_[std::size_t(command)]; }
     void setEnabled(Command command, bool enabled);
@@ -57,17 +66,19 @@ public:
     // The button triggers the command: a click, or a screen reader's toggle of a button that
     // stays down (isDown: whether it is down now, so that only a change triggers).
     void bind(QPushButton* button, Command command, std::function<bool()> isDown = {});
-    // Also in force in another window of the program.
-    void addTo(QWidget& window, Command command) const;
-
     // The command's keys as a learner reads them: "Page Up или Backspace".
     QString keys(Command command) const;
     // What the command does, then its keys: "Вернуться на оператор назад — Пробел, Enter, Page Up
     // или Backspace" for a button, whose own keys come first.
     QString toolTip(Command command, bool onButton) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::array<QAction*, commandCount> actions_{};
+    // The commands each window served takes keys for.
+    QHash<const QWidget*, QList<Command>> served_;
 };
 
 }  // namespace swapdemo

@@ -149,7 +149,13 @@ void MainWindow::connectCommands() {
     for (const Button button : allButtons)
         commands.onTriggered(commandOf(button), [this, button] { press(button); });
     commands.bind(buttons_->tableButton(), Command::Table, [this] { return trace_->isOpen(); });
+    buttons_->tableButton()->setToolTip(buttons_->tableButton()->toolTip() + QStringLiteral("; ") +
+                                        commands.keys(Command::ToTable) + QStringLiteral(": ") +
+                                        commands.action(Command::ToTable)->text());
     connect(trace_, &TraceWindow::openChanged, buttons_->tableButton(), &QPushButton::setChecked);
+    connect(trace_, &TraceWindow::windowBuilt, this, [this](QWidget& table) {
+        commands_->serve(table, {Command::Table, Command::ToTable, Command::CloseTable});
+    });
     trace_->takeCommands({commands.action(Command::Table), commands.action(Command::ToTable),
                           commands.action(Command::CloseTable)});
     projector_->takeCommands({commands.action(Command::ZoomIn), commands.action(Command::ZoomOut),
