@@ -131,6 +131,7 @@ void stepLatency(MainWindow& window, int runs, const char* table) {
             button->click();
             QCoreApplication::sendPostedEvents();  // the repaint the click asked for
             QCoreApplication::processEvents();
+            testkit::settle(window);  // the read's dialog answered
             latency[statement].push_back(nowMs() - before);
             paints[statement] += counter.paints - paintsBefore;
         } while (window.demonstration().nextStep() != 0);

@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
             });
         });
     }
-    testkit::button(*window, Button::Start)->click();
+    testkit::press(*window, Button::Start);
     // In question mode, as far as the first assignment, asked and shot.
     const auto assignments = [&] {
         int count = 0;
@@ -77,16 +77,19 @@ int main(int argc, char* argv[]) {
         return count;
     };
     while (assignments() < (quiz ? 1 : 2) && !window->demonstration().isIdle())
-        testkit::button(*window, Button::Next)->click();
+        testkit::press(*window, Button::Next);
     if (quiz) return quizResult;
     QTimer::singleShot(300, [&] {
         // With the table, the screen around the window and the table's own window.
-        const QRect around = window->frameGeometry().united(
-            testkit::find<QWidget>(*window, names::traceWindow)->frameGeometry());
-        const bool saved = (table ? QGuiApplication::primaryScreen()->grabWindow(
-                                        0, around.x(), around.y(), around.width(), around.height())
-                                  : window->grab())
-                               .save(QString::fromLocal8Bit(argv[1]));
+        const auto around = [&] {
+            return window->frameGeometry().united(
+                testkit::find<QWidget>(*window, names::traceWindow)->frameGeometry());
+        };
+        const bool saved =
+            (table ? QGuiApplication::primaryScreen()->grabWindow(
+                         0, around().x(), around().y(), around().width(), around().height())
+                   : window->grab())
+                .save(QString::fromLocal8Bit(argv[1]));
         QApplication::exit(saved ? 0 : 1);
     });
     return QApplication::exec();

@@ -45,13 +45,14 @@ check "only Windows' own DLLs" bash -c "! x86_64-w64-mingw32-objdump -p '$exe' |
 echo "-- the window"
 wineboot --init >/dev/null 2>&1
 # Starts the program, with the arguments given, and waits up to a minute for its window, into
-# $window.
+# $window: the one whose title names the program shown, the swap's at start-up.
 startProgram() {
+    title=${TITLE:-Линейный алгоритм. Перемена местами двух значений.}
     wine "$exe" "$@" >/dev/null 2>&1 &
     disown
     window=
     for _ in $(seq 1 120); do
-        window=$(xdotool search --name "Линейный алгоритм. Перемена местами двух значений." 2>/dev/null | head -1) || true
+        window=$(xdotool search --name "$title" 2>/dev/null | head -1) || true
         [ -n "$window" ] && break
         sleep 0.5
     done
@@ -59,7 +60,7 @@ startProgram() {
     # stays is the one to drive.
     if [ -n "$window" ]; then
         sleep 1
-        window=$(xdotool search --name "Линейный алгоритм. Перемена местами двух значений." 2>/dev/null | tail -1) || true
+        window=$(xdotool search --name "$title" 2>/dev/null | tail -1) || true
     fi
 }
 startProgram
@@ -196,8 +197,9 @@ check "the next statements follow at about one second each" \
 wineserver -k 2>/dev/null || true
 
 echo "-- an example lesson, opened from the command line"
-startProgram "$(winepath -w "$folder/examples/digits.pas")"
-check "the window appears" test -n "$window"
+TITLE="Линейный алгоритм. Задание: найти сумму цифр трёхзначного числа." \
+    startProgram "$(winepath -w "$folder/examples/digits.pas")"
+check "the window appears, its title the lesson's task" test -n "$window"
 if [ -n "$window" ]; then
     sleep 2
     xdotool mousemove --window "$window" 441 12 click 1
