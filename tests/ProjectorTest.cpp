@@ -355,6 +355,10 @@ private slots:
         for (int row = 0; row < lines; ++row)
             QCOMPARE(view->visualRect(view->model()->index(row, 0)).height(), swapRow);
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        // Three-digit numbers whole in their column.
+        if (lines >= 100)
+            QVERIFY(find<QWidget>(*window, names::numberColumn)->width() >=
+                    view->fontMetrics().horizontalAdvance(QString::number(lines)));
         int steps = 0, sideways = 0;
         QVERIFY(testkit::press(*window, Button::Start));
         while (!window->demonstration().isIdle()) {
