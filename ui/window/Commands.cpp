@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ObjectNames.h"
-
 namespace swapdemo {
 
 namespace {
