@@ -1,6 +1,5 @@
 #include "Learner.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,11 +35,7 @@ bool press(MainWindow& window, Button which) {
 
 bool settle(const MainWindow& window) {
     // The deadline only bounds a hang.
-    const bool settled =
-        QTest::qWaitFor([&window] { return !window.demonstration().isWaiting(); }, 20000);
-    // What the answer left queued, the window's activation among it.
-    QCoreApplication::processEvents();
-    return settled;
+    return QTest::qWaitFor([&window] { return !window.demonstration().isWaiting(); }, 20000);
 }
 
 InputDialog* inputDialog(MainWindow& window) { return &window.inputDialog(); }
@@ -52,7 +47,7 @@ void typeAndConfirm(InputDialog& dialog, const QStringList& numbers) {
 }
 
 DialogAnswerer::DialogAnswerer(MainWindow& window, Answer answer)
-    : window_(window), dialog_(*inputDialog(window)), answer_(std::move(answer)) {
+    : dialog_(*inputDialog(window)), answer_(std::move(answer)) {
     dialog_.installEventFilter(this);
 }
 
@@ -65,10 +60,6 @@ bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] {
             ++answered_;
             answer_(dialog_);
-            // After the window system has taken the closed dialog's activation away.
-            if (!dialog_.isVisible())
-                QTimer::singleShot(0, &window_,
-                                   [this] { QApplication::setActiveWindow(&window_); });
         });
     }
     return QObject::eventFilter(watched, event);

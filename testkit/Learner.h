@@ -46,8 +46,7 @@ InputDialog* inputDialog(MainWindow& window);
 // Types the numbers into the dialog's boxes, one each, key by key, and clicks OK.
 void typeAndConfirm(InputDialog& dialog, const QStringList& numbers);
 
-// Answers the input dialog each time it appears, once it is fully shown; then the main window is
-// active again, as a window manager makes it when a dialog closes.
+// Answers the input dialog each time it appears, once it is fully shown.
 class DialogAnswerer : public QObject {
 public:
     using Answer = std::function<void(InputDialog&)>;
@@ -63,7 +62,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    MainWindow& window_;
     InputDialog& dialog_;
     Answer answer_;
     int answered_ = 0;

@@ -137,7 +137,7 @@ struct CoreFixture {
     OpenDemonstration demo;
 };
 
-// The specification's three run states, by their button patterns.
+// The three ways a run can stand for its buttons: idle, stepping by hand, running by itself.
 enum class Pattern { Idle, Stepping, Running };
 
 // The button pattern of each run state, written out here as the independent check: Start, Next,

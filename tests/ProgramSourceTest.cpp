@@ -140,9 +140,6 @@ private slots:
                 if (dialog->isVisible()) dialog->reject();
             });
             if (byKey) {
-                // Back in the window, as a window manager puts the keyboard after a dialog.
-                QApplication::setActiveWindow(window.get());
-                QVERIFY(QTest::qWaitForWindowActive(window.get()));
                 QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
             } else {
                 chooser->setCurrentIndex(chooser->count() - 1);

@@ -21,12 +21,11 @@ using testkit::find;
 namespace {
 
 // Answers each question as it appears, with the keyboard alone: the keys given, or Escape for
-// "I don't know", then Enter on the verdict; the main window is then active again, as a window
-// manager makes it. Records what the dialog showed.
+// "I don't know", then Enter on the verdict. Records what the dialog showed.
 class QuestionAnswerer : public QObject {
 public:
     QuestionAnswerer(MainWindow& window, QStringList answers)
-        : window_(window), dialog_(window.questionDialog()), answers_(std::move(answers)) {
+        : dialog_(window.questionDialog()), answers_(std::move(answers)) {
         dialog_.installEventFilter(this);
     }
 
@@ -53,13 +52,11 @@ protected:
             okFocused = okFocused &&
                         dialog_.focusWidget() == find<QWidget>(dialog_, names::questionOkButton);
             QTest::keyClick(dialog_.focusWidget(), Qt::Key_Return);
-            QTimer::singleShot(0, &window_, [this] { QApplication::setActiveWindow(&window_); });
         });
         return false;
     }
 
 private:
-    MainWindow& window_;
     QuestionDialog& dialog_;
     QStringList answers_;
 };

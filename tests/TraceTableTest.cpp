@@ -120,22 +120,14 @@ private slots:
                  toggle->setFocus();
                  QTest::keyClick(toggle, Qt::Key_Return);
              }},
-            {"Escape in the table",
-             [&] {
-                 QApplication::setActiveWindow(tableWindow);
-                 QTest::keyClick(table, Qt::Key_Escape);
-             }},
+            {"Escape in the table", [&] { QTest::keyClick(table, Qt::Key_Escape); }},
             {"Ctrl+T in the table",
-             [&] {
-                 QApplication::setActiveWindow(tableWindow);
-                 QTest::keyClick(table, Qt::Key_T, Qt::ControlModifier);
-             }},
+             [&] { QTest::keyClick(table, Qt::Key_T, Qt::ControlModifier); }},
             {"the close box", [&] { tableWindow->close(); }},
             {"Ctrl+T in the window",
              [&] { QTest::keyClick(start, Qt::Key_T, Qt::ControlModifier); }},
         };
         for (const auto& closing : closings) {
-            QApplication::setActiveWindow(window.get());
             if (!tableWindow->isVisible()) QTest::mouseClick(toggle, Qt::LeftButton);
             QVERIFY2(tableWindow->isVisible(), closing.how);
             closing.close();

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "Commands.h"
 #include "Fonts.h"
 #include "History.h"
@@ -16,24 +18,21 @@ namespace swapdemo {
 
 namespace {
 
-// The strip's table, left to right: each button with its caption, picture and width, and the
-// gap before it. All are 40 px high, on the strip's second row of pixels.
+// The strip's table, left to right: each button (a run button, or none for Table) with its
+// caption, picture and width, and the gap before it. All are 40 px high, on the strip's second
+// row of pixels.
 struct Place {
-    const char* name;
+    std::optional<Button> button;
     const char* caption;
     const char* picture;
     int width;
     int gapBefore;
 };
-const Place places[] = {
-    {names::button(Button::Start), "Start", "start", 81, 0},
-    {names::button(Button::Next), "Next", "next", 75, 0},
-    {names::button(Button::Stop), "Stop", "stop", 75, 0},
-    {names::button(Button::Auto), "Auto", "auto", 81, 18},
-    {names::button(Button::Pause), "Pause", "pause", 81, 0},
-    {names::button(Button::Back), "Back", "back", 81, 18},
-    {names::tableButton, "Table", "table", 81, 0},
-    {names::button(Button::Quiz), "Quiz", "quiz", 81, 0},
+constexpr Place places[] = {
+    {Button::Start, "Start", "start", 81, 0}, {Button::Next, "Next", "next", 75, 0},
+    {Button::Stop, "Stop", "stop", 75, 0},    {Button::Auto, "Auto", "auto", 81, 18},
+    {Button::Pause, "Pause", "pause", 81, 0}, {Button::Back, "Back", "back", 81, 18},
+    {std::nullopt, "Table", "table", 81, 0},  {Button::Quiz, "Quiz", "quiz", 81, 0},
 };
 constexpr int buttonHeight = 40;
 // The right end: the score above the short line, both 180 px wide, 3 px in from the edge.
@@ -42,7 +41,7 @@ constexpr int endMargin = 3;
 
 QPushButton* createButton(const Place& place, QWidget* strip) {
     auto* button = new QPushButton(picture(place.picture), place.caption, strip);
-    button->setObjectName(place.name);
+    button->setObjectName(place.button ? names::button(*place.button) : names::tableButton);
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(place.width, buttonHeight);
     // Enter presses the focused button at once, as Space does.
@@ -60,11 +59,10 @@ ButtonStrip::ButtonStrip(QWidget* parent, const DemonstrationState& state, Comma
     row->setSpacing(0);
     for (const Place& place : places) {
         if (place.gapBefore > 0) row->addSpacing(place.gapBefore);
-        row->addWidget(createButton(place, this));
+        QPushButton* made = createButton(place, this);
+        (place.button ? buttons_[std::size_t(*place.button)] : table_) = made;
+        row->addWidget(made);
     }
-    for (const Button which : allButtons)
-        buttons_[std::size_t(which)] = findChild<QPushButton*>(names::button(which));
-    table_ = findChild<QPushButton*>(names::tableButton);
 
     score_->setObjectName(names::scoreLabel);
     score_->setFont(pixelFont(QStringLiteral("Tahoma"), 13, true));

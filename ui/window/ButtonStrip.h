@@ -44,7 +44,7 @@ private:
     static bool isDown(const DemonstrationState& state, Button which);
 
     std::array<QPushButton*, buttonCount> buttons_{};
-    QPushButton* table_;
+    QPushButton* table_ = nullptr;
     QLabel* score_;
     QLabel* hint_;
 };

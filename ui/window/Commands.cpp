@@ -120,23 +120,11 @@ bool Commands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Command commandOf(Button button) {
-    switch (button) {
-        case Button::Start:
-            return Command::Start;
-        case Button::Next:
-            return Command::Next;
-        case Button::Stop:
-            return Command::Stop;
-        case Button::Auto:
-            return Command::Auto;
-        case Button::Pause:
-            return Command::Pause;
-        case Button::Back:
-            return Command::Back;
-        case Button::Quiz:
-            break;
-    }
-    return Command::Quiz;
+    // In the order of the run buttons.
+    constexpr std::array<Command, buttonCount> commands{
+        Command::Start, Command::Next, Command::Stop, Command::Auto,
+        Command::Pause, Command::Back, Command::Quiz};
+    return commands[std::size_t(button)];
 }
 
 void Commands::setEnabled(Command command, bool enabled) { action(command)->setEnabled(enabled); }
