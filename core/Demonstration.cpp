@@ -40,10 +40,10 @@ void Demonstration::press(Button button) {
     if (isWaiting() || !state_.isEnabled(button)) return;
     switch (button) {
         case Button::Start:
-            start();
+            start(state_.isDetailed());
             break;
         case Button::Next:
-            next();
+            executeStep(state_.isDetailed());
             break;
         case Button::Stop:
             stop();
@@ -63,10 +63,18 @@ void Demonstration::press(Button button) {
     }
 }
 
+void Demonstration::stepInto() {
+    if (isWaiting()) return;
+    if (state_.isEnabled(Button::Next))
+        executeStep(true);
+    else if (state_.isEnabled(Button::Start))
+        start(true);
+}
+
 void Demonstration::tick() {
     if (isWaiting()) return;
     timer_.disable();
-    executeStep();
+    executeStep(state_.isDetailed());
 }
 
 void Demonstration::halt() {
@@ -162,22 +170,104 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
     return std::string();
 }
 
-void Demonstration::executeStep() {
-    if (isWaiting() || nextStep_ >= program_.statements.size()) return;
+void Demonstration::executeStep(bool fine) {
+    if (isWaiting()) return;
+    if (underWay_) {
+        if (fine)
+            goOnUnderWay();
+        else
+            finishUnderWay();
+        return;
+    }
+    if (nextStep_ >= program_.statements.size()) return;
     const Statement& statement = program_.statements[nextStep_];
     if (statement.kind == Statement::Kind::End) {
         stop();
         return;
     }
-    pending_ = HistoryStep{nextStep_, moment(), {}, {}, {}};
+    pending_ = HistoryStep{nextStep_, moment(), {}, {}, {}, {}};
     state_.highlightStatement(nextStep_, statement.line);
+    if (fine) {
+        StatementEvaluation parts(statement, values_);
+        if (parts.size() > 0) {
+            underWay_ = UnderWay{std::move(parts), 0, {}};
+            showSubStep();
+            return;
+        }
+    }
     if (std::optional<Question> asked = question(statement)) {
-        pending_.answer = QuizAnswer{statement.targets.front(), asked->value, std::nullopt};
+        pending_.answers.push_back(
+            QuizAnswer{statement.targets.front(), asked->value, std::nullopt, {}, 0});
         wait(RunState::WaitingForAnswer);
         questionRequest_(*asked);
         return;
     }
     carryOut();
+}
+
+void Demonstration::showSubStep() {
+    underWay_->shown = underWay_->parts.subStep(underWay_->at);
+    const std::vector<Cell> reads = program_.statements[pending_.position].reads();
+    for (Cell cell = 0; cell < program_.cellCount(); ++cell) {
+        if (std::find(reads.begin(), reads.end(), cell) != reads.end())
+            state_.markRead(cell);
+        else
+            state_.markNormal(cell);
+    }
+    state_.showExpression(excerpt(underWay_->shown.shown, shownWidth));
+    updateBack();
+    if (runState() == RunState::ByItself) timer_.enable();
+}
+
+void Demonstration::goOnUnderWay() {
+    const SubStep& step = underWay_->shown;
+    if (step.value && state_.isQuestionMode() && questionRequest_) {
+        const Statement& statement = program_.statements[pending_.position];
+        const Cell target = statement.targets.empty() ? 0 : statement.targets.front();
+        pending_.answers.push_back(
+            QuizAnswer{target, *step.value, std::nullopt, step.operation, underWay_->at});
+        wait(RunState::WaitingForAnswer);
+        questionRequest_(Question{excerpt(step.shown, shownWidth).text,
+                                  statement.targets.empty() ? "" : program_.caption(target),
+                                  step.operation, *step.value});
+        return;
+    }
+    carryOutSubStep();
+}
+
+void Demonstration::carryOutSubStep() {
+    if (!underWay_->shown.value) {
+        // The operation shown divides by zero: it stays in sight above the error.
+        underWay_.reset();
+        failRun(pending_.before);
+        return;
+    }
+    if (++underWay_->at < underWay_->parts.size()) {
+        showSubStep();
+        return;
+    }
+    finishUnderWay();
+}
+
+void Demonstration::finishUnderWay() {
+    pending_.chain = underWay_->parts.chain();
+    underWay_.reset();
+    state_.showExpression(std::nullopt);
+    carryOut();
+}
+
+void Demonstration::reenter(HistoryStep step) {
+    pending_ = std::move(step);
+    pending_.chain.clear();
+    const Statement& statement = program_.statements[pending_.position];
+    state_.highlightStatement(pending_.position, statement.line);
+    StatementEvaluation parts(statement, values_);
+    const std::size_t last = parts.size() - 1;
+    underWay_ = UnderWay{std::move(parts), last, {}};
+    std::erase_if(pending_.answers, [last](const QuizAnswer& answer) {
+        return answer.operation.empty() || answer.subStep >= last;
+    });
+    showSubStep();
 }
 
 void Demonstration::carryOut() {
@@ -210,8 +300,11 @@ void Demonstration::giveNumbers(std::vector<std::int32_t> numbers) {
 void Demonstration::answer(std::optional<std::int32_t> given) {
     if (runState() != RunState::WaitingForAnswer) return;
     setRunState(resumes_);
-    pending_.answer->given = given;
-    carryOut();
+    pending_.answers.back().given = given;
+    if (underWay_)
+        carryOutSubStep();
+    else
+        carryOut();
 }
 
 void Demonstration::complete(std::optional<std::string> output) {
@@ -235,31 +328,30 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
     const std::optional<std::int32_t> value = statement.value.evaluate(values_);
     // A division by zero ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;
-    return Question{statement.text, program_.caption(statement.targets.front()), *value};
+    return Question{statement.text, program_.caption(statement.targets.front()), {}, *value};
 }
 
 void Demonstration::beginRun() {
     history_.clear();
     state_.clearConsole();
     lineOpen_ = false;
+    state_.showExpression(std::nullopt);
     state_.tellHistoryChanged();
 }
 
-void Demonstration::start() {
+void Demonstration::start(bool fine) {
     beginRun();
     setRunState(RunState::ByHand);
     state_.highlightLine(0);
     nextStep_ = 0;
-    executeStep();
+    executeStep(fine);
 }
-
-void Demonstration::next() { executeStep(); }
 
 void Demonstration::startAuto() {
     beginRun();
     setRunState(RunState::ByItself);
     nextStep_ = 0;
-    executeStep();
+    executeStep(state_.isDetailed());
     // Already enabled by the step, unless the step waits or ended the run.
     if (runState() == RunState::ByItself) timer_.enable();
 }
@@ -280,7 +372,15 @@ void Demonstration::resetCells() {
     for (Cell cell = 0; cell < state_.cellCount(); ++cell) state_.markNormal(cell);
 }
 
-void Demonstration::stop() { endRun(moment(), false); }
+void Demonstration::stop() {
+    if (!underWay_) {
+        endRun(moment(), false);
+        return;
+    }
+    // A step back returns to before the statement under way.
+    underWay_.reset();
+    endRun(pending_.before, false);
+}
 
 void Demonstration::failRun(const RunMoment& before) {
     state_.addConsoleLine(divisionByZeroText);
@@ -292,7 +392,10 @@ void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
     history_.end(std::move(ending));
     timer_.disable();
     nextStep_ = 0;
-    if (!keepHighlight) state_.highlightLine(0);
+    if (!keepHighlight) {
+        state_.highlightLine(0);
+        state_.showExpression(std::nullopt);
+    }
     setRunState(RunState::Ended);
     resetCells();
     state_.addConsoleLine(finishedText);
@@ -302,7 +405,21 @@ void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
 
 void Demonstration::back() {
     timer_.disable();
-    restore(history_.goBack());
+    if (underWay_ && underWay_->at > 0) {
+        const std::size_t at = --underWay_->at;
+        std::erase_if(pending_.answers,
+                      [at](const QuizAnswer& answer) { return answer.subStep >= at; });
+        showSubStep();
+    } else if (underWay_) {
+        restore(pending_.before);
+    } else if (!history_.hasEnded() && !history_.steps().empty() &&
+               !history_.steps().back().chain.empty()) {
+        HistoryStep step = history_.steps().back();
+        restore(history_.goBack());
+        reenter(std::move(step));
+    } else {
+        restore(history_.goBack());
+    }
     setRunState(RunState::ByHand);
     state_.tellHistoryChanged();
 }
@@ -321,6 +438,8 @@ RunMoment Demonstration::moment() const {
 }
 
 void Demonstration::restore(const RunMoment& moment) {
+    underWay_.reset();
+    state_.showExpression(std::nullopt);
     state_.highlightStatement(moment.currentStatement, moment.highlightedLine);
     for (Cell cell = 0; cell < moment.cells.size(); ++cell) {
         const CellState& shown = moment.cells[cell];
@@ -331,6 +450,14 @@ void Demonstration::restore(const RunMoment& moment) {
     lineOpen_ = moment.lineOpen;
     values_ = moment.values;
     nextStep_ = moment.nextStep;
+}
+
+bool Demonstration::backAllowed() const {
+    if (isWaiting()) return false;
+    const std::vector<HistoryStep>& steps = history_.steps();
+    if (underWay_) return underWay_->at > 0 || !steps.empty();
+    if (!history_.hasEnded() && steps.size() == 1) return !steps.back().chain.empty();
+    return history_.canGoBack();
 }
 
 void Demonstration::updateBack() {

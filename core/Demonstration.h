@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DemonstrationState.h"
+#include "Evaluation.h"
 #include "History.h"
 #include "Program.h"
 #include "Quiz.h"
@@ -34,6 +35,9 @@ inline constexpr int defaultPace = 1000;
 // A read asks the learner for one number per caption. The run waits meanwhile; the numbers are
 // handed back with Demonstration::giveNumbers(), at once or later.
 using InputRequest = std::function<void(const InputPrompt&)>;
+
+// An expression taken apart shows at most about this many characters around its operation.
+inline constexpr std::size_t shownWidth = 120;
 
 inline constexpr const char* finishedText = "Программа закончена...";
 inline constexpr const char* divisionByZeroText = "Ошибка выполнения: деление на ноль.";
@@ -63,6 +67,13 @@ public:
     // run, or reopens an ended run by hand where it ended; an automatic run goes on by hand. Quiz
     // switches question mode, from the next assignment on.
     void press(Button button);
+    // Step into: the statement under way goes one sub-step forward, or the next statement begins
+    // at its first sub-step; a run begins so when idle. A statement without an operation goes
+    // whole. Nothing unless Start or Next can be pressed.
+    void stepInto();
+    // Detail mode: Start, Next and the automatic run's ticks go by sub-steps as step into does.
+    // Back retraces the run: by sub-steps where it went by sub-steps, by statements elsewhere.
+    void setDetailed(bool on) { state_.setDetailed(on); }
     // The end of an auto-step timer period; nothing while the run waits.
     void tick();
     // The numbers the read waiting for them asked for, one per caption (0 for one missing); the
@@ -86,6 +97,10 @@ public:
     }
     // The position in the program's statements of the one the next step performs.
     std::size_t nextStep() const { return nextStep_; }
+    // The sub-step the statement under way shows, from 0; none between statements.
+    std::optional<std::size_t> subStep() const {
+        return underWay_ ? std::optional(underWay_->at) : std::nullopt;
+    }
     // The value of one of the demonstrated program's variables.
     std::int32_t value(Cell cell) const { return values_.at(cell); }
     // The current run's executed statements, or the last run's once it has ended; empty before
@@ -97,8 +112,7 @@ protected:
     void setNextStep(std::size_t position) { nextStep_ = position; }
 
 private:
-    void start();
-    void next();
+    void start(bool fine);
     void startAuto();
     void togglePause();
     // The stop action: ends the run, whether the learner asked or the program reached its end.
@@ -110,8 +124,20 @@ private:
     void beginRun();
 
     // Begins the statement the next-step field names; it completes at once, or once the
-    // learner has answered or given the numbers.
-    void executeStep();
+    // learner has answered or given the numbers. Fine: a statement with operations begins at its
+    // first sub-step instead. A statement under way goes one sub-step on, or whole to its end.
+    void executeStep(bool fine);
+    // The statement under way shows its sub-step: the cells it reads marked, the expression
+    // under its line.
+    void showSubStep();
+    // The operation the statement under way shows is asked about in question mode, then carried
+    // out.
+    void goOnUnderWay();
+    void carryOutSubStep();
+    // The statement under way completes from where it stands.
+    void finishUnderWay();
+    // Back into a completed statement taken apart, at its last sub-step.
+    void reenter(HistoryStep step);
     // The pending statement from its marks on: a read waits for the numbers, anything else
     // completes.
     void carryOut();
@@ -128,7 +154,8 @@ private:
     // The statement at the position divided by zero: the run ends as Stop ends it, with the
     // error on the screen and the statement's line still highlighted.
     void failRun(const RunMoment& before);
-    // In question mode, the question before an assignment executes; none for other statements.
+    // In question mode, the question before an assignment executes whole; none for other
+    // statements.
     std::optional<Question> question(const Statement& statement) const;
     // The run state, and the button pattern that goes with it.
     void setRunState(RunState state);
@@ -144,8 +171,9 @@ private:
     void resetCells();
     RunMoment moment() const;
     void restore(const RunMoment& moment);
-    // Back can be pressed while the history has something to undo and no statement is under way.
-    bool backAllowed() const { return !isWaiting() && history_.canGoBack(); }
+    // Back can be pressed while the run has gone a step, or a sub-step, beyond its first and
+    // nothing waits.
+    bool backAllowed() const;
     // Back's flag, after the history or the statement under way changed.
     void updateBack();
 
@@ -158,8 +186,16 @@ private:
     // While the run waits: how it goes on.
     RunState resumes_ = RunState::ByHand;
     std::size_t nextStep_ = 0;
-    // The statement under way while the run waits, with the moment before it.
+    // The statement under way while the run waits or goes by sub-steps, with the moment before
+    // it.
     HistoryStep pending_;
+    // A statement taken apart, between its sub-steps: which it shows.
+    struct UnderWay {
+        StatementEvaluation parts;
+        std::size_t at = 0;
+        SubStep shown;
+    };
+    std::optional<UnderWay> underWay_;
     std::vector<std::int32_t> values_;
     // The console's last line is unfinished: a write continues it.
     bool lineOpen_ = false;

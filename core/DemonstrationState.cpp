@@ -96,6 +96,17 @@ void DemonstrationState::setQuestionMode(bool on) {
     tell([](StateObserver& o) { o.buttonsChanged(); });
 }
 
+void DemonstrationState::setDetailed(bool on) {
+    detailed_ = on;
+    tell([](StateObserver& o) { o.buttonsChanged(); });
+}
+
+void DemonstrationState::showExpression(std::optional<ShownExpression> shown) {
+    if (shown == shownExpression_) return;
+    shownExpression_ = std::move(shown);
+    tell([](StateObserver& o) { o.listingChanged(); });
+}
+
 void DemonstrationState::tellProgramChanged() {
     tell([](StateObserver& o) { o.programChanged(); });
 }

@@ -62,6 +62,17 @@ struct CellState {
     bool operator==(const CellState&) const = default;
 };
 
+// An expression of the statement under way as the learner watches it taken apart, on a line of
+// its own under the statement's: the text with the values so far, and the operation carried out
+// next marked, in characters from 0.
+struct ShownExpression {
+    std::string text;
+    std::size_t markBegin = 0;
+    std::size_t markEnd = 0;
+
+    bool operator==(const ShownExpression&) const = default;
+};
+
 // Told after every change of the state, so that a view can mirror it; a view overrides what it
 // shows.
 class StateObserver {
@@ -105,6 +116,12 @@ public:
     bool isPaused() const { return isEnabled(Button::Pause) && isEnabled(Button::Next); }
     // Question mode: the learner predicts each assignment; shown as the Quiz button held down.
     bool isQuestionMode() const { return questionMode_; }
+    // Detail mode: Start, Next and the automatic run take expressions apart, one sub-step at a
+    // time.
+    bool isDetailed() const { return detailed_; }
+    // The expression the statement under way is taken apart into, under the current line; none
+    // between statements.
+    const std::optional<ShownExpression>& shownExpression() const { return shownExpression_; }
 
 protected:
     friend class Demonstration;
@@ -132,6 +149,9 @@ protected:
     void setEnabled(Button button, bool enabled);
     void setButtons(const ButtonStates& pattern);
     void setQuestionMode(bool on);
+    void setDetailed(bool on);
+    // Part of the listing: told as a change of it.
+    void showExpression(std::optional<ShownExpression> shown);
     void tellProgramChanged();
     void tellHistoryChanged();
 
@@ -153,6 +173,8 @@ private:
     RunState runState_ = RunState::Idle;
     ButtonStates buttons_ = idleButtons;
     bool questionMode_ = false;
+    bool detailed_ = false;
+    std::optional<ShownExpression> shownExpression_;
     StateObserver* observer_ = nullptr;
 };
 

@@ -32,8 +32,12 @@ struct HistoryStep {
     // The variables after it, indexed by Cell; none for a variable not yet given a value.
     std::vector<std::optional<std::int32_t>> after;
     std::string output;  // what it put on the console
-    // In question mode, an assignment's question and the learner's answer.
-    std::optional<QuizAnswer> answer;
+    // In question mode, the learner's answers: to an assignment's question, or to its
+    // operations' in detail mode.
+    std::vector<QuizAnswer> answers;
+    // The statement's expressions as they were taken apart, "472 div 10 mod 10 = 47 mod 10 =
+    // 7"; empty when it went whole.
+    std::string chain;
 
     bool operator==(const HistoryStep&) const = default;
 };

@@ -25,55 +25,74 @@ std::vector<Cell> Expression::reads() const {
     return cells;
 }
 
+int Expression::operandCount(Op op) {
+    switch (op) {
+        case Op::Literal:
+        case Op::Variable:
+            return 0;
+        case Op::Negate:
+        case Op::Abs:
+        case Op::Sqr:
+        case Op::Group:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+std::optional<std::int32_t> Expression::apply(Op op, std::int32_t left, std::int32_t right) {
+    const std::int64_t a = left, b = right;
+    switch (op) {
+        case Op::Negate:
+            return wrap(-a);
+        case Op::Abs:
+            return wrap(a < 0 ? -a : a);
+        case Op::Sqr:
+            return wrap(a * a);
+        case Op::Add:
+            return wrap(a + b);
+        case Op::Subtract:
+            return wrap(a - b);
+        case Op::Multiply:
+            return wrap(a * b);
+        case Op::Div:
+            if (b == 0) return std::nullopt;
+            return wrap(a / b);  // C++ truncates toward zero, as Pascal's div
+        case Op::Mod:
+            if (b == 0) return std::nullopt;
+            return wrap(a % b);  // the dividend's sign, as Pascal's mod
+        case Op::Literal:
+        case Op::Variable:
+        case Op::Group:
+            break;
+    }
+    return left;
+}
+
 std::optional<std::int32_t> Expression::evaluate(const std::vector<std::int32_t>& values) const {
-    std::vector<std::int64_t> stack;
+    std::vector<std::int32_t> stack;
     stack.reserve(postfix.size());
     for (const Node& node : postfix) {
-        switch (node.op) {
-            case Op::Literal:
-                stack.push_back(node.value);
+        switch (operandCount(node.op)) {
+            case 0:
+                stack.push_back(node.op == Op::Literal ? node.value
+                                                       : values.at(std::size_t(node.value)));
                 continue;
-            case Op::Variable:
-                stack.push_back(values.at(std::size_t(node.value)));
+            case 1: {
+                const std::optional<std::int32_t> value = apply(node.op, stack.back(), 0);
+                stack.back() = *value;
                 continue;
-            case Op::Negate:
-                stack.back() = wrap(-stack.back());
-                continue;
-            case Op::Abs:
-                stack.back() = wrap(stack.back() < 0 ? -stack.back() : stack.back());
-                continue;
-            case Op::Sqr:
-                stack.back() = wrap(stack.back() * stack.back());
-                continue;
-            default:
-                break;
-        }
-        const std::int64_t right = stack.back();
-        stack.pop_back();
-        std::int64_t& left = stack.back();
-        switch (node.op) {
-            case Op::Add:
-                left = wrap(left + right);
-                break;
-            case Op::Subtract:
-                left = wrap(left - right);
-                break;
-            case Op::Multiply:
-                left = wrap(left * right);
-                break;
-            case Op::Div:
-                if (right == 0) return std::nullopt;
-                left = wrap(left / right);  // C++ truncates toward zero, as Pascal's div
-                break;
-            case Op::Mod:
-                if (right == 0) return std::nullopt;
-                left = wrap(left % right);  // the dividend's sign, as Pascal's mod
-                break;
-            default:
-                break;
+            }
+            default: {
+                const std::int32_t right = stack.back();
+                stack.pop_back();
+                const std::optional<std::int32_t> value = apply(node.op, stack.back(), right);
+                if (!value) return std::nullopt;
+                stack.back() = *value;
+            }
         }
     }
-    return stack.empty() ? 0 : std::int32_t(stack.back());
+    return stack.empty() ? 0 : stack.back();
 }
 
 std::vector<Cell> Statement::reads() const {

@@ -31,6 +31,7 @@ struct Expression {
         Multiply,
         Div,
         Mod,
+        Group,  // brackets the source puts around the operand before it: changes no value
     };
     struct Node {
         Op op = Op::Literal;
@@ -43,6 +44,12 @@ struct Expression {
 
     static Expression literal(std::int32_t value) { return {{{Op::Literal, value}}}; }
     static Expression variable(Cell cell) { return {{{Op::Variable, std::int32_t(cell)}}}; }
+
+    // How many operands an operation takes: none for a literal or a variable.
+    static int operandCount(Op op);
+    // An operation's value from its operands' (right unused by one that takes one); none when it
+    // divides by zero.
+    static std::optional<std::int32_t> apply(Op op, std::int32_t left, std::int32_t right);
 
     // The variables it reads, each once, in the order they first appear.
     std::vector<Cell> reads() const;

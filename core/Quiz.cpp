@@ -5,12 +5,15 @@
 
 namespace swapdemo {
 
-std::string questionText(const std::string& target) {
-    return "Что будет записано в " + target + "?";
+std::string questionText(const Question& question) {
+    if (!question.operation.empty()) return question.operation + " = ?";
+    return "Что будет записано в " + question.target + "?";
 }
 
 std::string verdictText(const QuizAnswer& answer, const std::string& target) {
     if (answer.isRight()) return "Верно!";
+    if (!answer.operation.empty())
+        return "Неверно: " + answer.operation + " = " + decimal(answer.value) + ".";
     return "Неверно: в " + target + " будет " + decimal(answer.value) + ".";
 }
 
@@ -21,11 +24,11 @@ std::string answerText(const QuizAnswer& answer) {
 
 std::string quizScore(const History& history) {
     int asked = 0, right = 0;
-    for (const HistoryStep& step : history.steps()) {
-        if (!step.answer) continue;
-        ++asked;
-        if (step.answer->isRight()) ++right;
-    }
+    for (const HistoryStep& step : history.steps())
+        for (const QuizAnswer& answer : step.answers) {
+            ++asked;
+            if (answer.isRight()) ++right;
+        }
     if (asked == 0) return {};
     return "Верных ответов: " + std::to_string(right) + " из " + std::to_string(asked);
 }

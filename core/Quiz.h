@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,11 +12,15 @@ namespace swapdemo {
 
 class History;
 
-// Question mode: before an assignment executes, the learner says what its target will hold.
+// Question mode: before an assignment executes, the learner says what its target will hold; in
+// detail mode, before each operation, what it gives.
 struct Question {
-    std::string statement;  // the assignment as the listing says it, "t := x"
-    std::string target;     // its target's caption, "T"
-    std::int32_t value;     // what the target will hold
+    // Above the question: the assignment as the listing says it, "t := x", or the expression
+    // taken apart so far, "472 div 10 mod 10".
+    std::string statement;
+    std::string target;     // the assignment's target's caption, "T"
+    std::string operation;  // the operation asked about, "472 div 10"; empty for an assignment
+    std::int32_t value;     // what the target will hold, or what the operation gives
 };
 
 // Asks the learner a question. The run waits meanwhile; the answer, a number or none for "I
@@ -26,14 +31,18 @@ struct QuizAnswer {
     Cell target = 0;
     std::int32_t value = 0;
     std::optional<std::int32_t> given;
+    std::string operation;  // as the question's
+    // An operation's place among its statement's sub-steps.
+    std::size_t subStep = 0;
 
     bool isRight() const { return given == value; }
     bool operator==(const QuizAnswer&) const = default;
 };
 
-// "Что будет записано в T?", of the target's caption.
-std::string questionText(const std::string& target);
-// "Верно!", or the true value: "Неверно: в T будет 5.", for a wrong answer and for none.
+// "Что будет записано в T?", or of an operation "472 div 10 = ?".
+std::string questionText(const Question& question);
+// "Верно!", or the true value: "Неверно: в T будет 5.", "Неверно: 472 div 10 = 47.", for a wrong
+// answer and for none.
 std::string verdictText(const QuizAnswer& answer, const std::string& target);
 // The answer as the trace table writes it: "5, верно", "7, неверно", "не знаю".
 std::string answerText(const QuizAnswer& answer);

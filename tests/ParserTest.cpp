@@ -32,6 +32,8 @@ QString infix(const Program& program, const Expression& expression) {
             case Expression::Op::Sqr:
                 stack.back() = "sqr(" + stack.back() + ")";
                 continue;
+            case Expression::Op::Group:
+                continue;
             default:
                 break;
         }

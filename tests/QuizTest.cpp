@@ -67,17 +67,16 @@ private slots:
         runByHand(rig);
         QCOMPARE(consoleOf(rig.demo.state()).at(1), QString("Новые x и y: 7 5"));
         QStringList verdicts, answers;
-        for (const HistoryStep& step : rig.demo.history().steps()) {
-            if (!step.answer) continue;
-            verdicts << q(
-                verdictText(*step.answer, rig.demo.program().caption(step.answer->target)));
-            answers << q(answerText(*step.answer));
-        }
+        for (const HistoryStep& step : rig.demo.history().steps())
+            for (const QuizAnswer& answer : step.answers) {
+                verdicts << q(verdictText(answer, rig.demo.program().caption(answer.target)));
+                answers << q(answerText(answer));
+            }
         QCOMPARE(verdicts,
                  (QStringList{"Верно!", "Неверно: в X будет 7.", "Неверно: в Y будет 5."}));
         QCOMPARE(answers, (QStringList{"5, верно", "5, неверно", "не знаю"}));
         QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: 1 из 3"));
-        QCOMPARE(q(questionText("T")), QString("Что будет записано в T?"));
+        QCOMPARE(q(questionText({"t := x", "T", "", 5})), QString("Что будет записано в T?"));
     }
 
     // The question comes with the assignment's line current and the cells as they were; no

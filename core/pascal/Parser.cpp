@@ -457,6 +457,7 @@ private:
                     take();
                     simpleExpression(out);
                     expectSymbol(")");
+                    out.postfix.push_back({Expression::Op::Group, 0});
                     return;
                 }
                 if (isSymbol("-") || isSymbol("+")) {

@@ -68,7 +68,7 @@ void QuestionDialog::ask(const Question& question) {
     const QString statement = QString::fromStdString(question.statement);
     setWindowTitle(QStringLiteral("Вопрос: ") + statement);
     statement_->setText(statement);
-    question_->setText(QString::fromStdString(questionText(question.target)));
+    question_->setText(QString::fromStdString(questionText(question)));
     // Set rather than cleared: clearing is an edit that Undo would bring back.
     box_->setText(QString());
     box_->setReadOnly(false);
@@ -90,7 +90,7 @@ void QuestionDialog::judge(std::optional<std::int32_t> given) {
     given_ = given;
     box_->setReadOnly(true);
     const QString verdict =
-        QString::fromStdString(verdictText({0, asked_.value, given}, asked_.target));
+        QString::fromStdString(verdictText({0, asked_.value, given, asked_.operation, 0}, asked_.target));
     verdict_->setText(verdict);
     notice_.say(verdict);
     okButton_->setFocus();

@@ -35,7 +35,7 @@ TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* pa
 bool TraceTableModel::hasAnswers() const {
     const std::vector<HistoryStep>& steps = demonstration_.history().steps();
     return std::any_of(steps.begin(), steps.end(),
-                       [](const HistoryStep& step) { return step.answer.has_value(); });
+                       [](const HistoryStep& step) { return !step.answers.empty(); });
 }
 
 int TraceTableModel::rowCount(const QModelIndex& parent) const {
@@ -72,7 +72,10 @@ QString TraceTableModel::text(int row, int column) const {
         case Column::Line:
             return QString::number(line);
         case Column::Statement:
-            return QString::fromStdString(program.statements[step.position].text);
+            // A statement taken apart carries its chain: "b := n div 10 mod 10: 472 div 10 mod
+            // 10 = 47 mod 10 = 7".
+            return QString::fromStdString(program.statements[step.position].text +
+                                          (step.chain.empty() ? "" : ": " + step.chain));
         case Column::Variable: {
             const std::optional<std::int32_t> value = step.after.at(variable(column));
             return value ? QString::fromStdString(decimal(*value)) : QStringLiteral("?");
@@ -82,7 +85,10 @@ QString TraceTableModel::text(int row, int column) const {
         case Column::Answer:
             break;
     }
-    return step.answer ? QString::fromStdString(answerText(*step.answer)) : QString();
+    QStringList answers;
+    for (const QuizAnswer& answer : step.answers)
+        answers << QString::fromStdString(answerText(answer));
+    return answers.join(QStringLiteral("; "));
 }
 
 QVariant TraceTableModel::background(int row, int column) const {

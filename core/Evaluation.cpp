@@ -1,0 +1,234 @@
+#include "Evaluation.h"
+
+#include <algorithm>
+
+#include "Decimal.h"
+
+namespace swapdemo {
+
+namespace {
+
+using Op = Expression::Op;
+
+// How an operation is written.
+enum class Form { Value, Group, Prefix, Function, Infix };
+
+struct Spelling {
+    Form form;
+    const char* text;
+};
+
+Spelling spellingOf(Op op) {
+    switch (op) {
+        case Op::Literal:
+        case Op::Variable:
+            return {Form::Value, ""};
+        case Op::Group:
+            return {Form::Group, ""};
+        case Op::Negate:
+            return {Form::Prefix, "-"};
+        case Op::Abs:
+            return {Form::Function, "abs("};
+        case Op::Sqr:
+            return {Form::Function, "sqr("};
+        case Op::Add:
+            return {Form::Infix, " + "};
+        case Op::Subtract:
+            return {Form::Infix, " - "};
+        case Op::Multiply:
+            return {Form::Infix, " * "};
+        case Op::Div:
+            return {Form::Infix, " div "};
+        case Op::Mod:
+            return {Form::Infix, " mod "};
+    }
+    return {Form::Value, ""};
+}
+
+}  // namespace
+
+Evaluation::Evaluation(const Expression& expression, const std::vector<std::int32_t>& values) {
+    std::vector<std::size_t> operands;
+    bool failed = false;
+    parts_.reserve(expression.postfix.size());
+    for (const Expression::Node& node : expression.postfix) {
+        Part part{node.op, node.value, none, none, none};
+        const int count = Expression::operandCount(node.op);
+        if (count == 0) {
+            if (node.op == Op::Variable) part.value = values.at(std::size_t(node.value));
+            operands.push_back(parts_.size());
+            parts_.push_back(part);
+            continue;
+        }
+        if (count == 2) {
+            part.right = operands.back();
+            operands.pop_back();
+        }
+        part.left = operands.back();
+        operands.pop_back();
+        const Part& left = parts_[part.left];
+        if (node.op == Op::Negate && left.op == Op::Literal) {
+            // A negative number as written, "-5", is a value rather than an operation.
+            parts_[part.left].value = *Expression::apply(Op::Negate, left.value, 0);
+            operands.push_back(part.left);
+            continue;
+        }
+        if (node.op == Op::Group) {
+            part.value = left.value;
+        } else if (!failed) {
+            const std::optional<std::int32_t> value = Expression::apply(
+                node.op, left.value, part.right == none ? 0 : parts_[part.right].value);
+            part.order = order_.size();
+            order_.push_back(parts_.size());
+            if (value)
+                part.value = *value;
+            else
+                failed = true;
+        }
+        operands.push_back(parts_.size());
+        parts_.push_back(part);
+    }
+    if (!failed) result_ = operands.empty() ? 0 : parts_[operands.back()].value;
+}
+
+bool Evaluation::shownAsValue(std::size_t part, std::size_t before) const {
+    while (parts_[part].op == Op::Group) part = parts_[part].left;
+    const std::size_t order = parts_[part].order;
+    return spellingOf(parts_[part].op).form == Form::Value || (order != none && order < before);
+}
+
+// Written out left to right with a stack of what is still to write, so that a long expression
+// needs no deep recursion.
+std::string Evaluation::text(std::size_t before, ShownExpression& shown) const {
+    struct Task {
+        std::size_t part;  // none: write piece, or end the mark when piece is null
+        bool operand;      // an operator's operand: a negative value goes in brackets
+        const char* piece;
+    };
+    std::string out;
+    std::vector<Task> tasks;
+    if (!parts_.empty()) tasks.push_back({parts_.size() - 1, false, nullptr});
+    const std::size_t marked = before < order_.size() ? order_[before] : none;
+    while (!tasks.empty()) {
+        const Task task = tasks.back();
+        tasks.pop_back();
+        if (task.part == none) {
+            if (task.piece != nullptr)
+                out += task.piece;
+            else
+                shown.markEnd = out.size();
+            continue;
+        }
+        const Part& part = parts_[task.part];
+        if (shownAsValue(task.part, before)) {
+            const std::string value = decimal(part.value);
+            out += part.value < 0 && task.operand ? "(" + value + ")" : value;
+            continue;
+        }
+        if (task.part == marked) {
+            shown.markBegin = out.size();
+            tasks.push_back({none, false, nullptr});
+        }
+        const Spelling spelling = spellingOf(part.op);
+        switch (spelling.form) {
+            case Form::Value:
+                break;
+            case Form::Group:
+                out += "(";
+                tasks.push_back({none, false, ")"});
+                tasks.push_back({part.left, false, nullptr});
+                break;
+            case Form::Prefix:
+                out += spelling.text;
+                tasks.push_back({part.left, true, nullptr});
+                break;
+            case Form::Function:
+                out += spelling.text;
+                tasks.push_back({none, false, ")"});
+                tasks.push_back({part.left, false, nullptr});
+                break;
+            case Form::Infix:
+                tasks.push_back({part.right, true, nullptr});
+                tasks.push_back({none, false, spelling.text});
+                tasks.push_back({part.left, true, nullptr});
+                break;
+        }
+    }
+    shown.text = std::move(out);
+    return shown.text;
+}
+
+SubStep Evaluation::subStep(std::size_t i) const {
+    SubStep step;
+    text(i, step.shown);
+    step.operation =
+        step.shown.text.substr(step.shown.markBegin, step.shown.markEnd - step.shown.markBegin);
+    if (result_ || i + 1 < order_.size()) step.value = parts_[order_.at(i)].value;
+    return step;
+}
+
+std::string Evaluation::chain(std::size_t longest) const {
+    std::string chain;
+    for (std::size_t i = 0; i < size(); ++i) {
+        ShownExpression shown;
+        const std::string& text = this->text(i, shown);
+        if (chain.size() + text.size() + 3 > longest) {
+            chain += text.substr(0, longest - std::min(longest, chain.size())) + "… = ";
+            break;
+        }
+        chain += text + " = ";
+    }
+    return chain + (result_ ? decimal(*result_) : std::string("?"));
+}
+
+StatementEvaluation::StatementEvaluation(const Statement& statement,
+                                         const std::vector<std::int32_t>& values) {
+    std::vector<const Expression*> expressions;
+    if (statement.kind == Statement::Kind::Assign) expressions.push_back(&statement.value);
+    if (statement.kind == Statement::Kind::Write || statement.kind == Statement::Kind::WriteLine)
+        for (const OutputItem& item : statement.output)
+            if (item.value) expressions.push_back(&*item.value);
+    for (const Expression* expression : expressions) {
+        Evaluation evaluation(*expression, values);
+        if (evaluation.size() == 0) continue;
+        size_ += evaluation.size();
+        const bool failed = !evaluation.result();
+        evaluations_.push_back(std::move(evaluation));
+        if (failed) break;
+    }
+}
+
+SubStep StatementEvaluation::subStep(std::size_t i) const {
+    for (const Evaluation& evaluation : evaluations_) {
+        if (i < evaluation.size()) return evaluation.subStep(i);
+        i -= evaluation.size();
+    }
+    return {};
+}
+
+std::string StatementEvaluation::chain() const {
+    std::string chain;
+    for (const Evaluation& evaluation : evaluations_)
+        chain += (chain.empty() ? "" : "; ") + evaluation.chain(longestChain);
+    return chain;
+}
+
+ShownExpression excerpt(const ShownExpression& shown, std::size_t width) {
+    const std::string& text = shown.text;
+    if (text.size() <= width) return shown;
+    const std::size_t mark = shown.markEnd - shown.markBegin;
+    // The mark in the middle of the window where it fits, its start at the window's start where
+    // it does not.
+    std::size_t begin =
+        mark >= width ? shown.markBegin : shown.markBegin - std::min(shown.markBegin, (width - mark) / 2);
+    begin = std::min(begin, text.size() - width);
+    const std::size_t end = begin + width;
+    ShownExpression cut;
+    cut.text = (begin > 0 ? "…" : "") + text.substr(begin, width) + (end < text.size() ? "…" : "");
+    const std::size_t shift = begin > 0 ? 1 : 0;
+    cut.markBegin = std::clamp(shown.markBegin, begin, end) - begin + shift;
+    cut.markEnd = std::clamp(shown.markEnd, begin, end) - begin + shift;
+    return cut;
+}
+
+}  // namespace swapdemo

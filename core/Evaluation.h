@@ -1,0 +1,86 @@
+#pragma once
+
+// Expressions taken apart before the class's eyes. First every variable is replaced by its
+// value, all at once; then the operations are carried out one at a time in Pascal's order
+// (precedence, and left to right between equals), each one sub-step: "472 div 10 mod 10", then
+// "47 mod 10", then 7. Brackets vanish with the operation they enclose. A literal or a lone
+// variable has no operation to carry out. The texts are ASCII: characters are bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DemonstrationState.h"
+#include "Program.h"
+
+namespace swapdemo {
+
+// One operation about to be carried out.
+struct SubStep {
+    ShownExpression shown;              // the expression so far, the operation marked
+    std::string operation;              // the marked text: "472 div 10"
+    std::optional<std::int32_t> value;  // what it gives; none when it divides by zero
+};
+
+// An expression's evaluation from given values, as its sub-steps. Each sub-step is built when
+// asked for, so that a long expression costs its length, not its length squared.
+class Evaluation {
+public:
+    Evaluation(const Expression& expression, const std::vector<std::int32_t>& values);
+
+    // The operations it carries out: every one up to the result, or up to and including the
+    // one that divides by zero.
+    std::size_t size() const { return order_.size(); }
+    // Before the operation at i: every earlier one replaced by its value, and this one marked.
+    SubStep subStep(std::size_t i) const;
+    // The value; none when it divides by zero.
+    std::optional<std::int32_t> result() const { return result_; }
+    // The texts one after the other, then the value: "472 div 10 mod 10 = 47 mod 10 = 7"; a
+    // chain longer than `longest` characters is cut there, "… = " before its value.
+    std::string chain(std::size_t longest) const;
+
+private:
+    struct Part {
+        Expression::Op op;
+        std::int32_t value;  // a literal's or variable's value, an operation's result
+        std::size_t left;    // the operands' parts, for an operation
+        std::size_t right;
+        std::size_t order;  // an operation's place in the order carried out; values: none
+    };
+    static constexpr std::size_t none = SIZE_MAX;
+
+    std::string text(std::size_t before, ShownExpression& shown) const;
+    bool shownAsValue(std::size_t part, std::size_t before) const;
+
+    std::vector<Part> parts_;  // operands before the operations on them
+    std::vector<std::size_t> order_;
+    std::optional<std::int32_t> result_;
+};
+
+// A statement's sub-steps before it completes: the operations of its expressions in order, an
+// assignment's one, a write's items left to right; a read and a lone value have none. The
+// statement itself is the step after the last.
+class StatementEvaluation {
+public:
+    StatementEvaluation(const Statement& statement, const std::vector<std::int32_t>& values);
+
+    std::size_t size() const { return size_; }
+    SubStep subStep(std::size_t i) const;
+    // Each expression's chain, "; " between them: "5 + 7 = 12; 5 * 7 = 35".
+    std::string chain() const;
+
+private:
+    std::vector<Evaluation> evaluations_;  // those with an operation, up to a division by zero
+    std::size_t size_ = 0;
+};
+
+// The chains of the trace table stop at this many characters.
+inline constexpr std::size_t longestChain = 300;
+
+// The part of a long expression around its mark, at most about width characters, with "…"
+// where it was cut; a short one whole.
+ShownExpression excerpt(const ShownExpression& shown, std::size_t width);
+
+}  // namespace swapdemo

@@ -1,0 +1,136 @@
+#include <QTest>
+
+#include <string>
+#include <variant>
+
+#include "Evaluation.h"
+#include "pascal/Parser.h"
+
+using namespace swapdemo;
+
+namespace {
+
+// The variables every expression of the table may read, and their values.
+const char* const declared = "var n, a, b, z: integer;\nbegin\n  readln(n, a, b, z);\n  n := ";
+const std::vector<std::int32_t> values{472, -3, 5, 0};
+
+// The statement at a position of the program that reads the variables, then has the lines.
+Statement statementOf(const std::string& lines, std::size_t position = 1) {
+    const pascal::ParseResult parsed = pascal::parse(declared + lines + "\nend.");
+    if (const auto* error = std::get_if<pascal::ParseError>(&parsed))
+        qFatal("%s", error->message.c_str());
+    return std::get<Program>(parsed).statements.at(position);
+}
+
+// Each sub-step with its mark in ⟨⟩, then the value: "⟨472 div 10⟩ mod 10 → ⟨47 mod 10⟩ → 7".
+QString walk(const Evaluation& evaluation) {
+    QStringList shown;
+    for (std::size_t i = 0; i < evaluation.size(); ++i) {
+        const SubStep step = evaluation.subStep(i);
+        std::string text = step.shown.text;
+        text.insert(step.shown.markEnd, "⟩");
+        text.insert(step.shown.markBegin, "⟨");
+        shown << QString::fromStdString(text);
+        if (step.operation != step.shown.text.substr(step.shown.markBegin,
+                                                     step.shown.markEnd - step.shown.markBegin))
+            return "the operation is not the marked text";
+    }
+    shown << (evaluation.result() ? QString::number(*evaluation.result())
+                                  : QStringLiteral("деление на ноль"));
+    return shown.join(" → ");
+}
+
+}  // namespace
+
+class EvaluationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Variables become values at once, then one operation at a time in Pascal's order, with
+    // n = 472, a = -3, b = 5, z = 0.
+    void subSteps_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("walk");
+        const struct {
+            const char* expression;
+            const char* walk;
+        } rows[] = {
+            {"n div 10 mod 10", "⟨472 div 10⟩ mod 10 → ⟨47 mod 10⟩ → 7"},
+            {"250 div 10 mod 10", "⟨250 div 10⟩ mod 10 → ⟨25 mod 10⟩ → 5"},
+            {"a + b * n", "(-3) + ⟨5 * 472⟩ → ⟨(-3) + 2360⟩ → 2357"},
+            {"n - b - 2", "⟨472 - 5⟩ - 2 → ⟨467 - 2⟩ → 465"},
+            {"n - (b - 2)", "472 - (⟨5 - 2⟩) → ⟨472 - 3⟩ → 469"},
+            {"(n + b) * 2", "(⟨472 + 5⟩) * 2 → ⟨477 * 2⟩ → 954"},
+            {"abs(a) + sqr(b)", "⟨abs(-3)⟩ + sqr(5) → 3 + ⟨sqr(5)⟩ → ⟨3 + 25⟩ → 28"},
+            {"abs(a - b) mod 3", "abs(⟨(-3) - 5⟩) mod 3 → ⟨abs(-8)⟩ mod 3 → ⟨8 mod 3⟩ → 2"},
+            {"-a", "⟨-(-3)⟩ → 3"},
+            {"-n mod 10", "-⟨472 mod 10⟩ → ⟨-2⟩ → -2"},
+            {"b * -2", "⟨5 * (-2)⟩ → -10"},
+            {"2147483647 + 1", "⟨2147483647 + 1⟩ → -2147483648"},
+            {"n", "472"},
+            {"((n))", "472"},
+            {"-5", "-5"},
+            {"n div (b - 5) + 1", "472 div (⟨5 - 5⟩) + 1 → ⟨472 div 0⟩ + 1 → деление на ноль"},
+            {"n mod z * (b + 1)", "⟨472 mod 0⟩ * (5 + 1) → деление на ноль"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.expression) << QString(row.expression) << QString(row.walk);
+    }
+    void subSteps() {
+        QFETCH(QString, expression);
+        QFETCH(QString, walk);
+        const Statement statement = statementOf(expression.toStdString());
+        const Evaluation evaluation(statement.value, values);
+        QCOMPARE(::walk(evaluation), walk);
+        // The value is the one the statement gives when it runs whole.
+        QCOMPARE(evaluation.result(), statement.value.evaluate(values));
+    }
+
+    // The trace table's chain; a long one keeps its start and its value.
+    void chains() {
+        QCOMPARE(Evaluation(statementOf("n div 10 mod 10").value, values).chain(longestChain),
+                 std::string("472 div 10 mod 10 = 47 mod 10 = 7"));
+        std::string sum = "n";
+        for (int i = 0; i < 400; ++i) sum += " + 1";
+        const std::string chain = Evaluation(statementOf(sum).value, values).chain(longestChain);
+        QVERIFY(chain.size() <= longestChain + 20);
+        QVERIFY(chain.starts_with("472 + 1 + 1"));
+        QVERIFY(chain.ends_with("… = 872"));
+    }
+
+    // A write's items are taken apart left to right; a read, and values alone, take no sub-step.
+    void statements() {
+        const Statement write = statementOf("0;\n  writeln('s=', a + b, ' ', n, n div 10:6)", 2);
+        QCOMPARE(write.kind, Statement::Kind::WriteLine);
+        const StatementEvaluation parts(write, values);
+        QCOMPARE(parts.size(), std::size_t(2));
+        QCOMPARE(parts.subStep(0).operation, std::string("(-3) + 5"));
+        QCOMPARE(parts.subStep(1).operation, std::string("472 div 10"));
+        QCOMPARE(parts.chain(), std::string("(-3) + 5 = 2; 472 div 10 = 47"));
+        QCOMPARE(StatementEvaluation(statementOf("0;\n  readln(a)", 2), values).size(),
+                 std::size_t(0));
+        QCOMPARE(StatementEvaluation(statementOf("0;\n  writeln(n, ' ', a)", 2), values).size(),
+                 std::size_t(0));
+        // Nothing after a division by zero is taken apart.
+        const Statement failing = statementOf("0;\n  writeln(n div z, a + b)", 2);
+        QCOMPARE(StatementEvaluation(failing, values).size(), std::size_t(1));
+    }
+
+    // A long expression shows the part around its mark.
+    void excerpts() {
+        const ShownExpression whole{"1 + 2 + 3", 4, 9};
+        QCOMPARE(excerpt(whole, 20), whole);
+        std::string text;
+        for (int i = 0; i < 100; ++i) text += "1 + ";
+        const std::size_t begin = text.size();
+        text += "472 div 10";
+        for (int i = 0; i < 100; ++i) text += " + 1";
+        const ShownExpression cut = excerpt({text, begin, begin + 10}, 40);
+        QVERIFY(cut.text.starts_with("…") && cut.text.ends_with("…"));
+        QCOMPARE(cut.text.substr(cut.markBegin + 2, cut.markEnd - cut.markBegin),
+                 std::string("472 div 10"));
+    }
+};
+
+QTEST_GUILESS_MAIN(EvaluationTest)
+#include "EvaluationTest.moc"
