@@ -219,8 +219,9 @@ ShownExpression excerpt(const ShownExpression& shown, std::size_t width) {
     const std::size_t mark = shown.markEnd - shown.markBegin;
     // The mark in the middle of the window where it fits, its start at the window's start where
     // it does not.
-    std::size_t begin =
-        mark >= width ? shown.markBegin : shown.markBegin - std::min(shown.markBegin, (width - mark) / 2);
+    std::size_t begin = mark >= width
+                            ? shown.markBegin
+                            : shown.markBegin - std::min(shown.markBegin, (width - mark) / 2);
     begin = std::min(begin, text.size() - width);
     const std::size_t end = begin + width;
     ShownExpression cut;

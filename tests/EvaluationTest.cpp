@@ -31,8 +31,8 @@ QString walk(const Evaluation& evaluation) {
         text.insert(step.shown.markEnd, "⟩");
         text.insert(step.shown.markBegin, "⟨");
         shown << QString::fromStdString(text);
-        if (step.operation != step.shown.text.substr(step.shown.markBegin,
-                                                     step.shown.markEnd - step.shown.markBegin))
+        if (step.operation !=
+            step.shown.text.substr(step.shown.markBegin, step.shown.markEnd - step.shown.markBegin))
             return "the operation is not the marked text";
     }
     shown << (evaluation.result() ? QString::number(*evaluation.result())
