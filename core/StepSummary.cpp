@@ -34,26 +34,37 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
     // The run ended: the closing line says it all.
     if (line == 0) return before.highlightedLine() != 0 ? screen : std::string();
     const std::optional<std::size_t> current = after.currentStatement();
-    if (current == before.currentStatement() && screen.empty() && sameCells(before, after))
+    const std::optional<ShownExpression>& shown = after.shownExpression();
+    if (current == before.currentStatement() && screen.empty() && sameCells(before, after) &&
+        shown == before.shownExpression())
         return {};
-    std::string summary = "Строка " + std::to_string(line) + ":";
-    if (current && *current < program.statements.size())
-        summary += " " + program.statements[*current].text + ".";
+    // A statement taken apart goes on: its line was said at its first sub-step.
+    const bool goesOn = current == before.currentStatement() && before.shownExpression();
+    std::string summary;
+    if (!goesOn) {
+        summary = "Строка " + std::to_string(line) + ":";
+        if (current && *current < program.statements.size())
+            summary += " " + program.statements[*current].text + ".";
+    }
+    if (shown) summary += " " + shown->text + ".";
     for (Cell cell = 0; cell < after.cellCount() && cell < program.cellCount(); ++cell) {
         const CellState& state = after.cell(cell);
         const bool changed = cell >= before.cellCount() || state != before.cell(cell);
         if (state.mark == Mark::Written && state.value && changed)
-            summary += " " + program.caption(cell) + " равно " + decimal(*state.value) + ".";
+            summary += " " + program.caption(cell) + (goesOn ? " получает " : " равно ") +
+                       decimal(*state.value) + ".";
     }
     if (!screen.empty()) summary += " Экран: " + screen;
-    return summary;
+    return summary.starts_with(' ') ? summary.substr(1) : summary;
 }
 
-std::string summarizeBack(const Program& program, std::size_t nextStep) {
+std::string summarizeBack(const Program& program, std::size_t nextStep,
+                          const std::optional<ShownExpression>& shown) {
     if (nextStep >= program.statements.size()) return {};
     const Statement& statement = program.statements[nextStep];
     if (statement.line < 1 || std::size_t(statement.line) > program.listing.size()) return {};
-    return "Назад: строка " + std::to_string(statement.line) + ", " + statement.text;
+    return "Назад: строка " + std::to_string(statement.line) + ", " + statement.text +
+           (shown ? ": " + shown->text : std::string());
 }
 
 }  // namespace swapdemo

@@ -85,7 +85,27 @@ private slots:
             {7, ""},
         };
         for (const auto& row : rows)
-            QCOMPARE(q(summarizeBack(program, row.nextStep)), QString(row.said));
+            QCOMPARE(q(summarizeBack(program, row.nextStep, std::nullopt)), QString(row.said));
+        QCOMPARE(q(summarizeBack(program, 2, ShownExpression{"5 + 7", 0, 5})),
+                 QString("Назад: строка 7, x := x + y: 5 + 7"));
+    }
+
+    // A statement taken apart is said by its sub-steps, its line once.
+    void subSteps() {
+        CoreFixture rig(digitSum());
+        rig.inputs = {{472}};
+        for (int i = 0; i < 3; ++i) rig.demo.press(i == 0 ? Button::Start : Button::Next);
+        const QStringList expected{
+            "Строка 8: b := n div 10 mod 10. 472 div 10 mod 10.",
+            "47 mod 10.",
+            "B получает 7.",
+            "Строка 9: c := n mod 10. 472 mod 10.",
+        };
+        for (const QString& said : expected) {
+            const DemonstrationState before = rig.demo.state();
+            rig.demo.stepInto();
+            QCOMPARE(q(summarizeStep(rig.demo.program(), before, rig.demo.state())), said);
+        }
     }
 };
 

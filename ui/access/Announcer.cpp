@@ -1,5 +1,7 @@
 #include "Announcer.h"
 
+#include <tuple>
+
 #include "Demonstration.h"
 #include "ObjectNames.h"
 #include "StepSummary.h"
@@ -27,13 +29,16 @@ void Announcer::tell(const std::function<void()>& action) {
 }
 
 void Announcer::tellBack(const std::function<void()>& action) {
-    const std::size_t steps = demonstration_.history().steps().size();
-    const bool ended = demonstration_.history().hasEnded();
+    const auto where = [this] {
+        return std::tuple(demonstration_.history().steps().size(),
+                          demonstration_.history().hasEnded(), demonstration_.subStep());
+    };
+    const auto before = where();
     action();
-    if (demonstration_.history().steps().size() == steps &&
-        demonstration_.history().hasEnded() == ended)
-        return;
-    const std::string summary = summarizeBack(demonstration_.program(), demonstration_.nextStep());
+    if (where() == before) return;
+    const std::string summary =
+        summarizeBack(demonstration_.program(), demonstration_.nextStep(),
+                      demonstration_.state().shownExpression());
     if (!summary.empty()) notice_.say(QString::fromStdString(summary));
 }
 
