@@ -64,10 +64,10 @@ void Demonstration::press(Button button) {
 }
 
 void Demonstration::stepInto() {
-    if (isWaiting()) return;
+    if (isWaiting() || !state_.canStepInto()) return;
     if (state_.isEnabled(Button::Next))
         executeStep(true);
-    else if (state_.isEnabled(Button::Start))
+    else
         start(true);
 }
 

@@ -112,6 +112,8 @@ public:
     // Buttons' enabled flags.
     bool isEnabled(Button button) const { return buttons_[index(button)]; }
     const ButtonStates& buttons() const { return buttons_; }
+    // Step into can be pressed: wherever Start or Next can.
+    bool canStepInto() const { return isEnabled(Button::Start) || isEnabled(Button::Next); }
     // A run that goes on by hand, where Pause would set it running by itself.
     bool isPaused() const { return isEnabled(Button::Pause) && isEnabled(Button::Next); }
     // Question mode: the learner predicts each assignment; shown as the Quiz button held down.

@@ -23,6 +23,7 @@ inline constexpr char programChooser[] = "programChooser";
 inline constexpr char programChooserLabel[] = "programChooserLabel";
 inline constexpr char paceChooser[] = "paceChooser";
 inline constexpr char paceChooserLabel[] = "paceChooserLabel";
+inline constexpr char detailBox[] = "detailBox";
 inline constexpr char buttonStrip[] = "buttonStrip";
 inline constexpr std::array<const char*, buttonCount> buttons{
     "startButton", "nextButton", "stopButton", "autoButton",

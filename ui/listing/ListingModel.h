@@ -3,27 +3,41 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "DemonstrationState.h"
 
 namespace swapdemo {
 
 // The program's lines as a list: each row a line's text, read by a screen reader with its
-// number ("7: t := x;").
+// number ("7: t := x;"); and, while a statement is taken apart, its expression on a row of its own
+// under its line, with the operation carried out next.
 class ListingModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // Where a row's operation stands in its text, from and to in characters.
+    static constexpr int markRole = Qt::UserRole;
+
     void setLines(const std::vector<std::string>& lines);
     const QStringList& lines() const { return lines_; }
+    // The expression under line n, from 1; none takes it away.
+    void setExpression(int line, const std::optional<ShownExpression>& shown);
+    // The expression's row, -1 while there is none.
+    int expressionRow() const { return expression_ ? expressionRow_ : -1; }
+    const std::optional<ShownExpression>& expression() const { return expression_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
     QStringList lines_;
+    std::optional<ShownExpression> expression_;
+    int expressionRow_ = 0;
 };
 
 }  // namespace swapdemo

@@ -31,12 +31,15 @@ QString firstCharacters(const QString& line, std::int32_t count) {
 }
 
 // A row: the line's text on white, or on yellow while it is the current line (the only one
-// selected), across the whole width of the column.
+// selected), across the whole width of the column. The expression's row is on yellow too, as part
+// of the current line, its text beneath the statement and its operation on the read colour.
 class LineDelegate : public QStyledItemDelegate {
 public:
     LineDelegate(QSize rowSize, QObject* parent) : QStyledItemDelegate(parent), rowSize_(rowSize) {}
 
     void setRowSize(QSize size) { rowSize_ = size; }
+    void setIndent(int indent) { indent_ = indent; }
+    int indent() const { return indent_; }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
         return rowSize_;
@@ -46,14 +49,28 @@ public:
                const QModelIndex& index) const override {
         QRect row = option.rect;
         if (option.widget != nullptr) row.setRight(std::max(row.right(), option.widget->width()));
-        painter->fillRect(row, colors::lineColor(option.state.testFlag(QStyle::State_Selected)));
+        const QVariant mark = index.data(ListingModel::markRole);
+        const QString text = index.data().toString();
+        painter->fillRect(row, colors::lineColor(mark.isValid() ||
+                                                 option.state.testFlag(QStyle::State_Selected)));
         painter->setFont(option.font);
         painter->setPen(QColor::fromRgb(colors::text));
-        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+        QRect place = option.rect;
+        if (mark.isValid()) {
+            place.setLeft(place.left() + indent_);
+            const QFontMetrics metrics(option.font);
+            const QPoint span = mark.toPoint();
+            const int from = metrics.horizontalAdvance(text.left(span.x()));
+            const int to = metrics.horizontalAdvance(text.left(span.y()));
+            painter->fillRect(QRect(place.left() + from, place.top(), to - from, place.height()),
+                              QColor::fromRgb(colors::readCell));
+        }
+        painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 
 private:
     QSize rowSize_;
+    int indent_ = 0;
 };
 
 // The lines as a list the learner cannot select in: only the run chooses the current line.
@@ -80,8 +97,10 @@ public:
         setChildrenAccessible(false);
     }
 
-    void setCount(int count) {
+    // The rows, and the one among them that is not a line, -1 for none.
+    void setCount(int count, int extraRow = -1) {
         count_ = count;
+        extraRow_ = extraRow;
         update();
     }
 
@@ -95,7 +114,9 @@ protected:
         for (int row = std::max(0, offset / rowHeight_); row < count_; ++row) {
             const QRect place(0, row * rowHeight_ - offset, width(), rowHeight_);
             if (place.top() >= height()) break;
-            painter.drawText(place, Qt::AlignRight | Qt::AlignTop, QString::number(row + 1));
+            if (row == extraRow_) continue;
+            const int number = extraRow_ >= 0 && row > extraRow_ ? row : row + 1;
+            painter.drawText(place, Qt::AlignRight | Qt::AlignTop, QString::number(number));
         }
     }
 
@@ -103,6 +124,7 @@ private:
     const QListView& list_;
     const int rowHeight_;
     int count_ = 0;
+    int extraRow_ = -1;
 };
 
 ListingView::ListingView(QWidget* parent)
@@ -153,10 +175,10 @@ void ListingView::setLines(const std::vector<std::string>& lines) {
     current_ = 0;
     model_->setLines(lines);
     const QFontMetrics metrics(list_->font());
-    int longest = 0;
+    longestLine_ = 0;
     for (const QString& line : model_->lines())
-        longest = std::max(longest, metrics.horizontalAdvance(line));
-    static_cast<LineDelegate*>(list_->itemDelegate())->setRowSize(QSize(longest, rowHeight_));
+        longestLine_ = std::max(longestLine_, metrics.horizontalAdvance(line));
+    fitRows();
     // Three-digit line numbers widen the number column into the gap; two digits stand in it as
     // they always have.
     const int numberWidth =
@@ -165,14 +187,33 @@ void ListingView::setLines(const std::vector<std::string>& lines) {
             : std::max(narrowestNumbers, metrics.horizontalAdvance(QString::number(lines.size())));
     numbers_->setFixedWidth(numberWidth);
     gap_->setFixedWidth(std::max(narrowestGap, numbersAndGap - numberWidth));
-    numbers_->setCount(int(lines.size()));
-    list_->doItemsLayout();
     list_->scrollToTop();
     list_->horizontalScrollBar()->setValue(0);
 }
 
-void ListingView::setCurrentLine(std::int32_t line, std::int32_t column, std::int32_t endColumn) {
-    current_ = line >= 1 && line <= model_->rowCount() ? line : 0;
+void ListingView::fitRows() {
+    auto* delegate = static_cast<LineDelegate*>(list_->itemDelegate());
+    int widest = longestLine_;
+    if (const std::optional<ShownExpression>& shown = model_->expression())
+        widest = std::max(widest, delegate->indent() + QFontMetrics(list_->font()).horizontalAdvance(
+                                                           QString::fromStdString(shown->text)));
+    delegate->setRowSize(QSize(widest, rowHeight_));
+    numbers_->setCount(model_->rowCount(), model_->expressionRow());
+    list_->doItemsLayout();
+}
+
+void ListingView::setCurrentLine(std::int32_t line, std::int32_t column, std::int32_t endColumn,
+                                 const std::optional<ShownExpression>& shown) {
+    current_ = line >= 1 && line <= model_->lines().size() ? line : 0;
+    const bool hadExpression = model_->expression().has_value();
+    if (current_ != 0 && shown) {
+        const QString text = model_->lines()[current_ - 1];
+        static_cast<LineDelegate*>(list_->itemDelegate())
+            ->setIndent(QFontMetrics(list_->font())
+                            .horizontalAdvance(firstCharacters(text, column - 1)));
+    }
+    model_->setExpression(current_, shown);
+    if (hadExpression || shown) fitRows();
     if (current_ == 0) {
         list_->selectionModel()->clearSelection();
         return;
@@ -183,23 +224,33 @@ void ListingView::setCurrentLine(std::int32_t line, std::int32_t column, std::in
 }
 
 void ListingView::bringIntoSight(std::int32_t line, std::int32_t column, std::int32_t endColumn) {
-    // Down or up only as far as the line and one or two around it need.
+    // Down or up only as far as the line, its expression, and one or two around them need.
+    const std::optional<ShownExpression>& shown = model_->expression();
+    const int height = rowHeight_ * (shown ? 2 : 1);
     QScrollBar* vertical = list_->verticalScrollBar();
     const int view = list_->viewport()->height();
-    const int margin = std::clamp((view - rowHeight_) / 2, 0, 2 * rowHeight_);
+    const int margin = std::clamp((view - height) / 2, 0, 2 * rowHeight_);
     const int top = (line - 1) * rowHeight_;
     if (top - margin < vertical->value())
         vertical->setValue(top - margin);
-    else if (top + rowHeight_ + margin > vertical->value() + view)
-        vertical->setValue(top + rowHeight_ + margin - view);
+    else if (top + height + margin > vertical->value() + view)
+        vertical->setValue(top + height + margin - view);
 
-    // Sideways only for a statement that would end beyond the column's right edge.
+    // Sideways only for a statement, or the operation of its expression, that would end beyond
+    // the column's right edge.
     const QString text = model_->lines()[line - 1];
     const QFontMetrics metrics(list_->font());
     const int width = list_->viewport()->width();
-    const int start = metrics.horizontalAdvance(firstCharacters(text, column - 1));
-    const int end =
+    int start = metrics.horizontalAdvance(firstCharacters(text, column - 1));
+    int end =
         metrics.horizontalAdvance(endColumn > 0 ? firstCharacters(text, endColumn - 1) : text);
+    if (shown) {
+        const QString expression = QString::fromStdString(shown->text);
+        const int indent = static_cast<LineDelegate*>(list_->itemDelegate())->indent();
+        end = std::max(end, indent + metrics.horizontalAdvance(expression.left(int(shown->markEnd))));
+        start = std::min(start,
+                         indent + metrics.horizontalAdvance(expression.left(int(shown->markBegin))));
+    }
     const int room = 2 * metrics.averageCharWidth();
     list_->horizontalScrollBar()->setValue(
         end <= width ? 0 : std::min(start - room, end - width + room));

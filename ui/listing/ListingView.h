@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "DemonstrationState.h"
 #include "Panel.h"
 
 class QListView;
@@ -16,8 +18,10 @@ class ListingModel;
 // every row one text line high whatever the program's length, line 1 at the top, and at most one
 // current line. The current line is kept in sight with a line or two around it; a line longer
 // than the column scrolls sideways, and the listing scrolls sideways by itself to show a current
-// statement beyond the column's right edge. A screen reader reads it as a list of numbered lines,
-// the current one selected.
+// statement beyond the column's right edge. While a statement is taken apart, its expression
+// stands on a row of its own under the current line, beneath the statement, the operation carried
+// out next on the colour of a cell that is read. A screen reader reads it as a list of numbered
+// lines, the current one selected, and the expression.
 class ListingView : public Panel {
     Q_OBJECT
 
@@ -27,8 +31,10 @@ public:
     // The rows for a program's lines, none of them current, scrolled to the top.
     void setLines(const std::vector<std::string>& lines);
     // Line n current, from 1, 0 for none; column and endColumn: where on it the statement under
-    // way stands, in characters from 1, its first and the one after its end (0: the line's end).
-    void setCurrentLine(std::int32_t line, std::int32_t column = 0, std::int32_t endColumn = 0);
+    // way stands, in characters from 1, its first and the one after its end (0: the line's end);
+    // shown: the statement's expression taken apart, if it is.
+    void setCurrentLine(std::int32_t line, std::int32_t column = 0, std::int32_t endColumn = 0,
+                        const std::optional<ShownExpression>& shown = std::nullopt);
     std::int32_t currentLine() const { return current_; }
 
     QListView* lines() const { return list_; }
@@ -39,6 +45,8 @@ public:
 private:
     class NumberColumn;
 
+    // The rows as wide as the widest: a line, or the expression where it stands.
+    void fitRows();
     void bringIntoSight(std::int32_t line, std::int32_t column, std::int32_t endColumn);
 
     ListingModel* model_;
@@ -46,6 +54,7 @@ private:
     Panel* gap_;
     QListView* list_;
     int rowHeight_;
+    int longestLine_ = 0;
     std::int32_t current_ = 0;
 };
 

@@ -101,6 +101,7 @@ void ButtonStrip::mirror(const DemonstrationState& state, Commands& commands) {
         if (each->hasFocus()) focused = each;
     for (const Button which : allButtons)
         commands.setEnabled(commandOf(which), state.isEnabled(which));
+    commands.setEnabled(Command::StepInto, state.canStepInto());
     for (const Button which : {Button::Pause, Button::Quiz})
         button(which)->setChecked(isDown(state, which));
     if (focused != nullptr && !focused->isEnabled()) focusForward(state);

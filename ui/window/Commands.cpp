@@ -21,12 +21,16 @@ struct Row {
 
 const std::array<Row, commandCount>& table() {
     static const std::array<Row, commandCount> rows{{
-        {Command::Start, "Начать выполнение по шагам", {Qt::Key_PageDown}},
-        {Command::Next, "Выполнить следующий оператор", {Qt::Key_PageDown}},
+        {Command::Start, "Начать выполнение по шагам", {Qt::Key_PageDown, Qt::Key_F8}},
+        {Command::Next, "Выполнить следующий оператор", {Qt::Key_PageDown, Qt::Key_F8}},
         {Command::Stop, "Прервать выполнение программы", {}},
         {Command::Auto, "Выполнять программу самостоятельно, в выбранном темпе", {}},
         {Command::Pause, "Приостановить или продолжить самостоятельное выполнение", {}},
         {Command::Back, "Вернуться на оператор назад", {Qt::Key_PageUp, Qt::Key_Backspace}},
+        {Command::StepInto, "Выполнить следующую операцию выражения", {Qt::Key_F7}},
+        {Command::Detailed,
+         "Подробно: разбирать выражения по операциям при каждом шаге",
+         {QKeySequence(Qt::ControlModifier | Qt::Key_D)}},
         {Command::Table,
          "Показать или скрыть таблицу трассировки",
          {QKeySequence(Qt::ControlModifier | Qt::Key_T)}},
@@ -133,20 +137,20 @@ void Commands::onTriggered(Command command, const std::function<void()>& what) {
     connect(action(command), &QAction::triggered, this, [what] { what(); });
 }
 
-void Commands::bind(QPushButton* button, Command command, std::function<bool()> isDown) {
+void Commands::bind(QAbstractButton* button, Command command, std::function<bool()> isDown) {
     QAction* bound = action(command);
-    button->setToolTip(toolTip(command, true));
+    button->setToolTip(toolTip(command, button));
     button->setEnabled(bound->isEnabled());
     connect(bound, &QAction::changed, button,
             [button, bound] { button->setEnabled(bound->isEnabled()); });
     if (!isDown) {
-        connect(button, &QPushButton::clicked, bound, &QAction::trigger);
+        connect(button, &QAbstractButton::clicked, bound, &QAction::trigger);
         return;
     }
     // A button that stays down is toggled, not clicked, by a screen reader's toggle action: any
     // change the window does not already show triggers the command.
     button->setCheckable(true);
-    connect(button, &QPushButton::toggled, bound, [bound, isDown = std::move(isDown)](bool down) {
+    connect(button, &QAbstractButton::toggled, bound, [bound, isDown = std::move(isDown)](bool down) {
         if (down != isDown()) bound->trigger();
     });
 }
@@ -155,9 +159,11 @@ QString Commands::keys(Command command) const {
     return listed(keyNames(action(command)->shortcuts()));
 }
 
-QString Commands::toolTip(Command command, bool onButton) const {
+QString Commands::toolTip(Command command, const QAbstractButton* on) const {
     QStringList names = keyNames(action(command)->shortcuts());
-    if (onButton) names = QStringList{QStringLiteral("Пробел"), QStringLiteral("Enter")} + names;
+    // Space presses any button; Enter a push button only.
+    if (qobject_cast<const QPushButton*>(on) != nullptr) names.prepend(QStringLiteral("Enter"));
+    if (on != nullptr) names.prepend(QStringLiteral("Пробел"));
     return action(command)->text() + QStringLiteral(" — ") + listed(names);
 }
 

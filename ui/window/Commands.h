@@ -11,8 +11,8 @@
 
 #include "DemonstrationState.h"
 
+class QAbstractButton;
 class QAction;
-class QPushButton;
 class QWidget;
 
 namespace swapdemo {
@@ -25,6 +25,8 @@ enum class Command {
     Auto,
     Pause,
     Back,
+    StepInto,  // the statement goes one sub-step on
+    Detailed,  // detail mode on and off
     Table,
     ToTable,     // into the trace table's window and back
     CloseTable,  // from the trace table's window
@@ -64,13 +66,13 @@ public:
     // What the command does when triggered, by a key or a bound button.
     void onTriggered(Command command, const std::function<void()>& what);
     // The button triggers the command: a click, or a screen reader's toggle of a button that
-    // stays down (isDown: whether it is down now, so that only a change triggers).
-    void bind(QPushButton* button, Command command, std::function<bool()> isDown = {});
+    // stays down or a check box (isDown: whether it is down now, so that only a change triggers).
+    void bind(QAbstractButton* button, Command command, std::function<bool()> isDown = {});
     // The command's keys as a learner reads them: "Page Up или Backspace".
     QString keys(Command command) const;
     // What the command does, then its keys: "Вернуться на оператор назад — Пробел, Enter, Page Up
-    // или Backspace" for a button, whose own keys come first.
-    QString toolTip(Command command, bool onButton) const;
+    // или Backspace" for a push button, whose own keys come first.
+    QString toolTip(Command command, const QAbstractButton* on = nullptr) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,9 +1,9 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,6 +15,7 @@
 #include "Commands.h"
 #include "ConsoleView.h"
 #include "CopyPage.h"
+#include "FileDrop.h"
 #include "Fonts.h"
 #include "InputDialog.h"
 #include "Lessons.h"
@@ -35,14 +36,6 @@ namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
 
-// The first local file a drag carries.
-QString droppedFile(const QMimeData* data) {
-    if (data == nullptr) return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) return url.toLocalFile();
-    return {};
-}
-
 }  // namespace
 
 MainWindow::MainWindow()
@@ -59,7 +52,6 @@ MainWindow::MainWindow()
     setObjectName(names::mainWindow);
     setFont(pixelFont(tahoma, 11));
     setFixedSize(882, 541);
-    setAcceptDrops(true);
 
     autoStepTimer_.setObjectName(names::autoStepTimer);
     autoStepTimer_.setInterval(1000);
@@ -82,12 +74,12 @@ MainWindow::MainWindow()
     connectCommands();
 
     // The keyboard goes from the tabs to the list of programs, along the button strip from left
-    // to right, then to the console and the pace.
+    // to right, then to the console, the pace and detail mode.
     std::vector<QWidget*> order{tabs_, taskStrip_->chooser()};
     for (const Button button : allButtons)
         if (button != Button::Quiz) order.push_back(buttons_->button(button));
     order.insert(order.end(), {buttons_->tableButton(), buttons_->button(Button::Quiz),
-                               console_->box(), taskStrip_->pace()});
+                               console_->box(), taskStrip_->pace(), taskStrip_->detail()});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     demonstration_.setObserver(this);
@@ -112,9 +104,11 @@ QWidget* MainWindow::buildDemonstrationPage() {
     centre->addWidget(page, 0, 0, Qt::AlignCenter);
 
     taskStrip_ = new TaskStrip(
-        page, font(), [this](int ms) { demonstration_.setPace(ms); }, *commands_);
+        page, font(), [this](int ms) { demonstration_.setPace(ms); }, *commands_,
+        demonstration_.state());
     taskStrip_->setFixedHeight(27);
     source_ = std::make_unique<ProgramSource>(demonstration_, *taskStrip_->chooser(), *this);
+    new FileDrop(*this, demonstration_, *source_);
     listing_ = new ListingView(page);
     listing_->setFixedSize(448, 444);
     Panel* area = createPanel(names::memoryAndConsole, {448, 27, 426, 444}, page);
@@ -165,6 +159,13 @@ void MainWindow::connectCommands() {
     taskStrip_->pace()->takeCommands(commands.action(Command::Faster),
                                      commands.action(Command::Slower));
     commands.onTriggered(Command::OpenFile, [this] { source_->askForFile(); });
+    commands.onTriggered(Command::StepInto, [this] {
+        showDemonstration();
+        announcer_.tell([this] { demonstration_.stepInto(); });
+    });
+    commands.onTriggered(Command::Detailed, [this] {
+        demonstration_.setDetailed(!demonstration_.state().isDetailed());
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -173,33 +174,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
-
-void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-    if (demonstration_.isIdle() && !droppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty() || !demonstration_.isIdle()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    // Opened once the drop is over, so that the file manager is not held meanwhile.
-    QTimer::singleShot(0, this, [this, path] { source_->open(path); });
-}
-
 void MainWindow::listingChanged() {
     const std::optional<std::size_t> current = demonstration_.state().currentStatement();
     const Statement* statement =
         current ? &demonstration_.program().statements.at(*current) : nullptr;
     listing_->setCurrentLine(demonstration_.state().highlightedLine(),
                              statement != nullptr ? statement->column : 0,
-                             statement != nullptr ? statement->endColumn : 0);
+                             statement != nullptr ? statement->endColumn : 0,
+                             demonstration_.state().shownExpression());
 }
 
 // The title, the listing, the copy tab, the description and the cells of the program now shown.
@@ -228,7 +210,10 @@ void MainWindow::historyChanged() {
 
 void MainWindow::consoleChanged() { console_->show(demonstration_.state().consoleLines()); }
 
-void MainWindow::buttonsChanged() { buttons_->mirror(demonstration_.state(), *commands_); }
+void MainWindow::buttonsChanged() {
+    buttons_->mirror(demonstration_.state(), *commands_);
+    taskStrip_->mirror(demonstration_.state());
+}
 
 void MainWindow::runStateChanged() {
     // The program is chosen before a run, not during one.

@@ -55,10 +55,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // A file dropped from a file manager, while no run is under way.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     QWidget* buildDemonstrationPage();

@@ -1,9 +1,11 @@
 #include "TaskStrip.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 
 #include "Commands.h"
+#include "DemonstrationState.h"
 #include "ElidedLabel.h"
 #include "ObjectNames.h"
 #include "PaceChooser.h"
@@ -20,13 +22,16 @@ constexpr int endWidth = 252;
 constexpr QSize listSize(250, 21);
 constexpr QSize paceSize(120, 21);
 constexpr int paceIndent = 7;
+// Detail mode's box after the pace, as far from it as the pace from the strip's edge.
+constexpr QSize detailSize(endWidth - 3 * paceIndent - paceSize.width(), 21);
 
 }  // namespace
 
 TaskStrip::TaskStrip(QWidget* parent, const QFont& font, std::function<void(int ms)> pace,
-                     const Commands& commands)
+                     Commands& commands, const DemonstrationState& state)
     : Panel(names::taskStrip, parent),
       pace_(new PaceChooser(this, std::move(pace))),
+      detail_(new QCheckBox(QStringLiteral("Подробно"), this)),
       task_(new ElidedLabel(this)),
       chooser_(new ProgramChooser(this)) {
     setBevel(Bevel::Raised);
@@ -41,6 +46,9 @@ TaskStrip::TaskStrip(QWidget* parent, const QFont& font, std::function<void(int 
                        "%1 %2, %3 %4")
             .arg(commands.keys(Command::Slower), commands.action(Command::Slower)->text(),
                  commands.keys(Command::Faster), commands.action(Command::Faster)->text()));
+    detail_->setObjectName(names::detailBox);
+    detail_->setFixedSize(detailSize);
+    commands.bind(detail_, Command::Detailed, [&state] { return state.isDetailed(); });
     chooser_->setToolTip(
         QStringLiteral("Какую программу показать — до начала выполнения; %1 %2")
             .arg(commands.keys(Command::OpenFile), commands.action(Command::OpenFile)->text()));
@@ -51,8 +59,10 @@ TaskStrip::TaskStrip(QWidget* parent, const QFont& font, std::function<void(int 
     strip->setContentsMargins(1, 1, 1, 1);
     strip->setSpacing(0);
     auto* left = new QHBoxLayout;
-    left->setContentsMargins(paceIndent, 2, endWidth - paceIndent - paceSize.width(), 2);
+    left->setContentsMargins(paceIndent, 2, paceIndent, 2);
+    left->setSpacing(paceIndent);
     left->addWidget(pace_, 0, Qt::AlignTop);
+    left->addWidget(detail_, 0, Qt::AlignTop);
     auto* right = new QHBoxLayout;
     right->setContentsMargins(endWidth - listSize.width() - 2, 2, 2, 2);
     right->addWidget(chooser_, 0, Qt::AlignTop);
@@ -64,5 +74,7 @@ TaskStrip::TaskStrip(QWidget* parent, const QFont& font, std::function<void(int 
 void TaskStrip::showProgram(const Program& program) {
     task_->setText(QString::fromStdString(program.task));
 }
+
+void TaskStrip::mirror(const DemonstrationState& state) { detail_->setChecked(state.isDetailed()); }
 
 }  // namespace swapdemo
