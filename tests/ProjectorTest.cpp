@@ -372,6 +372,49 @@ private slots:
         QCOMPARE(sideways, 1);  // the second statement of the long line only
     }
 
+    // In detail mode, the expressions of a long program taken apart under their lines, in sight
+    // with their operations, a long one scrolled sideways to those at its right, at home and at
+    // the largest zoom.
+    void expressionsInSight_data() {
+        QTest::addColumn<bool>("atLargest");
+        QTest::newRow("home") << false;
+        QTest::newRow("largest zoom") << true;
+    }
+    void expressionsInSight() {
+        QFETCH(bool, atLargest);
+        if (atLargest) window->projector().zoomTo(largest);
+        settle();
+        QByteArray text = "program sums;\nvar a, b: integer;\nbegin\n  a := 472;\n";
+        for (int line = 5; line < 35; ++line) text += "  b := (a + 1) * 2 - a div 3;\n";
+        text += "  b := a + (a + (a + (a + (a + (a + (a + (a + a * 9)))))));\n";
+        text += "  writeln(a + b, ' ', a mod 7)\nend.\n";
+        QFile file(folder.filePath(QStringLiteral("sums.pas")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+        QVERIFY(window->programSource().open(file.fileName()));
+        auto* view = find<QListView>(*window, names::listingLines);
+        QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(window->demonstration().state().isDetailed());
+        int subSteps = 0, sideways = 0;
+        QVERIFY(testkit::press(*window, Button::Start));
+        while (!window->demonstration().isIdle()) {
+            verifyCurrentInSight(*window);
+            if (QTest::currentTestFailed()) return;
+            if (window->demonstration().state().shownExpression()) {
+                ++subSteps;
+                QCOMPARE(view->model()->rowCount(), 38);
+                sideways += view->horizontalScrollBar()->value() > 0 ? 1 : 0;
+            }
+            QVERIFY(testkit::press(*window, Button::Next));
+        }
+        // Four operations on each of 30 lines, nine on the long one, two in the writeln.
+        QCOMPARE(subSteps, 30 * 4 + 9 + 2);
+        QVERIFY(sideways > 0);
+        QCOMPARE(view->model()->rowCount(), 37);
+        QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!window->demonstration().state().isDetailed());
+    }
+
     // A laptop and a projector side by side as one desktop: moved onto the projector, the window
     // takes the projector's own desktop scale, zooms there and stays there; the laptop's screen
     // goes back to its own scale.

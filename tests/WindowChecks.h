@@ -39,7 +39,8 @@ inline int shownCurrentLine(const swapdemo::MainWindow& window) {
 
 // The current line whole in the listing's sight, with the rows around it where there are any,
 // and the statement under way on it whole, scrolled sideways to where it stands (its beginning,
-// where it is wider than the sight).
+// where it is wider than the sight); a statement taken apart, its expression's row under the
+// line, beneath the statement, and the operation carried out next.
 inline void verifyCurrentInSight(const swapdemo::MainWindow& window) {
     using namespace swapdemo;
     auto* view = testkit::find<QListView>(window, names::listingLines);
@@ -67,13 +68,33 @@ inline void verifyCurrentInSight(const swapdemo::MainWindow& window) {
                                                          column - 1)
                                      : line);
     };
-    const bool fits = at(statement.endColumn) - at(statement.column) <= sight.width();
-    QVERIFY2(at(statement.column) >= 0 && (fits ? at(statement.endColumn) <= sight.right() + 1
-                                                : at(statement.column) < sight.width() / 2),
-             qPrintable(QStringLiteral("line %1: the statement from %2 to %3 px, the sight %4 px")
+    const std::optional<ShownExpression>& shown = state.shownExpression();
+    if (!shown) {
+        const bool fits = at(statement.endColumn) - at(statement.column) <= sight.width();
+        QVERIFY2(
+            at(statement.column) >= 0 && (fits ? at(statement.endColumn) <= sight.right() + 1
+                                               : at(statement.column) < sight.width() / 2),
+            qPrintable(QStringLiteral("line %1: the statement from %2 to %3 px, the sight %4 px")
+                           .arg(row + 1)
+                           .arg(at(statement.column))
+                           .arg(at(statement.endColumn))
+                           .arg(sight.width())));
+        return;
+    }
+    const QModelIndex expression = view->model()->index(row + 1, 0);
+    const QString text = expression.data().toString();
+    QCOMPARE(text, QString::fromStdString(shown->text));
+    QCOMPARE(view->visualRect(expression).height(),
+             view->visualRect(view->model()->index(row, 0)).height());
+    const int from =
+        at(statement.column) + metrics.horizontalAdvance(text.left(int(shown->markBegin)));
+    const int to = at(statement.column) + metrics.horizontalAdvance(text.left(int(shown->markEnd)));
+    QVERIFY2(from >= 0 &&
+                 (to - from <= sight.width() ? to <= sight.right() + 1 : from < sight.width() / 2),
+             qPrintable(QStringLiteral("line %1: the operation from %2 to %3 px, the sight %4 px")
                             .arg(row + 1)
-                            .arg(at(statement.column))
-                            .arg(at(statement.endColumn))
+                            .arg(from)
+                            .arg(to)
                             .arg(sight.width())));
 }
 

@@ -36,9 +36,8 @@ void Announcer::tellBack(const std::function<void()>& action) {
     const auto before = where();
     action();
     if (where() == before) return;
-    const std::string summary =
-        summarizeBack(demonstration_.program(), demonstration_.nextStep(),
-                      demonstration_.state().shownExpression());
+    const std::string summary = summarizeBack(demonstration_.program(), demonstration_.nextStep(),
+                                              demonstration_.state().shownExpression());
     if (!summary.empty()) notice_.say(QString::fromStdString(summary));
 }
 

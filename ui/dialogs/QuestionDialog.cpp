@@ -89,8 +89,8 @@ void QuestionDialog::judge(std::optional<std::int32_t> given) {
     judged_ = true;
     given_ = given;
     box_->setReadOnly(true);
-    const QString verdict =
-        QString::fromStdString(verdictText({0, asked_.value, given, asked_.operation, 0}, asked_.target));
+    const QString verdict = QString::fromStdString(
+        verdictText({0, asked_.value, given, asked_.operation, 0}, asked_.target));
     verdict_->setText(verdict);
     notice_.say(verdict);
     okButton_->setFocus();

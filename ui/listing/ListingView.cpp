@@ -78,6 +78,13 @@ class LineList : public QListView {
 public:
     using QListView::QListView;
 
+    // The rows laid out and the scroll ranges fitted to them now rather than later, so that the
+    // listing can scroll to a row just inserted or widened.
+    void layOutNow() {
+        doItemsLayout();
+        updateGeometries();
+    }
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex&,
                                                          const QEvent*) const override {
@@ -195,11 +202,13 @@ void ListingView::fitRows() {
     auto* delegate = static_cast<LineDelegate*>(list_->itemDelegate());
     int widest = longestLine_;
     if (const std::optional<ShownExpression>& shown = model_->expression())
-        widest = std::max(widest, delegate->indent() + QFontMetrics(list_->font()).horizontalAdvance(
-                                                           QString::fromStdString(shown->text)));
+        widest = std::max(
+            widest,
+            delegate->indent() +
+                QFontMetrics(list_->font()).horizontalAdvance(QString::fromStdString(shown->text)));
     delegate->setRowSize(QSize(widest, rowHeight_));
     numbers_->setCount(model_->rowCount(), model_->expressionRow());
-    list_->doItemsLayout();
+    static_cast<LineList*>(list_)->layOutNow();
 }
 
 void ListingView::setCurrentLine(std::int32_t line, std::int32_t column, std::int32_t endColumn,
@@ -209,8 +218,8 @@ void ListingView::setCurrentLine(std::int32_t line, std::int32_t column, std::in
     if (current_ != 0 && shown) {
         const QString text = model_->lines()[current_ - 1];
         static_cast<LineDelegate*>(list_->itemDelegate())
-            ->setIndent(QFontMetrics(list_->font())
-                            .horizontalAdvance(firstCharacters(text, column - 1)));
+            ->setIndent(
+                QFontMetrics(list_->font()).horizontalAdvance(firstCharacters(text, column - 1)));
     }
     model_->setExpression(current_, shown);
     if (hadExpression || shown) fitRows();
@@ -247,9 +256,8 @@ void ListingView::bringIntoSight(std::int32_t line, std::int32_t column, std::in
     if (shown) {
         const QString expression = QString::fromStdString(shown->text);
         const int indent = static_cast<LineDelegate*>(list_->itemDelegate())->indent();
-        end = std::max(end, indent + metrics.horizontalAdvance(expression.left(int(shown->markEnd))));
-        start = std::min(start,
-                         indent + metrics.horizontalAdvance(expression.left(int(shown->markBegin))));
+        start = indent + metrics.horizontalAdvance(expression.left(int(shown->markBegin)));
+        end = indent + metrics.horizontalAdvance(expression.left(int(shown->markEnd)));
     }
     const int room = 2 * metrics.averageCharWidth();
     list_->horizontalScrollBar()->setValue(

@@ -150,9 +150,10 @@ void Commands::bind(QAbstractButton* button, Command command, std::function<bool
     // A button that stays down is toggled, not clicked, by a screen reader's toggle action: any
     // change the window does not already show triggers the command.
     button->setCheckable(true);
-    connect(button, &QAbstractButton::toggled, bound, [bound, isDown = std::move(isDown)](bool down) {
-        if (down != isDown()) bound->trigger();
-    });
+    connect(button, &QAbstractButton::toggled, bound,
+            [bound, isDown = std::move(isDown)](bool down) {
+                if (down != isDown()) bound->trigger();
+            });
 }
 
 QString Commands::keys(Command command) const {

@@ -178,10 +178,9 @@ void MainWindow::listingChanged() {
     const std::optional<std::size_t> current = demonstration_.state().currentStatement();
     const Statement* statement =
         current ? &demonstration_.program().statements.at(*current) : nullptr;
-    listing_->setCurrentLine(demonstration_.state().highlightedLine(),
-                             statement != nullptr ? statement->column : 0,
-                             statement != nullptr ? statement->endColumn : 0,
-                             demonstration_.state().shownExpression());
+    listing_->setCurrentLine(
+        demonstration_.state().highlightedLine(), statement != nullptr ? statement->column : 0,
+        statement != nullptr ? statement->endColumn : 0, demonstration_.state().shownExpression());
 }
 
 // The title, the listing, the copy tab, the description and the cells of the program now shown.
