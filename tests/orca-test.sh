@@ -3,14 +3,16 @@
 # desktops: the real program on a virtual X server with a window manager, on a session bus and
 # accessibility bus of its own, with Orca started as a user starts it. Orca's speech is turned
 # off, so that no synthesizer is needed; its debug log still carries every line it would speak,
-# and after each key the test reads what Orca said.
-# Usage: orca-test.sh PROGRAM
+# and after each key the test reads what Orca said. With a file, the run is of the program it
+# holds, its expressions taken apart by F7.
+# Usage: orca-test.sh PROGRAM [FILE]
 set -euo pipefail
 if [ -z "${SWAPDEMO_UNDER_XVFB:-}" ]; then
     SWAPDEMO_UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
         dbus-run-session -- "$0" "$@"
 fi
 program=$1
+file=${2:-}
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -26,7 +28,7 @@ for _ in $(seq 1 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.out" 2>&1 &
+QT_QPA_PLATFORM=xcb "$program" ${file:+"$file"} >"$work/program.out" 2>&1 &
 pids+=($!)
 orca --disable speech --disable braille --user-prefs "$work/orca" --debug-file "$log" \
     >"$work/orca.out" 2>&1 &
@@ -67,6 +69,27 @@ steps=(
     "Return|return|Верно!"
     "Return|return|Строка 7: t := x. T равно 5."
 )
+# The sum of the digits of 472: F7 goes by sub-steps, Page Up steps one back, F8 finishes the
+# statement.
+if [ -n "$file" ]; then
+    steps=(
+        "Tab|tab|Программа combo box"
+        "Tab|tab|Start push button"
+        "space|space|Строка 6: write('Введите трёхзначное число: ')"
+        "space|space|N: text"
+        "4|4|"
+        "7|7|"
+        "2|2|"
+        "Return|return|Строка 7: readln(n). N равно 472."
+        "space|space|Строка 8: a := n div 100. A равно 4."
+        "F7|F7|Строка 9: b := n div 10 mod 10. 472 div 10 mod 10."
+        "F7|F7|47 mod 10."
+        "F7|F7|B получает 7."
+        "Prior|page up|Назад: строка 9, b := n div 10 mod 10: 47 mod 10"
+        "F8|F8|B получает 7."
+        "space|space|Строка 10: c := n mod 10. C равно 2."
+    )
+fi
 
 window=
 for _ in $(seq 1 100); do
@@ -98,7 +121,7 @@ for step in "${steps[@]}"; do
     while [ $at -lt ${#said[@]} ] && [ "${said[$at]}" != "$echo " ]; do at=$((at + 1)); done
     segment=()
     at=$((at + 1))
-    while [ $at -lt ${#said[@]} ] && ! [[ "${said[$at]}" =~ ^(tab|space|return|5|7|page up|page down)\ $ ]]; do
+    while [ $at -lt ${#said[@]} ] && ! [[ "${said[$at]}" =~ ^(tab|space|return|[0-9]|F[0-9]|page up|page down)\ $ ]]; do
         segment+=("${said[$at]}")
         at=$((at + 1))
     done

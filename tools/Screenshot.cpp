@@ -3,8 +3,9 @@
 // percent (100 unless given), of the program chosen by its place in the list (the first unless
 // given), with the trace table open when asked; or, in question mode, the screen around the
 // window and the first question, answered wrong with 7.
-// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM [table|quiz|plain [NUMBERS]]]]
+// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM [table|quiz|detail|plain [NUMBERS]]]]
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 
 #include "Application.h"
+#include "Commands.h"
 #include "Learner.h"
 #include "MainWindow.h"
 #include "ObjectNames.h"
@@ -27,7 +29,7 @@ using namespace swapdemo;
 
 int main(int argc, char* argv[]) {
     if (argc < 2 || argc > 6) {
-        std::fprintf(stderr, "usage: %s FILE.png [ZOOM [PROGRAM [table|quiz|plain [NUMBERS]]]]\n",
+        std::fprintf(stderr, "usage: %s FILE.png [ZOOM [PROGRAM [table|quiz|detail|plain [NUMBERS]]]]\n",
                      argv[0]);
         return 2;
     }
@@ -35,6 +37,7 @@ int main(int argc, char* argv[]) {
     const int program = argc >= 4 ? std::atoi(argv[3]) : 0;
     const bool table = argc >= 5 && QByteArray(argv[4]) == "table";
     const bool quiz = argc >= 5 && QByteArray(argv[4]) == "quiz";
+    const bool detail = argc >= 5 && QByteArray(argv[4]) == "detail";
     const QStringList numbers =
         argc == 6 ? QString::fromLocal8Bit(argv[5]).split(u',') : QStringList{"5", "7"};
     QApplication app(argc, argv);
@@ -76,9 +79,11 @@ int main(int argc, char* argv[]) {
                      Statement::Kind::Assign;
         return count;
     };
-    while (assignments() < (quiz ? 1 : 2) && !window->demonstration().isIdle())
+    while (assignments() < (quiz || detail ? 1 : 2) && !window->demonstration().isIdle())
         testkit::press(*window, Button::Next);
     if (quiz) return quizResult;
+    // Detail: the next assignment taken apart, at its first sub-step.
+    if (detail) window->commands().action(Command::StepInto)->trigger();
     QTimer::singleShot(300, [&] {
         // With the table, the screen around the window and the table's own window.
         const auto around = [&] {
