@@ -7,11 +7,13 @@
 // Timing: the interval between consecutive automatic steps, from the end of one step (where the
 // timer is armed again, after the input dialog has closed) to the next tick, at each pace the
 // list "Темп" offers, chosen there as a teacher chooses it.
-// Latency: from a click on Start or Next to the end of the repaint that the click causes.
+// Latency: from a click on Start or Next to the end of the repaint that the click causes; in
+// detail mode, for the sum of the digits of 472, each sub-step's too.
 // First use: what the first frame does not show is built when first needed; how long that takes
 // the first time.
 
 #include <qpa/qplatformwindow.h>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -27,9 +29,11 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Application.h"
+#include "Commands.h"
 #include "InputDialog.h"
 #include "Learner.h"
 #include "MainWindow.h"
@@ -148,6 +152,37 @@ void stepLatency(MainWindow& window, int runs, const char* table) {
     }
 }
 
+// The digits lesson with 472 in detail mode: each click on Start or Next a sub-step where a
+// statement has operations.
+void subStepLatency(MainWindow& window, int runs, const char* table) {
+    auto* chooser = testkit::find<QComboBox>(window, names::programChooser);
+    chooser->setCurrentIndex(3);
+    emit chooser->activated(3);
+    if (!window.demonstration().state().isDetailed())
+        window.commands().action(Command::Detailed)->trigger();
+    testkit::DialogAnswerer learner(window, QStringList{"472"});
+    QPushButton* start = testkit::button(window, Button::Start);
+    QPushButton* next = testkit::button(window, Button::Next);
+    std::vector<double> subSteps, statements;
+    for (int run = 0; run < runs; ++run) {
+        do {
+            QPushButton* button = start->isEnabled() ? start : next;
+            const double before = nowMs();
+            button->click();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            testkit::settle(window);
+            (window.demonstration().subStep() ? subSteps : statements).push_back(nowMs() - before);
+        } while (window.demonstration().nextStep() != 0 || window.demonstration().subStep());
+    }
+    std::printf("sub-step latency in detail mode, trace table %s, %d runs of the digits of 472\n",
+                table, runs);
+    std::printf("  sub-step:  median %6.2f ms, largest %6.2f ms (%zu)\n", median(subSteps),
+                *std::max_element(subSteps.begin(), subSteps.end()), subSteps.size());
+    std::printf("  statement: median %6.2f ms, largest %6.2f ms (%zu)\n", median(statements),
+                *std::max_element(statements.begin(), statements.end()), statements.size());
+}
+
 }  // namespace
 
 // From a zoom to the end of the repaint at the new size: the window has taken its new size in
@@ -225,7 +260,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
     if (!window) return 1;
     firstUse(*window);
-    testkit::DialogAnswerer learner(*window, "5", "7");
+    auto learner = std::make_unique<testkit::DialogAnswerer>(*window, "5", "7");
     const int latencyRuns = argc > 2 ? std::atoi(argv[2]) : 50;
     stepLatency(*window, latencyRuns, "closed");
     window->traceWindow().setOpen(true);
@@ -235,5 +270,10 @@ int main(int argc, char* argv[]) {
     if (const int runs = argc > 1 ? std::atoi(argv[1]) : 2; runs > 0)
         for (const int pace : paces) stepTiming(*window, runs, pace);
     zoomLatency(*window, 20);
+    learner.reset();
+    subStepLatency(*window, latencyRuns, "closed");
+    window->traceWindow().setOpen(true);
+    QTest::qWait(100);
+    subStepLatency(*window, latencyRuns, "open");
     return 0;
 }

@@ -206,7 +206,7 @@ void Demonstration::executeStep(bool fine) {
 }
 
 void Demonstration::showSubStep() {
-    underWay_->shown = underWay_->parts.subStep(underWay_->at);
+    underWay_->shown = underWay_->parts.subStep(underWay_->at, shownWidth);
     const std::vector<Cell> reads = program_.statements[pending_.position].reads();
     for (Cell cell = 0; cell < program_.cellCount(); ++cell) {
         if (std::find(reads.begin(), reads.end(), cell) != reads.end())
@@ -214,7 +214,7 @@ void Demonstration::showSubStep() {
         else
             state_.markNormal(cell);
     }
-    state_.showExpression(excerpt(underWay_->shown.shown, shownWidth));
+    state_.showExpression(underWay_->shown.shown);
     updateBack();
     if (runState() == RunState::ByItself) timer_.enable();
 }
@@ -227,7 +227,7 @@ void Demonstration::goOnUnderWay() {
         pending_.answers.push_back(
             QuizAnswer{target, *step.value, std::nullopt, step.operation, underWay_->at});
         wait(RunState::WaitingForAnswer);
-        questionRequest_(Question{excerpt(step.shown, shownWidth).text,
+        questionRequest_(Question{step.shown.text,
                                   statement.targets.empty() ? "" : program_.caption(target),
                                   step.operation, *step.value});
         return;

@@ -48,15 +48,16 @@ Spelling spellingOf(Op op) {
 }  // namespace
 
 Evaluation::Evaluation(const Expression& expression, const std::vector<std::int32_t>& values) {
-    std::vector<std::size_t> operands;
-    bool failed = false;
+    std::vector<Index> operands;
+    operands.reserve(expression.postfix.size());
     parts_.reserve(expression.postfix.size());
+    bool failed = false;
     for (const Expression::Node& node : expression.postfix) {
         Part part{node.op, node.value, none, none, none};
         const int count = Expression::operandCount(node.op);
         if (count == 0) {
             if (node.op == Op::Variable) part.value = values.at(std::size_t(node.value));
-            operands.push_back(parts_.size());
+            operands.push_back(Index(parts_.size()));
             parts_.push_back(part);
             continue;
         }
@@ -66,10 +67,10 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<std::int3
         }
         part.left = operands.back();
         operands.pop_back();
-        const Part& left = parts_[part.left];
+        Part& left = parts_[part.left];
         if (node.op == Op::Negate && left.op == Op::Literal) {
             // A negative number as written, "-5", is a value rather than an operation.
-            parts_[part.left].value = *Expression::apply(Op::Negate, left.value, 0);
+            left.value = *Expression::apply(Op::Negate, left.value, 0);
             operands.push_back(part.left);
             continue;
         }
@@ -78,45 +79,48 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<std::int3
         } else if (!failed) {
             const std::optional<std::int32_t> value = Expression::apply(
                 node.op, left.value, part.right == none ? 0 : parts_[part.right].value);
-            part.order = order_.size();
-            order_.push_back(parts_.size());
+            part.order = Index(order_.size());
+            order_.push_back(Index(parts_.size()));
             if (value)
                 part.value = *value;
             else
                 failed = true;
         }
-        operands.push_back(parts_.size());
+        operands.push_back(Index(parts_.size()));
         parts_.push_back(part);
     }
     if (!failed) result_ = operands.empty() ? 0 : parts_[operands.back()].value;
 }
 
-bool Evaluation::shownAsValue(std::size_t part, std::size_t before) const {
+bool Evaluation::shownAsValue(Index part, std::size_t before) const {
     while (parts_[part].op == Op::Group) part = parts_[part].left;
-    const std::size_t order = parts_[part].order;
+    const Index order = parts_[part].order;
     return spellingOf(parts_[part].op).form == Form::Value || (order != none && order < before);
 }
 
 // Written out left to right with a stack of what is still to write, so that a long expression
 // needs no deep recursion.
-std::string Evaluation::text(std::size_t before, ShownExpression& shown) const {
+bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t limit,
+                       std::size_t after) const {
     struct Task {
-        std::size_t part;  // none: write piece, or end the mark when piece is null
-        bool operand;      // an operator's operand: a negative value goes in brackets
+        Index part;    // none: write piece, or end the mark when piece is null
+        bool operand;  // an operator's operand: a negative value goes in brackets
         const char* piece;
     };
     std::string out;
     std::vector<Task> tasks;
-    if (!parts_.empty()) tasks.push_back({parts_.size() - 1, false, nullptr});
-    const std::size_t marked = before < order_.size() ? order_[before] : none;
-    while (!tasks.empty()) {
+    if (!parts_.empty()) tasks.push_back({Index(parts_.size() - 1), false, nullptr});
+    const Index marked = before < order_.size() ? order_[before] : none;
+    while (!tasks.empty() && out.size() < limit) {
         const Task task = tasks.back();
         tasks.pop_back();
         if (task.part == none) {
-            if (task.piece != nullptr)
+            if (task.piece != nullptr) {
                 out += task.piece;
-            else
+            } else {
                 shown.markEnd = out.size();
+                limit = std::min(limit, out.size() + std::min(after, SIZE_MAX - out.size()));
+            }
             continue;
         }
         const Part& part = parts_[task.part];
@@ -155,14 +159,15 @@ std::string Evaluation::text(std::size_t before, ShownExpression& shown) const {
         }
     }
     shown.text = std::move(out);
-    return shown.text;
+    return !tasks.empty();
 }
 
-SubStep Evaluation::subStep(std::size_t i) const {
+SubStep Evaluation::subStep(std::size_t i, std::size_t width) const {
     SubStep step;
-    text(i, step.shown);
+    const bool more = write(i, step.shown, SIZE_MAX, width);
     step.operation =
         step.shown.text.substr(step.shown.markBegin, step.shown.markEnd - step.shown.markBegin);
+    step.shown = excerpt(step.shown, width, more);
     if (result_ || i + 1 < order_.size()) step.value = parts_[order_.at(i)].value;
     return step;
 }
@@ -170,13 +175,14 @@ SubStep Evaluation::subStep(std::size_t i) const {
 std::string Evaluation::chain(std::size_t longest) const {
     std::string chain;
     for (std::size_t i = 0; i < size(); ++i) {
+        const std::size_t room = longest - std::min(longest, chain.size());
         ShownExpression shown;
-        const std::string& text = this->text(i, shown);
-        if (chain.size() + text.size() + 3 > longest) {
-            chain += text.substr(0, longest - std::min(longest, chain.size())) + "… = ";
+        const bool more = write(i, shown, room, SIZE_MAX);
+        if (more || shown.text.size() + 3 > room) {
+            chain += shown.text.substr(0, room) + "… = ";
             break;
         }
-        chain += text + " = ";
+        chain += shown.text + " = ";
     }
     return chain + (result_ ? decimal(*result_) : std::string("?"));
 }
@@ -198,9 +204,9 @@ StatementEvaluation::StatementEvaluation(const Statement& statement,
     }
 }
 
-SubStep StatementEvaluation::subStep(std::size_t i) const {
+SubStep StatementEvaluation::subStep(std::size_t i, std::size_t width) const {
     for (const Evaluation& evaluation : evaluations_) {
-        if (i < evaluation.size()) return evaluation.subStep(i);
+        if (i < evaluation.size()) return evaluation.subStep(i, width);
         i -= evaluation.size();
     }
     return {};
@@ -213,9 +219,13 @@ std::string StatementEvaluation::chain() const {
     return chain;
 }
 
-ShownExpression excerpt(const ShownExpression& shown, std::size_t width) {
+ShownExpression excerpt(const ShownExpression& shown, std::size_t width, bool more) {
     const std::string& text = shown.text;
-    if (text.size() <= width) return shown;
+    ShownExpression cut = shown;
+    if (text.size() <= width) {
+        if (more) cut.text += "…";
+        return cut;
+    }
     const std::size_t mark = shown.markEnd - shown.markBegin;
     // The mark in the middle of the window where it fits, its start at the window's start where
     // it does not.
@@ -224,8 +234,8 @@ ShownExpression excerpt(const ShownExpression& shown, std::size_t width) {
                             : shown.markBegin - std::min(shown.markBegin, (width - mark) / 2);
     begin = std::min(begin, text.size() - width);
     const std::size_t end = begin + width;
-    ShownExpression cut;
-    cut.text = (begin > 0 ? "…" : "") + text.substr(begin, width) + (end < text.size() ? "…" : "");
+    cut.text =
+        (begin > 0 ? "…" : "") + text.substr(begin, width) + (end < text.size() || more ? "…" : "");
     const std::size_t shift = begin > 0 ? 1 : 0;
     cut.markBegin = std::clamp(shown.markBegin, begin, end) - begin + shift;
     cut.markEnd = std::clamp(shown.markEnd, begin, end) - begin + shift;

@@ -33,8 +33,10 @@ public:
     // The operations it carries out: every one up to the result, or up to and including the
     // one that divides by zero.
     std::size_t size() const { return order_.size(); }
-    // Before the operation at i: every earlier one replaced by its value, and this one marked.
-    SubStep subStep(std::size_t i) const;
+    // Before the operation at i: every earlier one replaced by its value, and this one marked;
+    // at most about width characters of it around the mark, "…" where it is cut. Costs the
+    // length up to the mark and the width, not the whole length.
+    SubStep subStep(std::size_t i, std::size_t width = SIZE_MAX) const;
     // The value; none when it divides by zero.
     std::optional<std::int32_t> result() const { return result_; }
     // The texts one after the other, then the value: "472 div 10 mod 10 = 47 mod 10 = 7"; a
@@ -42,20 +44,26 @@ public:
     std::string chain(std::size_t longest) const;
 
 private:
+    // Indices into the parts; an expression of a program file has far fewer than 2^32 of them.
+    using Index = std::uint32_t;
+    static constexpr Index none = UINT32_MAX;
     struct Part {
         Expression::Op op;
         std::int32_t value;  // a literal's or variable's value, an operation's result
-        std::size_t left;    // the operands' parts, for an operation
-        std::size_t right;
-        std::size_t order;  // an operation's place in the order carried out; values: none
+        Index left;          // the operands' parts, for an operation
+        Index right;
+        Index order;  // an operation's place in the order carried out; values: none
     };
-    static constexpr std::size_t none = SIZE_MAX;
 
-    std::string text(std::size_t before, ShownExpression& shown) const;
-    bool shownAsValue(std::size_t part, std::size_t before) const;
+    // Writes the text before the operation at `before` into shown, that operation marked, as far
+    // as `limit` characters and no further than `after` characters past the mark; true when it
+    // stops short of the end.
+    bool write(std::size_t before, ShownExpression& shown, std::size_t limit,
+               std::size_t after) const;
+    bool shownAsValue(Index part, std::size_t before) const;
 
     std::vector<Part> parts_;  // operands before the operations on them
-    std::vector<std::size_t> order_;
+    std::vector<Index> order_;
     std::optional<std::int32_t> result_;
 };
 
@@ -67,7 +75,7 @@ public:
     StatementEvaluation(const Statement& statement, const std::vector<std::int32_t>& values);
 
     std::size_t size() const { return size_; }
-    SubStep subStep(std::size_t i) const;
+    SubStep subStep(std::size_t i, std::size_t width = SIZE_MAX) const;
     // Each expression's chain, "; " between them: "5 + 7 = 12; 5 * 7 = 35".
     std::string chain() const;
 
@@ -80,7 +88,7 @@ private:
 inline constexpr std::size_t longestChain = 300;
 
 // The part of a long expression around its mark, at most about width characters, with "…"
-// where it was cut; a short one whole.
-ShownExpression excerpt(const ShownExpression& shown, std::size_t width);
+// where it was cut; a short one whole. More: the text goes on after its end.
+ShownExpression excerpt(const ShownExpression& shown, std::size_t width, bool more = false);
 
 }  // namespace swapdemo
