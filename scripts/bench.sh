@@ -6,9 +6,11 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh >/dev/null
 cmake --preset default >/dev/null
-cmake --build --preset default --target swapdemo-bench-startup swapdemo-bench-steps swapdemo-bench-parser >/dev/null
+cmake --build --preset default --target swapdemo-bench-startup swapdemo-bench-steps swapdemo-bench-parser \
+    swapdemo-bench-evaluation >/dev/null
 
 build/bench/swapdemo-bench-parser
+build/bench/swapdemo-bench-evaluation
 echo "== offscreen"
 QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-startup 2>/dev/null
 QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-steps 2>/dev/null

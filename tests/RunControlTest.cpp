@@ -173,7 +173,8 @@ private slots:
         rig.demo.answer(5);
         QCOMPARE(rig.demo.runState(), going);
         QCOMPARE(rig.demo.state().cell(2).value, std::optional<std::int32_t>(5));
-        QCOMPARE(rig.demo.history().steps().back().answers.back().given, std::optional<std::int32_t>(5));
+        QCOMPARE(rig.demo.history().steps().back().answers.back().given,
+                 std::optional<std::int32_t>(5));
         QCOMPARE(rig.timer.isEnabled(), byItself);
         QCOMPARE(rig.demo.state().buttons(), patternOf(pattern, true));
 

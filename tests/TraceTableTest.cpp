@@ -210,6 +210,37 @@ private slots:
                           "</tr>"));
     }
 
+    // In detail mode, a row whose statement was taken apart carries its chain, in the copy too;
+    // the others as before.
+    void chains() {
+        auto* chooser = find<QComboBox>(*window, names::programChooser);
+        chooser->setCurrentIndex(3);
+        emit chooser->activated(3);
+        QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+        testkit::DialogAnswerer learner(*window, QStringList{"472"});
+        window->traceWindow().setOpen(true);
+        auto* table = find<QTableView>(*window, names::traceTable);
+        QVERIFY(testkit::press(*window, Button::Start));
+        while (!window->demonstration().isIdle()) QVERIFY(testkit::press(*window, Button::Next));
+        const QAbstractItemModel& model = *table->model();
+        QStringList statements;
+        for (int row = 0; row < model.rowCount(); ++row)
+            statements << model.index(row, 1).data().toString();
+        QCOMPARE(statements, (QStringList{
+                                 "write('Введите трёхзначное число: ')",
+                                 "readln(n)",
+                                 "a := n div 100: 472 div 100 = 4",
+                                 "b := n div 10 mod 10: 472 div 10 mod 10 = 47 mod 10 = 7",
+                                 "c := n mod 10: 472 mod 10 = 2",
+                                 "s := a + b + c: 4 + 7 + 2 = 11 + 2 = 13",
+                                 "writeln('Сумма цифр: ', s)",
+                             }));
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->mimeData()->text().contains(
+            "\tb := n div 10 mod 10: 472 div 10 mod 10 = 47 mod 10 = 7\t"));
+    }
+
     // The program's variables are the columns: no T for a program that does not declare it.
     void columnsFollowTheProgram() {
         window->traceWindow().setOpen(true);

@@ -1,7 +1,9 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsEffect>
 #include <QLabel>
@@ -20,6 +22,7 @@
 
 #include "Application.h"
 #include "Colors.h"
+#include "Commands.h"
 #include "ElidedLabel.h"
 #include "InputDialog.h"
 #include "Lessons.h"
@@ -844,6 +847,48 @@ private slots:
         QCOMPARE(find<QComboBox>(*window, names::programChooser)->toolTip(),
                  QString("Какую программу показать — до начала выполнения; Ctrl+O открывает "
                          "файл"));
+    }
+
+    // Detail mode by its box and by Ctrl+D, off at start-up; F7 steps into a statement, starting
+    // a run when idle, F8 takes a statement whole, and neither works while the run goes by
+    // itself.
+    void stepIntoAndDetailMode() {
+        auto* box = find<QCheckBox>(*window, names::detailBox);
+        QVERIFY(!box->isChecked() && !window->demonstration().state().isDetailed());
+        QCOMPARE(box->text(), QString("Подробно"));
+        QCOMPARE(box->toolTip(),
+                 QString("Подробно: разбирать выражения по операциям при каждом шаге — Пробел или "
+                         "Ctrl+D"));
+        QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(box->isChecked() && window->demonstration().state().isDetailed());
+        box->click();
+        QVERIFY(!box->isChecked() && !window->demonstration().state().isDetailed());
+
+        auto* chooser = find<QComboBox>(*window, names::programChooser);
+        chooser->setCurrentIndex(3);
+        emit chooser->activated(3);
+        testkit::DialogAnswerer learner(*window, QStringList{"472"});
+        const auto key = [&](Qt::Key pressed) {
+            QTest::keyClick(window.get(), pressed);
+            QVERIFY(testkit::settle(*window));
+        };
+        key(Qt::Key_F7);  // the write has no operation: whole
+        QCOMPARE(window->demonstration().state().highlightedLine(), 5);
+        key(Qt::Key_F8);
+        key(Qt::Key_F7);
+        QCOMPARE(shownListing(*window).at(7), QString("472 div 100"));
+        QCOMPARE(shownCurrentLine(*window), 7);
+        verifyCurrentInSight(*window);
+        key(Qt::Key_F8);
+        QCOMPARE(shownListing(*window).size(),
+                 qsizetype(window->demonstration().program().listing.size()));
+        QCOMPARE(window->demonstration().value(1), 4);
+        QVERIFY(testkit::press(*window, Button::Pause));
+        QVERIFY(window->demonstration().isAuto());
+        QVERIFY(!window->commands().action(Command::StepInto)->isEnabled());
+        key(Qt::Key_F7);
+        key(Qt::Key_F8);
+        QCOMPARE(window->demonstration().nextStep(), std::size_t(3));
     }
 
     void closingMidRunEndsQuietly() {
