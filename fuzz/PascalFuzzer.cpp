@@ -1,7 +1,8 @@
 // Fuzzes the whole way from a teacher's file to a run: any bytes up to a little over the 64 KiB a
 // file may hold are decoded and parsed; a refusal must say where, within the text, and why; a
 // program must run by hand from Start to its end, with numbers taken from the bytes, one press
-// per statement, and step back to its start.
+// per statement, and step back to its start; and again in detail mode, one press per sub-step,
+// each with its operation marked within its text.
 
 #include <algorithm>
 #include <cstddef>
@@ -34,7 +35,15 @@ void checkRefusal(std::string_view bytes, const swapdemo::FileRefusal& refusal) 
     check(refusal.column >= 1 && std::size_t(refusal.column) <= 8 * bytes.size() + 1);
 }
 
-void run(swapdemo::Program program, std::string_view text) {
+// The operations a statement may take apart: no more than its expressions' nodes.
+std::size_t nodesOf(const swapdemo::Statement& statement) {
+    std::size_t nodes = statement.value.postfix.size();
+    for (const swapdemo::OutputItem& item : statement.output)
+        if (item.value) nodes += item.value->postfix.size();
+    return nodes;
+}
+
+void run(swapdemo::Program program, std::string_view text, bool detailed) {
     StillTimer timer;
     std::size_t read = 0;
     swapdemo::Demonstration demo(
@@ -47,12 +56,19 @@ void run(swapdemo::Program program, std::string_view text) {
             demo.giveNumbers(std::move(numbers));
         },
         std::move(program));
-    const std::size_t statements = demo.program().statements.size();
+    std::size_t steps = demo.program().statements.size();
+    if (detailed)
+        for (const swapdemo::Statement& statement : demo.program().statements)
+            steps += nodesOf(statement);
+    demo.setDetailed(detailed);
     demo.press(swapdemo::Button::Start);
     std::size_t presses = 1;
     while (!demo.isIdle()) {
+        if (const auto& shown = demo.state().shownExpression())
+            check(shown->markBegin < shown->markEnd &&
+                  shown->markEnd <= swapdemo::characterCount(shown->text));
         demo.press(swapdemo::Button::Next);
-        check(++presses <= statements);
+        check(++presses <= steps);
     }
     check(demo.history().hasEnded());
     while (demo.state().isEnabled(swapdemo::Button::Back)) {
@@ -76,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(program.cellCount() >= 1 && program.cellCount() <= swapdemo::maxCells);
     check(!program.statements.empty() &&
           program.statements.back().kind == swapdemo::Statement::Kind::End);
-    run(std::move(program), text);
+    run(program, text, false);
+    run(std::move(program), text, true);
     return 0;
 }
