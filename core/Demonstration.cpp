@@ -136,8 +136,14 @@ std::optional<std::string> Demonstration::outputText(const Statement& statement)
             if (!value) return std::nullopt;
             shown = decimal(*value);
         }
+        std::int32_t width = 0;
+        if (item.width) {
+            const std::optional<std::int32_t> value = item.width->evaluate(values_);
+            if (!value) return std::nullopt;
+            width = std::clamp(*value, 0, widestField);
+        }
         const std::size_t length = characterCount(shown);
-        if (length < std::size_t(item.width)) text.append(std::size_t(item.width) - length, ' ');
+        if (length < std::size_t(width)) text.append(std::size_t(width) - length, ' ');
         text += shown;
     }
     return text;

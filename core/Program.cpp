@@ -103,8 +103,9 @@ std::vector<Cell> Statement::reads() const {
         case Kind::Write:
         case Kind::WriteLine:
             for (const OutputItem& item : output)
-                if (item.value)
-                    for (const Cell cell : item.value->reads()) addOnce(cells, cell);
+                for (const auto* expression : {&item.value, &item.width})
+                    if (*expression)
+                        for (const Cell cell : (*expression)->reads()) addOnce(cells, cell);
             break;
         case Kind::Read:
         case Kind::Wait:

@@ -59,12 +59,15 @@ struct Expression {
     bool operator==(const Expression&) const = default;
 };
 
+// A field wider than this is written this wide: a width is any integer expression.
+inline constexpr std::int32_t widestField = 255;
+
 // One item a write statement puts on the screen: a text, or an expression's value in decimal;
-// right-aligned in width characters when it is shorter.
+// right-aligned in as many characters as its width's value when it is shorter.
 struct OutputItem {
     std::string text;
     std::optional<Expression> value;
-    std::int32_t width = 0;
+    std::optional<Expression> width;
 
     bool operator==(const OutputItem&) const = default;
 };

@@ -128,7 +128,7 @@ std::variant<std::string, FileRefusal> decodeProgramFile(std::string_view bytes)
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     const std::string_view body =
         bytes.starts_with(byteOrderMark) ? bytes.substr(byteOrderMark.size()) : bytes;
-    return plain(isUtf8(body) ? std::string(body) : fromWindows1251(bytes));
+    return plain(isUtf8(body) ? std::string(body) : fromWindows1251(body));
 }
 
 std::variant<Program, FileRefusal> programFromFile(std::string_view bytes,

@@ -28,8 +28,8 @@ struct FileRefusal {
     bool operator==(const FileRefusal&) const = default;
 };
 
-// UTF-8 text of a file's bytes: UTF-8 when they are valid UTF-8, a byte-order mark dropped, else
-// Windows-1251; "\r\n" and "\r" as "\n"; tabs as blanks to the next multiple of 8 characters.
+// UTF-8 text of a file's bytes, a byte-order mark dropped: UTF-8 when the rest is valid UTF-8,
+// else Windows-1251; "\r\n" and "\r" as "\n"; tabs as blanks to the next multiple of 8 characters.
 // A file over 64 KiB or with a NUL byte is refused.
 std::variant<std::string, FileRefusal> decodeProgramFile(std::string_view bytes);
 

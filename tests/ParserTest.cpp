@@ -67,7 +67,7 @@ QString describe(const pascal::ParseResult& result) {
                 for (const OutputItem& item : statement.output) {
                     QString shown =
                         item.value ? infix(program, *item.value) : "'" + q(item.text) + "'";
-                    if (item.width > 0) shown += ":" + QString::number(item.width);
+                    if (item.width) shown += ":" + infix(program, *item.width);
                     items << shown;
                 }
                 line += " " + items.join(" ");
@@ -154,6 +154,19 @@ private slots:
         QTest::newRow("CR LF and CR")
             << "var x: integer;\r\nbegin\r\n  x := 1;\r  writeln(x)\r\nend.\r\n"
             << "var x\n3 x := 1 | x := 1\n4 writeln x | writeln(x)\n5 end | end.";
+        QTest::newRow("what teachers write: a header's files, a long name, standard names")
+            << "program SwapTwoNumbersThroughAThird(input, output);\nvar dec, length: integer;\n"
+               "begin dec := 1; length := dec end."
+            << "var dec,length\n3 dec := 1 | dec := 1\n3 length := dec | length := dec\n3 end "
+               "| end.";
+        QTest::newRow("no variables, writeln()")
+            << "begin\n  writeln('Привет, мир!');\n  writeln()\nend."
+            << "var \n2 writeln 'Привет, мир!' | writeln('Привет, мир!')\n3 writeln | writeln()\n"
+               "4 end | end.";
+        QTest::newRow("a width of any expression, the least integer")
+            << "var a, w: integer; begin w := 2; a := -2147483648; writeln(a:w * 3) end."
+            << "var a,w\n1 w := 2 | w := 2\n1 a := (--2147483648) | a := -2147483648\n"
+               "1 writeln a:(w*3) | writeln(a:w * 3)\n1 end | end.";
         QTest::newRow("six variables, names of 16")
             << "var a, b, c, d, e, abcdefghijklmnop: integer; begin abcdefghijklmnop := 1 end."
             << "var a,b,c,d,e,abcdefghijklmnop\n"
@@ -173,6 +186,9 @@ private slots:
                                                             "var x: integer;", "", "begin end."}));
         QCOMPARE(program.task, "Задание: найти сумму.");
         QCOMPARE(std::get<Program>(pascal::parse("{ x } var x: integer; begin end.")).task, "");
+        // Blank lines after the end are no part of it, however many.
+        const std::string blanks = "var x: integer;\nbegin end.\n" + std::string(300, '\n') + "  ";
+        QCOMPARE(std::get<Program>(pascal::parse(blanks)).listing.size(), std::size_t(2));
     }
 
     // The five lessons read, with the swaps' statements on today's lines.
@@ -220,10 +236,26 @@ private slots:
         const QString head = "var x, y: integer;\nbegin\n";
         QTest::newRow("empty") << ""
                                << "1:1"
-                               << "ожидалось «var», а найдено конец текста";
-        QTest::newRow("no var") << "program p;\nbegin end."
-                                << "1:11"
-                                << "после «;» ожидалось «var», а дальше найдено «begin»";
+                               << "файл пуст";
+        QTest::newRow("blank") << "\n   \n"
+                               << "1:1"
+                               << "файл пуст";
+        QTest::newRow("an empty var") << "program p;\nvar\nbegin end."
+                                      << "3:1"
+                                      << "раздел var пуст";
+        QTest::newRow("begin misspelt")
+            << "var a: integer;\nbegn a := 1 end."
+            << "2:1"
+            << "ожидалось «begin», а найдено «begn»: опечатка в «begin»?";
+        QTest::newRow("begin forgotten") << "var a: integer;\n  a := 1;\nend."
+                                         << "2:3"
+                                         << "пропущено «begin»";
+        QTest::newRow("begin forgotten before a write") << "var a: integer;\n  writeln(1)\nend."
+                                                        << "2:3"
+                                                        << "пропущено «begin»";
+        QTest::newRow("double quotes") << "begin\n  writeln(\"Привет\")\nend."
+                                       << "2:11"
+                                       << "кавычка «\"»: строки пишутся в апострофах";
         QTest::newRow("if") << head + "  readln(x);\n  if x > 0 then y := 1\nend."
                             << "4:3"
                             << "«if» — ветвление, а в линейной программе ветвлений нет";
@@ -345,7 +377,11 @@ private slots:
                                            << "ожидалась «.» после «end», а найдено конец текста";
         QTest::newRow("a name of 17") << "var abcdefghijklmnopq: integer;\nbegin end."
                                       << "1:5"
-                                      << "имя «abcdefghijklmnopq» длиннее 16 символов";
+                                      << "имя переменной «abcdefghijklmnopq» длиннее 16 символов";
+        QTest::newRow("a program name of 128")
+            << "program " + QString("p").repeated(128) + ";\nbegin end."
+            << "1:9"
+            << "длиннее 127 символов";
         QTest::newRow("a keyword for a name") << "var begin: integer;\nbegin end."
                                               << "1:5"
                                               << "слово «begin» занято в Паскале";

@@ -65,6 +65,8 @@ private slots:
             << row(withLineEnds(inWindows1251(program), "\r\n")) << expected;
         QTest::newRow("Windows-1251, CR")
             << row(withLineEnds(inWindows1251(program), "\r")) << expected;
+        QTest::newRow("a byte-order mark before Windows-1251")
+            << row("\xEF\xBB\xBF" + inWindows1251(program)) << expected;
         QTest::newRow("Windows-1251's upper half")
             << row("\x80\x98\xB9\xAB\xBB") << QString::fromUtf8("Ђ\uFFFD№«»");
         QTest::newRow("a tab after text") << row("ab\tc\n\td") << "ab      c\n        d";

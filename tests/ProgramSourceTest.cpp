@@ -20,6 +20,7 @@
 
 #include "Application.h"
 #include "Lessons.h"
+#include "LoadProgramFile.h"
 #include "ProgramSource.h"
 #include "RecentFiles.h"
 #include "RefusalBox.h"
@@ -224,6 +225,14 @@ private slots:
         QCOMPARE(window->demonstration().program().description, lessonProgram(0).description);
         QCOMPARE(chooser->currentIndex(), 0);
         QCOMPARE(chooser->count(), int(lessonCount) + 1);
+    }
+
+    // A folder is told as one.
+    void aFolder() {
+        QByteArray bytes;
+        const auto refused = loadProgramFile(QDir::tempPath(), bytes);
+        QCOMPARE(std::get<FileRefusal>(refused).message,
+                 std::string("это папка, а не файл программы"));
     }
 
     // Saved while idle, written in place or as a new file renamed over the old one: shown at

@@ -386,6 +386,18 @@ private slots:
         QCOMPARE(rig.requests, 1);
         QVERIFY(!rig.timer.isEnabled());
     }
+
+    // A width is any integer expression, at most 255 wide, nothing below 1; the least integer
+    // written as Pascal writes it.
+    void widthsAndTheLeastInteger() {
+        CoreFixture rig(std::get<Program>(
+            pascal::parse("var a, w: integer;\nbegin\n  w := 8;\n  a := -2147483648;\n"
+                          "  writeln(a:w * 2, '|', 1:w - 9, '|', 2:w * 1000)\nend.")));
+        rig.demo.press(Button::Start);
+        while (!rig.demo.isIdle()) rig.demo.press(Button::Next);
+        QCOMPARE(consoleOf(rig.demo.state()).at(0),
+                 "     -2147483648|1|" + QString(254, ' ') + "2");
+    }
 };
 
 QTEST_APPLESS_MAIN(StepMachineTest)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +28,7 @@
 #include "ElidedLabel.h"
 #include "InputDialog.h"
 #include "Lessons.h"
+#include "ProgramSource.h"
 #include "WindowChecks.h"
 
 using namespace swapdemo;
@@ -889,6 +892,22 @@ private slots:
         key(Qt::Key_F7);
         key(Qt::Key_F8);
         QCOMPARE(window->demonstration().nextStep(), std::size_t(3));
+    }
+
+    // A program without variables: no cells, a line that says so, and its run as any other.
+    void noVariables() {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("hello.pas"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("begin\n  writeln('Привет, мир!')\nend.\n");
+        file.close();
+        QVERIFY(window->programSource().open(file.fileName()));
+        QVERIFY(find<QLabel>(*window, names::noVariables)->isVisible());
+        QVERIFY(!find<QWidget>(*window, names::cell(0))->isVisible());
+        QVERIFY(testkit::press(*window, Button::Start));
+        QVERIFY(testkit::press(*window, Button::Next));
+        QCOMPARE(find<QPlainTextEdit>(*window, names::console)->toPlainText(),
+                 QString("Привет, мир!\nПрограмма закончена..."));
     }
 
     void closingMidRunEndsQuietly() {

@@ -96,7 +96,7 @@ Token Lexer::next() {
     if (isLetter(c)) return name();
     if (isDigit(c)) return number();
     if (c == '\'') return string();
-    if (c > ' ' && c < 0x7F) return symbol();
+    if (c > ' ' && c < 0x7F && c != '"') return symbol();
     unknownCharacter();
 }
 
@@ -173,9 +173,11 @@ void Lexer::unknownCharacter() {
         fail(line, column,
              "непонятный управляющий символ с кодом " +
                  std::to_string(static_cast<unsigned char>(character[0])));
+    if (character == "\"")
+        fail(line, column, "кавычка «\"»: строки пишутся в апострофах, 'вот так'");
     fail(line, column,
          "непонятный символ «" + std::string(character) +
-             "»: имена и слова программы пишутся латинскими буквами, а тексты — в кавычках");
+             "»: имена и слова программы пишутся латинскими буквами, а строки — в апострофах");
 }
 
 }  // namespace swapdemo::pascal

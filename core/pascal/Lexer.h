@@ -24,14 +24,15 @@ struct Token {
     std::int64_t number = 0;  // a number's value, at most a little over the 32-bit range
 };
 
-inline constexpr std::size_t maxNameLength = 16;
+// Pascal's longest name; a variable's is shorter still (see the parser).
+inline constexpr std::size_t maxNameLength = 127;
 
 // Text as a message shows it: in guillemets, cut short with "…" after 30 characters.
 std::string quote(std::string_view text);
 
 // Splits text with "\n" line ends into tokens, one at a time; comments and blanks between them
 // are skipped. Names are Latin letters, digits and "_", starting with a letter or "_", at most
-// 16 characters; numbers are decimal digits; strings are in single quotes, '' for a quote,
+// 127 characters; numbers are decimal digits; strings are in single quotes, '' for a quote,
 // within a line. Throws ParseFailure at a character that starts no token.
 class Lexer {
 public:

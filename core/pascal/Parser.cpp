@@ -1,6 +1,7 @@
 #include "pascal/Parser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -11,7 +12,8 @@ namespace swapdemo::pascal {
 namespace {
 
 constexpr std::int64_t largestInteger = 2147483647;
-constexpr std::int32_t widestField = 255;
+// A variable's name is its cell's caption: no longer than this.
+constexpr std::size_t longestVariableName = 16;
 // Parentheses and signs nested deeper than this are refused rather than followed.
 constexpr int deepestNesting = 64;
 
@@ -53,11 +55,82 @@ std::string outsideSubset(std::string_view word) {
     return {};
 }
 
-// Words that cannot name a variable: Pascal's own and those of the subset.
+// Words that cannot name a variable: Pascal's reserved words, and the names the subset gives a
+// meaning of its own. Pascal's other standard names (length, dec, real…) can.
 bool isReserved(std::string_view word) {
-    return !outsideSubset(word).empty() ||
-           among(word, {"program", "var", "begin", "end", "div", "mod", "integer", "longint",
-                        "write", "writeln", "read", "readln", "abs", "sqr"});
+    return among(word, {"and",
+                        "array",
+                        "asm",
+                        "begin",
+                        "case",
+                        "const",
+                        "constructor",
+                        "destructor",
+                        "div",
+                        "do",
+                        "downto",
+                        "else",
+                        "end",
+                        "file",
+                        "for",
+                        "function",
+                        "goto",
+                        "if",
+                        "implementation",
+                        "in",
+                        "inherited",
+                        "inline",
+                        "interface",
+                        "label",
+                        "mod",
+                        "nil",
+                        "not",
+                        "object",
+                        "of",
+                        "or",
+                        "packed",
+                        "procedure",
+                        "program",
+                        "record",
+                        "repeat",
+                        "set",
+                        "shl",
+                        "shr",
+                        "string",
+                        "then",
+                        "to",
+                        "type",
+                        "unit",
+                        "until",
+                        "uses",
+                        "var",
+                        "while",
+                        "with",
+                        "xor"}) ||
+           among(word, {"integer", "longint", "write", "writeln", "read", "readln", "abs", "sqr",
+                        "true", "false", "odd"});
+}
+
+// A misspelt word: at most two letters added, dropped, changed or swapped.
+bool looksLike(std::string_view word, std::string_view meant) {
+    if (word == meant || word.size() + 2 < meant.size() || word.size() > meant.size() + 2)
+        return false;
+    // Levenshtein's distance with adjacent swaps, over two rows and the one before.
+    std::vector<std::size_t> before(meant.size() + 1), last(meant.size() + 1),
+        row(meant.size() + 1);
+    for (std::size_t j = 0; j <= meant.size(); ++j) last[j] = j;
+    for (std::size_t i = 1; i <= word.size(); ++i) {
+        row[0] = i;
+        for (std::size_t j = 1; j <= meant.size(); ++j) {
+            const std::size_t change = word[i - 1] == meant[j - 1] ? 0 : 1;
+            row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + change});
+            if (i > 1 && j > 1 && word[i - 1] == meant[j - 2] && word[i - 2] == meant[j - 1])
+                row[j] = std::min(row[j], before[j - 2] + 1);
+        }
+        before = last;
+        last = row;
+    }
+    return last[meant.size()] <= 2;
 }
 
 std::string found(const Token& token) {
@@ -123,9 +196,11 @@ public:
     explicit Parser(std::string_view text) : text_(text), lexer_(text) { current_ = lexer_.next(); }
 
     Program program() {
+        if (current_.kind == Token::Kind::End && lexer_.firstComment().empty())
+            throw ParseFailure{{1, 1, "файл пуст"}};
         header();
         declarations();
-        expectWord("begin");
+        expectBegin();
         statements();
         const std::string comment = trimmed(lexer_.firstComment());
         if (comment.starts_with("Задание:")) program_.task = comment;
@@ -158,6 +233,15 @@ private:
         current_ = lexer_.next();
         return previous_;
     }
+    // The token after the current one; the end of the text where none can be read.
+    Token peek() const {
+        Lexer ahead = lexer_;
+        try {
+            return ahead.next();
+        } catch (const ParseFailure&) {
+            return {};
+        }
+    }
     void expectWord(std::string_view word) {
         if (isWord(word)) {
             take();
@@ -179,21 +263,55 @@ private:
         if (const std::string why = outsideSubset(current_.text); !why.empty()) fail(current_, why);
     }
 
+    // program name; or program name(input, output); the list is accepted and left unused.
     void header() {
         if (!isWord("program")) return;
         take();
         if (current_.kind != Token::Kind::Name || isReserved(current_.text))
             failExpected("ожидалось имя программы");
         take();
+        if (isSymbol("(")) {
+            do {
+                take();
+                if (current_.kind != Token::Kind::Name) failExpected("ожидалось имя файла");
+                take();
+            } while (isSymbol(","));
+            expectSymbol(")");
+        }
         expectSymbol(";");
     }
 
+    // None, or "var" and one declaration line or more. A name that a declaration does not
+    // follow ends them: "begin" misspelt, or a statement where "begin" is missing.
     void declarations() {
-        expectWord("var");
+        if (!isWord("var")) return;
+        take();
+        if (isWord("begin") &&
+            !(peek().kind == Token::Kind::Symbol && among(peek().text, {",", ":"})))
+            fail(current_,
+                 "раздел var пуст: после «var» объявляют переменные, а без переменных "
+                 "«var» не пишут");
         do {
             declarationLine();
             if (isWord("var")) take();
-        } while (current_.kind == Token::Kind::Name && !isReserved(current_.text));
+        } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
+                 peek().kind == Token::Kind::Symbol && among(peek().text, {",", ":"}));
+    }
+
+    void expectBegin() {
+        if (isWord("begin")) {
+            take();
+            return;
+        }
+        if (current_.kind == Token::Kind::Name && looksLike(current_.text, "begin"))
+            fail(current_, "ожидалось «begin», а найдено " + quote(current_.spelling) +
+                               ": опечатка в «begin»?");
+        if (current_.kind == Token::Kind::Name &&
+            (variable(current_.text) ||
+             among(current_.text, {"write", "writeln", "read", "readln"})))
+            fail(current_, "пропущено «begin»: операторы программы пишутся после «begin»");
+        refuseOutsideSubset();
+        failExpected("ожидалось «begin»");
     }
 
     // a, b, c: integer;
@@ -217,6 +335,9 @@ private:
         if (isReserved(current_.text))
             fail(current_, "слово " + quote(current_.spelling) +
                                " занято в Паскале: ожидалось имя переменной");
+        if (current_.text.size() > longestVariableName)
+            fail(current_, "имя переменной " + quote(current_.spelling) + " длиннее " +
+                               std::to_string(longestVariableName) + " символов");
         if (variable(current_.text))
             fail(current_, "переменная " + quote(current_.spelling) + " уже объявлена");
         if (program_.variables.size() == maxCells)
@@ -296,7 +417,8 @@ private:
 
     [[noreturn]] void unknownStatement() {
         refuseOutsideSubset();
-        if (isWord("begin"))
+        if (isWord("begin") &&
+            !(peek().kind == Token::Kind::Symbol && among(peek().text, {",", ":"})))
             fail(current_, "вложенный блок «begin … end» не входит в линейную программу");
         if (isReserved(current_.text)) failExpected("ожидался оператор");
         const Token name = take();
@@ -328,6 +450,10 @@ private:
             failExpected("ожидалось «(» после write");
         }
         take();
+        if (isSymbol(")")) {
+            take();
+            return;
+        }
         do {
             if (!statement.output.empty()) take();
             OutputItem item;
@@ -337,12 +463,10 @@ private:
                 item.value = expression();
             if (isSymbol(":")) {
                 take();
-                if (current_.kind != Token::Kind::Number)
-                    failExpected("ожидалась ширина поля — целое число");
-                if (current_.number > widestField)
+                if (current_.kind == Token::Kind::Number && current_.number > widestField)
                     fail(current_, "ширина поля " + quote(current_.text) + " больше " +
                                        std::to_string(widestField));
-                item.width = std::int32_t(take().number);
+                item.width = expression();
                 if (isSymbol(":"))
                     fail(current_,
                          "знаки после запятой бывают только у дробных чисел, а в "
@@ -397,6 +521,7 @@ private:
     void simpleExpression(Expression& out) {
         const bool negative = isSymbol("-");
         if (negative || isSymbol("+")) take();
+        afterMinus_ = negative;
         term(out);
         if (negative) out.postfix.push_back({Expression::Op::Negate, 0});
         while (isSymbol("+") || isSymbol("-")) {
@@ -432,6 +557,7 @@ private:
     }
 
     void factor(Expression& out) {
+        const bool afterMinus = std::exchange(afterMinus_, false);
         struct Depth {
             int& depth;
             explicit Depth(int& d) : depth(++d) {}
@@ -440,6 +566,13 @@ private:
         if (depth_ > deepestNesting) fail(current_, "выражение вложено слишком глубоко");
         switch (current_.kind) {
             case Token::Kind::Number:
+                // -2147483648, the least integer, is written with its minus: wrapped, the
+                // number and its negation are both the least integer.
+                if (afterMinus && current_.number == largestInteger + 1) {
+                    out.postfix.push_back({Expression::Op::Literal, std::int32_t(INT32_MIN)});
+                    take();
+                    return;
+                }
                 if (current_.number > largestInteger)
                     fail(current_,
                          "число " + quote(current_.text) + " больше наибольшего целого 2147483647");
@@ -462,6 +595,7 @@ private:
                 }
                 if (isSymbol("-") || isSymbol("+")) {
                     const bool negative = take().text == "-";
+                    afterMinus_ = negative;
                     factor(out);
                     if (negative) out.postfix.push_back({Expression::Op::Negate, 0});
                     return;
@@ -504,6 +638,8 @@ private:
     std::vector<std::string> names_;  // the variables' names in lower case
     std::vector<bool> assigned_;      // whether a statement before has given each a value
     int depth_ = 0;
+    // The number the next factor starts with follows a sign minus.
+    bool afterMinus_ = false;
 };
 
 }  // namespace
@@ -511,6 +647,9 @@ private:
 ParseResult parse(std::string_view text) {
     const std::string source = withLineFeeds(text);
     std::vector<std::string> listing = linesOf(source);
+    // Blank lines at the end are no part of the program.
+    while (!listing.empty() && listing.back().find_first_not_of(" \t\f\v") == std::string::npos)
+        listing.pop_back();
     if (listing.size() > maxLines)
         return ParseError{std::int32_t(maxLines) + 1, 1,
                           "в программе больше " + std::to_string(maxLines) +

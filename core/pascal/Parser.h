@@ -1,9 +1,10 @@
 #pragma once
 
-// The straight-line Pascal subset the demonstration runs: an optional "program name;", "var"
-// with one to six integer (or longint) variables, then "begin", statements separated by ";" and
-// "end.". Statements: v := expression; write(...) and writeln(...) of strings and expressions,
-// each with an optional width; read(...) and readln(...) of variables; readln alone. Expressions:
+// The straight-line Pascal subset the demonstration runs: an optional "program name;" (or "program
+// name(input, output);"), an optional "var" with one to six integer (or longint) variables, then
+// "begin", statements separated by ";" and "end.". Statements: v := expression; write(...) and
+// writeln(...) of strings and expressions, each with an optional width of any expression;
+// read(...) and readln(...) of variables; readln alone. Expressions:
 // integer literals, variables, unary - and +, *, div, mod, +, -, parentheses, abs() and sqr().
 // Comments { }, (* *) and // are kept in the listing. Everything else, and a variable read before
 // anything has given it a value, is refused with where and why.

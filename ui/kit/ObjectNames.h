@@ -39,6 +39,7 @@ inline constexpr char codeColumn[] = "codeColumn";
 inline constexpr char listingLines[] = "listingLines";
 inline constexpr char memoryAndConsole[] = "memoryAndConsole";
 inline constexpr char memoryCaption[] = "memoryCaption";
+inline constexpr char noVariables[] = "noVariables";
 inline constexpr char consoleArea[] = "consoleArea";
 inline constexpr char consoleCaption[] = "consoleCaption";
 inline constexpr char console[] = "console";

@@ -129,10 +129,19 @@ void MemoryView::layOut(std::size_t index, bool twoRows) {
 
 void MemoryView::setProgram(const Program& program) {
     const std::size_t count = program.cellCount();
+    if (count == 0 && none_ == nullptr) {
+        none_ = createLabel(names::noVariables, QStringLiteral("В программе нет переменных"),
+                            pixelFont(tahoma, captionSize, true), area_);
+        none_->setEnabled(false);
+        none_->setAlignment(Qt::AlignCenter);
+        none_->setGeometry(
+            geometryOf(0, false).cell.united(geometryOf(cellsInRow - 1, false).cell));
+    }
+    if (none_ != nullptr) none_->setVisible(count == 0);
     twoRows_ = count > cellsInRow;
     const std::size_t places = std::max<std::size_t>(count, cellsInRow);
     for (std::size_t index = 0; index < std::max(places, places_.size()); ++index) {
-        const bool shown = index < places;
+        const bool shown = index < places && count > 0;
         if (shown) {
             Place& changed = place(index);
             changed.used = index < count;
@@ -155,7 +164,7 @@ void MemoryView::show(Cell cell, const CellState& state) {
 }
 
 int MemoryView::bottom() const {
-    int lowest = 0;
+    int lowest = none_ != nullptr && !none_->isHidden() ? none_->geometry().bottom() + 1 : 0;
     for (const Place& laid : places_)
         if (!laid.cell->isHidden()) lowest = std::max(lowest, laid.cell->geometry().bottom() + 1);
     return lowest;

@@ -17,7 +17,8 @@ struct Program;
 // program: each shows its variable's value in maroon on the colour of its mark, "?!" before the
 // variable has a value. Up to three sit in one row, the places of X, Y and T, a place the program
 // leaves unused dimmed and empty under its caption; four to six in two rows of three, lower, so
-// that the console below keeps room for five lines.
+// that the console below keeps room for five lines. A program without variables has no cells: a
+// line where they would stand says so.
 class MemoryView {
 public:
     explicit MemoryView(Panel* area);
@@ -41,6 +42,7 @@ private:
 
     Panel* area_;
     std::vector<Place> places_;
+    QLabel* none_ = nullptr;  // built when first needed
     bool twoRows_ = false;
 };
 

@@ -9,6 +9,7 @@ std::variant<Program, FileRefusal> loadProgramFile(const QString& path, QByteArr
     bytes.clear();
     const QFileInfo info(path);
     if (!info.exists()) return FileRefusal{0, 0, "файл не найден", {}};
+    if (info.isDir()) return FileRefusal{0, 0, "это папка, а не файл программы", {}};
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return FileRefusal{0, 0, "файл не удаётся прочитать", {}};
