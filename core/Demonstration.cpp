@@ -100,7 +100,7 @@ void Demonstration::wait(RunState waiting) {
 // Moves on to the next statement; in an automatic run the timer then counts a fresh period
 // for it.
 void Demonstration::moveOn() {
-    ++nextStep_;
+    nextStep_ = following_;
     if (runState() == RunState::ByItself) timer_.enable();
 }
 
@@ -168,8 +168,28 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
             state_.setCellValue(target, *value, true);
             break;
         }
+        case Statement::Kind::Branch: {
+            const std::optional<std::int32_t> value = statement.value.evaluate(values_);
+            if (!value) return std::nullopt;
+            if (*value == 0) following_ = statement.jump;
+            // The way not taken dimmed, but for a line it shares with the if or the way taken.
+            ShownBranch shown{*value != 0, 0, -1};
+            if (shown.value) {
+                shown.dimFirst =
+                    std::max({statement.elseFirst, statement.line + 1, statement.thenLast + 1});
+                shown.dimLast = statement.elseFirst != 0 ? statement.elseLast : -1;
+            } else {
+                shown.dimFirst = std::max(statement.thenFirst, statement.line + 1);
+                shown.dimLast = statement.elseFirst != 0
+                                    ? std::min(statement.thenLast, statement.elseFirst - 1)
+                                    : statement.thenLast;
+            }
+            state_.showBranch(shown);
+            break;
+        }
         case Statement::Kind::Read:
         case Statement::Kind::Wait:
+        case Statement::Kind::Jump:
         case Statement::Kind::End:
             break;
     }
@@ -185,13 +205,19 @@ void Demonstration::executeStep(bool fine) {
             finishUnderWay();
         return;
     }
+    // A jump is no step: the run goes on where it leads.
+    while (nextStep_ < program_.statements.size() &&
+           program_.statements[nextStep_].kind == Statement::Kind::Jump)
+        nextStep_ = program_.statements[nextStep_].jump;
     if (nextStep_ >= program_.statements.size()) return;
     const Statement& statement = program_.statements[nextStep_];
     if (statement.kind == Statement::Kind::End) {
         stop();
         return;
     }
-    pending_ = HistoryStep{nextStep_, moment(), {}, {}, {}, {}};
+    pending_ = HistoryStep{nextStep_, moment(), {}, {}, {}, {}, {}};
+    following_ = nextStep_ + 1;
+    state_.showBranch(std::nullopt);
     state_.highlightStatement(nextStep_, statement.line);
     if (fine) {
         StatementEvaluation parts(statement, values_);
@@ -320,6 +346,8 @@ void Demonstration::complete(std::optional<std::string> output) {
     }
     HistoryStep step = std::move(pending_);
     step.output = std::move(*output);
+    if (const std::optional<ShownBranch>& branch = state_.shownBranch())
+        step.condition = branch->value;
     moveOn();
     for (Cell cell = 0; cell < state_.cellCount(); ++cell)
         step.after.push_back(state_.cell(cell).value);
@@ -342,6 +370,7 @@ void Demonstration::beginRun() {
     state_.clearConsole();
     lineOpen_ = false;
     state_.showExpression(std::nullopt);
+    state_.showBranch(std::nullopt);
     state_.tellHistoryChanged();
 }
 
@@ -401,6 +430,7 @@ void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
     if (!keepHighlight) {
         state_.highlightLine(0);
         state_.showExpression(std::nullopt);
+        state_.showBranch(std::nullopt);
     }
     setRunState(RunState::Ended);
     resetCells();
@@ -437,7 +467,8 @@ RunMoment Demonstration::moment() const {
                      state_.consoleLines(),
                      lineOpen_,
                      values_,
-                     nextStep_};
+                     nextStep_,
+                     state_.shownBranch()};
     for (Cell cell = 0; cell < state_.cellCount(); ++cell)
         moment.cells.push_back(state_.cell(cell));
     return moment;
@@ -456,6 +487,7 @@ void Demonstration::restore(const RunMoment& moment) {
     lineOpen_ = moment.lineOpen;
     values_ = moment.values;
     nextStep_ = moment.nextStep;
+    state_.showBranch(moment.branch);
 }
 
 bool Demonstration::backAllowed() const {

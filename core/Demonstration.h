@@ -186,6 +186,8 @@ private:
     // While the run waits: how it goes on.
     RunState resumes_ = RunState::ByHand;
     std::size_t nextStep_ = 0;
+    // Where the run goes on after the statement under way: the next, or where a branch leads.
+    std::size_t following_ = 0;
     // The statement under way while the run waits or goes by sub-steps, with the moment before
     // it.
     HistoryStep pending_;

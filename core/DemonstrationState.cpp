@@ -107,6 +107,12 @@ void DemonstrationState::showExpression(std::optional<ShownExpression> shown) {
     tell([](StateObserver& o) { o.listingChanged(); });
 }
 
+void DemonstrationState::showBranch(std::optional<ShownBranch> shown) {
+    if (shown == shownBranch_) return;
+    shownBranch_ = shown;
+    tell([](StateObserver& o) { o.listingChanged(); });
+}
+
 void DemonstrationState::tellProgramChanged() {
     tell([](StateObserver& o) { o.programChanged(); });
 }

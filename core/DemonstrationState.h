@@ -73,6 +73,16 @@ struct ShownExpression {
     bool operator==(const ShownExpression&) const = default;
 };
 
+// A branch's condition as the learner watches it decided: its value at the end of the if's line,
+// and the lines of the way not taken, dimmed (none where dimFirst > dimLast).
+struct ShownBranch {
+    bool value = false;
+    std::int32_t dimFirst = 0;
+    std::int32_t dimLast = -1;
+
+    bool operator==(const ShownBranch&) const = default;
+};
+
 // Told after every change of the state, so that a view can mirror it; a view overrides what it
 // shows.
 class StateObserver {
@@ -124,6 +134,8 @@ public:
     // The expression the statement under way is taken apart into, under the current line; none
     // between statements.
     const std::optional<ShownExpression>& shownExpression() const { return shownExpression_; }
+    // The branch that is the current statement, once decided; none otherwise.
+    const std::optional<ShownBranch>& shownBranch() const { return shownBranch_; }
 
 protected:
     friend class Demonstration;
@@ -154,6 +166,8 @@ protected:
     void setDetailed(bool on);
     // Part of the listing: told as a change of it.
     void showExpression(std::optional<ShownExpression> shown);
+    // Part of the listing too.
+    void showBranch(std::optional<ShownBranch> shown);
     void tellProgramChanged();
     void tellHistoryChanged();
 
@@ -177,6 +191,7 @@ private:
     bool questionMode_ = false;
     bool detailed_ = false;
     std::optional<ShownExpression> shownExpression_;
+    std::optional<ShownBranch> shownBranch_;
     StateObserver* observer_ = nullptr;
 };
 

@@ -22,6 +22,7 @@ Spelling spellingOf(Op op) {
     switch (op) {
         case Op::Literal:
         case Op::Variable:
+        case Op::Truth:
             return {Form::Value, ""};
         case Op::Group:
             return {Form::Group, ""};
@@ -41,8 +42,47 @@ Spelling spellingOf(Op op) {
             return {Form::Infix, " div "};
         case Op::Mod:
             return {Form::Infix, " mod "};
+        case Op::Equal:
+            return {Form::Infix, " = "};
+        case Op::NotEqual:
+            return {Form::Infix, " <> "};
+        case Op::Less:
+            return {Form::Infix, " < "};
+        case Op::Greater:
+            return {Form::Infix, " > "};
+        case Op::LessOrEqual:
+            return {Form::Infix, " <= "};
+        case Op::GreaterOrEqual:
+            return {Form::Infix, " >= "};
+        case Op::And:
+            return {Form::Infix, " and "};
+        case Op::Or:
+            return {Form::Infix, " or "};
+        case Op::Not:
+            return {Form::Prefix, "not "};
+        case Op::Odd:
+            return {Form::Function, "odd("};
     }
     return {Form::Value, ""};
+}
+
+// A value as the learner reads it: a number, or a condition's истина or ложь.
+std::string shownValue(std::int32_t value, bool truth) {
+    if (truth) return value != 0 ? "истина" : "ложь";
+    return decimal(value);
+}
+
+// Characters in UTF-8 text before a byte.
+std::size_t charactersBefore(const std::string& text, std::size_t byte) {
+    return characterCount(std::string_view(text).substr(0, byte));
+}
+
+// The byte where the character holding a byte begins.
+std::size_t characterStart(const std::string& text, std::size_t byte) {
+    while (byte > 0 && byte < text.size() &&
+           (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80)
+        --byte;
+    return byte;
 }
 
 }  // namespace
@@ -53,7 +93,7 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<std::int3
     parts_.reserve(expression.postfix.size());
     bool failed = false;
     for (const Expression::Node& node : expression.postfix) {
-        Part part{node.op, node.value, none, none, none};
+        Part part{node.op, node.value, none, none, none, Expression::givesTruth(node.op)};
         const int count = Expression::operandCount(node.op);
         if (count == 0) {
             if (node.op == Op::Variable) part.value = values.at(std::size_t(node.value));
@@ -76,6 +116,7 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<std::int3
         }
         if (node.op == Op::Group) {
             part.value = left.value;
+            part.truth = left.truth;
         } else if (!failed) {
             const std::optional<std::int32_t> value = Expression::apply(
                 node.op, left.value, part.right == none ? 0 : parts_[part.right].value);
@@ -89,6 +130,7 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<std::int3
         operands.push_back(Index(parts_.size()));
         parts_.push_back(part);
     }
+    if (!operands.empty()) truth_ = parts_[operands.back()].truth;
     if (!failed) result_ = operands.empty() ? 0 : parts_[operands.back()].value;
 }
 
@@ -125,8 +167,8 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
         }
         const Part& part = parts_[task.part];
         if (shownAsValue(task.part, before)) {
-            const std::string value = decimal(part.value);
-            out += part.value < 0 && task.operand ? "(" + value + ")" : value;
+            const std::string value = shownValue(part.value, part.truth);
+            out += part.value < 0 && !part.truth && task.operand ? "(" + value + ")" : value;
             continue;
         }
         if (task.part == marked) {
@@ -184,13 +226,14 @@ std::string Evaluation::chain(std::size_t longest) const {
         }
         chain += shown.text + " = ";
     }
-    return chain + (result_ ? decimal(*result_) : std::string("?"));
+    return chain + (result_ ? shownValue(*result_, truth_) : std::string("?"));
 }
 
 StatementEvaluation::StatementEvaluation(const Statement& statement,
                                          const std::vector<std::int32_t>& values) {
     std::vector<const Expression*> expressions;
-    if (statement.kind == Statement::Kind::Assign) expressions.push_back(&statement.value);
+    if (statement.kind == Statement::Kind::Assign || statement.kind == Statement::Kind::Branch)
+        expressions.push_back(&statement.value);
     if (statement.kind == Statement::Kind::Write || statement.kind == Statement::Kind::WriteLine)
         for (const OutputItem& item : statement.output)
             if (item.value) expressions.push_back(&*item.value);
@@ -221,24 +264,24 @@ std::string StatementEvaluation::chain() const {
 
 ShownExpression excerpt(const ShownExpression& shown, std::size_t width, bool more) {
     const std::string& text = shown.text;
-    ShownExpression cut = shown;
-    if (text.size() <= width) {
-        if (more) cut.text += "…";
-        return cut;
+    std::size_t begin = 0, end = text.size();
+    if (text.size() > width) {
+        const std::size_t mark = shown.markEnd - shown.markBegin;
+        // The mark in the middle of the window where it fits, its start at the window's start
+        // where it does not.
+        begin = mark >= width ? shown.markBegin
+                              : shown.markBegin - std::min(shown.markBegin, (width - mark) / 2);
+        begin = characterStart(text, std::min(begin, text.size() - width));
+        end = characterStart(text, std::min(begin + width, text.size()));
     }
-    const std::size_t mark = shown.markEnd - shown.markBegin;
-    // The mark in the middle of the window where it fits, its start at the window's start where
-    // it does not.
-    std::size_t begin = mark >= width
-                            ? shown.markBegin
-                            : shown.markBegin - std::min(shown.markBegin, (width - mark) / 2);
-    begin = std::min(begin, text.size() - width);
-    const std::size_t end = begin + width;
-    cut.text =
-        (begin > 0 ? "…" : "") + text.substr(begin, width) + (end < text.size() || more ? "…" : "");
-    const std::size_t shift = begin > 0 ? 1 : 0;
-    cut.markBegin = std::clamp(shown.markBegin, begin, end) - begin + shift;
-    cut.markEnd = std::clamp(shown.markEnd, begin, end) - begin + shift;
+    const std::string lead = begin > 0 ? "…" : "";
+    ShownExpression cut;
+    cut.text = lead + text.substr(begin, end - begin) + (end < text.size() || more ? "…" : "");
+    const auto at = [&](std::size_t byte) {
+        return charactersBefore(cut.text, lead.size() + std::clamp(byte, begin, end) - begin);
+    };
+    cut.markBegin = at(shown.markBegin);
+    cut.markEnd = at(shown.markEnd);
     return cut;
 }
 

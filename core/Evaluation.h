@@ -4,7 +4,7 @@
 // value, all at once; then the operations are carried out one at a time in Pascal's order
 // (precedence, and left to right between equals), each one sub-step: "472 div 10 mod 10", then
 // "47 mod 10", then 7. Brackets vanish with the operation they enclose. A literal or a lone
-// variable has no operation to carry out. The texts are ASCII: characters are bytes.
+// variable has no operation to carry out. A condition's values read истина and ложь.
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +53,7 @@ private:
         Index left;          // the operands' parts, for an operation
         Index right;
         Index order;  // an operation's place in the order carried out; values: none
+        bool truth;   // a condition's value, true or false, rather than a number
     };
 
     // Writes the text before the operation at `before` into shown, that operation marked, as far
@@ -65,6 +66,7 @@ private:
     std::vector<Part> parts_;  // operands before the operations on them
     std::vector<Index> order_;
     std::optional<std::int32_t> result_;
+    bool truth_ = false;  // the value is a condition's
 };
 
 // A statement's sub-steps before it completes: the operations of its expressions in order, an
@@ -87,8 +89,9 @@ private:
 // The chains of the trace table stop at this many characters.
 inline constexpr std::size_t longestChain = 300;
 
-// The part of a long expression around its mark, at most about width characters, with "…"
-// where it was cut; a short one whole. More: the text goes on after its end.
+// The part of a long expression around its mark, at most about width bytes, with "…" where it
+// was cut; a short one whole. More: the text goes on after its end. The mark is given in bytes
+// and comes back in characters.
 ShownExpression excerpt(const ShownExpression& shown, std::size_t width, bool more = false);
 
 }  // namespace swapdemo

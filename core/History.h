@@ -21,6 +21,7 @@ struct RunMoment {
     bool lineOpen = false;  // the console's last line is unfinished
     std::vector<std::int32_t> values;
     std::size_t nextStep = 0;
+    std::optional<ShownBranch> branch;
 
     bool operator==(const RunMoment&) const = default;
 };
@@ -38,6 +39,8 @@ struct HistoryStep {
     // The statement's expressions as they were taken apart, "472 div 10 mod 10 = 47 mod 10 =
     // 7"; empty when it went whole.
     std::string chain;
+    // A branch's condition: which way the run went.
+    std::optional<bool> condition;
 
     bool operator==(const HistoryStep&) const = default;
 };

@@ -30,13 +30,36 @@ int Expression::operandCount(Op op) {
         case Op::Literal:
         case Op::Variable:
             return 0;
+        case Op::Truth:
+            return 0;
         case Op::Negate:
         case Op::Abs:
         case Op::Sqr:
         case Op::Group:
+        case Op::Not:
+        case Op::Odd:
             return 1;
         default:
             return 2;
+    }
+}
+
+bool Expression::givesTruth(Op op) {
+    switch (op) {
+        case Op::Truth:
+        case Op::Equal:
+        case Op::NotEqual:
+        case Op::Less:
+        case Op::Greater:
+        case Op::LessOrEqual:
+        case Op::GreaterOrEqual:
+        case Op::And:
+        case Op::Or:
+        case Op::Not:
+        case Op::Odd:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -61,9 +84,30 @@ std::optional<std::int32_t> Expression::apply(Op op, std::int32_t left, std::int
         case Op::Mod:
             if (b == 0) return std::nullopt;
             return wrap(a % b);  // the dividend's sign, as Pascal's mod
+        case Op::Equal:
+            return a == b;
+        case Op::NotEqual:
+            return a != b;
+        case Op::Less:
+            return a < b;
+        case Op::Greater:
+            return a > b;
+        case Op::LessOrEqual:
+            return a <= b;
+        case Op::GreaterOrEqual:
+            return a >= b;
+        case Op::And:
+            return a != 0 && b != 0;
+        case Op::Or:
+            return a != 0 || b != 0;
+        case Op::Not:
+            return a == 0;
+        case Op::Odd:
+            return a % 2 != 0;
         case Op::Literal:
         case Op::Variable:
         case Op::Group:
+        case Op::Truth:
             break;
     }
     return left;
@@ -75,8 +119,8 @@ std::optional<std::int32_t> Expression::evaluate(const std::vector<std::int32_t>
     for (const Node& node : postfix) {
         switch (operandCount(node.op)) {
             case 0:
-                stack.push_back(node.op == Op::Literal ? node.value
-                                                       : values.at(std::size_t(node.value)));
+                stack.push_back(node.op == Op::Variable ? values.at(std::size_t(node.value))
+                                                        : node.value);
                 continue;
             case 1: {
                 const std::optional<std::int32_t> value = apply(node.op, stack.back(), 0);
@@ -107,8 +151,11 @@ std::vector<Cell> Statement::reads() const {
                     if (*expression)
                         for (const Cell cell : (*expression)->reads()) addOnce(cells, cell);
             break;
+        case Kind::Branch:
+            return value.reads();
         case Kind::Read:
         case Kind::Wait:
+        case Kind::Jump:
         case Kind::End:
             break;
     }
@@ -137,7 +184,16 @@ std::optional<InputPrompt> Program::firstInputPrompt() const {
     return std::nullopt;
 }
 
-std::string windowTitle(const Program& program) { return "Линейный алгоритм. " + program.title; }
+bool branches(const Program& program) {
+    return std::any_of(
+        program.statements.begin(), program.statements.end(),
+        [](const Statement& statement) { return statement.kind == Statement::Kind::Branch; });
+}
+
+std::string windowTitle(const Program& program) {
+    return (branches(program) ? "Разветвляющийся алгоритм. " : "Линейный алгоритм. ") +
+           program.title;
+}
 
 std::size_t characterCount(std::string_view text) {
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {

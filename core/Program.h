@@ -16,9 +16,11 @@
 
 namespace swapdemo {
 
-// An integer expression of a straight-line program as a small tree, kept in postfix order: the
-// operands of each operator come before it. Arithmetic is Pascal's 32-bit integer without
-// overflow checks: it wraps around; div truncates toward zero and mod takes the dividend's sign.
+// An expression as a small tree, kept in postfix order: the operands of each operator come before
+// it. An integer expression, or a condition: a comparison of integers, and, or, not, odd, true
+// and false, whose values are 1 for true and 0 for false. Arithmetic is Pascal's 32-bit integer
+// without overflow checks: it wraps around; div truncates toward zero and mod takes the
+// dividend's sign.
 struct Expression {
     enum class Op : std::uint8_t {
         Literal,   // value
@@ -32,6 +34,17 @@ struct Expression {
         Div,
         Mod,
         Group,  // brackets the source puts around the operand before it: changes no value
+        Truth,  // true (value 1) or false (0)
+        Equal,
+        NotEqual,
+        Less,
+        Greater,
+        LessOrEqual,
+        GreaterOrEqual,
+        And,
+        Or,
+        Not,
+        Odd,
     };
     struct Node {
         Op op = Op::Literal;
@@ -45,8 +58,10 @@ struct Expression {
     static Expression literal(std::int32_t value) { return {{{Op::Literal, value}}}; }
     static Expression variable(Cell cell) { return {{{Op::Variable, std::int32_t(cell)}}}; }
 
-    // How many operands an operation takes: none for a literal or a variable.
+    // How many operands an operation takes: none for a literal, a variable or a truth.
     static int operandCount(Op op);
+    // Whether the operation gives a condition's value, true or false, rather than a number.
+    static bool givesTruth(Op op);
     // An operation's value from its operands' (right unused by one that takes one); none when it
     // divides by zero.
     static std::optional<std::int32_t> apply(Op op, std::int32_t left, std::int32_t right);
@@ -79,6 +94,8 @@ struct Statement {
         Read,       // read(...) or readln(...): the learner's numbers into the variables
         Wait,       // readln alone: waits for Enter, changes nothing
         Assign,     // v := expression
+        Branch,     // if condition then: where the run goes on depends on the condition (value)
+        Jump,       // no step of its own: the run goes on at jump, past an else
         End,        // the end of the program: the run stops
     };
 
@@ -91,8 +108,15 @@ struct Statement {
     std::string text;                // as the listing says it, on one line: "t := x"
     std::vector<OutputItem> output;  // what a write puts on the screen
     std::vector<Cell> targets;       // the variables a read or an assignment writes
-    Expression value;                // what an assignment assigns
-    std::string inputTitle;          // a read's dialog title: "Введите a, b и c:"
+    Expression value;                // what an assignment assigns, a branch's condition
+    // A branch's: where the run goes on when the condition is false (the else, or after the if);
+    // a jump's: where it goes on.
+    std::size_t jump = 0;
+    // A branch's: the lines of the statements under then and under else, first and last, 0 for
+    // none; those not taken are dimmed while the branch is current.
+    std::int32_t thenFirst = 0, thenLast = 0, elseFirst = 0, elseLast = 0;
+    std::string condition;   // a branch's condition as written: "x > 0"
+    std::string inputTitle;  // a read's dialog title: "Введите a, b и c:"
 
     std::vector<Cell> reads() const;
     std::vector<Cell> writes() const;
@@ -121,6 +145,9 @@ struct Program {
     // The prompt of the program's first read; none for a program that reads nothing.
     std::optional<InputPrompt> firstInputPrompt() const;
 };
+
+// Whether the program branches: it has an if.
+bool branches(const Program& program);
 
 // The window's title: the kind of algorithm, then the program's own title.
 std::string windowTitle(const Program& program);

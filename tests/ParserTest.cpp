@@ -34,15 +34,32 @@ QString infix(const Program& program, const Expression& expression) {
                 continue;
             case Expression::Op::Group:
                 continue;
+            case Expression::Op::Truth:
+                stack << (node.value != 0 ? "true" : "false");
+                continue;
+            case Expression::Op::Not:
+                stack.back() = "(not " + stack.back() + ")";
+                continue;
+            case Expression::Op::Odd:
+                stack.back() = "odd(" + stack.back() + ")";
+                continue;
             default:
                 break;
         }
         const QString right = stack.takeLast();
-        const char* op = node.op == Expression::Op::Add        ? "+"
-                         : node.op == Expression::Op::Subtract ? "-"
-                         : node.op == Expression::Op::Multiply ? "*"
-                         : node.op == Expression::Op::Div      ? " div "
-                                                               : " mod ";
+        const char* op = node.op == Expression::Op::Add              ? "+"
+                         : node.op == Expression::Op::Subtract       ? "-"
+                         : node.op == Expression::Op::Multiply       ? "*"
+                         : node.op == Expression::Op::Div            ? " div "
+                         : node.op == Expression::Op::Mod            ? " mod "
+                         : node.op == Expression::Op::Equal          ? "="
+                         : node.op == Expression::Op::NotEqual       ? "<>"
+                         : node.op == Expression::Op::Less           ? "<"
+                         : node.op == Expression::Op::Greater        ? ">"
+                         : node.op == Expression::Op::LessOrEqual    ? "<="
+                         : node.op == Expression::Op::GreaterOrEqual ? ">="
+                         : node.op == Expression::Op::And            ? " and "
+                                                                     : " or ";
         stack.back() = "(" + stack.back() + op + right + ")";
     }
     return stack.join("?");
@@ -85,6 +102,18 @@ QString describe(const pascal::ParseResult& result) {
             case Statement::Kind::Assign:
                 line += q(program.variables[statement.targets.front()]) +
                         " := " + infix(program, statement.value);
+                break;
+            case Statement::Kind::Branch:
+                line +=
+                    "if " + infix(program, statement.value) + " else " +
+                    QString::number(statement.jump) +
+                    QString(" then %1-%2").arg(statement.thenFirst).arg(statement.thenLast) +
+                    (statement.elseFirst != 0
+                         ? QString(" else %1-%2").arg(statement.elseFirst).arg(statement.elseLast)
+                         : QString());
+                break;
+            case Statement::Kind::Jump:
+                line += "jump " + QString::number(statement.jump);
                 break;
             case Statement::Kind::End:
                 line += "end";
@@ -167,6 +196,24 @@ private slots:
             << "var a, w: integer; begin w := 2; a := -2147483648; writeln(a:w * 3) end."
             << "var a,w\n1 w := 2 | w := 2\n1 a := (--2147483648) | a := -2147483648\n"
                "1 writeln a:(w*3) | writeln(a:w * 3)\n1 end | end.";
+        QTest::newRow("if, else, nested, compound")
+            << "var a, b: integer;\nbegin\n  readln(a);\n  if a > 0 then\n    b := 1\n  else if "
+               "(a < -5) or not odd(a) then begin\n    b := 2; a := 0\n  end\n  else\n    b := "
+               "3;\n  if true and (b <> 2) then writeln(b)\nend."
+            << "var a,b\n"
+               "3 read a [Введите a:] | readln(a)\n"
+               "4 if (a>0) else 4 then 5-5 else 6-10 | if a > 0 then\n"
+               "5 b := 1 | b := 1\n"
+               "0 jump 9 | \n"
+               "6 if ((a<(-5)) or (not odd(a))) else 8 then 6-8 else 10-10 | if (a < -5) or not "
+               "odd(a) then\n"
+               "7 b := 2 | b := 2\n"
+               "7 a := 0 | a := 0\n"
+               "0 jump 9 | \n"
+               "10 b := 3 | b := 3\n"
+               "11 if (true and (b<>2)) else 11 then 11-11 | if true and (b <> 2) then\n"
+               "11 writeln b | writeln(b)\n"
+               "12 end | end.";
         QTest::newRow("six variables, names of 16")
             << "var a, b, c, d, e, abcdefghijklmnop: integer; begin abcdefghijklmnop := 1 end."
             << "var a,b,c,d,e,abcdefghijklmnop\n"
@@ -256,9 +303,9 @@ private slots:
         QTest::newRow("double quotes") << "begin\n  writeln(\"Привет\")\nend."
                                        << "2:11"
                                        << "кавычка «\"»: строки пишутся в апострофах";
-        QTest::newRow("if") << head + "  readln(x);\n  if x > 0 then y := 1\nend."
-                            << "4:3"
-                            << "«if» — ветвление, а в линейной программе ветвлений нет";
+        QTest::newRow("case") << head + "  readln(x);\n  case x of 1: y := 1 end\nend."
+                              << "4:3"
+                              << "«case» — выбор из многих ветвей";
         QTest::newRow("while") << head + "  while true do x := 1\nend."
                                << "3:3"
                                << "«while» — цикл, а в линейной программе циклов нет";
@@ -287,21 +334,51 @@ private slots:
         QTest::newRow("/") << head + "  x := 1;\n  y := x / 2\nend."
                            << "4:10"
                            << "«/» — деление с дробным результатом";
-        QTest::newRow("and") << head + "  x := 1;\n  y := x and 1\nend."
-                             << "4:10"
-                             << "«and» — логическая операция";
-        QTest::newRow("comparison") << head + "  x := 1;\n  y := x = 1\nend."
-                                    << "4:10"
-                                    << "«=» — сравнение, а в линейной программе сравнений нет";
+        QTest::newRow("and of numbers") << head + "  x := 1;\n  y := x and 1\nend."
+                                        << "4:10"
+                                        << "«and» соединяет условия, а здесь число";
+        QTest::newRow("a comparison assigned") << head + "  x := 1;\n  y := x = 1\nend."
+                                               << "4:8"
+                                               << "ожидалось число, а здесь условие";
         QTest::newRow("sqrt") << head + "  x := 4;\n  y := sqrt(x)\nend."
                               << "4:8"
-                              << "функция «sqrt» не входит в линейную программу";
+                              << "функция «sqrt» не входит в программу";
         QTest::newRow("inc") << head + "  x := 4;\n  inc(x)\nend."
                              << "4:3"
                              << "процедура «inc»";
-        QTest::newRow("nested begin") << head + "  begin x := 1 end\nend."
-                                      << "3:3"
-                                      << "вложенный блок «begin … end»";
+        QTest::newRow("a semicolon before else")
+            << head + "  readln(x);\n  if x > 0 then y := 1;\n  else y := 2\nend."
+            << "4:23"
+            << "перед else точка с запятой не ставится";
+        QTest::newRow("==") << head + "  readln(x);\n  if x == 0 then y := 1\nend."
+                            << "4:8"
+                            << "«==» — в Паскале сравнивают одним знаком «=»";
+        QTest::newRow("then missing") << head + "  readln(x);\n  if x > 0 y := 1\nend."
+                                      << "4:12"
+                                      << "пропущено «then» после условия";
+        QTest::newRow("comparisons joined without brackets")
+            << head + "  readln(x, y);\n  if x > 0 and y > 0 then x := 1\nend."
+            << "4:12"
+            << "сравнения, соединённые and или or, пишутся в скобках";
+        QTest::newRow("a number for a condition") << head + "  readln(x);\n  if x then y := 1\nend."
+                                                  << "4:6"
+                                                  << "ожидалось условие, а здесь число";
+        QTest::newRow("a value on one way only")
+            << head + "  readln(x);\n  if x > 0 then y := 1;\n  writeln(y)\nend."
+            << "5:11"
+            << "переменная «y» может читаться здесь без значения: она не получает его, если "
+               "условие «x > 0» ложно";
+        QTest::newRow("a value under else only")
+            << head + "  readln(x);\n  if x > 0 then x := 1 else y := 1;\n  writeln(y)\nend."
+            << "5:11"
+            << "если условие «x > 0» истинно";
+        QTest::newRow("ifs nested too deep")
+            << head + "  readln(x);\n" + QString("if x > 0 then ").repeated(70) + "x := 1\nend."
+            << "4:897"
+            << "операторы вложены слишком глубоко";
+        QTest::newRow("else without if") << head + "  x := 1 else x := 2\nend."
+                                         << "3:10"
+                                         << "«else» без «if»";
         QTest::newRow("seven variables") << "var a, b, c,\n  d, e, f, g: integer;\nbegin end."
                                          << "2:12"
                                          << "переменная «g» лишняя";

@@ -24,8 +24,9 @@ bool among(std::string_view word, std::initializer_list<std::string_view> words)
 // Why a word of full Pascal is not part of the subset; empty for a word that is.
 std::string outsideSubset(std::string_view word) {
     const std::string quoted = "«" + std::string(word) + "»";
-    if (among(word, {"if", "then", "else", "case", "of"}))
-        return quoted + " — ветвление, а в линейной программе ветвлений нет";
+    if (among(word, {"case", "of"}))
+        return quoted +
+               " — выбор из многих ветвей, его в программе нет: ветвления пишутся через if";
     if (among(word, {"while", "for", "repeat", "until", "do", "to", "downto", "break", "continue"}))
         return quoted + " — цикл, а в линейной программе циклов нет";
     if (among(word, {"goto", "label", "exit", "halt"}))
@@ -39,12 +40,12 @@ std::string outsideSubset(std::string_view word) {
                      "array", "record", "set",      "file",     "text",     "pointer"}))
         return "тип " + quoted +
                " не входит в линейную программу: переменные бывают только integer или longint";
-    if (among(word, {"and", "or", "not", "xor", "shl", "shr", "in", "true", "false"}))
-        return quoted + " — логическая операция, а в линейной программе их нет";
-    if (among(word, {"sqrt", "trunc", "round", "odd", "succ", "pred", "ord", "chr", "random",
-                     "length", "sin", "cos", "exp", "ln", "frac", "int", "pi"}))
+    if (among(word, {"xor", "shl", "shr", "in"}))
+        return quoted + " — операция, которой в программе нет: условия соединяют and, or и not";
+    if (among(word, {"sqrt", "trunc", "round", "succ", "pred", "ord", "chr", "random", "length",
+                     "sin", "cos", "exp", "ln", "frac", "int", "pi"}))
         return "функция " + quoted +
-               " не входит в линейную программу: из функций есть только abs и sqr";
+               " не входит в программу: из функций есть только abs, sqr и odd";
     if (among(word, {"inc", "dec", "randomize", "clrscr", "delay", "assign", "reset", "rewrite",
                      "close"}))
         return "процедура " + quoted +
@@ -211,6 +212,14 @@ private:
     [[noreturn]] static void fail(const Token& at, std::string message) {
         throw ParseFailure{{at.line, at.column, std::move(message)}};
     }
+    // A statement one level deeper inside another: too deep is refused.
+    struct Deeper {
+        int& nesting;
+        Deeper(int& counter, const Token& at) : nesting(++counter) {
+            if (nesting > deepestNesting) fail(at, "операторы вложены слишком глубоко");
+        }
+        ~Deeper() { --nesting; }
+    };
     // Where something expected was not found: at the token found, or, when that is on a later
     // line, just after the token before it, where the missing ";" belongs.
     [[noreturn]] void failExpected(const std::string& expected) const {
@@ -345,7 +354,7 @@ private:
                                " лишняя: в программе может быть не больше шести переменных");
         program_.variables.emplace_back(current_.spelling);
         names_.push_back(current_.text);
-        assigned_.push_back(false);
+        missing_.emplace_back(std::string());
         return take();
     }
 
@@ -355,22 +364,9 @@ private:
         return Cell(found - names_.begin());
     }
 
+    // The program's statements up to its "end.", then the end itself.
     void statements() {
-        for (;;) {
-            if (isWord("end")) break;
-            if (isSymbol(";")) {
-                take();
-                continue;
-            }
-            statement();
-            if (isSymbol(";")) {
-                take();
-                continue;
-            }
-            if (isWord("end")) break;
-            refuseOutsideSubset();
-            failExpected("ожидалось «;» или «end»");
-        }
+        sequence();
         Statement end;
         const Token first = take();
         end.line = first.line;
@@ -389,6 +385,22 @@ private:
                  "после «end.» найдено " + found(current_) + ", а могут быть только комментарии");
     }
 
+    // statement {; statement}, up to an "end" it leaves in place.
+    void sequence() {
+        for (;;) {
+            if (isWord("end")) return;
+            statement();
+            if (isSymbol(";")) {
+                take();
+                continue;
+            }
+            if (isWord("end")) return;
+            if (isWord("else")) fail(current_, "«else» без «if»: else продолжает оператор if");
+            refuseOutsideSubset();
+            failExpected("ожидалось «;» или «end»");
+        }
+    }
+
     void finish(Statement& statement, const Token& first) const {
         statement.text = oneLine(text_.substr(first.begin, previous_.end - first.begin));
         statement.column = first.column;
@@ -400,6 +412,19 @@ private:
 
     void statement() {
         const Token first = current_;
+        // An empty statement: nothing before a ";", an "end" or an "else".
+        if (isSymbol(";") || isWord("end") || isWord("else")) return;
+        if (isWord("if")) {
+            branch();
+            return;
+        }
+        if (isWord("begin")) {
+            const Deeper deeper(nesting_, current_);
+            take();
+            sequence();
+            take();
+            return;
+        }
         Statement statement;
         statement.line = first.line;
         if (first.kind != Token::Kind::Name) failExpected("ожидался оператор или «end»");
@@ -415,11 +440,77 @@ private:
         program_.statements.push_back(std::move(statement));
     }
 
+    // if condition then statement [else statement]: a branch step, the statement under then,
+    // and under else after a jump past it. A variable has a value after the if where both ways
+    // give it one.
+    void branch() {
+        const Deeper deeper(nesting_, current_);
+        const Token first = take();
+        Statement step;
+        step.kind = Statement::Kind::Branch;
+        step.line = first.line;
+        const Token from = current_;
+        step.value = expression(Type::Truth);
+        step.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
+        if (!isWord("then")) {
+            if (isSymbol(":=") || isSymbol("=")) failExpected("ожидалось «then»");
+            failExpected("пропущено «then» после условия");
+        }
+        take();
+        finish(step, first);
+        const std::size_t at = program_.statements.size();
+        program_.statements.push_back(std::move(step));
+        const std::vector<std::optional<std::string>> before = missing_;
+
+        const std::int32_t thenFirst = current_.line;
+        statement();
+        Statement& made = program_.statements[at];
+        made.thenFirst = thenFirst;
+        made.thenLast = previous_.line;
+        const std::vector<std::optional<std::string>> afterThen = missing_;
+        if (isSymbol(";") && peek().kind == Token::Kind::Name && peek().text == "else")
+            fail(current_, "перед else точка с запятой не ставится");
+        if (!isWord("else")) {
+            program_.statements[at].jump = program_.statements.size();
+            join(afterThen, before, program_.statements[at].condition);
+            return;
+        }
+        take();
+        const std::size_t jump = program_.statements.size();
+        Statement past;
+        past.kind = Statement::Kind::Jump;
+        program_.statements.push_back(std::move(past));
+        program_.statements[at].jump = program_.statements.size();
+        missing_ = before;
+        const std::int32_t elseFirst = current_.line;
+        statement();
+        program_.statements[at].elseFirst = elseFirst;
+        program_.statements[at].elseLast = previous_.line;
+        program_.statements[jump].jump = program_.statements.size();
+        join(afterThen, missing_, program_.statements[at].condition);
+    }
+
+    // After an if: a variable has a value where both ways gave it one; where one did, it has
+    // none when the condition takes the other way.
+    void join(const std::vector<std::optional<std::string>>& whenTrue,
+              const std::vector<std::optional<std::string>>& whenFalse,
+              const std::string& condition) {
+        for (std::size_t i = 0; i < missing_.size(); ++i) {
+            if (!whenTrue[i] && !whenFalse[i])
+                missing_[i].reset();
+            else if (!whenTrue[i])
+                missing_[i] = whenFalse[i]->empty() ? "если условие «" + condition + "» ложно"
+                                                    : *whenFalse[i];
+            else if (!whenFalse[i])
+                missing_[i] = whenTrue[i]->empty() ? "если условие «" + condition + "» истинно"
+                                                   : *whenTrue[i];
+            else
+                missing_[i] = whenTrue[i]->empty() ? whenFalse[i] : whenTrue[i];
+        }
+    }
+
     [[noreturn]] void unknownStatement() {
         refuseOutsideSubset();
-        if (isWord("begin") &&
-            !(peek().kind == Token::Kind::Symbol && among(peek().text, {",", ":"})))
-            fail(current_, "вложенный блок «begin … end» не входит в линейную программу");
         if (isReserved(current_.text)) failExpected("ожидался оператор");
         const Token name = take();
         if (isSymbol(":="))
@@ -438,7 +529,7 @@ private:
         statement.kind = Statement::Kind::Assign;
         statement.targets = {target};
         statement.value = expression();
-        assigned_[target] = true;
+        missing_[target].reset();
     }
 
     // write(...), writeln(...), writeln
@@ -503,39 +594,94 @@ private:
             take();
         } while (isSymbol(","));
         expectSymbol(")");
-        for (const Cell target : statement.targets) assigned_[target] = true;
+        for (const Cell target : statement.targets) missing_[target].reset();
         statement.inputTitle = inputTitle(names);
     }
 
-    Expression expression() {
+    enum class Type { Number, Truth };
+
+    // An expression of the type wanted; where it begins, and what it was wanted for, in a refusal
+    // of the other type.
+    Expression expression(Type wanted = Type::Number) {
+        const Token first = current_;
         Expression result;
-        simpleExpression(result);
-        if (current_.kind == Token::Kind::Symbol &&
-            among(current_.text, {"=", "<", ">", "<=", ">=", "<>"}))
-            fail(current_,
-                 quote(current_.text) + " — сравнение, а в линейной программе сравнений нет");
+        const Type type = relation(result);
+        if (type != wanted)
+            fail(first, wanted == Type::Number
+                            ? "ожидалось число, а здесь условие: переменные и вывод — только числа"
+                            : "ожидалось условие, а здесь число: условие — это сравнение, "
+                              "например x > 0");
         return result;
     }
 
-    // [sign] term {(+|-) term}: a leading sign applies to the first term, as in Pascal.
-    void simpleExpression(Expression& out) {
-        const bool negative = isSymbol("-");
-        if (negative || isSymbol("+")) take();
-        afterMinus_ = negative;
-        term(out);
-        if (negative) out.postfix.push_back({Expression::Op::Negate, 0});
-        while (isSymbol("+") || isSymbol("-")) {
-            const Expression::Op op =
-                take().text == "+" ? Expression::Op::Add : Expression::Op::Subtract;
-            term(out);
-            out.postfix.push_back({op, 0});
-        }
-        refuseOutsideSubset();
+    static std::optional<Expression::Op> comparison(const Token& token) {
+        if (token.kind != Token::Kind::Symbol) return std::nullopt;
+        static constexpr std::pair<std::string_view, Expression::Op> ops[] = {
+            {"=", Expression::Op::Equal},        {"<>", Expression::Op::NotEqual},
+            {"<", Expression::Op::Less},         {">", Expression::Op::Greater},
+            {"<=", Expression::Op::LessOrEqual}, {">=", Expression::Op::GreaterOrEqual}};
+        for (const auto& [text, op] : ops)
+            if (token.text == text) return op;
+        return std::nullopt;
     }
 
-    // factor {(*|div|mod) factor}
-    void term(Expression& out) {
-        factor(out);
+    // Both operands of an operator of numbers are numbers; of and, or, not, conditions.
+    void check(const Token& op, Type operand, Type wanted) const {
+        if (operand == wanted) return;
+        if (wanted == Type::Number)
+            fail(op, quote(op.spelling) + " работает с числами, а здесь условие");
+        if (among(op.text, {"and", "or"}))
+            fail(op, quote(op.spelling) +
+                         " соединяет условия, а здесь число: сравнения, соединённые and или or, "
+                         "пишутся в скобках, например (a > 0) and (b > 0)");
+        fail(op, quote(op.spelling) + " применяется к условию, а здесь число");
+    }
+
+    // simple [comparison simple]: a comparison of two numbers is a condition.
+    Type relation(Expression& out) {
+        const Type left = simpleExpression(out);
+        if (isSymbol("=") && peek().kind == Token::Kind::Symbol && peek().text == "=")
+            fail(current_, "«==» — в Паскале сравнивают одним знаком «=»");
+        const std::optional<Expression::Op> op = comparison(current_);
+        if (!op) return left;
+        const Token sign = take();
+        check(sign, left, Type::Number);
+        check(sign, simpleExpression(out), Type::Number);
+        out.postfix.push_back({*op, 0});
+        if (comparison(current_))
+            fail(current_,
+                 "два сравнения подряд: сравнения, соединённые and или or, пишутся "
+                 "в скобках, например (a > 0) and (b > 0)");
+        return Type::Truth;
+    }
+
+    // [sign] term {(+|-|or) term}: a leading sign applies to the first term, as in Pascal.
+    Type simpleExpression(Expression& out) {
+        const bool negative = isSymbol("-");
+        const Token sign = current_;
+        if (negative || isSymbol("+")) take();
+        afterMinus_ = negative;
+        Type type = term(out);
+        if (negative || sign.text == "+") check(sign, type, Type::Number);
+        if (negative) out.postfix.push_back({Expression::Op::Negate, 0});
+        while (isSymbol("+") || isSymbol("-") || isWord("or")) {
+            const Token op = take();
+            const Type wanted = op.text == "or" ? Type::Truth : Type::Number;
+            check(op, type, wanted);
+            check(op, term(out), wanted);
+            out.postfix.push_back({op.text == "+"   ? Expression::Op::Add
+                                   : op.text == "-" ? Expression::Op::Subtract
+                                                    : Expression::Op::Or,
+                                   0});
+            type = wanted;
+        }
+        refuseOutsideSubset();
+        return type;
+    }
+
+    // factor {(*|div|mod|and) factor}
+    Type term(Expression& out) {
+        Type type = factor(out);
         for (;;) {
             Expression::Op op;
             if (isSymbol("*"))
@@ -544,19 +690,24 @@ private:
                 op = Expression::Op::Div;
             else if (isWord("mod"))
                 op = Expression::Op::Mod;
+            else if (isWord("and"))
+                op = Expression::Op::And;
             else if (isSymbol("/"))
                 fail(current_,
-                     "«/» — деление с дробным результатом, а в линейной программе числа целые: "
+                     "«/» — деление с дробным результатом, а в программе числа целые: "
                      "ожидалось div");
             else
-                return;
-            take();
-            factor(out);
+                return type;
+            const Token sign = take();
+            const Type wanted = op == Expression::Op::And ? Type::Truth : Type::Number;
+            check(sign, type, wanted);
+            check(sign, factor(out), wanted);
             out.postfix.push_back({op, 0});
+            type = wanted;
         }
     }
 
-    void factor(Expression& out) {
+    Type factor(Expression& out) {
         const bool afterMinus = std::exchange(afterMinus_, false);
         struct Depth {
             int& depth;
@@ -571,34 +722,32 @@ private:
                 if (afterMinus && current_.number == largestInteger + 1) {
                     out.postfix.push_back({Expression::Op::Literal, std::int32_t(INT32_MIN)});
                     take();
-                    return;
+                    return Type::Number;
                 }
                 if (current_.number > largestInteger)
                     fail(current_,
                          "число " + quote(current_.text) + " больше наибольшего целого 2147483647");
                 out.postfix.push_back({Expression::Op::Literal, std::int32_t(take().number)});
-                return;
+                return Type::Number;
             case Token::Kind::Name:
-                name(out);
-                return;
+                return name(out);
             case Token::Kind::String:
                 fail(current_, "строка " + quote(current_.spelling) +
-                                   " не может быть частью выражения: в линейной программе "
-                                   "строки только выводятся");
+                                   " не может быть частью выражения: строки только выводятся");
             case Token::Kind::Symbol:
                 if (isSymbol("(")) {
                     take();
-                    simpleExpression(out);
+                    const Type type = relation(out);
                     expectSymbol(")");
                     out.postfix.push_back({Expression::Op::Group, 0});
-                    return;
+                    return type;
                 }
                 if (isSymbol("-") || isSymbol("+")) {
-                    const bool negative = take().text == "-";
-                    afterMinus_ = negative;
-                    factor(out);
-                    if (negative) out.postfix.push_back({Expression::Op::Negate, 0});
-                    return;
+                    const Token sign = take();
+                    afterMinus_ = sign.text == "-";
+                    check(sign, factor(out), Type::Number);
+                    if (sign.text == "-") out.postfix.push_back({Expression::Op::Negate, 0});
+                    return Type::Number;
                 }
                 break;
             case Token::Kind::End:
@@ -607,23 +756,40 @@ private:
         failExpected("ожидалось выражение");
     }
 
-    void name(Expression& out) {
+    Type name(Expression& out) {
         if (const std::optional<Cell> cell = variable(current_.text)) {
-            if (!assigned_[*cell])
+            if (const std::optional<std::string>& missing = missing_[*cell]) {
+                if (missing->empty())
+                    fail(current_, "переменная " + quote(current_.spelling) +
+                                       " читается здесь раньше, чем получила значение");
                 fail(current_, "переменная " + quote(current_.spelling) +
-                                   " читается здесь раньше, чем получила значение");
+                                   " может читаться здесь без значения: она не получает его, " +
+                                   *missing);
+            }
             take();
             out.postfix.push_back({Expression::Op::Variable, std::int32_t(*cell)});
-            return;
+            return Type::Number;
         }
-        if (isWord("abs") || isWord("sqr")) {
-            const Expression::Op op =
-                take().text == "abs" ? Expression::Op::Abs : Expression::Op::Sqr;
+        if (isWord("true") || isWord("false")) {
+            out.postfix.push_back({Expression::Op::Truth, take().text == "true" ? 1 : 0});
+            return Type::Truth;
+        }
+        if (isWord("not")) {
+            const Token sign = take();
+            check(sign, factor(out), Type::Truth);
+            out.postfix.push_back({Expression::Op::Not, 0});
+            return Type::Truth;
+        }
+        if (isWord("abs") || isWord("sqr") || isWord("odd")) {
+            const Token function = take();
+            const Expression::Op op = function.text == "abs"   ? Expression::Op::Abs
+                                      : function.text == "sqr" ? Expression::Op::Sqr
+                                                               : Expression::Op::Odd;
             expectSymbol("(");
-            simpleExpression(out);
+            check(function, relation(out), Type::Number);
             expectSymbol(")");
             out.postfix.push_back({op, 0});
-            return;
+            return op == Expression::Op::Odd ? Type::Truth : Type::Number;
         }
         refuseOutsideSubset();
         if (isReserved(current_.text)) failExpected("ожидалось выражение");
@@ -636,8 +802,12 @@ private:
     Token previous_;
     Program program_;
     std::vector<std::string> names_;  // the variables' names in lower case
-    std::vector<bool> assigned_;      // whether a statement before has given each a value
+    // For each variable, none once every way here has given it a value; else when it has none:
+    // empty for every way, or the condition under which it has none ("если условие «x > 0»
+    // ложно").
+    std::vector<std::optional<std::string>> missing_;
     int depth_ = 0;
+    int nesting_ = 0;
     // The number the next factor starts with follows a sign minus.
     bool afterMinus_ = false;
 };
