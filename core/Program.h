@@ -112,8 +112,8 @@ struct Statement {
     // A branch's: where the run goes on when the condition is false (the else, or after the if);
     // a jump's: where it goes on.
     std::size_t jump = 0;
-    // A branch's: the lines of the statements under then and under else, first and last, 0 for
-    // none; those not taken are dimmed while the branch is current.
+    // A branch's: the lines of the statement under then, first and last, and of else with its
+    // statement, 0 for none; those not taken are dimmed while the branch is current.
     std::int32_t thenFirst = 0, thenLast = 0, elseFirst = 0, elseLast = 0;
     std::string condition;   // a branch's condition as written: "x > 0"
     std::string inputTitle;  // a read's dialog title: "Введите a, b и c:"

@@ -36,7 +36,7 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
     const std::optional<std::size_t> current = after.currentStatement();
     const std::optional<ShownExpression>& shown = after.shownExpression();
     if (current == before.currentStatement() && screen.empty() && sameCells(before, after) &&
-        shown == before.shownExpression())
+        shown == before.shownExpression() && after.shownBranch() == before.shownBranch())
         return {};
     // A statement taken apart goes on: its line was said at its first sub-step.
     const bool goesOn = current == before.currentStatement() && before.shownExpression();
@@ -53,6 +53,15 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
         if (state.mark == Mark::Written && state.value && changed)
             summary += " " + program.caption(cell) + (goesOn ? " получает " : " равно ") +
                        decimal(*state.value) + ".";
+    }
+    if (const std::optional<ShownBranch>& branch = after.shownBranch();
+        branch && branch != before.shownBranch() && current &&
+        *current < program.statements.size()) {
+        const Statement& decided = program.statements[*current];
+        summary += " Условие " + decided.condition + " — " + (branch->value ? "истина" : "ложь") +
+                   (branch->value            ? ", выполняется then."
+                    : decided.elseFirst != 0 ? ", выполняется else."
+                                             : ", then пропускается.");
     }
     if (!screen.empty()) summary += " Экран: " + screen;
     return summary.starts_with(' ') ? summary.substr(1) : summary;

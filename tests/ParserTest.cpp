@@ -205,7 +205,7 @@ private slots:
                "4 if (a>0) else 4 then 5-5 else 6-10 | if a > 0 then\n"
                "5 b := 1 | b := 1\n"
                "0 jump 9 | \n"
-               "6 if ((a<(-5)) or (not odd(a))) else 8 then 6-8 else 10-10 | if (a < -5) or not "
+               "6 if ((a<(-5)) or (not odd(a))) else 8 then 6-8 else 9-10 | if (a < -5) or not "
                "odd(a) then\n"
                "7 b := 2 | b := 2\n"
                "7 a := 0 | a := 0\n"

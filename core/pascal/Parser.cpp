@@ -475,14 +475,13 @@ private:
             join(afterThen, before, program_.statements[at].condition);
             return;
         }
-        take();
+        const std::int32_t elseFirst = take().line;
         const std::size_t jump = program_.statements.size();
         Statement past;
         past.kind = Statement::Kind::Jump;
         program_.statements.push_back(std::move(past));
         program_.statements[at].jump = program_.statements.size();
         missing_ = before;
-        const std::int32_t elseFirst = current_.line;
         statement();
         program_.statements[at].elseFirst = elseFirst;
         program_.statements[at].elseLast = previous_.line;
