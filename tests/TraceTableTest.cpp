@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -15,6 +17,7 @@
 #include <memory>
 
 #include "Application.h"
+#include "ProgramSource.h"
 #include "TraceWindow.h"
 #include "WindowChecks.h"
 
@@ -239,6 +242,31 @@ private slots:
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QApplication::clipboard()->mimeData()->text().contains(
             "\tb := n div 10 mod 10: 472 div 10 mod 10 = 47 mod 10 = 7\t"));
+    }
+
+    // A program that branches gains the column "Условие", its branches' rows the value.
+    void conditionColumn() {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("larger.pas"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "var a, b, m: integer;\nbegin\n  readln(a, b);\n  if a > b then m := a else "
+            "m := b;\n  writeln(m)\nend.\n");
+        file.close();
+        QVERIFY(window->programSource().open(file.fileName()));
+        testkit::DialogAnswerer learner(*window, "5", "7");
+        window->traceWindow().setOpen(true);
+        QVERIFY(testkit::press(*window, Button::Start));
+        while (!window->demonstration().isIdle()) QVERIFY(testkit::press(*window, Button::Next));
+        auto* table = find<QTableView>(*window, names::traceTable);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->mimeData()->text(),
+                 QString("Шаг\tСтрока\tОператор\tA\tB\tM\tЭкран\tУсловие\n"
+                         "1\t3\treadln(a, b)\t5\t7\t?\t5 7\t\n"
+                         "2\t4\tif a > b then\t5\t7\t?\t\tложь\n"
+                         "3\t4\tm := b\t5\t7\t7\t\t\n"
+                         "4\t5\twriteln(m)\t5\t7\t7\t7\t\n"));
     }
 
     // The program's variables are the columns: no T for a program that does not declare it.

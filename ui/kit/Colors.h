@@ -14,6 +14,7 @@ inline constexpr QRgb writtenCell = 0xFFFF00;      // yellow
 inline constexpr QRgb cellText = 0x800000;         // maroon
 inline constexpr QRgb caption = 0xC0C0C0;          // silver
 inline constexpr QRgb lineNumber = 0xE9E9E9;       // very light grey
+inline constexpr QRgb dimmedLine = 0xA0A0A0;       // a branch's way not taken: grey
 inline constexpr QRgb consoleBase = 0xFFFBF0;      // cream
 inline constexpr QRgb text = 0x000000;             // on the backgrounds fixed above
 inline constexpr QRgb paleNormalCell = 0xFFFFE1;   // where the palette has no light tooltip colour

@@ -7,6 +7,7 @@ namespace swapdemo {
 void ListingModel::setLines(const std::vector<std::string>& lines) {
     beginResetModel();
     expression_.reset();
+    branch_.reset();
     lines_.clear();
     for (const std::string& line : lines) lines_ << QString::fromStdString(line);
     endResetModel();
@@ -31,6 +32,17 @@ void ListingModel::setExpression(int line, const std::optional<ShownExpression>&
     endInsertRows();
 }
 
+void ListingModel::setBranch(int line, const std::optional<ShownBranch>& shown) {
+    if (shown == branch_ && line == branchLine_) return;
+    branch_ = shown;
+    branchLine_ = line;
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
+}
+
+int ListingModel::lineOf(int row) const {
+    return row + (expression_ && row > expressionRow_ ? 0 : 1);
+}
+
 int ListingModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(lines_.size()) + (expression_ ? 1 : 0);
 }
@@ -50,13 +62,20 @@ QVariant ListingModel::data(const QModelIndex& index, int role) const {
                 return {};
         }
     }
-    const int number = index.row() + (expression_ && index.row() > expressionRow_ ? 0 : 1);
-    const QString& line = lines_[number - 1];
+    const int number = lineOf(index.row());
+    QString line = lines_[number - 1];
+    if (branch_ && number == branchLine_)
+        line += branch_->value ? QStringLiteral(" — истина") : QStringLiteral(" — ложь");
+    const bool dimmed = branch_ && number >= branch_->dimFirst && number <= branch_->dimLast;
     switch (role) {
         case Qt::DisplayRole:
             return line;
         case Qt::AccessibleTextRole:
-            return QStringLiteral("%1: %2").arg(number).arg(line.trimmed());
+            return QStringLiteral("%1: %2%3")
+                .arg(number)
+                .arg(line.trimmed(), dimmed ? QStringLiteral(" (не выполняется)") : QString());
+        case dimmedRole:
+            return dimmed ? QVariant(true) : QVariant();
         default:
             return {};
     }

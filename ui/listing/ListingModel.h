@@ -22,11 +22,15 @@ public:
 
     // Where a row's operation stands in its text, from and to in characters.
     static constexpr int markRole = Qt::UserRole;
+    // A line of a branch's way not taken: shown faint.
+    static constexpr int dimmedRole = Qt::UserRole + 1;
 
     void setLines(const std::vector<std::string>& lines);
     const QStringList& lines() const { return lines_; }
     // The expression under line n, from 1; none takes it away.
     void setExpression(int line, const std::optional<ShownExpression>& shown);
+    // The branch decided on line n: its value at the line's end, the way not taken dimmed.
+    void setBranch(int line, const std::optional<ShownBranch>& shown);
     // The expression's row, -1 while there is none.
     int expressionRow() const { return expression_ ? expressionRow_ : -1; }
     const std::optional<ShownExpression>& expression() const { return expression_; }
@@ -36,8 +40,13 @@ public:
 
 private:
     QStringList lines_;
+    // The line a row shows, from 1.
+    int lineOf(int row) const;
+
     std::optional<ShownExpression> expression_;
     int expressionRow_ = 0;
+    std::optional<ShownBranch> branch_;
+    int branchLine_ = 0;
 };
 
 }  // namespace swapdemo

@@ -54,7 +54,8 @@ public:
         painter->fillRect(row, colors::lineColor(mark.isValid() ||
                                                  option.state.testFlag(QStyle::State_Selected)));
         painter->setFont(option.font);
-        painter->setPen(QColor::fromRgb(colors::text));
+        painter->setPen(QColor::fromRgb(
+            index.data(ListingModel::dimmedRole).isValid() ? colors::dimmedLine : colors::text));
         QRect place = option.rect;
         if (mark.isValid()) {
             place.setLeft(place.left() + indent_);
@@ -212,7 +213,8 @@ void ListingView::fitRows() {
 }
 
 void ListingView::setCurrentLine(std::int32_t line, std::int32_t column, std::int32_t endColumn,
-                                 const std::optional<ShownExpression>& shown) {
+                                 const std::optional<ShownExpression>& shown,
+                                 const std::optional<ShownBranch>& branch) {
     current_ = line >= 1 && line <= model_->lines().size() ? line : 0;
     const bool hadExpression = model_->expression().has_value();
     if (current_ != 0 && shown) {
@@ -222,6 +224,7 @@ void ListingView::setCurrentLine(std::int32_t line, std::int32_t column, std::in
                 QFontMetrics(list_->font()).horizontalAdvance(firstCharacters(text, column - 1)));
     }
     model_->setExpression(current_, shown);
+    model_->setBranch(current_, branch);
     if (hadExpression || shown) fitRows();
     if (current_ == 0) {
         list_->selectionModel()->clearSelection();

@@ -20,8 +20,9 @@ class ListingModel;
 // than the column scrolls sideways, and the listing scrolls sideways by itself to show a current
 // statement beyond the column's right edge. While a statement is taken apart, its expression
 // stands on a row of its own under the current line, beneath the statement, the operation carried
-// out next on the colour of a cell that is read. A screen reader reads it as a list of numbered
-// lines, the current one selected, and the expression.
+// out next on the colour of a cell that is read. A branch decided says its value at the end of its
+// line, "— истина", and the lines of the way not taken are faint. A screen reader reads it as a
+// list of numbered lines, the current one selected, and the expression.
 class ListingView : public Panel {
     Q_OBJECT
 
@@ -34,7 +35,8 @@ public:
     // way stands, in characters from 1, its first and the one after its end (0: the line's end);
     // shown: the statement's expression taken apart, if it is.
     void setCurrentLine(std::int32_t line, std::int32_t column = 0, std::int32_t endColumn = 0,
-                        const std::optional<ShownExpression>& shown = std::nullopt);
+                        const std::optional<ShownExpression>& shown = std::nullopt,
+                        const std::optional<ShownBranch>& branch = std::nullopt);
     std::int32_t currentLine() const { return current_; }
 
     QListView* lines() const { return list_; }

@@ -30,6 +30,7 @@ TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* pa
     rows_ = int(demonstration_.history().steps().size());
     current_ = currentRow();
     answers_ = hasAnswers();
+    conditions_ = branches(demonstration_.program());
 }
 
 bool TraceTableModel::hasAnswers() const {
@@ -43,7 +44,9 @@ int TraceTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TraceTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(variables_.size()) + (answers_ ? 4 : 3);
+    return parent.isValid()
+               ? 0
+               : int(variables_.size()) + 3 + (conditions_ ? 1 : 0) + (answers_ ? 1 : 0);
 }
 
 TraceTableModel::Column TraceTableModel::kind(int column) const {
@@ -51,7 +54,8 @@ TraceTableModel::Column TraceTableModel::kind(int column) const {
     if (column == 1) return Column::Statement;
     const int output = int(variables_.size()) + 2;
     if (column < output) return Column::Variable;
-    return column == output ? Column::Output : Column::Answer;
+    if (column == output) return Column::Output;
+    return column == output + 1 && conditions_ ? Column::Condition : Column::Answer;
 }
 
 bool TraceTableModel::wraps(int column) const {
@@ -82,6 +86,9 @@ QString TraceTableModel::text(int row, int column) const {
         }
         case Column::Output:
             return QString::fromStdString(step.output);
+        case Column::Condition:
+            if (!step.condition) return {};
+            return *step.condition ? QStringLiteral("истина") : QStringLiteral("ложь");
         case Column::Answer:
             break;
     }
@@ -139,6 +146,8 @@ QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, i
             return QString::fromStdString(variables_.at(variable(section)));
         case Column::Output:
             return QStringLiteral("Экран");
+        case Column::Condition:
+            return QStringLiteral("Условие");
         case Column::Answer:
             break;
     }
@@ -148,8 +157,9 @@ QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, i
 void TraceTableModel::refresh() {
     const int rows = int(demonstration_.history().steps().size());
     if (variables_ != captionsOf(demonstration_.program()) || std::abs(rows - rows_) > 1 ||
-        answers_ != hasAnswers()) {
+        answers_ != hasAnswers() || conditions_ != branches(demonstration_.program())) {
         beginResetModel();
+        conditions_ = branches(demonstration_.program());
         variables_ = captionsOf(demonstration_.program());
         rows_ = rows;
         current_ = currentRow();

@@ -13,8 +13,9 @@ class Demonstration;
 
 // The trace table of the run, as learners fill it in on paper: one row per executed statement,
 // headed by its step number, with its line, its text, the value of each declared variable after
-// it ("?" before the variable has one), what it put on the screen and, once question mode has
-// asked in the run, the learner's answer and whether it was right. The value a statement
+// it ("?" before the variable has one), what it put on the screen, for a program that branches a
+// condition's value on its row, and, once question mode has asked in the run, the learner's answer
+// and whether it was right. The value a statement
 // wrote is on the written cell's yellow, those it read on the read cell's orange, and the
 // current statement's line and text on the listing's yellow.
 class TraceTableModel : public QAbstractTableModel {
@@ -41,7 +42,7 @@ public:
     bool wraps(int column) const;
 
 private:
-    enum class Column { Line, Statement, Variable, Output, Answer };
+    enum class Column { Line, Statement, Variable, Output, Condition, Answer };
     Column kind(int column) const;
     Cell variable(int column) const { return Cell(column - 2); }
     // The row of the statement the run stands at: the last, while the run goes on.
@@ -58,6 +59,7 @@ private:
     // The variables' captions: the headers stay readable while the window is taken down.
     std::vector<std::string> variables_;
     bool answers_ = false;
+    bool conditions_ = false;  // the program branches
 };
 
 }  // namespace swapdemo

@@ -180,7 +180,8 @@ void MainWindow::listingChanged() {
         current ? &demonstration_.program().statements.at(*current) : nullptr;
     listing_->setCurrentLine(
         demonstration_.state().highlightedLine(), statement != nullptr ? statement->column : 0,
-        statement != nullptr ? statement->endColumn : 0, demonstration_.state().shownExpression());
+        statement != nullptr ? statement->endColumn : 0, demonstration_.state().shownExpression(),
+        demonstration_.state().shownBranch());
 }
 
 // The title, the listing, the copy tab, the description and the cells of the program now shown.
