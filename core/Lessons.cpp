@@ -80,6 +80,51 @@ constexpr std::string_view clock =
     "  writeln(h, ' ч ', m, ' мин ', s, ' с');\n"
     "end.\n";
 
+// The branching unit.
+constexpr std::string_view larger =
+    "program larger;\n"
+    "var\n"
+    "  a, b, m: integer;\n"
+    "begin\n"
+    "  write('Введите a и b: ');\n"
+    "  readln(a, b);\n"
+    "  if a > b then\n"
+    "    m := a\n"
+    "  else\n"
+    "    m := b;\n"
+    "  writeln('Наибольшее: ', m);\n"
+    "end.\n";
+
+constexpr std::string_view parity =
+    "program parity;\n"
+    "var\n"
+    "  n: integer;\n"
+    "begin\n"
+    "  write('Введите целое число: ');\n"
+    "  readln(n);\n"
+    "  if n mod 2 = 0 then\n"
+    "    writeln(n, ' — чётное')\n"
+    "  else\n"
+    "    writeln(n, ' — нечётное');\n"
+    "end.\n";
+
+// The swap inside an if: the units tied together.
+constexpr std::string_view order =
+    "program order;\n"
+    "var\n"
+    "  x, y, t: integer;\n"
+    "begin\n"
+    "  write('Введите x и y: ');\n"
+    "  readln(x, y);\n"
+    "  if x > y then\n"
+    "  begin\n"
+    "    t := x;\n"
+    "    x := y;\n"
+    "    y := t\n"
+    "  end;\n"
+    "  writeln('По возрастанию: ', x, ' ', y);\n"
+    "end.\n";
+
 constexpr std::array<Lesson, lessonCount> lessons{{
     {"Обмен через третью переменную", swapTask, swapThroughThird, swapInputTitle,
      "Перемена местами двух значений."},
@@ -95,6 +140,9 @@ constexpr std::array<Lesson, lessonCount> lessons{{
      clock,
      {},
      {}},
+    {"Наибольшее из двух чисел", "Задание: найти наибольшее из двух чисел.", larger, {}, {}},
+    {"Чётное или нечётное", "Задание: узнать, чётное ли число.", parity, {}, {}},
+    {"Упорядочить два числа", "Задание: расположить два числа по возрастанию.", order, {}, {}},
 }};
 
 }  // namespace

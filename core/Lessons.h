@@ -19,8 +19,10 @@ struct Lesson {
 
 // The lessons in the order the list of programs offers them, the default first: the three swaps
 // (through a third variable, by two assignments, without a third variable), the sum of a
-// three-digit number's digits, and seconds into hours, minutes and seconds.
-inline constexpr std::size_t lessonCount = 5;
+// three-digit number's digits, and seconds into hours, minutes and seconds; then the branching
+// unit's: the larger of two numbers, even or odd, and two numbers put in order (the swap inside
+// an if).
+inline constexpr std::size_t lessonCount = 8;
 const Lesson& lesson(std::size_t index);
 
 // The lesson's program, read by the parser.

@@ -4,6 +4,7 @@
 
 #include "CoreFixture.h"
 #include "Evaluation.h"
+#include "Lessons.h"
 #include "StepSummary.h"
 #include "pascal/Parser.h"
 
@@ -72,6 +73,35 @@ private slots:
         QCOMPARE(consoleOf(rig.demo.state()).at(1), printed);
         QCOMPARE(rig.demo.history().steps().at(1).condition, std::optional<bool>(a > b));
         QVERIFY(windowTitle(rig.demo.program()).starts_with("Разветвляющийся алгоритм. "));
+    }
+
+    // The branching unit's lessons, by hand and by Auto alike.
+    void lessons_data() {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("larger") << 5 << QList<int>{3, -8} << "Наибольшее: 3";
+        QTest::newRow("even") << 6 << QList<int>{4} << "4 — чётное";
+        QTest::newRow("odd, negative") << 6 << QList<int>{-3} << "-3 — нечётное";
+        QTest::newRow("in order already") << 7 << QList<int>{5, 7} << "По возрастанию: 5 7";
+        QTest::newRow("swapped into order") << 7 << QList<int>{7, 5} << "По возрастанию: 5 7";
+    }
+    void lessons() {
+        QFETCH(int, lesson);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QString, printed);
+        for (const bool automatic : {false, true}) {
+            CoreFixture rig(lessonProgram(std::size_t(lesson)));
+            rig.inputs = {std::vector<std::int32_t>(numbers.begin(), numbers.end())};
+            rig.demo.press(automatic ? Button::Auto : Button::Start);
+            while (!rig.demo.isIdle()) {
+                if (automatic)
+                    rig.timer.fire();
+                else
+                    rig.demo.press(Button::Next);
+            }
+            QCOMPARE(consoleOf(rig.demo.state()).at(1), printed);
+        }
     }
 
     // The decided condition stands at the end of the if's line, the way not taken dimmed, while

@@ -622,7 +622,7 @@ private slots:
         auto* chooser = find<QComboBox>(*window, names::programChooser);
         QCOMPARE(chooser->parentWidget()->objectName(), QString(names::taskStrip));
         QCOMPARE(chooser->geometry(), QRect(621, 3, 250, 21));
-        QCOMPARE(chooser->count(), 6);  // the lessons and "Открыть файл…"
+        QCOMPARE(chooser->count(), int(lessonCount) + 1);  // the lessons and "Открыть файл…"
         QCOMPARE(chooser->currentIndex(), 0);
         // Named "Программа" by the label a screen reader takes its name from.
         const auto labels =
