@@ -229,7 +229,8 @@ void Demonstration::executeStep(bool fine) {
     }
     if (std::optional<Question> asked = question(statement)) {
         pending_.answers.push_back(
-            QuizAnswer{statement.targets.front(), asked->value, std::nullopt, {}, 0});
+            QuizAnswer{statement.targets.empty() ? 0 : statement.targets.front(), asked->value,
+                       std::nullopt, asked->operation, 0, asked->truth});
         wait(RunState::WaitingForAnswer);
         questionRequest_(*asked);
         return;
@@ -256,12 +257,12 @@ void Demonstration::goOnUnderWay() {
     if (step.value && state_.isQuestionMode() && questionRequest_) {
         const Statement& statement = program_.statements[pending_.position];
         const Cell target = statement.targets.empty() ? 0 : statement.targets.front();
-        pending_.answers.push_back(
-            QuizAnswer{target, *step.value, std::nullopt, step.operation, underWay_->at});
+        pending_.answers.push_back(QuizAnswer{target, *step.value, std::nullopt, step.operation,
+                                              underWay_->at, step.truth});
         wait(RunState::WaitingForAnswer);
         questionRequest_(Question{step.shown.text,
                                   statement.targets.empty() ? "" : program_.caption(target),
-                                  step.operation, *step.value});
+                                  step.operation, *step.value, step.truth});
         return;
     }
     carryOutSubStep();
@@ -357,11 +358,14 @@ void Demonstration::complete(std::optional<std::string> output) {
 }
 
 std::optional<Question> Demonstration::question(const Statement& statement) const {
-    if (statement.kind != Statement::Kind::Assign || !state_.isQuestionMode() || !questionRequest_)
+    const bool branch = statement.kind == Statement::Kind::Branch;
+    if ((statement.kind != Statement::Kind::Assign && !branch) || !state_.isQuestionMode() ||
+        !questionRequest_)
         return std::nullopt;
     const std::optional<std::int32_t> value = statement.value.evaluate(values_);
     // A division by zero ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;
+    if (branch) return Question{statement.text, {}, statement.condition, *value, true, true};
     return Question{statement.text, program_.caption(statement.targets.front()), {}, *value};
 }
 

@@ -211,6 +211,7 @@ SubStep Evaluation::subStep(std::size_t i, std::size_t width) const {
         step.shown.text.substr(step.shown.markBegin, step.shown.markEnd - step.shown.markBegin);
     step.shown = excerpt(step.shown, width, more);
     if (result_ || i + 1 < order_.size()) step.value = parts_[order_.at(i)].value;
+    step.truth = parts_[order_.at(i)].truth;
     return step;
 }
 

@@ -22,6 +22,7 @@ struct SubStep {
     ShownExpression shown;              // the expression so far, the operation marked
     std::string operation;              // the marked text: "472 div 10"
     std::optional<std::int32_t> value;  // what it gives; none when it divides by zero
+    bool truth = false;                 // it gives a condition's value, true or false
 };
 
 // An expression's evaluation from given values, as its sub-steps. Each sub-step is built when

@@ -6,12 +6,16 @@
 namespace swapdemo {
 
 std::string questionText(const Question& question) {
+    if (question.branch) return "Условие " + question.operation + " истинно?";
+    if (question.truth) return "Верно ли, что " + question.operation + "?";
     if (!question.operation.empty()) return question.operation + " = ?";
     return "Что будет записано в " + question.target + "?";
 }
 
 std::string verdictText(const QuizAnswer& answer, const std::string& target) {
     if (answer.isRight()) return "Верно!";
+    if (answer.truth)
+        return "Неверно: " + answer.operation + (answer.value != 0 ? " — истина." : " — ложь.");
     if (!answer.operation.empty())
         return "Неверно: " + answer.operation + " = " + decimal(answer.value) + ".";
     return "Неверно: в " + target + " будет " + decimal(answer.value) + ".";
@@ -19,6 +23,9 @@ std::string verdictText(const QuizAnswer& answer, const std::string& target) {
 
 std::string answerText(const QuizAnswer& answer) {
     if (!answer.given) return "не знаю";
+    if (answer.truth)
+        return std::string(*answer.given != 0 ? "да" : "нет") +
+               (answer.isRight() ? ", верно" : ", неверно");
     return decimal(*answer.given) + (answer.isRight() ? ", верно" : ", неверно");
 }
 

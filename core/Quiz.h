@@ -12,8 +12,9 @@ namespace swapdemo {
 
 class History;
 
-// Question mode: before an assignment executes, the learner says what its target will hold; in
-// detail mode, before each operation, what it gives.
+// Question mode: before an assignment executes, the learner says what its target will hold;
+// before a branch, whether its condition is true; in detail mode, before each operation, what it
+// gives. A condition's question is answered yes (1) or no (0).
 struct Question {
     // Above the question: the assignment as the listing says it, "t := x", or the expression
     // taken apart so far, "472 div 10 mod 10".
@@ -21,6 +22,10 @@ struct Question {
     std::string target;     // the assignment's target's caption, "T"
     std::string operation;  // the operation asked about, "472 div 10"; empty for an assignment
     std::int32_t value;     // what the target will hold, or what the operation gives
+    // A condition, or an operation that gives one: answered yes or no.
+    bool truth = false;
+    // A branch's whole condition, which is then its operation.
+    bool branch = false;
 };
 
 // Asks the learner a question. The run waits meanwhile; the answer, a number or none for "I
@@ -34,12 +39,14 @@ struct QuizAnswer {
     std::string operation;  // as the question's
     // An operation's place among its statement's sub-steps.
     std::size_t subStep = 0;
+    bool truth = false;  // as the question's
 
     bool isRight() const { return given == value; }
     bool operator==(const QuizAnswer&) const = default;
 };
 
-// "Что будет записано в T?", or of an operation "472 div 10 = ?".
+// "Что будет записано в T?", of an operation "472 div 10 = ?", of a branch's condition
+// "Условие x > 0 истинно?", of an operation that gives a condition "Верно ли, что 5 > 0?".
 std::string questionText(const Question& question);
 // "Верно!", or the true value: "Неверно: в T будет 5.", "Неверно: 472 div 10 = 47.", for a wrong
 // answer and for none.

@@ -5,6 +5,7 @@
 #include "CoreFixture.h"
 #include "Evaluation.h"
 #include "Lessons.h"
+#include "Quiz.h"
 #include "StepSummary.h"
 #include "pascal/Parser.h"
 
@@ -126,6 +127,38 @@ private slots:
         then.demo.press(Button::Start);
         then.demo.press(Button::Next);
         QCOMPARE(then.demo.state().shownBranch(), (ShownBranch{true, 6, 7}));
+    }
+
+    // Question mode asks a branch's condition, answered yes or no; the way is taken whatever the
+    // answer, and the score counts it.
+    void questions() {
+        CoreFixture rig(parsed(larger));
+        rig.inputs = {{5, 7}};
+        rig.answers = {1};
+        rig.demo.press(Button::Quiz);
+        rig.demo.press(Button::Start);
+        rig.demo.press(Button::Next);
+        QCOMPARE(rig.questions.size(), std::size_t(1));
+        QCOMPARE(q(questionText(rig.questions[0])), QString("Условие a > b истинно?"));
+        QCOMPARE(rig.questions[0].statement, std::string("if a > b then"));
+        const QuizAnswer& answer = rig.demo.history().steps().back().answers.at(0);
+        QCOMPARE(q(verdictText(answer, "")), QString("Неверно: a > b — ложь."));
+        QCOMPARE(q(answerText(answer)), QString("да, неверно"));
+        QCOMPARE(rig.demo.state().highlightedLine(), 4);
+        rig.demo.press(Button::Next);
+        QCOMPARE(rig.demo.state().highlightedLine(), 7);
+        // In detail mode, a comparison is asked as a fact.
+        CoreFixture detailed(parsed(larger));
+        detailed.inputs = {{7, 5}};
+        detailed.answers = {1};
+        detailed.demo.setDetailed(true);
+        detailed.demo.press(Button::Quiz);
+        detailed.demo.press(Button::Start);
+        detailed.demo.press(Button::Next);
+        detailed.demo.press(Button::Next);
+        QCOMPARE(q(questionText(detailed.questions.at(0))), QString("Верно ли, что 7 > 5?"));
+        QCOMPARE(q(answerText(detailed.demo.history().steps().back().answers.at(0))),
+                 QString("да, верно"));
     }
 
     // A screen reader hears the condition decided and the way taken.

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,8 +31,9 @@ public:
     }
 
     std::function<void(QuestionDialog&)> whileOpen;  // a look at the dialog before the answer
-    QStringList titles, verdicts;
+    QStringList titles, verdicts, questions;
     bool okFocused = true;
+    bool yesNo = true;  // every condition answered by its choices
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -39,9 +41,16 @@ protected:
         QTimer::singleShot(0, this, [this] {
             if (whileOpen) whileOpen(dialog_);
             titles << dialog_.windowTitle();
+            questions << find<QLabel>(dialog_, names::questionText)->text();
             auto* box = find<QLineEdit>(dialog_, names::answerBox);
             const QString answer = answers_.isEmpty() ? QString() : answers_.takeFirst();
-            if (answer.isEmpty()) {
+            if (answer == "да" || answer == "нет") {
+                // The choices stand in the box's place, the keyboard on "Да".
+                yesNo = yesNo && !box->isVisible() &&
+                        dialog_.focusWidget() == find<QWidget>(dialog_, names::yesButton);
+                if (answer == "нет") QTest::keyClick(dialog_.focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(dialog_.focusWidget(), Qt::Key_Return);
+            } else if (answer.isEmpty()) {
                 QTest::keyClick(box, Qt::Key_Escape);
             } else {
                 QTest::keyClicks(box, answer);
@@ -157,6 +166,25 @@ private slots:
         QCOMPARE(find<QLabel>(*window, names::scoreLabel)->text(),
                  QString("Верных ответов: 3 из 3"));
         verifyMirror(*window);
+    }
+
+    // A branch's condition is asked yes or no, by keyboard; the score counts it.
+    void conditions() {
+        auto* chooser = find<QComboBox>(*window, names::programChooser);
+        chooser->setCurrentIndex(5);
+        emit chooser->activated(5);
+        testkit::DialogAnswerer learner(*window, "5", "7");
+        QuestionAnswerer answerer(*window, {"да", "7"});
+        QVERIFY(testkit::press(*window, Button::Quiz));
+        QVERIFY(testkit::press(*window, Button::Start));
+        while (!window->demonstration().isIdle()) QVERIFY(testkit::press(*window, Button::Next));
+        QCOMPARE(answerer.questions,
+                 (QStringList{"Условие a > b истинно?", "Что будет записано в M?"}));
+        QCOMPARE(answerer.verdicts, (QStringList{"Неверно: a > b — ложь.", "Верно!"}));
+        QVERIFY(answerer.yesNo);
+        QVERIFY(answerer.okFocused);
+        QCOMPARE(find<QLabel>(*window, names::scoreLabel)->text(),
+                 QString("Верных ответов: 1 из 2"));
     }
 
     // A screen reader's toggle action on Quiz and Pause, which changes a button without a click,

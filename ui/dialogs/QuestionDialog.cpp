@@ -21,6 +21,8 @@ QuestionDialog::QuestionDialog(QWidget& over, QWidget* parent)
       statement_(new QLabel(this)),
       question_(new QLabel(this)),
       box_(new NumberBox(this)),
+      yesButton_(new QPushButton(QStringLiteral("Да"), this)),
+      noButton_(new QPushButton(QStringLiteral("Нет"), this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)),
       verdict_(new QLabel(this)),
       notice_(names::verdictNotice, *this) {
@@ -37,6 +39,8 @@ QuestionDialog::QuestionDialog(QWidget& over, QWidget* parent)
         {statement_, names::questionStatement, {10, 6, 390, 32}},
         {question_, names::questionText, {10, 42, 390, 30}},
         {box_, names::answerBox, {10, 80, 300, 37}},
+        {yesButton_, names::yesButton, {10, 80, 145, 37}},
+        {noButton_, names::noButton, {165, 80, 145, 37}},
         {okButton_, names::questionOkButton, {320, 80, 80, 37}},
         {verdict_, names::verdict, {10, 126, 390, 54}},
     };
@@ -58,6 +62,13 @@ QuestionDialog::QuestionDialog(QWidget& over, QWidget* parent)
     okButton_->setIconSize(QSize(24, 24));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    for (QPushButton* choice : {yesButton_, noButton_}) {
+        // Enter answers as the focused choice, as Space does.
+        choice->setAutoDefault(true);
+        connect(choice, &QPushButton::clicked, this, [this, choice] {
+            if (!judged_) judge(choice == yesButton_ ? 1 : 0);
+        });
+    }
     setTabOrder(box_, okButton_);
 }
 
@@ -73,7 +84,15 @@ void QuestionDialog::ask(const Question& question) {
     box_->setText(QString());
     box_->setReadOnly(false);
     verdict_->clear();
-    box_->setFocus();
+    box_->setVisible(!question.truth);
+    for (QPushButton* choice : {yesButton_, noButton_}) {
+        choice->setVisible(question.truth);
+        choice->setEnabled(true);
+    }
+    okButton_->setVisible(!question.truth);
+    // Enter is OK's again once a choice that took it for a while is hidden.
+    okButton_->setDefault(true);
+    (question.truth ? static_cast<QWidget*>(yesButton_) : box_)->setFocus();
     place();
     open();
 }
@@ -90,9 +109,11 @@ void QuestionDialog::judge(std::optional<std::int32_t> given) {
     given_ = given;
     box_->setReadOnly(true);
     const QString verdict = QString::fromStdString(
-        verdictText({0, asked_.value, given, asked_.operation, 0}, asked_.target));
+        verdictText({0, asked_.value, given, asked_.operation, 0, asked_.truth}, asked_.target));
     verdict_->setText(verdict);
     notice_.say(verdict);
+    for (QPushButton* choice : {yesButton_, noButton_}) choice->setEnabled(false);
+    okButton_->show();
     okButton_->setFocus();
 }
 
@@ -108,7 +129,7 @@ void QuestionDialog::done(int) {
         finish();
         return;
     }
-    if (box_->text().isEmpty()) {
+    if (asked_.truth || box_->text().isEmpty()) {
         beep();
         return;
     }

@@ -17,8 +17,8 @@ class NumberBox;
 // Question mode's dialog: the assignment, the question what its target will hold, one box with
 // the input dialog's rules and OK. OK or Enter with a number gives the verdict, "Верно!" or the
 // true value; Escape or the close box means "I don't know" and shows the true value too. The
-// next OK, Enter or Escape closes it. It opens over the console, clear of the cells and beside
-// the listing.
+// next OK, Enter or Escape closes it. A condition's question is answered by "Да" or "Нет" in the
+// box's place. It opens over the console, clear of the cells and beside the listing.
 class QuestionDialog : public QDialog {
     Q_OBJECT
 
@@ -50,6 +50,8 @@ private:
     QLabel* statement_;
     QLabel* question_;
     NumberBox* box_;
+    QPushButton* yesButton_;
+    QPushButton* noButton_;
     QPushButton* okButton_;
     QLabel* verdict_;
     Notice notice_;
