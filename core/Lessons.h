@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -23,6 +24,14 @@ struct Lesson {
 // unit's: the larger of two numbers, even or odd, and two numbers put in order (the swap inside
 // an if).
 inline constexpr std::size_t lessonCount = 8;
+
+// The course's units in order, each by its name and the place of its first lesson: a unit's
+// lessons follow it, up to the next unit's.
+struct Unit {
+    std::string_view name;
+    std::size_t firstLesson;
+};
+inline constexpr std::array<Unit, 2> units{{{"Линейные алгоритмы", 0}, {"Ветвления", 5}}};
 const Lesson& lesson(std::size_t index);
 
 // The lesson's program, read by the parser.

@@ -1,6 +1,9 @@
 #include "ProgramChooser.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include "Lessons.h"
 #include "ObjectNames.h"
@@ -13,13 +16,62 @@ namespace {
 
 const QString openEntry = QStringLiteral("Открыть файл…");
 
+// The list's entries, the first lesson of each unit under the unit's name: a heading that is no
+// entry of its own, so that the entries keep their places.
+class UnitHeadings : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (heading(index.row())) size.rheight() += headingHeight(option);
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const std::optional<QString> name = heading(index.row());
+        if (!name) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QRect top = option.rect;
+        top.setHeight(headingHeight(option));
+        QFont bold = option.font;
+        bold.setBold(true);
+        painter->save();
+        painter->fillRect(top, option.palette.window());
+        painter->setFont(bold);
+        painter->setPen(option.palette.color(QPalette::Disabled, QPalette::Text));
+        painter->drawText(top.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, *name);
+        painter->restore();
+        QStyleOptionViewItem entry = option;
+        entry.rect.setTop(top.bottom() + 1);
+        QStyledItemDelegate::paint(painter, entry, index);
+    }
+
+private:
+    static int headingHeight(const QStyleOptionViewItem& option) {
+        return option.fontMetrics.height() + 4;
+    }
+    static std::optional<QString> heading(int row) {
+        for (const Unit& unit : units)
+            if (row == int(unit.firstLesson)) return QString::fromUtf8(unit.name);
+        return std::nullopt;
+    }
+};
+
 }  // namespace
 
 ProgramChooser::ProgramChooser(QWidget* parent) : ChooserBox(parent) {
     setObjectName(names::programChooser);
     nameForScreenReader(this, names::programChooserLabel, QStringLiteral("Программа"));
-    for (std::size_t index = 0; index < lessonCount; ++index)
+    for (std::size_t index = 0; index < lessonCount; ++index) {
         addItem(QString::fromUtf8(lesson(index).description));
+        for (const Unit& unit : units)
+            if (unit.firstLesson <= index)
+                setItemData(int(index), QString::fromUtf8(unit.name), Qt::ToolTipRole);
+    }
     addItem(openEntry);
 }
 
@@ -47,6 +99,11 @@ QString ProgramChooser::fileAt(int index) const {
 
 void ProgramChooser::showPopup() {
     if (beforePopup_) beforePopup_();
+    // Set as the list first opens: the view is built then, not at start-up.
+    if (!unitsShown_) {
+        unitsShown_ = true;
+        view()->setItemDelegate(new UnitHeadings(view()));
+    }
     ChooserBox::showPopup();
 }
 

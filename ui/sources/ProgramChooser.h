@@ -10,7 +10,7 @@
 namespace swapdemo {
 
 // The choice of the program to demonstrate: the lessons by their short lines, the default first,
-// then the files opened most recently, by name (with as much of their folders as tells two of a
+// under the names of their units, then the files opened most recently, by name (with as much of their folders as tells two of a
 // name apart), then "Открыть файл…". Offered while idle only: a run keeps its program.
 class ProgramChooser : public ChooserBox {
     Q_OBJECT
@@ -35,6 +35,7 @@ public:
 
 private:
     std::function<void()> beforePopup_;
+    bool unitsShown_ = false;  // the list's view heads each unit with its name
 };
 
 }  // namespace swapdemo
