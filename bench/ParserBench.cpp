@@ -1,7 +1,7 @@
 // How long reading a program takes: a 200-line program of the subset, the longest a program may
-// be, and texts of 64 KiB, the most a file may hold, built to make the parser work hardest (one
-// long expression, thousands of statements, a single comment, a refusal at the very end).
-// Prints the median of many runs of each. Usage: swapdemo-bench-parser [RUNS]
+// be, one of branches, and texts of 64 KiB, the most a file may hold, built to make the parser
+// work hardest (one long expression, thousands of statements, a single comment, a refusal at the
+// very end). Prints the median of many runs of each. Usage: swapdemo-bench-parser [RUNS]
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +24,16 @@ std::string longestProgram() {
     for (int line = 8; line < 200; ++line)
         text += "  c := (a + b * " + std::to_string(line) + ") div 3 mod 7 - abs(c - a); { " +
                 std::to_string(line) + " }\n";
+    return text + "end.";
+}
+
+// 200 lines of branches: an if with a compound condition and a nested if under its else.
+std::string branchingProgram() {
+    std::string text =
+        "program branches;\nvar\n  a, b, c: integer;\nbegin\n  readln(a, b);\n  c := 0;\n";
+    for (int line = 7; line + 2 < 200; line += 3)
+        text += "  if (a > b) and not odd(c) then\n    c := c + " + std::to_string(line) +
+                "\n  else if a = b then c := c - 1 else c := abs(c - a) mod 7;\n";
     return text + "end.";
 }
 
@@ -55,6 +65,7 @@ int main(int argc, char* argv[]) {
         std::string text;
     } cases[] = {
         {"200 lines, the longest program", longestProgram()},
+        {"200 lines, branches", branchingProgram()},
         {"64 KiB, one long expression",
          padded("var x: integer;\nbegin\n  x := 1", " + 1", ";\nend.")},
         {"64 KiB, statements on one line",
