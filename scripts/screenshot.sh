@@ -4,8 +4,9 @@
 # docs/screenshot-without-third.png, the other two programs, docs/screenshot-table.png, the
 # third with the trace table open, docs/screenshot-quiz.png, a question answered wrong, and
 # docs/screenshot-digits.png and docs/screenshot-digits-table.png, the sum of the digits of 472
-# with the table closed and open, and docs/screenshot-detail.png, an expression of it taken apart,
-# on a virtual X server.
+# with the table closed and open, docs/screenshot-detail.png, an expression of it taken apart,
+# and docs/screenshot-branch.png, the larger of two numbers at its condition, on a virtual X
+# server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,4 +23,5 @@ QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 2560x1440
            build/tools/swapdemo-screenshot docs/screenshot-quiz.png 100 0 quiz &&
            build/tools/swapdemo-screenshot docs/screenshot-digits.png 100 3 plain 472 &&
            build/tools/swapdemo-screenshot docs/screenshot-digits-table.png 100 3 table 472 &&
-           build/tools/swapdemo-screenshot docs/screenshot-detail.png 100 3 detail 472'
+           build/tools/swapdemo-screenshot docs/screenshot-detail.png 100 3 detail 472 &&
+           build/tools/swapdemo-screenshot docs/screenshot-branch.png 100 5 branch 5,7'

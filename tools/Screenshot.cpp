@@ -3,7 +3,7 @@
 // percent (100 unless given), of the program chosen by its place in the list (the first unless
 // given), with the trace table open when asked; or, in question mode, the screen around the
 // window and the first question, answered wrong with 7.
-// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM [table|quiz|detail|plain [NUMBERS]]]]
+// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM [table|quiz|detail|branch|plain [NUMBERS]]]]
 
 #include <QAction>
 #include <QApplication>
@@ -29,8 +29,10 @@ using namespace swapdemo;
 
 int main(int argc, char* argv[]) {
     if (argc < 2 || argc > 6) {
-        std::fprintf(stderr, "usage: %s FILE.png [ZOOM [PROGRAM [table|quiz|detail|plain [NUMBERS]]]]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s FILE.png [ZOOM [PROGRAM [table|quiz|detail|branch|plain [NUMBERS]]]]\n",
+            argv[0]);
         return 2;
     }
     const int zoom = argc >= 3 ? std::atoi(argv[2]) : 100;
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
     const bool table = argc >= 5 && QByteArray(argv[4]) == "table";
     const bool quiz = argc >= 5 && QByteArray(argv[4]) == "quiz";
     const bool detail = argc >= 5 && QByteArray(argv[4]) == "detail";
+    const bool branch = argc >= 5 && QByteArray(argv[4]) == "branch";
     const QStringList numbers =
         argc == 6 ? QString::fromLocal8Bit(argv[5]).split(u',') : QStringList{"5", "7"};
     QApplication app(argc, argv);
@@ -79,7 +82,13 @@ int main(int argc, char* argv[]) {
                      Statement::Kind::Assign;
         return count;
     };
-    while (assignments() < (quiz || detail ? 1 : 2) && !window->demonstration().isIdle())
+    // Branch: as far as the first condition decided.
+    const auto decided = [&] {
+        const std::vector<HistoryStep>& steps = window->demonstration().history().steps();
+        return !steps.empty() && steps.back().condition.has_value();
+    };
+    while (!(branch ? decided() : assignments() >= (quiz || detail ? 1 : 2)) &&
+           !window->demonstration().isIdle())
         testkit::press(*window, Button::Next);
     if (quiz) return quizResult;
     // Detail: the next assignment taken apart, at its first sub-step.
