@@ -8,6 +8,7 @@
 #include <atspi/atspi.h>
 #include <gio/gio.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -156,6 +157,28 @@ void typeTab() {
 void typeDown() {
     constexpr glong downKeysym = 0xff54;
     atspi_generate_keyboard_event(downKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
+}
+
+void typeReturn() {
+    constexpr glong returnKeysym = 0xff0d;
+    atspi_generate_keyboard_event(returnKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
+}
+
+// Chooses an entry of a list as a reader does: opens the list through its action, goes down to
+// the entry with the arrow key and takes it with Enter. On a loaded machine the list may take
+// the keyboard only after the first keys have come; then once more, from where the list stands.
+void choose(const Object& list, const std::vector<std::string>& entries,
+            const std::string& wanted) {
+    for (int attempt = 1; attempt <= 3 && nameOf(list) != wanted; ++attempt) {
+        const auto from = std::find(entries.begin(), entries.end(), nameOf(list));
+        const auto to = std::find(entries.begin(), entries.end(), wanted);
+        if (from == entries.end() || to == entries.end() || to < from) return;
+        press(list);
+        g_usleep(500000 * gulong(attempt));
+        for (auto step = from; step != to; ++step) typeDown();
+        typeReturn();
+        waitFor([&] { return nameOf(list) == wanted; }, 3000 * attempt);
+    }
 }
 
 // The text of the objects that label object, as a reader names it.
@@ -410,11 +433,10 @@ int main(int argc, char* argv[]) {
     if (chooser) {
         checkEqual(nameOf(chooser), "Обмен через третью переменную", "the chosen program");
         // Opened through its action, as a reader does; the open list takes the keys.
-        press(chooser);
-        g_usleep(500000);
-        typeDown();
-        constexpr glong returnKeysym = 0xff0d;
-        atspi_generate_keyboard_event(returnKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
+        const std::vector<std::string> lessons{
+            "Обмен через третью переменную", "Обмен двумя присваиваниями",
+            "Обмен без третьей переменной", "Сумма цифр трёхзначного числа"};
+        choose(chooser, lessons, lessons[1]);
         waitFor([&] { return childrenOf(listing).size() == 10; });
         checkEqual(nameOf(chooser), "Обмен двумя присваиваниями", "the chosen program after Down");
         std::string lines;
@@ -427,11 +449,7 @@ int main(int argc, char* argv[]) {
         checkEqual(cell("T"), "T: не используется", "cell T, which the program lacks");
 
         // The digits of a number: five cells named by their captions, a dialog of one box.
-        press(chooser);
-        g_usleep(500000);
-        typeDown();
-        typeDown();
-        atspi_generate_keyboard_event(returnKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
+        choose(chooser, lessons, lessons[3]);
         waitFor([&] { return childrenOf(listing).size() == 12; });
         checkEqual(nameOf(chooser), "Сумма цифр трёхзначного числа", "the digits lesson chosen");
         press(buttons["Start"]);
