@@ -105,7 +105,10 @@ void Demonstration::moveOn() {
 }
 
 void Demonstration::markUse(const Statement& statement) {
-    const std::vector<Cell> reads = statement.reads(), writes = statement.writes();
+    markCells(statement.reads(), statement.writes());
+}
+
+void Demonstration::markCells(const std::vector<Cell>& reads, const std::vector<Cell>& writes) {
     const auto uses = [](const std::vector<Cell>& cells, Cell cell) {
         return std::find(cells.begin(), cells.end(), cell) != cells.end();
     };
@@ -240,13 +243,8 @@ void Demonstration::executeStep(bool fine) {
 
 void Demonstration::showSubStep() {
     underWay_->shown = underWay_->parts.subStep(underWay_->at, shownWidth);
-    const std::vector<Cell> reads = program_.statements[pending_.position].reads();
-    for (Cell cell = 0; cell < program_.cellCount(); ++cell) {
-        if (std::find(reads.begin(), reads.end(), cell) != reads.end())
-            state_.markRead(cell);
-        else
-            state_.markNormal(cell);
-    }
+    // Nothing is written yet: a cell the statement reads and writes shows it read.
+    markCells(program_.statements[pending_.position].reads(), {});
     state_.showExpression(underWay_->shown.shown);
     updateBack();
     if (runState() == RunState::ByItself) timer_.enable();

@@ -166,6 +166,9 @@ private:
     // Marks the cells of the program by a statement's use of them: the cells it writes written,
     // those it only reads read, the others normal.
     void markUse(const Statement& statement);
+    // The cells read marked read and the others normal, but for those written, which are marked
+    // written with their new values.
+    void markCells(const std::vector<Cell>& reads, const std::vector<Cell>& writes);
     void moveOn();
     // Every cell without a value, on the normal colour.
     void resetCells();

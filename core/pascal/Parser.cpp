@@ -295,8 +295,7 @@ private:
     void declarations() {
         if (!isWord("var")) return;
         take();
-        if (isWord("begin") &&
-            !(peek().kind == Token::Kind::Symbol && among(peek().text, {",", ":"})))
+        if (isWord("begin") && !declarationFollows())
             fail(current_,
                  "раздел var пуст: после «var» объявляют переменные, а без переменных "
                  "«var» не пишут");
@@ -304,7 +303,13 @@ private:
             declarationLine();
             if (isWord("var")) take();
         } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
-                 peek().kind == Token::Kind::Symbol && among(peek().text, {",", ":"}));
+                 declarationFollows());
+    }
+
+    // The current name is declared: a "," or ":" comes after it.
+    bool declarationFollows() const {
+        const Token next = peek();
+        return next.kind == Token::Kind::Symbol && among(next.text, {",", ":"});
     }
 
     void expectBegin() {
@@ -453,7 +458,6 @@ private:
         step.value = expression(Type::Truth);
         step.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
         if (!isWord("then")) {
-            if (isSymbol(":=") || isSymbol("=")) failExpected("ожидалось «then»");
             failExpected("пропущено «then» после условия");
         }
         take();
