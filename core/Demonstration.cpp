@@ -12,7 +12,8 @@ Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program pr
     : program_(std::move(program)),
       timer_(timer),
       inputRequest_(std::move(inputRequest)),
-      values_(program_.cellCount()) {
+      values_(program_.storeCount()),
+      passes_(program_.loops.size()) {
     state_.setShape(program_.listing.size(), program_.cellCount());
     timer_.setPeriod(pace_);
 }
@@ -26,7 +27,8 @@ bool Demonstration::setProgram(Program program) {
     if (!isIdle()) return false;
     program_ = std::move(program);
     nextStep_ = 0;
-    values_.assign(program_.cellCount(), 0);
+    values_.assign(program_.storeCount(), 0);
+    passes_.assign(program_.loops.size(), 0);
     state_.setShape(program_.listing.size(), program_.cellCount());
     state_.highlightLine(0);
     history_.clear();
@@ -74,7 +76,10 @@ void Demonstration::stepInto() {
 void Demonstration::tick() {
     if (isWaiting()) return;
     timer_.disable();
-    executeStep(state_.isDetailed());
+    if (fast_)
+        runFast();
+    else
+        executeStep(state_.isDetailed());
 }
 
 void Demonstration::halt() {
@@ -86,6 +91,11 @@ void Demonstration::halt() {
 RunState Demonstration::goesOnAs() const { return isWaiting() ? resumes_ : runState(); }
 
 void Demonstration::setRunState(RunState state) {
+    // A run without pauses ends as the run stops going by itself.
+    if (fast_ && state != RunState::ByItself) {
+        fast_.reset();
+        timer_.setPeriod(pace_);
+    }
     state_.setRunState(state);
     ButtonStates pattern = buttonsOf(state, resumes_);
     pattern[std::size_t(Button::Back)] = backAllowed();
@@ -122,7 +132,8 @@ void Demonstration::markCells(const std::vector<Cell>& reads, const std::vector<
 }
 
 void Demonstration::print(const std::string& text, bool endLine) {
-    if (lineOpen_ && !state_.consoleLines().empty())
+    if (lineOpen_ && !state_.consoleLines().empty() &&
+        state_.consoleLines().back().size() + text.size() <= longestConsoleLine)
         state_.replaceConsoleLine(state_.consoleLines().size() - 1,
                                   state_.consoleLines().back() + text);
     else
@@ -164,6 +175,12 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
             return text;
         }
         case Statement::Kind::Assign: {
+            // A for's last value first: the counter's new one must not change it.
+            if (statement.limit) {
+                const std::optional<std::int32_t> limit = statement.limit->evaluate(values_);
+                if (!limit) return std::nullopt;
+                values_.at(statement.limitStore) = *limit;
+            }
             const std::optional<std::int32_t> value = statement.value.evaluate(values_);
             if (!value) return std::nullopt;
             const Cell target = statement.targets.front();
@@ -188,6 +205,7 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
                                     : statement.thenLast;
             }
             state_.showBranch(shown);
+            if (statement.loop) countPass(*statement.loop, shown.value);
             break;
         }
         case Statement::Kind::Read:
@@ -218,9 +236,10 @@ void Demonstration::executeStep(bool fine) {
         stop();
         return;
     }
-    pending_ = HistoryStep{nextStep_, moment(), {}, {}, {}, {}, {}};
+    pending_ = HistoryStep{nextStep_, moment(), {}, {}, {}, {}, {}, 0};
     following_ = nextStep_ + 1;
     state_.showBranch(std::nullopt);
+    enterLoops(nextStep_);
     state_.highlightStatement(nextStep_, statement.line);
     if (fine) {
         StatementEvaluation parts(statement, values_);
@@ -347,6 +366,8 @@ void Demonstration::complete(std::optional<std::string> output) {
     step.output = std::move(*output);
     if (const std::optional<ShownBranch>& branch = state_.shownBranch())
         step.condition = branch->value;
+    if (const std::optional<std::size_t> loop = innermostLoop(step.position))
+        step.pass = passes_[*loop];
     moveOn();
     for (Cell cell = 0; cell < state_.cellCount(); ++cell)
         step.after.push_back(state_.cell(cell).value);
@@ -358,7 +379,7 @@ void Demonstration::complete(std::optional<std::string> output) {
 std::optional<Question> Demonstration::question(const Statement& statement) const {
     const bool branch = statement.kind == Statement::Kind::Branch;
     if ((statement.kind != Statement::Kind::Assign && !branch) || !state_.isQuestionMode() ||
-        !questionRequest_)
+        !questionRequest_ || fast_)
         return std::nullopt;
     const std::optional<std::int32_t> value = statement.value.evaluate(values_);
     // A division by zero ends the run instead: there is nothing to predict.
@@ -373,6 +394,8 @@ void Demonstration::beginRun() {
     lineOpen_ = false;
     state_.showExpression(std::nullopt);
     state_.showBranch(std::nullopt);
+    passes_.assign(program_.loops.size(), 0);
+    showPasses();
     state_.tellHistoryChanged();
 }
 
@@ -433,6 +456,8 @@ void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
         state_.highlightLine(0);
         state_.showExpression(std::nullopt);
         state_.showBranch(std::nullopt);
+        passes_.assign(program_.loops.size(), 0);
+        showPasses();
     }
     setRunState(RunState::Ended);
     resetCells();
@@ -463,14 +488,17 @@ void Demonstration::back() {
 }
 
 RunMoment Demonstration::moment() const {
+    const std::vector<std::string>& console = state_.consoleLines();
     RunMoment moment{state_.highlightedLine(),
                      state_.currentStatement(),
                      {},
-                     state_.consoleLines(),
+                     state_.consoleLinesDropped() + console.size(),
+                     console.empty() ? std::string() : console.back(),
                      lineOpen_,
                      values_,
                      nextStep_,
-                     state_.shownBranch()};
+                     state_.shownBranch(),
+                     passes_};
     for (Cell cell = 0; cell < state_.cellCount(); ++cell)
         moment.cells.push_back(state_.cell(cell));
     return moment;
@@ -485,11 +513,13 @@ void Demonstration::restore(const RunMoment& moment) {
         state_.setCellValue(cell, shown.value, false);
         state_.markCell(cell, shown.mark);
     }
-    state_.setConsole(moment.console);
+    state_.restoreConsole(moment.consoleLines, moment.lastConsoleLine);
     lineOpen_ = moment.lineOpen;
     values_ = moment.values;
     nextStep_ = moment.nextStep;
     state_.showBranch(moment.branch);
+    passes_ = moment.passes;
+    showPasses();
 }
 
 bool Demonstration::backAllowed() const {
@@ -503,6 +533,117 @@ bool Demonstration::backAllowed() const {
 void Demonstration::updateBack() {
     if (state_.isEnabled(Button::Back) != backAllowed())
         state_.setEnabled(Button::Back, backAllowed());
+}
+
+}  // namespace swapdemo
+
+namespace swapdemo {
+
+void Demonstration::enterLoops(std::size_t position) {
+    bool entered = false;
+    for (std::size_t loop = 0; loop < program_.loops.size(); ++loop) {
+        const Loop& found = program_.loops[loop];
+        if (found.decidesAfter && passes_[loop] == 0 && found.first <= position &&
+            position <= found.last) {
+            passes_[loop] = 1;
+            entered = true;
+        }
+    }
+    if (entered) showPasses();
+}
+
+void Demonstration::countPass(std::size_t loop, bool condition) {
+    // A while's or a for's condition true begins a pass; a repeat's false begins another.
+    const bool again = condition != program_.loops[loop].decidesAfter;
+    passes_[loop] = again ? passes_[loop] + 1 : 0;
+    showPasses();
+}
+
+std::optional<std::size_t> Demonstration::innermostLoop(std::size_t position) const {
+    std::optional<std::size_t> innermost;
+    for (std::size_t loop = 0; loop < program_.loops.size(); ++loop) {
+        const Loop& found = program_.loops[loop];
+        if (found.first > position || position > found.last) continue;
+        if (!innermost || found.first > program_.loops[*innermost].first ||
+            (found.first == program_.loops[*innermost].first &&
+             found.last < program_.loops[*innermost].last))
+            innermost = loop;
+    }
+    return innermost;
+}
+
+void Demonstration::showPasses() {
+    std::vector<std::size_t> order;
+    for (std::size_t loop = 0; loop < program_.loops.size(); ++loop)
+        if (passes_[loop] > 0) order.push_back(loop);
+    // Outermost first: an outer loop begins no later and ends no sooner.
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        const Loop& left = program_.loops[a];
+        const Loop& right = program_.loops[b];
+        return left.first != right.first ? left.first < right.first : left.last > right.last;
+    });
+    std::vector<LoopPass> shown;
+    for (const std::size_t loop : order)
+        shown.push_back({program_.loops[loop].line, passes_[loop]});
+    state_.showPasses(std::move(shown));
+}
+
+void Demonstration::runOn(std::optional<std::int32_t> line) {
+    if (isWaiting() || !(state_.canStepInto() || runState() == RunState::ByItself)) return;
+    if (isIdle()) {
+        beginRun();
+        state_.highlightLine(0);
+        nextStep_ = 0;
+    }
+    setRunState(RunState::ByItself);
+    fast_ = FastRun{line, 0};
+    timer_.setPeriod(0);
+    timer_.enable();
+}
+
+void Demonstration::runFast() {
+    for (int i = 0; i < fastStepsPerTick; ++i) {
+        if (!underWay_) {
+            std::size_t next = nextStep_;
+            while (next < program_.statements.size() &&
+                   program_.statements[next].kind == Statement::Kind::Jump)
+                next = program_.statements[next].jump;
+            // A read is where the learner takes over: it asks, and the run goes on by hand.
+            if (next < program_.statements.size() &&
+                program_.statements[next].kind == Statement::Kind::Read) {
+                setRunState(RunState::ByHand);
+                executeStep(false);
+                return;
+            }
+        }
+        executeStep(false);
+        if (runState() != RunState::ByItself) return;
+        const std::optional<std::size_t> current = state_.currentStatement();
+        if (fast_->line && current && program_.statements[*current].line == *fast_->line) {
+            setRunState(RunState::ByHand);
+            return;
+        }
+        if (++fast_->steps == stepLimit) {
+            setRunState(RunState::ByHand);
+            state_.tellStepLimitReached();
+            return;
+        }
+    }
+}
+
+void Demonstration::backTo(std::size_t index) {
+    const History& history = history_;
+    if (isWaiting() || index >= history.steps().size() ||
+        (index + 1 == history.steps().size() && !history.hasEnded() && !underWay_))
+        return;
+    timer_.disable();
+    underWay_.reset();
+    if (index + 1 == history.steps().size() && !history.hasEnded())
+        restore(pending_.before);
+    else
+        restore(history_.goBackTo(index));
+    setRunState(RunState::ByHand);
+    state_.tellHistoryChanged();
 }
 
 }  // namespace swapdemo

@@ -29,7 +29,7 @@ public:
 };
 
 // The automatic run's paces, the time between two statements: one second at every start.
-inline constexpr std::array<int, 4> paces{500, 1000, 2000, 3000};
+inline constexpr std::array<int, 5> paces{100, 500, 1000, 2000, 3000};
 inline constexpr int defaultPace = 1000;
 
 // A read asks the learner for one number per caption. The run waits meanwhile; the numbers are
@@ -41,6 +41,13 @@ inline constexpr std::size_t shownWidth = 120;
 
 inline constexpr const char* finishedText = "Программа закончена...";
 inline constexpr const char* divisionByZeroText = "Ошибка выполнения: деление на ноль.";
+
+// A run without pauses goes this many statements at each tick of a timer of no period, so that
+// the window answers between them, and stops after stepLimit statements without a read.
+inline constexpr int fastStepsPerTick = 200;
+inline constexpr int stepLimit = 100000;
+inline constexpr const char* stepLimitText =
+    "Программа выполнила 100 000 шагов и остановлена: возможно, цикл не заканчивается";
 
 // The step machine and run control over one DemonstrationState: one interpreter for the
 // statements of any program.
@@ -74,6 +81,15 @@ public:
     // Detail mode: Start, Next and the automatic run's ticks go by sub-steps as step into does.
     // Back retraces the run: by sub-steps where it went by sub-steps, by statements elsewhere.
     void setDetailed(bool on) { state_.setDetailed(on); }
+    // Runs on without pauses, from the start when idle, until a statement on the line has
+    // executed (none: any line), the next read asks, the run ends, or stepLimit statements have
+    // gone; it then goes on by hand. Stop, Pause and Back end it at any tick. Nothing unless
+    // Start or Next can be pressed or the run goes by itself; no question is asked meanwhile.
+    void runOn(std::optional<std::int32_t> line);
+    // Takes the run back to the moment after the kept history step at index, as Back pressed as
+    // often would; it then goes on by hand. Nothing while it waits, or for the step the run
+    // stands after.
+    void backTo(std::size_t index);
     // The end of an auto-step timer period; nothing while the run waits.
     void tick();
     // The numbers the read waiting for them asked for, one per caption (0 for one missing); the
@@ -174,6 +190,16 @@ private:
     void resetCells();
     RunMoment moment() const;
     void restore(const RunMoment& moment);
+    // A repeat whose body the statement at the position begins: its first pass begins.
+    void enterLoops(std::size_t position);
+    // A loop's decision: a pass begins, or the loop ends.
+    void countPass(std::size_t loop, bool condition);
+    // The innermost loop that holds the statement at the position.
+    std::optional<std::size_t> innermostLoop(std::size_t position) const;
+    // The passes in progress into the state.
+    void showPasses();
+    // One tick's statements of a run without pauses.
+    void runFast();
     // Back can be pressed while the run has gone a step, or a sub-step, beyond its first and
     // nothing waits.
     bool backAllowed() const;
@@ -202,6 +228,14 @@ private:
     };
     std::optional<UnderWay> underWay_;
     std::vector<std::int32_t> values_;
+    // Each loop's pass in progress, 0 while the run is outside it.
+    std::vector<std::int32_t> passes_;
+    // A run without pauses: to which line, and how many statements it has gone.
+    struct FastRun {
+        std::optional<std::int32_t> line;
+        int steps = 0;
+    };
+    std::optional<FastRun> fast_;
     // The console's last line is unfinished: a write continues it.
     bool lineOpen_ = false;
     History history_;

@@ -62,16 +62,25 @@ void DemonstrationState::replaceConsoleLine(std::size_t i, std::string line) {
 
 void DemonstrationState::addConsoleLine(std::string line) {
     console_.push_back(std::move(line));
+    // A tenth at a time, so that a view rewrites the whole console seldom.
+    if (console_.size() > keptConsoleLines + keptConsoleLines / 10) {
+        const std::size_t gone = console_.size() - keptConsoleLines;
+        console_.erase(console_.begin(), console_.begin() + std::ptrdiff_t(gone));
+        dropped_ += gone;
+    }
     tell([](StateObserver& o) { o.consoleChanged(); });
 }
 
 void DemonstrationState::clearConsole() {
     console_.clear();
+    dropped_ = 0;
     tell([](StateObserver& o) { o.consoleChanged(); });
 }
 
-void DemonstrationState::setConsole(std::vector<std::string> lines) {
-    console_ = std::move(lines);
+void DemonstrationState::restoreConsole(std::size_t lines, const std::string& lastLine) {
+    const std::size_t kept = lines > dropped_ ? lines - dropped_ : 0;
+    if (kept < console_.size()) console_.resize(kept);
+    if (kept > 0 && kept == console_.size()) console_.back() = lastLine;
     tell([](StateObserver& o) { o.consoleChanged(); });
 }
 
@@ -111,6 +120,16 @@ void DemonstrationState::showBranch(std::optional<ShownBranch> shown) {
     if (shown == shownBranch_) return;
     shownBranch_ = shown;
     tell([](StateObserver& o) { o.listingChanged(); });
+}
+
+void DemonstrationState::showPasses(std::vector<LoopPass> passes) {
+    if (passes == passes_) return;
+    passes_ = std::move(passes);
+    tell([](StateObserver& o) { o.listingChanged(); });
+}
+
+void DemonstrationState::tellStepLimitReached() {
+    tell([](StateObserver& o) { o.stepLimitReached(); });
 }
 
 void DemonstrationState::tellProgramChanged() {

@@ -83,6 +83,19 @@ struct ShownBranch {
     bool operator==(const ShownBranch&) const = default;
 };
 
+// A loop the run is in: the line of its header and the pass in progress, from 1.
+struct LoopPass {
+    std::int32_t line = 0;
+    std::int32_t pass = 0;
+
+    bool operator==(const LoopPass&) const = default;
+};
+
+// The console keeps the last this many lines; a line, this many bytes, and then goes on on a new
+// one. A program that writes for ever cannot fill the memory.
+inline constexpr std::size_t keptConsoleLines = 10000;
+inline constexpr std::size_t longestConsoleLine = 4096;
+
 // Told after every change of the state, so that a view can mirror it; a view overrides what it
 // shows.
 class StateObserver {
@@ -99,6 +112,9 @@ public:
     virtual void programChanged() {}
     // The run's history gained or lost a step, began anew or ended.
     virtual void historyChanged() {}
+    // A run without pauses went so many steps without a read that it stopped: the program may
+    // loop for ever.
+    virtual void stepLimitReached() {}
 };
 
 class Demonstration;
@@ -118,6 +134,8 @@ public:
     std::optional<std::size_t> currentStatement() const { return current_; }
     // The console, the demonstrated program's screen: an ordered list of lines, counted from 0.
     const std::vector<std::string>& consoleLines() const { return console_; }
+    // How many lines the console has let go from its start since it was last cleared.
+    std::size_t consoleLinesDropped() const { return dropped_; }
     RunState runState() const { return runState_; }
     // Buttons' enabled flags.
     bool isEnabled(Button button) const { return buttons_[index(button)]; }
@@ -136,6 +154,9 @@ public:
     const std::optional<ShownExpression>& shownExpression() const { return shownExpression_; }
     // The branch that is the current statement, once decided; none otherwise.
     const std::optional<ShownBranch>& shownBranch() const { return shownBranch_; }
+    // The loops the run is in, outermost first, each with the pass in progress beside its
+    // header.
+    const std::vector<LoopPass>& passes() const { return passes_; }
 
 protected:
     friend class Demonstration;
@@ -158,7 +179,9 @@ protected:
     void replaceConsoleLine(std::size_t i, std::string line);
     void addConsoleLine(std::string line);
     void clearConsole();
-    void setConsole(std::vector<std::string> lines);
+    // The console as it was when it had held so many lines since it was cleared, the last of
+    // them then reading lastLine.
+    void restoreConsole(std::size_t lines, const std::string& lastLine);
     void setRunState(RunState state);
     void setEnabled(Button button, bool enabled);
     void setButtons(const ButtonStates& pattern);
@@ -168,6 +191,9 @@ protected:
     void showExpression(std::optional<ShownExpression> shown);
     // Part of the listing too.
     void showBranch(std::optional<ShownBranch> shown);
+    // Part of the listing too.
+    void showPasses(std::vector<LoopPass> passes);
+    void tellStepLimitReached();
     void tellProgramChanged();
     void tellHistoryChanged();
 
@@ -186,12 +212,14 @@ private:
     std::optional<std::size_t> current_;
     std::vector<CellState> cells_;
     std::vector<std::string> console_;
+    std::size_t dropped_ = 0;
     RunState runState_ = RunState::Idle;
     ButtonStates buttons_ = idleButtons;
     bool questionMode_ = false;
     bool detailed_ = false;
     std::optional<ShownExpression> shownExpression_;
     std::optional<ShownBranch> shownBranch_;
+    std::vector<LoopPass> passes_;
     StateObserver* observer_ = nullptr;
 };
 

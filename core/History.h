@@ -17,11 +17,15 @@ struct RunMoment {
     std::int32_t highlightedLine = 0;
     std::optional<std::size_t> currentStatement;
     std::vector<CellState> cells;
-    std::vector<std::string> console;
+    // The console: how many lines it had held since the run began, and the last of them as it
+    // read then; only the last line of a console changes, and lines are only added.
+    std::size_t consoleLines = 0;
+    std::string lastConsoleLine;
     bool lineOpen = false;  // the console's last line is unfinished
     std::vector<std::int32_t> values;
     std::size_t nextStep = 0;
     std::optional<ShownBranch> branch;
+    std::vector<std::int32_t> passes;  // each loop's pass in progress, 0 outside it
 
     bool operator==(const RunMoment&) const = default;
 };
@@ -41,16 +45,24 @@ struct HistoryStep {
     std::string chain;
     // A branch's condition: which way the run went.
     std::optional<bool> condition;
+    // The pass in progress of the innermost loop the step belongs to, after it; 0 for none.
+    std::int32_t pass = 0;
 
     bool operator==(const HistoryStep&) const = default;
 };
 
+// A history keeps the last this many steps at least; a step back cannot go further.
+inline constexpr std::size_t keptSteps = 10000;
+
 // The record of a run, from its first statement: one step per executed statement and, once the
-// run has ended (at its end or by Stop), the moment before that end. A new run begins a new
-// history.
+// run has ended (at its end or by Stop), the moment before that end. A long run's history lets
+// go of its first steps, a tenth of keptSteps at a time, so that it never holds more than 1.1 x
+// keptSteps. A new run begins a new history.
 class History {
 public:
+    // The steps kept: the run's steps from number dropped() on, counted from 0.
     const std::vector<HistoryStep>& steps() const { return steps_; }
+    std::size_t dropped() const { return dropped_; }
     bool hasEnded() const { return ending_.has_value(); }
     // A step back can undo something: the end of the run, or a statement after its first.
     bool canGoBack() const { return hasEnded() ? !steps_.empty() : steps_.size() > 1; }
@@ -61,9 +73,13 @@ public:
     // Forgets the end of the run, else its last statement, and gives the moment to return to.
     // Only when canGoBack().
     RunMoment goBack();
+    // Forgets every step after the kept step at index (and the end), and gives the moment after
+    // that step. Only for an index of steps() and when something follows it.
+    RunMoment goBackTo(std::size_t index);
 
 private:
     std::vector<HistoryStep> steps_;
+    std::size_t dropped_ = 0;
     std::optional<RunMoment> ending_;
 };
 

@@ -143,7 +143,10 @@ std::vector<Cell> Statement::reads() const {
     std::vector<Cell> cells;
     switch (kind) {
         case Kind::Assign:
-            return value.reads();
+            cells = value.reads();
+            if (limit)
+                for (const Cell cell : limit->reads()) addOnce(cells, cell);
+            break;
         case Kind::Write:
         case Kind::WriteLine:
             for (const OutputItem& item : output)
@@ -190,8 +193,12 @@ bool branches(const Program& program) {
         [](const Statement& statement) { return statement.kind == Statement::Kind::Branch; });
 }
 
+bool loops(const Program& program) { return !program.loops.empty(); }
+
 std::string windowTitle(const Program& program) {
-    return (branches(program) ? "Разветвляющийся алгоритм. " : "Линейный алгоритм. ") +
+    return (loops(program)      ? "Циклический алгоритм. "
+            : branches(program) ? "Разветвляющийся алгоритм. "
+                                : "Линейный алгоритм. ") +
            program.title;
 }
 

@@ -93,9 +93,10 @@ struct Statement {
         WriteLine,  // writeln(...): ends the current screen line after the items
         Read,       // read(...) or readln(...): the learner's numbers into the variables
         Wait,       // readln alone: waits for Enter, changes nothing
-        Assign,     // v := expression
-        Branch,     // if condition then: where the run goes on depends on the condition (value)
-        Jump,       // no step of its own: the run goes on at jump, past an else
+        Assign,     // v := expression; a for's start keeps its last value too (limit)
+        Branch,     // a condition (value): where the run goes on depends on it
+        Jump,       // no step of its own: the run goes on at jump, past an else or back to a
+                    // loop's condition
         End,        // the end of the program: the run stops
     };
 
@@ -109,9 +110,15 @@ struct Statement {
     std::vector<OutputItem> output;  // what a write puts on the screen
     std::vector<Cell> targets;       // the variables a read or an assignment writes
     Expression value;                // what an assignment assigns, a branch's condition
-    // A branch's: where the run goes on when the condition is false (the else, or after the if);
-    // a jump's: where it goes on.
+    // A branch's: where the run goes on when the condition is false (the else, after the if or
+    // the loop, or back into a repeat); a jump's: where it goes on.
     std::size_t jump = 0;
+    // A for's start: its last value, evaluated once, before the counter gets its first, and kept
+    // in the loop's own store (limitStore), which no variable shows.
+    std::optional<Expression> limit;
+    std::size_t limitStore = 0;
+    // The loop, by its place in Program::loops, whose condition a branch decides.
+    std::optional<std::size_t> loop;
     // A branch's: the lines of the statement under then, first and last, and of else with its
     // statement, 0 for none; those not taken are dimmed while the branch is current.
     std::int32_t thenFirst = 0, thenLast = 0, elseFirst = 0, elseLast = 0;
@@ -120,6 +127,16 @@ struct Statement {
 
     std::vector<Cell> reads() const;
     std::vector<Cell> writes() const;
+};
+
+// A loop of the program: the line of its header, and the positions of its first and last
+// statements, its decisions included. A while and a for decide before each pass (their condition
+// true: a pass); a repeat after it (its condition false: another pass).
+struct Loop {
+    std::int32_t line = 0;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    bool decidesAfter = false;
 };
 
 // What a read statement asks the learner for: the dialog's title and one number for each
@@ -133,11 +150,15 @@ struct Program {
     std::vector<std::string> listing;    // the program's text, one entry per line
     std::vector<std::string> variables;  // the names it declares, in order, as declared
     std::vector<Statement> statements;   // the last is the end
+    std::vector<Loop> loops;
+    std::size_t limitStores = 0;  // how many for loops keep a last value
     std::string task;                    // the task line above the listing
     std::string description;             // the short line at the bottom right of the window
     std::string title;                   // what the window's title says after the kind
 
     std::size_t cellCount() const { return variables.size(); }
+    // The values a run keeps: the variables', then each for's last value.
+    std::size_t storeCount() const { return variables.size() + limitStores; }
     // A variable's caption: a one-letter name in capitals, a longer one as declared.
     std::string caption(Cell cell) const;
     // What a read statement asks for: its title and its variables' captions.
@@ -146,8 +167,10 @@ struct Program {
     std::optional<InputPrompt> firstInputPrompt() const;
 };
 
-// Whether the program branches: it has an if.
+// Whether the program branches: it has an if or a loop.
 bool branches(const Program& program);
+// Whether the program has a loop.
+bool loops(const Program& program);
 
 // The window's title: the kind of algorithm, then the program's own title.
 std::string windowTitle(const Program& program);

@@ -21,7 +21,10 @@ QString infix(const Program& program, const Expression& expression) {
                 stack << QString::number(node.value);
                 continue;
             case Expression::Op::Variable:
-                stack << q(program.variables.at(std::size_t(node.value)));
+                // A for's last value is kept in a store of its own: "#2".
+                stack << (std::size_t(node.value) < program.cellCount()
+                              ? q(program.variables[std::size_t(node.value)])
+                              : "#" + QString::number(node.value));
                 continue;
             case Expression::Op::Negate:
                 stack.back() = "(-" + stack.back() + ")";
@@ -102,6 +105,9 @@ QString describe(const pascal::ParseResult& result) {
             case Statement::Kind::Assign:
                 line += q(program.variables[statement.targets.front()]) +
                         " := " + infix(program, statement.value);
+                if (statement.limit)
+                    line += QString(", #%1 := ").arg(statement.limitStore) +
+                            infix(program, *statement.limit);
                 break;
             case Statement::Kind::Branch:
                 line +=
@@ -111,6 +117,15 @@ QString describe(const pascal::ParseResult& result) {
                     (statement.elseFirst != 0
                          ? QString(" else %1-%2").arg(statement.elseFirst).arg(statement.elseLast)
                          : QString());
+                if (statement.loop) {
+                    const Loop& loop = program.loops[*statement.loop];
+                    line += QString(" loop %1 at %2: %3-%4")
+                                .arg(*statement.loop)
+                                .arg(loop.line)
+                                .arg(loop.first)
+                                .arg(loop.last) +
+                            (loop.decidesAfter ? " after" : "");
+                }
                 break;
             case Statement::Kind::Jump:
                 line += "jump " + QString::number(statement.jump);
@@ -214,6 +229,35 @@ private slots:
                "11 if (true and (b<>2)) else 11 then 11-11 | if true and (b <> 2) then\n"
                "11 writeln b | writeln(b)\n"
                "12 end | end.";
+        // Positions from 0: a for's start keeps its last value, its decision leaves past the
+        // jump back, and its counter's next value comes before that jump; a repeat's decision
+        // leads back to its body's first statement.
+        QTest::newRow("for, downto, while, repeat, nested, with an if")
+            << "var i, n, s: integer;\nbegin\n  readln(n);\n  s := 0;\n"
+               "  for i := 1 to n * 2 do\n    if odd(i) then s := s + i;\n"
+               "  while s > 0 do\n    for i := 3 downto 1 do s := s - i;\n"
+               "  repeat\n    s := s + 1;\n    repeat n := n - 1 until n < 0\n  until s >= 5\nend."
+            << "var i,n,s\n"
+               "3 read n [Введите n:] | readln(n)\n"
+               "4 s := 0 | s := 0\n"
+               "5 i := 1, #3 := (n*2) | i := 1\n"
+               "5 if (i<=#3) else 8 then 6-6 loop 0 at 5: 3-7 | i <= n * 2\n"
+               "6 if odd(i) else 6 then 6-6 | if odd(i) then\n"
+               "6 s := (s+i) | s := s + i\n"
+               "5 i := (i+1) | i := i + 1\n"
+               "0 jump 3 | \n"
+               "7 if (s>0) else 15 then 8-8 loop 1 at 7: 8-14 | while s > 0 do\n"
+               "8 i := 3, #4 := 1 | i := 3\n"
+               "8 if (i>=#4) else 14 then 8-8 loop 2 at 8: 10-13 | i >= 1\n"
+               "8 s := (s-i) | s := s - i\n"
+               "8 i := (i-1) | i := i - 1\n"
+               "0 jump 10 | \n"
+               "0 jump 8 | \n"
+               "10 s := (s+1) | s := s + 1\n"
+               "11 n := (n-1) | n := n - 1\n"
+               "11 if (n<0) else 16 then 0-0 loop 3 at 11: 16-17 after | until n < 0\n"
+               "12 if (s>=5) else 15 then 0-0 loop 4 at 9: 15-18 after | until s >= 5\n"
+               "13 end | end.";
         QTest::newRow("six variables, names of 16")
             << "var a, b, c, d, e, abcdefghijklmnop: integer; begin abcdefghijklmnop := 1 end."
             << "var a,b,c,d,e,abcdefghijklmnop\n"
@@ -306,15 +350,53 @@ private slots:
         QTest::newRow("case") << head + "  readln(x);\n  case x of 1: y := 1 end\nend."
                               << "4:3"
                               << "«case» — выбор из многих ветвей";
-        QTest::newRow("while") << head + "  while true do x := 1\nend."
-                               << "3:3"
-                               << "«while» — цикл, а в линейной программе циклов нет";
-        QTest::newRow("for") << head + "  for x := 1 to 3 do\nend."
-                             << "3:3"
-                             << "«for» — цикл";
-        QTest::newRow("repeat") << head + "  repeat\nend."
-                                << "3:3"
-                                << "«repeat» — цикл";
+        QTest::newRow("the counter assigned in its loop")
+            << head + "  for x := 1 to 3 do\n    x := x + 1\nend."
+            << "4:5"
+            << "переменная «x» — счётчик цикла for: внутри цикла её нельзя менять";
+        QTest::newRow("the counter read into in its loop")
+            << head + "  for x := 1 to 3 do begin\n    readln(y, x) end\nend."
+            << "4:15"
+            << "«x» — счётчик цикла for";
+        QTest::newRow("the counter of an outer loop")
+            << head + "  for x := 1 to 3 do\n    for x := 1 to 2 do y := 1\nend."
+            << "4:9"
+            << "«x» — счётчик цикла for";
+        QTest::newRow("the counter read after its loop")
+            << head + "  for x := 1 to 3 do y := x;\n  writeln(x)\nend."
+            << "4:11"
+            << "переменная «x» читается после цикла for, а после цикла значение счётчика не "
+               "определено";
+        QTest::newRow("a value given only in a while")
+            << head + "  readln(x);\n  while x > 0 do begin y := x; x := x - 1 end;\n"
+                      "  writeln(y)\nend."
+            << "5:11"
+            << "переменная «y» может читаться здесь без значения: она не получает его, если "
+               "цикл while не выполнится ни разу";
+        QTest::newRow("a value given only in a for")
+            << head + "  readln(x);\n  for x := 1 to x do y := x;\n  writeln(y)\nend."
+            << "5:11"
+            << "если цикл for не выполнится ни разу";
+        QTest::newRow("do missing") << head + "  readln(x);\n  while x > 0 x := 1\nend."
+                                    << "4:15"
+                                    << "пропущено «do» после условия";
+        QTest::newRow("to missing") << head + "  for x := 1 up 3 do y := 1\nend."
+                                    << "3:14"
+                                    << "ожидалось «to» или «downto»";
+        QTest::newRow("a condition for a bound")
+            << head + "  for x := 1 to true do y := 1\nend."
+            << "3:17"
+            << "ожидалось число, а здесь условие";
+        QTest::newRow("until without repeat") << head + "  x := 1 until x > 0\nend."
+                                              << "3:10"
+                                              << "«until» без «repeat»";
+        QTest::newRow("until missing") << head + "  repeat x := 1\nend."
+                                       << "3:16"
+                                       << "после «1» ожидалось «;» или «until»";
+        QTest::newRow("break") << head + "  repeat break until true\nend."
+                               << "3:10"
+                               << "«break» не входит в программу: цикл заканчивается по своему "
+                                  "условию";
         QTest::newRow("goto") << head + "  goto 1\nend."
                               << "3:3"
                               << "«goto» — переход";

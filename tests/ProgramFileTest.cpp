@@ -104,13 +104,13 @@ private slots:
         QCOMPARE(shown.listing[3], "        x := 1;");
 
         const auto refused =
-            programFromFile("var x: integer;\r\nbegin\r\n\twhile x > 0 do x := 1\r\nend.", "a.pas");
+            programFromFile("var x: integer;\r\nbegin\r\n\tgoto 1\r\nend.", "a.pas");
         QVERIFY(std::holds_alternative<FileRefusal>(refused));
         const FileRefusal& refusal = std::get<FileRefusal>(refused);
-        QCOMPARE(refusal, (FileRefusal{3, 9, "«while» — цикл, а в линейной программе циклов нет",
-                                       "        while x > 0 do x := 1"}));
+        QCOMPARE(refusal, (FileRefusal{3, 9, "«goto» — переход, а в линейной программе переходов нет",
+                                       "        goto 1"}));
         QCOMPARE(compilerMessage("/home/teacher/a.pas", refusal),
-                 "/home/teacher/a.pas:3:9: «while» — цикл, а в линейной программе циклов нет");
+                 "/home/teacher/a.pas:3:9: «goto» — переход, а в линейной программе переходов нет");
         const auto binary = programFromFile(std::string("\0\1", 2), "b.pas");
         QCOMPARE(compilerMessage("b.pas", std::get<FileRefusal>(binary)),
                  "b.pas: в файле есть нулевые байты: это не текст");

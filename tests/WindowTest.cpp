@@ -753,7 +753,7 @@ private slots:
         QCOMPARE(pace->geometry(), QRect(8, 3, 120, 21));
         QStringList items;
         for (int i = 0; i < pace->count(); ++i) items << pace->itemText(i);
-        QCOMPARE(items, (QStringList{"0,5 с", "1 с", "2 с", "3 с"}));
+        QCOMPARE(items, (QStringList{"0,1 с", "0,5 с", "1 с", "2 с", "3 с"}));
         QCOMPARE(pace->currentText(), QString("1 с"));
         QVERIFY(pace->toolTip().contains("Ctrl+Down") && pace->toolTip().contains("Ctrl+Up"));
         auto* task = find<QLabel>(*window, names::taskLabel);
@@ -786,11 +786,10 @@ private slots:
         // The deadline only bounds a hang.
         QTRY_COMPARE_WITH_TIMEOUT(window->demonstration().nextStep(), 2u, 20000);
         QCOMPARE(timer->interval(), 2000);
-        QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
-        QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
-        QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
-        QCOMPARE(pace->currentText(), QString("0,5 с"));
-        QCOMPARE(window->demonstration().pace(), 500);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(pace->currentText(), QString("0,1 с"));
+        QCOMPARE(window->demonstration().pace(), 100);
         QVERIFY(testkit::press(*window, Button::Stop));
     }
 

@@ -18,8 +18,8 @@ test "$("$program" --version)" = "swapdemo $version"
 if "$program" a.pas b.pas 2>"$work/two"; then exit 1; fi
 grep -q 'показать можно только один файл' "$work/two"
 
-printf 'var x: integer;\r\nbegin\r\n\twhile x > 0 do x := 1\r\nend.' >"$work/bad.pas"
+printf 'var x: integer;\r\nbegin\r\n\tgoto 1\r\nend.' >"$work/bad.pas"
 # The refusal's box waits for the teacher; the line on standard error comes before it.
 timeout 5 "$program" "$work/bad.pas" 2>"$work/stderr" || test $? -eq 124
-grep -qx "$work/bad.pas:3:9: «while» — цикл, а в линейной программе циклов нет" "$work/stderr"
+grep -qx "$work/bad.pas:3:9: «goto» — переход, а в линейной программе переходов нет" "$work/stderr"
 echo "command line OK"

@@ -27,8 +27,8 @@ std::string outsideSubset(std::string_view word) {
     if (among(word, {"case", "of"}))
         return quoted +
                " — выбор из многих ветвей, его в программе нет: ветвления пишутся через if";
-    if (among(word, {"while", "for", "repeat", "until", "do", "to", "downto", "break", "continue"}))
-        return quoted + " — цикл, а в линейной программе циклов нет";
+    if (among(word, {"break", "continue"}))
+        return quoted + " не входит в программу: цикл заканчивается по своему условию";
     if (among(word, {"goto", "label", "exit", "halt"}))
         return quoted + " — переход, а в линейной программе переходов нет";
     if (among(word, {"procedure", "function"}))
@@ -390,19 +390,21 @@ private:
                  "после «end.» найдено " + found(current_) + ", а могут быть только комментарии");
     }
 
-    // statement {; statement}, up to an "end" it leaves in place.
-    void sequence() {
+    // statement {; statement}, up to the closing word, "end" or "until", which it leaves in
+    // place.
+    void sequence(std::string_view closing = "end") {
         for (;;) {
-            if (isWord("end")) return;
+            if (isWord(closing)) return;
             statement();
             if (isSymbol(";")) {
                 take();
                 continue;
             }
-            if (isWord("end")) return;
+            if (isWord(closing)) return;
             if (isWord("else")) fail(current_, "«else» без «if»: else продолжает оператор if");
+            if (isWord("until")) fail(current_, "«until» без «repeat»: until заканчивает цикл repeat");
             refuseOutsideSubset();
-            failExpected("ожидалось «;» или «end»");
+            failExpected("ожидалось «;» или «" + std::string(closing) + "»");
         }
     }
 
@@ -418,9 +420,21 @@ private:
     void statement() {
         const Token first = current_;
         // An empty statement: nothing before a ";", an "end" or an "else".
-        if (isSymbol(";") || isWord("end") || isWord("else")) return;
+        if (isSymbol(";") || isWord("end") || isWord("else") || isWord("until")) return;
         if (isWord("if")) {
             branch();
+            return;
+        }
+        if (isWord("for")) {
+            forLoop();
+            return;
+        }
+        if (isWord("while")) {
+            whileLoop();
+            return;
+        }
+        if (isWord("repeat")) {
+            repeatLoop();
             return;
         }
         if (isWord("begin")) {
@@ -474,9 +488,11 @@ private:
         const std::vector<std::optional<std::string>> afterThen = missing_;
         if (isSymbol(";") && peek().kind == Token::Kind::Name && peek().text == "else")
             fail(current_, "перед else точка с запятой не ставится");
+        const std::string condition = program_.statements[at].condition;
         if (!isWord("else")) {
             program_.statements[at].jump = program_.statements.size();
-            join(afterThen, before, program_.statements[at].condition);
+            join(afterThen, before, "если условие «" + condition + "» истинно",
+                 "если условие «" + condition + "» ложно");
             return;
         }
         const std::int32_t elseFirst = take().line;
@@ -490,26 +506,178 @@ private:
         program_.statements[at].elseFirst = elseFirst;
         program_.statements[at].elseLast = previous_.line;
         program_.statements[jump].jump = program_.statements.size();
-        join(afterThen, missing_, program_.statements[at].condition);
+        join(afterThen, missing_, "если условие «" + condition + "» истинно",
+             "если условие «" + condition + "» ложно");
     }
 
-    // After an if: a variable has a value where both ways gave it one; where one did, it has
-    // none when the condition takes the other way.
-    void join(const std::vector<std::optional<std::string>>& whenTrue,
-              const std::vector<std::optional<std::string>>& whenFalse,
-              const std::string& condition) {
+    // After two ways: a variable has a value where both gave it one; where one did, it has none
+    // when the run takes the other way (whenTrue, whenFalse: why).
+    void join(const std::vector<std::optional<std::string>>& afterTrue,
+              const std::vector<std::optional<std::string>>& afterFalse,
+              const std::string& whenTrue, const std::string& whenFalse) {
+        const auto sometimes = [](const std::string& when) {
+            return "может читаться здесь без значения: она не получает его, " + when;
+        };
         for (std::size_t i = 0; i < missing_.size(); ++i) {
-            if (!whenTrue[i] && !whenFalse[i])
+            if (!afterTrue[i] && !afterFalse[i])
                 missing_[i].reset();
-            else if (!whenTrue[i])
-                missing_[i] = whenFalse[i]->empty() ? "если условие «" + condition + "» ложно"
-                                                    : *whenFalse[i];
-            else if (!whenFalse[i])
-                missing_[i] = whenTrue[i]->empty() ? "если условие «" + condition + "» истинно"
-                                                   : *whenTrue[i];
+            else if (!afterTrue[i])
+                missing_[i] = afterFalse[i]->empty() ? sometimes(whenFalse) : *afterFalse[i];
+            else if (!afterFalse[i])
+                missing_[i] = afterTrue[i]->empty() ? sometimes(whenTrue) : *afterTrue[i];
             else
-                missing_[i] = whenTrue[i]->empty() ? whenFalse[i] : whenTrue[i];
+                missing_[i] = afterTrue[i]->empty() ? afterFalse[i] : afterTrue[i];
         }
+    }
+
+    // A loop's decision at a header (or at until), registered as the program's next loop.
+    std::size_t addLoop(Statement& decision, std::int32_t line, bool decidesAfter) {
+        decision.kind = Statement::Kind::Branch;
+        decision.loop = program_.loops.size();
+        program_.loops.push_back({line, 0, 0, decidesAfter});
+        return *decision.loop;
+    }
+
+    // for v := first to|downto last do statement: the counter's start, which keeps the last
+    // value; the decision before each pass; the body; the counter's next value; a jump back to
+    // the decision.
+    void forLoop() {
+        const Deeper deeper(nesting_, current_);
+        const Token first = take();
+        if (current_.kind != Token::Kind::Name || isReserved(current_.text))
+            failExpected("ожидалось имя переменной-счётчика");
+        const std::optional<Cell> counter = variable(current_.text);
+        if (!counter)
+            fail(current_,
+                 "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+        refuseCounter(*counter);
+        const Token name = take();
+        const std::string counterName(name.spelling);
+        expectSymbol(":=");
+        Statement start;
+        start.kind = Statement::Kind::Assign;
+        start.line = first.line;
+        start.targets = {*counter};
+        const Token from = current_;
+        start.value = expression();
+        const std::string firstValue =
+            trimmed(text_.substr(from.begin, previous_.end - from.begin));
+        const bool down = isWord("downto");
+        if (!down && !isWord("to")) {
+            refuseOutsideSubset();
+            failExpected("ожидалось «to» или «downto»");
+        }
+        take();
+        const Token to = current_;
+        start.limit = expression();
+        const std::string last = trimmed(text_.substr(to.begin, previous_.end - to.begin));
+        if (!isWord("do")) failExpected("пропущено «do» после границы цикла");
+        take();
+        finish(start, first);
+        start.text = counterName + " := " + firstValue;
+        start.limitStore = program_.variables.size() + program_.limitStores++;
+        Statement decision = start;
+        decision.limit.reset();
+        decision.targets.clear();
+        decision.condition = counterName + (down ? " >= " : " <= ") + last;
+        decision.text = decision.condition;
+        decision.value = {{{Expression::Op::Variable, std::int32_t(*counter)},
+                           {Expression::Op::Variable, std::int32_t(start.limitStore)},
+                           {down ? Expression::Op::GreaterOrEqual : Expression::Op::LessOrEqual,
+                            0}}};
+        const std::size_t loop = addLoop(decision, first.line, false);
+        Statement next = start;
+        next.limit.reset();
+        next.text = counterName + " := " + counterName + (down ? " - 1" : " + 1");
+        next.value = {{{Expression::Op::Variable, std::int32_t(*counter)},
+                       {Expression::Op::Literal, 1},
+                       {down ? Expression::Op::Subtract : Expression::Op::Add, 0}}};
+        program_.statements.push_back(std::move(start));
+        missing_[*counter].reset();
+        const std::vector<std::optional<std::string>> before = missing_;
+        counters_.push_back(*counter);
+        const std::size_t at = loopBody(std::move(decision), loop, std::move(next));
+        counters_.pop_back();
+        endLoop(at, before, "если цикл for не выполнится ни разу");
+        missing_[*counter] =
+            "читается после цикла for, а после цикла значение счётчика не определено";
+    }
+
+    // while condition do statement: the decision before each pass, the body, a jump back.
+    void whileLoop() {
+        const Deeper deeper(nesting_, current_);
+        const Token first = take();
+        Statement decision;
+        decision.line = first.line;
+        const Token from = current_;
+        decision.value = expression(Type::Truth);
+        decision.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
+        if (!isWord("do")) failExpected("пропущено «do» после условия");
+        take();
+        finish(decision, first);
+        const std::size_t loop = addLoop(decision, first.line, false);
+        const std::vector<std::optional<std::string>> before = missing_;
+        endLoop(loopBody(std::move(decision), loop), before,
+                "если цикл while не выполнится ни разу");
+    }
+
+    // The decision before each pass, the statement of the body, the step after it (a for's
+    // counter's next value), and the jump back to the decision; gives the decision's position.
+    // The body's dimmed lines are its own.
+    std::size_t loopBody(Statement decision, std::size_t loop,
+                         std::optional<Statement> after = std::nullopt) {
+        const std::size_t at = program_.statements.size();
+        program_.statements.push_back(std::move(decision));
+        const std::int32_t bodyFirst = current_.line;
+        statement();
+        program_.statements[at].thenFirst = bodyFirst;
+        program_.statements[at].thenLast = previous_.line;
+        if (after) program_.statements.push_back(std::move(*after));
+        Statement back;
+        back.kind = Statement::Kind::Jump;
+        back.jump = at;
+        program_.statements.push_back(std::move(back));
+        program_.loops[loop].first = at;
+        return at;
+    }
+
+    // After a loop whose decision stands at a position: the run leaves it past the jump back
+    // (the next value of a for's counter before it); a variable given its value only in the
+    // body has none when the body never runs (why), as before the loop.
+    void endLoop(std::size_t at, const std::vector<std::optional<std::string>>& before,
+                 const std::string& why) {
+        program_.statements[at].jump = program_.statements.size();
+        program_.loops[*program_.statements[at].loop].last = program_.statements.size() - 1;
+        const std::vector<std::optional<std::string>> afterBody = missing_;
+        join(afterBody, before, {}, why);
+    }
+
+    // repeat statements until condition: the body at least once, then the decision, whose
+    // false leads back to the body's first statement.
+    void repeatLoop() {
+        const Deeper deeper(nesting_, current_);
+        const Token first = take();
+        const std::size_t bodyFirst = program_.statements.size();
+        sequence("until");
+        const Token until = take();
+        Statement decision;
+        decision.line = until.line;
+        const Token from = current_;
+        decision.value = expression(Type::Truth);
+        decision.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
+        finish(decision, until);
+        decision.jump = bodyFirst;
+        const std::size_t loop = addLoop(decision, first.line, true);
+        program_.loops[loop].first = bodyFirst;
+        program_.loops[loop].last = program_.statements.size();
+        program_.statements.push_back(std::move(decision));
+    }
+
+    // The counter of a for under way is no variable to give a value to.
+    void refuseCounter(Cell cell) const {
+        if (std::find(counters_.begin(), counters_.end(), cell) != counters_.end())
+            fail(current_, "переменная " + quote(current_.spelling) +
+                               " — счётчик цикла for: внутри цикла её нельзя менять");
     }
 
     [[noreturn]] void unknownStatement() {
@@ -525,6 +693,7 @@ private:
     // v := expression
     void assignment(Statement& statement) {
         const Cell target = *variable(current_.text);
+        refuseCounter(target);
         take();
         if (isSymbol("="))
             fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
@@ -592,6 +761,7 @@ private:
                      "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
             if (statement.targets.size() == maxCells)
                 fail(current_, "в одном чтении может быть не больше шести переменных");
+            refuseCounter(*target);
             statement.targets.push_back(*target);
             names.push_back(program_.variables[*target]);
             take();
@@ -761,14 +931,11 @@ private:
 
     Type name(Expression& out) {
         if (const std::optional<Cell> cell = variable(current_.text)) {
-            if (const std::optional<std::string>& missing = missing_[*cell]) {
-                if (missing->empty())
-                    fail(current_, "переменная " + quote(current_.spelling) +
-                                       " читается здесь раньше, чем получила значение");
-                fail(current_, "переменная " + quote(current_.spelling) +
-                                   " может читаться здесь без значения: она не получает его, " +
-                                   *missing);
-            }
+            if (const std::optional<std::string>& missing = missing_[*cell])
+                fail(current_, "переменная " + quote(current_.spelling) + " " +
+                                   (missing->empty()
+                                        ? "читается здесь раньше, чем получила значение"
+                                        : *missing));
             take();
             out.postfix.push_back({Expression::Op::Variable, std::int32_t(*cell)});
             return Type::Number;
@@ -805,10 +972,12 @@ private:
     Token previous_;
     Program program_;
     std::vector<std::string> names_;  // the variables' names in lower case
-    // For each variable, none once every way here has given it a value; else when it has none:
-    // empty for every way, or the condition under which it has none ("если условие «x > 0»
-    // ложно").
+    // For each variable, none once every way here has given it a value; else why it has none:
+    // empty when no way gave it one, else the rest of the refusal of a read ("может читаться
+    // здесь без значения: она не получает его, если условие «x > 0» ложно").
     std::vector<std::optional<std::string>> missing_;
+    // The counters of the for loops under way, outermost first.
+    std::vector<Cell> counters_;
     int depth_ = 0;
     int nesting_ = 0;
     // The number the next factor starts with follows a sign minus.
