@@ -1,6 +1,7 @@
 #include "Demonstration.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -94,6 +95,7 @@ void Demonstration::setRunState(RunState state) {
     // A run without pauses ends as the run stops going by itself.
     if (fast_ && state != RunState::ByItself) {
         fast_.reset();
+        timer_.disable();
         timer_.setPeriod(pace_);
     }
     state_.setRunState(state);
@@ -181,9 +183,14 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
                 if (!limit) return std::nullopt;
                 values_.at(statement.limitStore) = *limit;
             }
+            const Cell target = statement.targets.front();
+            if (statement.loop && lastCount(statement)) {
+                following_ = statement.jump;
+                countPass(*statement.loop, program_.loops[*statement.loop].decidesAfter);
+                break;
+            }
             const std::optional<std::int32_t> value = statement.value.evaluate(values_);
             if (!value) return std::nullopt;
-            const Cell target = statement.targets.front();
             values_[target] = *value;
             state_.setCellValue(target, *value, true);
             break;
@@ -550,6 +557,11 @@ void Demonstration::enterLoops(std::size_t position) {
         }
     }
     if (entered) showPasses();
+}
+
+bool Demonstration::lastCount(const Statement& next) const {
+    const bool up = next.value.postfix.back().op == Expression::Op::Add;
+    return values_[next.targets.front()] == (up ? INT32_MAX : INT32_MIN);
 }
 
 void Demonstration::countPass(std::size_t loop, bool condition) {

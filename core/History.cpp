@@ -33,8 +33,8 @@ RunMoment History::goBack() {
 }
 
 RunMoment History::goBackTo(std::size_t index) {
-    RunMoment moment = index + 1 < steps_.size() ? std::move(steps_[index + 1].before)
-                                                 : std::move(*ending_);
+    RunMoment moment =
+        index + 1 < steps_.size() ? std::move(steps_[index + 1].before) : std::move(*ending_);
     steps_.resize(index + 1);
     ending_.reset();
     return moment;

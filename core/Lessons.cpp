@@ -125,6 +125,53 @@ constexpr std::string_view order =
     "  writeln('По возрастанию: ', x, ' ', y);\n"
     "end.\n";
 
+// The loops' unit.
+constexpr std::string_view sum =
+    "program sum;\n"
+    "var\n"
+    "  n, i, s: integer;\n"
+    "begin\n"
+    "  write('Введите n: ');\n"
+    "  readln(n);\n"
+    "  s := 0;\n"
+    "  for i := 1 to n do\n"
+    "    s := s + i;\n"
+    "  writeln('Сумма: ', s);\n"
+    "end.\n";
+
+// A number without digits has none left to take off: 0 has one digit, as the repeat counts it.
+constexpr std::string_view digitCount =
+    "program count;\n"
+    "var\n"
+    "  n, k: integer;\n"
+    "begin\n"
+    "  write('Введите целое число: ');\n"
+    "  readln(n);\n"
+    "  k := 0;\n"
+    "  repeat\n"
+    "    n := n div 10;\n"
+    "    k := k + 1\n"
+    "  until n = 0;\n"
+    "  writeln('Цифр в числе: ', k);\n"
+    "end.\n";
+
+// Euclid's by subtraction, for positive numbers: with 0 or a negative one it never ends, as a
+// run to the end then shows.
+constexpr std::string_view divisor =
+    "program gcd;\n"
+    "var\n"
+    "  a, b: integer;\n"
+    "begin\n"
+    "  write('Введите a и b: ');\n"
+    "  readln(a, b);\n"
+    "  while a <> b do\n"
+    "    if a > b then\n"
+    "      a := a - b\n"
+    "    else\n"
+    "      b := b - a;\n"
+    "  writeln('НОД: ', a);\n"
+    "end.\n";
+
 constexpr std::array<Lesson, lessonCount> lessons{{
     {"Обмен через третью переменную", swapTask, swapThroughThird, swapInputTitle,
      "Перемена местами двух значений."},
@@ -143,6 +190,13 @@ constexpr std::array<Lesson, lessonCount> lessons{{
     {"Наибольшее из двух чисел", "Задание: найти наибольшее из двух чисел.", larger, {}, {}},
     {"Чётное или нечётное", "Задание: узнать, чётное ли число.", parity, {}, {}},
     {"Упорядочить два числа", "Задание: расположить два числа по возрастанию.", order, {}, {}},
+    {"Сумма чисел от 1 до n", "Задание: найти сумму чисел от 1 до n.", sum, {}, {}},
+    {"Количество цифр числа", "Задание: сосчитать цифры целого числа.", digitCount, {}, {}},
+    {"Наибольший общий делитель",
+     "Задание: найти наибольший общий делитель двух натуральных чисел.",
+     divisor,
+     {},
+     {}},
 }};
 
 }  // namespace

@@ -117,7 +117,9 @@ struct Statement {
     // in the loop's own store (limitStore), which no variable shows.
     std::optional<Expression> limit;
     std::size_t limitStore = 0;
-    // The loop, by its place in Program::loops, whose condition a branch decides.
+    // The loop, by its place in Program::loops, whose condition a branch decides, or whose
+    // counter a for's next value moves on; that value's jump leads out of the loop where the
+    // counter would go past the largest or least integer, as Pascal's loop ends there.
     std::optional<std::size_t> loop;
     // A branch's: the lines of the statement under then, first and last, and of else with its
     // statement, 0 for none; those not taken are dimmed while the branch is current.
@@ -152,9 +154,9 @@ struct Program {
     std::vector<Statement> statements;   // the last is the end
     std::vector<Loop> loops;
     std::size_t limitStores = 0;  // how many for loops keep a last value
-    std::string task;                    // the task line above the listing
-    std::string description;             // the short line at the bottom right of the window
-    std::string title;                   // what the window's title says after the kind
+    std::string task;             // the task line above the listing
+    std::string description;      // the short line at the bottom right of the window
+    std::string title;            // what the window's title says after the kind
 
     std::size_t cellCount() const { return variables.size(); }
     // The values a run keeps: the variables', then each for's last value.

@@ -1,5 +1,6 @@
 #include "StepSummary.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -23,6 +24,16 @@ bool sameCells(const DemonstrationState& before, const DemonstrationState& after
     for (Cell cell = 0; cell < after.cellCount(); ++cell)
         if (before.cell(cell) != after.cell(cell)) return false;
     return true;
+}
+
+// After a loop's decision: the pass it begins, or the loop's end.
+std::string passText(const Loop& loop, bool condition, const DemonstrationState& after) {
+    if (condition == loop.decidesAfter) return ", цикл закончен.";
+    const std::vector<LoopPass>& passes = after.passes();
+    const auto pass = std::find_if(passes.rbegin(), passes.rend(), [&loop](const LoopPass& shown) {
+        return shown.line == loop.line;
+    });
+    return pass == passes.rend() ? "." : ", проход " + std::to_string(pass->pass) + ".";
 }
 
 }  // namespace
@@ -58,10 +69,13 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
         branch && branch != before.shownBranch() && current &&
         *current < program.statements.size()) {
         const Statement& decided = program.statements[*current];
-        summary += " Условие " + decided.condition + " — " + (branch->value ? "истина" : "ложь") +
-                   (branch->value            ? ", выполняется then."
-                    : decided.elseFirst != 0 ? ", выполняется else."
-                                             : ", then пропускается.");
+        summary += " Условие " + decided.condition + " — " + (branch->value ? "истина" : "ложь");
+        if (decided.loop)
+            summary += passText(program.loops.at(*decided.loop), branch->value, after);
+        else
+            summary += branch->value            ? ", выполняется then."
+                       : decided.elseFirst != 0 ? ", выполняется else."
+                                                : ", then пропускается.";
     }
     if (!screen.empty()) summary += " Экран: " + screen;
     return summary.starts_with(' ') ? summary.substr(1) : summary;

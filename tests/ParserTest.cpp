@@ -368,8 +368,9 @@ private slots:
             << "переменная «x» читается после цикла for, а после цикла значение счётчика не "
                "определено";
         QTest::newRow("a value given only in a while")
-            << head + "  readln(x);\n  while x > 0 do begin y := x; x := x - 1 end;\n"
-                      "  writeln(y)\nend."
+            << head +
+                   "  readln(x);\n  while x > 0 do begin y := x; x := x - 1 end;\n"
+                   "  writeln(y)\nend."
             << "5:11"
             << "переменная «y» может читаться здесь без значения: она не получает его, если "
                "цикл while не выполнится ни разу";
@@ -383,10 +384,9 @@ private slots:
         QTest::newRow("to missing") << head + "  for x := 1 up 3 do y := 1\nend."
                                     << "3:14"
                                     << "ожидалось «to» или «downto»";
-        QTest::newRow("a condition for a bound")
-            << head + "  for x := 1 to true do y := 1\nend."
-            << "3:17"
-            << "ожидалось число, а здесь условие";
+        QTest::newRow("a condition for a bound") << head + "  for x := 1 to true do y := 1\nend."
+                                                 << "3:17"
+                                                 << "ожидалось число, а здесь условие";
         QTest::newRow("until without repeat") << head + "  x := 1 until x > 0\nend."
                                               << "3:10"
                                               << "«until» без «repeat»";

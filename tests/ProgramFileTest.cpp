@@ -107,8 +107,9 @@ private slots:
             programFromFile("var x: integer;\r\nbegin\r\n\tgoto 1\r\nend.", "a.pas");
         QVERIFY(std::holds_alternative<FileRefusal>(refused));
         const FileRefusal& refusal = std::get<FileRefusal>(refused);
-        QCOMPARE(refusal, (FileRefusal{3, 9, "«goto» — переход, а в линейной программе переходов нет",
-                                       "        goto 1"}));
+        QCOMPARE(refusal,
+                 (FileRefusal{3, 9, "«goto» — переход, а в линейной программе переходов нет",
+                              "        goto 1"}));
         QCOMPARE(compilerMessage("/home/teacher/a.pas", refusal),
                  "/home/teacher/a.pas:3:9: «goto» — переход, а в линейной программе переходов нет");
         const auto binary = programFromFile(std::string("\0\1", 2), "b.pas");

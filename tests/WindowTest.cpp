@@ -786,8 +786,7 @@ private slots:
         // The deadline only bounds a hang.
         QTRY_COMPARE_WITH_TIMEOUT(window->demonstration().nextStep(), 2u, 20000);
         QCOMPARE(timer->interval(), 2000);
-        for (int i = 0; i < 4; ++i)
-            QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(pace->currentText(), QString("0,1 с"));
         QCOMPARE(window->demonstration().pace(), 100);
         QVERIFY(testkit::press(*window, Button::Stop));

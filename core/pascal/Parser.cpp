@@ -402,7 +402,8 @@ private:
             }
             if (isWord(closing)) return;
             if (isWord("else")) fail(current_, "«else» без «if»: else продолжает оператор if");
-            if (isWord("until")) fail(current_, "«until» без «repeat»: until заканчивает цикл repeat");
+            if (isWord("until"))
+                fail(current_, "«until» без «repeat»: until заканчивает цикл repeat");
             refuseOutsideSubset();
             failExpected("ожидалось «;» или «" + std::string(closing) + "»");
         }
@@ -581,13 +582,14 @@ private:
         decision.targets.clear();
         decision.condition = counterName + (down ? " >= " : " <= ") + last;
         decision.text = decision.condition;
-        decision.value = {{{Expression::Op::Variable, std::int32_t(*counter)},
-                           {Expression::Op::Variable, std::int32_t(start.limitStore)},
-                           {down ? Expression::Op::GreaterOrEqual : Expression::Op::LessOrEqual,
-                            0}}};
+        decision.value = {
+            {{Expression::Op::Variable, std::int32_t(*counter)},
+             {Expression::Op::Variable, std::int32_t(start.limitStore)},
+             {down ? Expression::Op::GreaterOrEqual : Expression::Op::LessOrEqual, 0}}};
         const std::size_t loop = addLoop(decision, first.line, false);
         Statement next = start;
         next.limit.reset();
+        next.loop = loop;
         next.text = counterName + " := " + counterName + (down ? " - 1" : " + 1");
         next.value = {{{Expression::Op::Variable, std::int32_t(*counter)},
                        {Expression::Op::Literal, 1},
@@ -599,6 +601,7 @@ private:
         const std::size_t at = loopBody(std::move(decision), loop, std::move(next));
         counters_.pop_back();
         endLoop(at, before, "если цикл for не выполнится ни разу");
+        program_.statements[program_.statements.size() - 2].jump = program_.statements.size();
         missing_[*counter] =
             "читается после цикла for, а после цикла значение счётчика не определено";
     }
@@ -932,10 +935,10 @@ private:
     Type name(Expression& out) {
         if (const std::optional<Cell> cell = variable(current_.text)) {
             if (const std::optional<std::string>& missing = missing_[*cell])
-                fail(current_, "переменная " + quote(current_.spelling) + " " +
-                                   (missing->empty()
-                                        ? "читается здесь раньше, чем получила значение"
-                                        : *missing));
+                fail(current_,
+                     "переменная " + quote(current_.spelling) + " " +
+                         (missing->empty() ? "читается здесь раньше, чем получила значение"
+                                           : *missing));
             take();
             out.postfix.push_back({Expression::Op::Variable, std::int32_t(*cell)});
             return Type::Number;
