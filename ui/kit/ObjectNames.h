@@ -31,6 +31,7 @@ inline constexpr std::array<const char*, buttonCount> buttons{
 inline constexpr char tableButton[] = "tableButton";
 inline constexpr char traceWindow[] = "traceWindow";
 inline constexpr char traceTable[] = "traceTable";
+inline constexpr char stepLimitBox[] = "stepLimitBox";
 inline constexpr char hintLabel[] = "hintLabel";
 inline constexpr char listing[] = "listing";
 inline constexpr char numberColumn[] = "numberColumn";

@@ -8,6 +8,8 @@ void ListingModel::setLines(const std::vector<std::string>& lines) {
     beginResetModel();
     expression_.reset();
     branch_.reset();
+    passes_.clear();
+    target_ = 0;
     lines_.clear();
     for (const std::string& line : lines) lines_ << QString::fromStdString(line);
     endResetModel();
@@ -39,7 +41,20 @@ void ListingModel::setBranch(int line, const std::optional<ShownBranch>& shown) 
     if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
 }
 
+void ListingModel::setPasses(const std::vector<LoopPass>& passes) {
+    if (passes == passes_) return;
+    passes_ = passes;
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
+}
+
+void ListingModel::setTarget(int line) {
+    if (line == target_) return;
+    target_ = line;
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
+}
+
 int ListingModel::lineOf(int row) const {
+    if (row == expressionRow()) return 0;
     return row + (expression_ && row > expressionRow_ ? 0 : 1);
 }
 
@@ -64,8 +79,12 @@ QVariant ListingModel::data(const QModelIndex& index, int role) const {
     }
     const int number = lineOf(index.row());
     QString line = lines_[number - 1];
+    QStringList after;
     if (branch_ && number == branchLine_)
-        line += branch_->value ? QStringLiteral(" — истина") : QStringLiteral(" — ложь");
+        after << (branch_->value ? QStringLiteral("истина") : QStringLiteral("ложь"));
+    for (const LoopPass& pass : passes_)
+        if (pass.line == number) after << QStringLiteral("проход %1").arg(pass.pass);
+    if (!after.isEmpty()) line += QStringLiteral(" — ") + after.join(QStringLiteral(", "));
     const bool dimmed = branch_ && number >= branch_->dimFirst && number <= branch_->dimLast;
     switch (role) {
         case Qt::DisplayRole:
@@ -73,7 +92,10 @@ QVariant ListingModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return QStringLiteral("%1: %2%3")
                 .arg(number)
-                .arg(line.trimmed(), dimmed ? QStringLiteral(" (не выполняется)") : QString());
+                .arg(line.trimmed(), dimmed ? QStringLiteral(" (не выполняется)")
+                                     : number == target_
+                                         ? QStringLiteral(" (выбрана: F4 выполнит до неё)")
+                                         : QString());
         case dimmedRole:
             return dimmed ? QVariant(true) : QVariant();
         default:

@@ -31,6 +31,12 @@ public:
     void setExpression(int line, const std::optional<ShownExpression>& shown);
     // The branch decided on line n: its value at the line's end, the way not taken dimmed.
     void setBranch(int line, const std::optional<ShownBranch>& shown);
+    // The loops the run is in: the pass in progress at the end of each header's line.
+    void setPasses(const std::vector<LoopPass>& passes);
+    // The line a run to the chosen line goes to, 0 for none: a screen reader hears it.
+    void setTarget(int line);
+    // The line a row shows, from 1; 0 for the expression's row.
+    int lineOf(int row) const;
     // The expression's row, -1 while there is none.
     int expressionRow() const { return expression_ ? expressionRow_ : -1; }
     const std::optional<ShownExpression>& expression() const { return expression_; }
@@ -40,13 +46,13 @@ public:
 
 private:
     QStringList lines_;
-    // The line a row shows, from 1.
-    int lineOf(int row) const;
 
     std::optional<ShownExpression> expression_;
     int expressionRow_ = 0;
     std::optional<ShownBranch> branch_;
     int branchLine_ = 0;
+    std::vector<LoopPass> passes_;
+    int target_ = 0;
 };
 
 }  // namespace swapdemo

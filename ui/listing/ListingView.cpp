@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -111,6 +112,11 @@ public:
         extraRow_ = extraRow;
         update();
     }
+    // The line chosen for a run to it, 0 for none.
+    void setTarget(int line) {
+        target_ = line;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -124,7 +130,12 @@ protected:
             if (place.top() >= height()) break;
             if (row == extraRow_) continue;
             const int number = extraRow_ >= 0 && row > extraRow_ ? row : row + 1;
+            if (number == target_) {
+                painter.fillRect(place, QColor::fromRgb(colors::readCell));
+                painter.setPen(QColor::fromRgb(colors::text));
+            }
             painter.drawText(place, Qt::AlignRight | Qt::AlignTop, QString::number(number));
+            painter.setPen(QColor::fromRgb(colors::lineNumber));
         }
     }
 
@@ -133,6 +144,7 @@ private:
     const int rowHeight_;
     int count_ = 0;
     int extraRow_ = -1;
+    int target_ = 0;
 };
 
 ListingView::ListingView(QWidget* parent)
@@ -156,6 +168,7 @@ ListingView::ListingView(QWidget* parent)
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setAccessibleName(QStringLiteral("Программа"));
+    list_->viewport()->installEventFilter(this);
     QPalette white = list_->palette();
     white.setColor(QPalette::Base, QColor::fromRgb(colors::white));
     list_->setPalette(white);
@@ -181,6 +194,7 @@ ListingView::ListingView(QWidget* parent)
 
 void ListingView::setLines(const std::vector<std::string>& lines) {
     current_ = 0;
+    setTargetLine(0);
     model_->setLines(lines);
     const QFontMetrics metrics(list_->font());
     longestLine_ = 0;
@@ -197,6 +211,26 @@ void ListingView::setLines(const std::vector<std::string>& lines) {
     gap_->setFixedWidth(std::max(narrowestGap, numbersAndGap - numberWidth));
     list_->scrollToTop();
     list_->horizontalScrollBar()->setValue(0);
+}
+
+void ListingView::setPasses(const std::vector<LoopPass>& passes) { model_->setPasses(passes); }
+
+void ListingView::setTargetLine(std::int32_t line) {
+    target_ = line >= 1 && line <= model_->lines().size() ? line : 0;
+    model_->setTarget(target_);
+    numbers_->setTarget(target_);
+}
+
+bool ListingView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QModelIndex row = list_->indexAt(press->position().toPoint());
+        if (row.isValid() && model_->lineOf(row.row()) != 0) {
+            const int line = model_->lineOf(row.row());
+            setTargetLine(line == target_ && press->button() == Qt::LeftButton ? 0 : line);
+        }
+    }
+    return Panel::eventFilter(watched, event);
 }
 
 void ListingView::fitRows() {

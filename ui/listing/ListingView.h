@@ -21,8 +21,11 @@ class ListingModel;
 // statement beyond the column's right edge. While a statement is taken apart, its expression
 // stands on a row of its own under the current line, beneath the statement, the operation carried
 // out next on the colour of a cell that is read. A branch decided says its value at the end of its
-// line, "— истина", and the lines of the way not taken are faint. A screen reader reads it as a
-// list of numbered lines, the current one selected, and the expression.
+// line, "— истина", and the lines of the way not taken are faint; the header of a loop the run is
+// in says the pass in progress, "— проход 3". A click on a line chooses it for a run to it, its
+// number on the read cell's orange; a left click on it again lets it go. A screen reader reads
+// it as a list of numbered lines, the current one selected, the chosen one said, and the
+// expression.
 class ListingView : public Panel {
     Q_OBJECT
 
@@ -38,11 +41,18 @@ public:
                         const std::optional<ShownExpression>& shown = std::nullopt,
                         const std::optional<ShownBranch>& branch = std::nullopt);
     std::int32_t currentLine() const { return current_; }
+    void setPasses(const std::vector<LoopPass>& passes);
+    // The line chosen for a run to it, 0 for none.
+    std::int32_t targetLine() const { return target_; }
+    void setTargetLine(std::int32_t line);
 
     QListView* lines() const { return list_; }
     const ListingModel& model() const { return *model_; }
     // One row's height, the same for every program.
     int rowHeight() const { return rowHeight_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class NumberColumn;
@@ -58,6 +68,7 @@ private:
     int rowHeight_;
     int longestLine_ = 0;
     std::int32_t current_ = 0;
+    std::int32_t target_ = 0;
 };
 
 }  // namespace swapdemo

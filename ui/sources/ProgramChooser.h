@@ -10,8 +10,9 @@
 namespace swapdemo {
 
 // The choice of the program to demonstrate: the lessons by their short lines, the default first,
-// under the names of their units, then the files opened most recently, by name (with as much of their folders as tells two of a
-// name apart), then "Открыть файл…". Offered while idle only: a run keeps its program.
+// under the names of their units, then the files opened most recently, by name (with as much of
+// their folders as tells two of a name apart), then "Открыть файл…". Offered while idle only: a run
+// keeps its program.
 class ProgramChooser : public ChooserBox {
     Q_OBJECT
 

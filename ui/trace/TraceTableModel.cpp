@@ -31,6 +31,8 @@ TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* pa
     current_ = currentRow();
     answers_ = hasAnswers();
     conditions_ = branches(demonstration_.program());
+    passes_ = loops(demonstration_.program());
+    dropped_ = demonstration_.history().dropped();
 }
 
 bool TraceTableModel::hasAnswers() const {
@@ -44,9 +46,9 @@ int TraceTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TraceTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid()
-               ? 0
-               : int(variables_.size()) + 3 + (conditions_ ? 1 : 0) + (answers_ ? 1 : 0);
+    return parent.isValid() ? 0
+                            : int(variables_.size()) + 3 + (conditions_ ? 1 : 0) +
+                                  (passes_ ? 1 : 0) + (answers_ ? 1 : 0);
 }
 
 TraceTableModel::Column TraceTableModel::kind(int column) const {
@@ -55,7 +57,10 @@ TraceTableModel::Column TraceTableModel::kind(int column) const {
     const int output = int(variables_.size()) + 2;
     if (column < output) return Column::Variable;
     if (column == output) return Column::Output;
-    return column == output + 1 && conditions_ ? Column::Condition : Column::Answer;
+    int next = output + 1;
+    if (conditions_ && column == next++) return Column::Condition;
+    if (passes_ && column == next) return Column::Pass;
+    return Column::Answer;
 }
 
 bool TraceTableModel::wraps(int column) const {
@@ -89,6 +94,8 @@ QString TraceTableModel::text(int row, int column) const {
         case Column::Condition:
             if (!step.condition) return {};
             return *step.condition ? QStringLiteral("истина") : QStringLiteral("ложь");
+        case Column::Pass:
+            return step.pass > 0 ? QString::number(step.pass) : QString();
         case Column::Answer:
             break;
     }
@@ -126,7 +133,8 @@ QVariant TraceTableModel::data(const QModelIndex& index, int role) const {
                 return QColor::fromRgb(colors::text);
             return {};
         case Qt::TextAlignmentRole:
-            if (kind(index.column()) == Column::Line || kind(index.column()) == Column::Variable)
+            if (kind(index.column()) == Column::Line || kind(index.column()) == Column::Variable ||
+                kind(index.column()) == Column::Pass)
                 return int(Qt::AlignCenter);
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         default:
@@ -136,7 +144,7 @@ QVariant TraceTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-    if (orientation == Qt::Vertical) return QString::number(section + 1);
+    if (orientation == Qt::Vertical) return QString::number(qsizetype(dropped_) + section + 1);
     switch (kind(section)) {
         case Column::Line:
             return QStringLiteral("Строка");
@@ -148,6 +156,8 @@ QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, i
             return QStringLiteral("Экран");
         case Column::Condition:
             return QStringLiteral("Условие");
+        case Column::Pass:
+            return QStringLiteral("Проход");
         case Column::Answer:
             break;
     }
@@ -155,11 +165,25 @@ QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 void TraceTableModel::refresh() {
-    const int rows = int(demonstration_.history().steps().size());
+    const History& history = demonstration_.history();
+    // A long run's history lets go of its first steps: their rows go first.
+    if (history.dropped() > dropped_ && history.dropped() - dropped_ <= std::size_t(rows_)) {
+        const int gone = int(history.dropped() - dropped_);
+        beginRemoveRows({}, 0, gone - 1);
+        rows_ -= gone;
+        current_ -= gone;
+        dropped_ = history.dropped();
+        endRemoveRows();
+    }
+    const int rows = int(history.steps().size());
     if (variables_ != captionsOf(demonstration_.program()) || std::abs(rows - rows_) > 1 ||
-        answers_ != hasAnswers() || conditions_ != branches(demonstration_.program())) {
+        dropped_ != history.dropped() || answers_ != hasAnswers() ||
+        conditions_ != branches(demonstration_.program()) ||
+        passes_ != loops(demonstration_.program())) {
         beginResetModel();
         conditions_ = branches(demonstration_.program());
+        passes_ = loops(demonstration_.program());
+        dropped_ = history.dropped();
         variables_ = captionsOf(demonstration_.program());
         rows_ = rows;
         current_ = currentRow();
@@ -188,7 +212,7 @@ std::vector<std::vector<QString>> TraceTableModel::cells() const {
     for (int column = 0; column < columnCount(); ++column)
         table[0].push_back(headerData(column, Qt::Horizontal).toString());
     for (int row = 0; row < rows_; ++row) {
-        table[std::size_t(row) + 1].push_back(QString::number(row + 1));
+        table[std::size_t(row) + 1].push_back(headerData(row, Qt::Vertical).toString());
         for (int column = 0; column < columnCount(); ++column)
             table[std::size_t(row) + 1].push_back(text(row, column));
     }

@@ -14,9 +14,10 @@ class Demonstration;
 // The trace table of the run, as learners fill it in on paper: one row per executed statement,
 // headed by its step number, with its line, its text, the value of each declared variable after
 // it ("?" before the variable has one), what it put on the screen, for a program that branches a
-// condition's value on its row, and, once question mode has asked in the run, the learner's answer
-// and whether it was right. The value a statement
-// wrote is on the written cell's yellow, those it read on the read cell's orange, and the
+// condition's value on its row, for a program with a loop the pass in progress on a loop's rows,
+// and, once question mode has asked in the run, the learner's answer and whether it was right. A
+// long run's table holds the steps its history keeps, numbered from the run's first. The value a
+// statement wrote is on the written cell's yellow, those it read on the read cell's orange, and the
 // current statement's line and text on the listing's yellow.
 class TraceTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -42,7 +43,7 @@ public:
     bool wraps(int column) const;
 
 private:
-    enum class Column { Line, Statement, Variable, Output, Condition, Answer };
+    enum class Column { Line, Statement, Variable, Output, Condition, Pass, Answer };
     Column kind(int column) const;
     Cell variable(int column) const { return Cell(column - 2); }
     // The row of the statement the run stands at: the last, while the run goes on.
@@ -60,6 +61,8 @@ private:
     std::vector<std::string> variables_;
     bool answers_ = false;
     bool conditions_ = false;  // the program branches
+    bool passes_ = false;      // the program has a loop
+    std::size_t dropped_ = 0;  // the run's steps before the first row
 };
 
 }  // namespace swapdemo

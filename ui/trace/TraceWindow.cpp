@@ -46,6 +46,8 @@ void TraceWindow::build() {
     // The demonstration keeps the keyboard: the presenter's keys go on stepping.
     tableWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
     table_ = new TraceTable(demonstration_, tableWindow_);
+    connect(table_, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& row) { emit rowActivated(std::size_t(row.row())); });
     auto* fill = new QVBoxLayout(tableWindow_);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(table_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -52,6 +54,9 @@ signals:
     void openChanged(bool open);
     // The table's window is built: its keys are the table's commands.
     void windowBuilt(QWidget& tableWindow);
+    // A double click or Enter on a row: the run is to go back to the moment after its step, by
+    // its index among the steps the history keeps.
+    void rowActivated(std::size_t step);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

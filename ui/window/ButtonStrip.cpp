@@ -102,6 +102,9 @@ void ButtonStrip::mirror(const DemonstrationState& state, Commands& commands) {
     for (const Button which : allButtons)
         commands.setEnabled(commandOf(which), state.isEnabled(which));
     commands.setEnabled(Command::StepInto, state.canStepInto());
+    const bool runsOn = state.canStepInto() || state.runState() == RunState::ByItself;
+    commands.setEnabled(Command::RunToLine, runsOn);
+    commands.setEnabled(Command::RunToEnd, runsOn);
     for (const Button which : {Button::Pause, Button::Quiz})
         button(which)->setChecked(isDown(state, which));
     if (focused != nullptr && !focused->isEnabled()) focusForward(state);

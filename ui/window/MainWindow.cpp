@@ -26,6 +26,7 @@
 #include "ProgramChooser.h"
 #include "ProgramSource.h"
 #include "QuestionDialog.h"
+#include "RunNavigator.h"
 #include "TaskStrip.h"
 #include "TraceWindow.h"
 #include "Widgets.h"
@@ -166,6 +167,7 @@ void MainWindow::connectCommands() {
     commands.onTriggered(Command::Detailed, [this] {
         demonstration_.setDetailed(!demonstration_.state().isDetailed());
     });
+    navigator_ = new RunNavigator(*this, demonstration_, announcer_, commands, *listing_, *trace_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -182,6 +184,7 @@ void MainWindow::listingChanged() {
         demonstration_.state().highlightedLine(), statement != nullptr ? statement->column : 0,
         statement != nullptr ? statement->endColumn : 0, demonstration_.state().shownExpression(),
         demonstration_.state().shownBranch());
+    listing_->setPasses(demonstration_.state().passes());
 }
 
 // The title, the listing, the copy tab, the description and the cells of the program now shown.
@@ -207,6 +210,8 @@ void MainWindow::historyChanged() {
     trace_->refresh();
     buttons_->showScore(demonstration_.history());
 }
+
+void MainWindow::stepLimitReached() { navigator_->tellStepLimit(); }
 
 void MainWindow::consoleChanged() { console_->show(demonstration_.state().consoleLines()); }
 

@@ -26,6 +26,7 @@ class ListingView;
 class MemoryView;
 class ProgramSource;
 class QuestionDialog;
+class RunNavigator;
 class TaskStrip;
 class TraceWindow;
 
@@ -73,6 +74,7 @@ private:
     void runStateChanged() override;
     void programChanged() override;
     void historyChanged() override;
+    void stepLimitReached() override;
 
     QTimer autoStepTimer_{this};
     AutoStepTimer timer_{autoStepTimer_};
@@ -92,6 +94,7 @@ private:
     CopyPage* copyPage_ = nullptr;
     Projector* projector_ = nullptr;
     TraceWindow* trace_ = nullptr;
+    RunNavigator* navigator_ = nullptr;
 };
 
 }  // namespace swapdemo

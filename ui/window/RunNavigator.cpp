@@ -1,0 +1,61 @@
+#include "RunNavigator.h"
+
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "Announcer.h"
+#include "Commands.h"
+#include "Demonstration.h"
+#include "ListingView.h"
+#include "ObjectNames.h"
+#include "TraceWindow.h"
+
+namespace swapdemo {
+
+RunNavigator::RunNavigator(QWidget& window, Demonstration& demonstration, Announcer& announcer,
+                           Commands& commands, ListingView& listing, TraceWindow& trace)
+    : QObject(&window),
+      window_(window),
+      demonstration_(demonstration),
+      announcer_(announcer),
+      listing_(listing) {
+    commands.onTriggered(Command::RunToLine, [this] { runTo(true); });
+    commands.onTriggered(Command::RunToEnd, [this] { runTo(false); });
+    connect(&trace, &TraceWindow::rowActivated, this, [this](std::size_t step) {
+        announcer_.tellBack([this, step] { demonstration_.backTo(step); });
+    });
+
+    // A right click chooses the line, and offers the runs on.
+    QListView* lines = listing.lines();
+    lines->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lines, &QWidget::customContextMenuRequested, this, [this, &commands, lines](QPoint at) {
+        auto* menu = new QMenu(lines);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (const auto& [command, text] :
+             {std::pair{Command::RunToLine, QStringLiteral("Выполнить до этой строки")},
+              std::pair{Command::RunToEnd, QStringLiteral("Выполнить до конца")}}) {
+            QAction* action = menu->addAction(text + u'\t' + commands.keys(command));
+            action->setEnabled(commands.action(command)->isEnabled() &&
+                               (command != Command::RunToLine || listing_.targetLine() != 0));
+            connect(action, &QAction::triggered, commands.action(command), &QAction::trigger);
+        }
+        menu->popup(lines->viewport()->mapToGlobal(at));
+    });
+}
+
+void RunNavigator::runTo(bool chosenLine) {
+    const std::int32_t line = chosenLine ? listing_.targetLine() : 0;
+    announcer_.tell(
+        [this, line] { demonstration_.runOn(line != 0 ? std::optional(line) : std::nullopt); });
+}
+
+void RunNavigator::tellStepLimit() {
+    auto* box = new QMessageBox(QMessageBox::Information, window_.windowTitle(),
+                                QString::fromUtf8(stepLimitText), QMessageBox::Ok, &window_);
+    box->setObjectName(names::stepLimitBox);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+}  // namespace swapdemo
