@@ -104,6 +104,8 @@ public:
     RunState runState() const { return state_.runState(); }
     // The run goes by itself, or will once the learner has answered.
     bool isAuto() const { return goesOnAs() == RunState::ByItself; }
+    // The run goes on without pauses: to a line, or to the end.
+    bool isRunningOn() const { return fast_.has_value(); }
     // No run is under way: before the first, or after one ended.
     bool isIdle() const { return runState() == RunState::Idle || runState() == RunState::Ended; }
     // A statement waits for the learner's numbers or answer. No press and no tick starts another

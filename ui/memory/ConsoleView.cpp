@@ -49,8 +49,14 @@ void ConsoleView::placeBelow(int y) {
     box_->verticalScrollBar()->setValue(box_->verticalScrollBar()->maximum());
 }
 
-void ConsoleView::show(const std::vector<std::string>& lines) {
-    const std::size_t same = sameLeadingLines(shown_, lines);
+void ConsoleView::show(const std::vector<std::string>& lines, std::size_t dropped) {
+    // One change since the last: every line both hold but the last of the shorter is the same.
+    std::size_t same = 0;
+    if (dropped == dropped_) {
+        same = std::min(shown_.size(), lines.size());
+        if (same > 0 && shown_[same - 1] != lines[same - 1]) --same;
+    }
+    dropped_ = dropped;
     if (same == lines.size() && same == shown_.size()) return;
 
     QTextCursor cursor(box_->document());
@@ -64,7 +70,8 @@ void ConsoleView::show(const std::vector<std::string>& lines) {
     cursor.insertText(added.isEmpty()
                           ? QString()
                           : (same > 0 ? QStringLiteral("\n") : QString()) + added.join(u'\n'));
-    shown_ = lines;
+    shown_.resize(same);
+    shown_.insert(shown_.end(), lines.begin() + std::ptrdiff_t(same), lines.end());
     box_->verticalScrollBar()->setValue(box_->verticalScrollBar()->maximum());
 }
 

@@ -24,8 +24,11 @@ public:
     // where that leaves room.
     void placeBelow(int y);
     // Shows the lines, changing only those that differ, so that a selection or a screen
-    // reader's place in the lines above is kept.
-    void show(const std::vector<std::string>& lines);
+    // reader's place in the lines above is kept. Told of every change of the console: a line
+    // added, the last changed, the console cleared or put back as it was, and how many lines
+    // it has let go from its start (dropped), so that a long console costs no more than a
+    // short one.
+    void show(const std::vector<std::string>& lines, std::size_t dropped);
 
 private:
     Panel* panel_;
@@ -33,6 +36,7 @@ private:
     QLabel* caption_;
     QPlainTextEdit* box_;
     std::vector<std::string> shown_;
+    std::size_t dropped_ = 0;
 };
 
 }  // namespace swapdemo

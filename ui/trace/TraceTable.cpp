@@ -33,7 +33,14 @@ TraceTable::TraceTable(const Demonstration& demonstration, QWidget* parent)
     setWordWrap(true);
     // Always there, so that rows to come leave the columns' widths as they are.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { measure(first, last); });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        widest_.clear();
+        measure(0, model_.rowCount() - 1);
+    });
+    measure(0, model_.rowCount() - 1);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
     // Mark colours stay on white, not on an alternate or a dark theme's base.
@@ -69,28 +76,43 @@ void TraceTable::resizeEvent(QResizeEvent* event) {
     fitColumns();
 }
 
+void TraceTable::measure(int first, int last) {
+    const int columns = model_.columnCount();
+    widest_.resize(std::size_t(columns), 0);
+    for (int row = first; row <= last; ++row)
+        for (int column = 0; column < columns; ++column)
+            widest_[std::size_t(column)] = std::max(
+                widest_[std::size_t(column)],
+                sizeHintForIndex(model_.index(row, column)).width() + (showGrid() ? 1 : 0));
+    for (int row = first; row <= last; ++row) resizeRowToContents(row);
+}
+
 void TraceTable::fitColumns() {
     constexpr int narrowest = 90;
     const int columns = model_.columnCount();
     std::vector<int> widths(std::size_t(columns), 0);
     int total = 0, giving = 0;
+    widest_.resize(std::size_t(columns), 0);
     for (int column = 0; column < columns; ++column) {
         const auto at = std::size_t(column);
-        widths[at] =
-            std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+        widths[at] = std::max(widest_[at], horizontalHeader()->sectionSizeHint(column));
         total += widths[at];
         if (model_.wraps(column)) giving += std::max(0, widths[at] - narrowest);
     }
     // Each wrapping column gives up its share of the difference, in proportion to what it has
     // above the narrowest width.
     const int excess = std::min(giving, total - viewport()->width());
+    bool changed = false;
     for (int column = 0; column < columns; ++column) {
         const auto at = std::size_t(column);
         if (excess > 0 && model_.wraps(column))
             widths[at] -=
                 int((long(excess) * std::max(0, widths[at] - narrowest) + giving - 1) / giving);
+        changed = changed || horizontalHeader()->sectionSize(column) != widths[at];
         horizontalHeader()->resizeSection(column, widths[at]);
     }
+    // Text that wraps in a column of another width wraps into other rows.
+    if (changed) resizeRowsToContents();
 }
 
 void TraceTable::contextMenuEvent(QContextMenuEvent* event) {

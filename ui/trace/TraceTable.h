@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QTableView>
 
 #include "TraceTableModel.h"
@@ -28,8 +30,13 @@ private:
     // that wrap give up the difference, down to a width that still reads, so that every column
     // is in sight.
     void fitColumns();
+    // The widest contents of each column among the rows from first to last, taken into
+    // widest_, and the rows as high as their contents: a row is measured once, as it comes, so
+    // that a step costs the same whatever the table's length.
+    void measure(int first, int last);
 
     TraceTableModel model_;
+    std::vector<int> widest_;
 };
 
 }  // namespace swapdemo

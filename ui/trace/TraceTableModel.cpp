@@ -120,7 +120,10 @@ QVariant TraceTableModel::background(int row, int column) const {
 }
 
 QVariant TraceTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rows_) return {};
+    // The history may have moved on while the table waits to follow it.
+    if (!index.isValid() || index.row() >= rows_ ||
+        std::size_t(index.row()) >= demonstration_.history().steps().size())
+        return {};
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
@@ -176,8 +179,16 @@ void TraceTableModel::refresh() {
         endRemoveRows();
     }
     const int rows = int(history.steps().size());
-    if (variables_ != captionsOf(demonstration_.program()) || std::abs(rows - rows_) > 1 ||
-        dropped_ != history.dropped() || answers_ != hasAnswers() ||
+    // A step more may have answers; a step less may take the last.
+    const std::vector<HistoryStep>& steps = history.steps();
+    bool answers = answers_;
+    if (rows < rows_)
+        answers = hasAnswers();
+    else if (!answers)
+        answers = std::any_of(steps.begin() + std::max(0, rows_ - 1), steps.end(),
+                              [](const HistoryStep& step) { return !step.answers.empty(); });
+    if (variables_ != captionsOf(demonstration_.program()) || dropped_ != history.dropped() ||
+        answers_ != answers ||
         conditions_ != branches(demonstration_.program()) ||
         passes_ != loops(demonstration_.program())) {
         beginResetModel();

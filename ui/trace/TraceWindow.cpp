@@ -102,8 +102,18 @@ bool TraceWindow::movedElsewhere() const {
            std::abs(now.height() - placed_.height()) > 1;
 }
 
-void TraceWindow::refresh() {
-    if (table_ != nullptr) table_->refresh();
+void TraceWindow::refresh(bool soon) {
+    if (table_ == nullptr) return;
+    if (!soon) {
+        table_->refresh();
+        return;
+    }
+    if (refreshing_) return;
+    refreshing_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshing_ = false;
+        table_->refresh();
+    });
 }
 
 bool TraceWindow::eventFilter(QObject* watched, QEvent* event) {

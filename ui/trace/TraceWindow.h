@@ -47,8 +47,9 @@ public:
     void setOpen(bool open);
     // The keyboard into the open table, or back from it to the window.
     void switchKeyboard();
-    // The table follows the run's history and the program.
-    void refresh();
+    // The table follows the run's history and the program; soon: once the events at hand are
+    // handled, as many changes as a run without pauses makes meanwhile at once.
+    void refresh(bool soon = false);
 
 signals:
     void openChanged(bool open);
@@ -78,6 +79,7 @@ private:
     QWidget* tableWindow_ = nullptr;
     TraceTable* table_ = nullptr;
     bool placing_ = false;
+    bool refreshing_ = false;
     QRect placed_;
     int corrections_ = 0;
 };

@@ -207,13 +207,16 @@ void MainWindow::programChanged() {
 void MainWindow::cellChanged(Cell cell) { memory_->show(cell, demonstration_.state().cell(cell)); }
 
 void MainWindow::historyChanged() {
-    trace_->refresh();
+    trace_->refresh(demonstration_.isRunningOn());
     buttons_->showScore(demonstration_.history());
 }
 
 void MainWindow::stepLimitReached() { navigator_->tellStepLimit(); }
 
-void MainWindow::consoleChanged() { console_->show(demonstration_.state().consoleLines()); }
+void MainWindow::consoleChanged() {
+    console_->show(demonstration_.state().consoleLines(),
+                   demonstration_.state().consoleLinesDropped());
+}
 
 void MainWindow::buttonsChanged() {
     buttons_->mirror(demonstration_.state(), *commands_);

@@ -1,0 +1,202 @@
+// Long runs, through the real window and through the core alone. The window runs on whatever
+// QT_QPA_PLATFORM says.
+// Usage: swapdemo-bench-long-runs [STEP_RUNS]
+//
+// To the end: a program of 99,991 statements run by Ctrl+F9, from the key to the closing line,
+// with the trace table closed and open, and the longest the window's event loop waited
+// meanwhile: the window answers between two ticks of a run without pauses.
+// A step's repaint: Next on a loop that never ends, stopped by itself after 100,000 statements,
+// with the table open and its rows the history keeps, from the click to the end of the repaint.
+// Memory: the core alone runs a loop that never ends, writing a line at each pass, by itself
+// for 1,000,000 statements: the heap in use and the resident memory as the run goes on.
+
+#include <malloc.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Application.h"
+#include "Commands.h"
+#include "Demonstration.h"
+#include "Learner.h"
+#include "MainWindow.h"
+#include "ObjectNames.h"
+#include "ProgramSource.h"
+#include "TraceWindow.h"
+#include "pascal/Parser.h"
+
+using namespace swapdemo;
+
+namespace {
+
+// 2 + 3 x 33,329 + 1 + 1 statements: under the 100,000 a run without pauses goes.
+constexpr const char* longRun =
+    "var i, s: integer;\nbegin\n  s := 0;\n  for i := 1 to 33329 do s := s + i;\n"
+    "  writeln(s)\nend.\n";
+constexpr const char* endless =
+    "var n: integer;\nbegin\n  n := 0;\n  while true do begin\n    n := n + 1;\n"
+    "    writeln(n)\n  end\nend.\n";
+
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool openProgram(MainWindow& window, const QTemporaryDir& folder, const char* name,
+                 const char* text) {
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0) return false;
+    file.close();
+    return window.programSource().open(path);
+}
+
+// Ctrl+F9 until the run stops: the time, and the longest gap between two turns of the event loop.
+void runToTheEnd(MainWindow& window, const char* table) {
+    double longestGap = 0;
+    double last = nowMs();
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const double now = nowMs();
+        longestGap = std::max(longestGap, now - last);
+        last = now;
+    });
+    probe.start();
+    const double before = nowMs();
+    window.commands().action(Command::RunToEnd)->trigger();
+    while (!window.demonstration().isIdle() &&
+           window.demonstration().runState() != RunState::ByHand)
+        QCoreApplication::processEvents();
+    const double took = nowMs() - before;
+    probe.stop();
+    std::printf(
+        "  trace table %s: %zu statements in %.0f ms (%.2f us each), the event loop "
+        "waited %.1f ms at most\n",
+        table,
+        window.demonstration().history().dropped() +
+            window.demonstration().history().steps().size(),
+        took,
+        took * 1000 /
+            double(window.demonstration().history().dropped() +
+                   window.demonstration().history().steps().size()),
+        longestGap);
+}
+
+void stepRepaint(MainWindow& window, int runs) {
+    QPushButton* next = testkit::button(window, Button::Next);
+    std::vector<double> latency;
+    for (int run = 0; run < runs; ++run) {
+        const double before = nowMs();
+        next->click();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        latency.push_back(nowMs() - before);
+    }
+    std::printf(
+        "  Next with %zu rows in the open table, click to end of repaint, %d runs: "
+        "%.2f / %.2f ms (median / largest)\n",
+        window.demonstration().history().steps().size(), runs, median(latency),
+        *std::max_element(latency.begin(), latency.end()));
+}
+
+class NoTimer : public Timer {
+public:
+    void enable() override { enabled_ = true; }
+    void disable() override { enabled_ = false; }
+    bool isEnabled() const override { return enabled_; }
+    void setPeriod(int) override {}
+
+private:
+    bool enabled_ = false;
+};
+
+// The heap in use, the blocks of their own that large allocations map included.
+double heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    return 0;
+}
+
+void historyMemory() {
+    std::printf("memory of an automatic run of a loop that never ends, a line written each pass\n");
+    const double heapBefore = heapInUse();
+    {
+        NoTimer timer;
+        Demonstration demonstration(
+            timer, [](const InputPrompt&) {}, std::get<Program>(pascal::parse(endless)));
+        demonstration.press(Button::Auto);
+        const double start = nowMs();
+        for (int step = 1; step <= 1000000; ++step) {
+            demonstration.tick();
+            if (step == 10000 || step == 100000 || step == 300000 || step == 1000000)
+                std::printf(
+                    "  after %7d statements: heap in use %6.1f MiB, resident %6.1f MiB, "
+                    "%zu steps kept, %zu screen lines kept\n",
+                    step, (heapInUse() - heapBefore) / 1048576, double(residentKiB()) / 1024,
+                    demonstration.history().steps().size(),
+                    demonstration.state().consoleLines().size());
+        }
+        std::printf("  1,000,000 statements in %.0f ms\n", nowMs() - start);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    historyMemory();
+
+    QApplication app(argc, argv);
+    prepareApplication();
+    const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
+    QTemporaryDir folder;
+    if (!window || !folder.isValid() || !openProgram(*window, folder, "long.pas", longRun))
+        return 1;
+    std::printf("a run to the end by Ctrl+F9\n");
+    runToTheEnd(*window, "closed");
+    window->traceWindow().setOpen(true);
+    QTest::qWait(100);
+    runToTheEnd(*window, "open");
+
+    if (!openProgram(*window, folder, "endless.pas", endless)) return 1;
+    std::printf("a loop that never ends, stopped by itself\n");
+    runToTheEnd(*window, "open");
+    if (auto* box = window->findChild<QMessageBox*>(names::stepLimitBox)) box->close();
+    stepRepaint(*window, argc > 1 ? std::atoi(argv[1]) : 30);
+    return 0;
+}
