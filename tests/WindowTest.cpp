@@ -9,12 +9,15 @@
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +32,7 @@
 #include "InputDialog.h"
 #include "Lessons.h"
 #include "ProgramSource.h"
+#include "TraceWindow.h"
 #include "WindowChecks.h"
 
 using namespace swapdemo;
@@ -906,6 +910,82 @@ private slots:
         QVERIFY(testkit::press(*window, Button::Next));
         QCOMPARE(find<QPlainTextEdit>(*window, names::console)->toPlainText(),
                  QString("Привет, мир!\nПрограмма закончена..."));
+    }
+
+    // A loop lesson: F4 runs to the line a click chose, a pass at a time, the pass beside the
+    // header; Ctrl+F9 to the end; a double click on a trace row goes back to it; a loop that
+    // never ends stops by itself and a box says so, while the window goes on answering.
+    void loopsAndLongRuns() {
+        auto* chooser = find<QComboBox>(*window, names::programChooser);
+        chooser->setCurrentIndex(8);
+        emit chooser->activated(8);
+        QCOMPARE(window->windowTitle(), QString("Циклический алгоритм. Сумма чисел от 1 до n."));
+        testkit::DialogAnswerer learner(*window, QStringList{"3"});
+        auto* lines = find<QListView>(*window, names::listingLines);
+        const auto click = [&](int line, Qt::MouseButton button = Qt::LeftButton) {
+            QTest::mouseClick(lines->viewport(), button, {},
+                              lines->visualRect(lines->model()->index(line - 1, 0)).center());
+        };
+        const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(window.get(), pressed, modifiers);
+            QTRY_VERIFY(window->demonstration().runState() != RunState::ByItself);
+            QVERIFY(testkit::settle(*window));
+        };
+        click(9);
+        QVERIFY(lines->model()
+                    ->index(8, 0)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .contains("выбрана"));
+        key(Qt::Key_F4);  // the read asks on the way
+        key(Qt::Key_F4);
+        QCOMPARE(shownCurrentLine(*window), 9);
+        QCOMPARE(shownListing(*window).at(7), QString("  for i := 1 to n do — проход 1"));
+        key(Qt::Key_F4);
+        QCOMPARE(shownListing(*window).at(7), QString("  for i := 1 to n do — проход 2"));
+        QVERIFY(window->lastAnnouncement().startsWith("Строка 9: s := s + i."));
+        click(9);  // let go: F4 goes to the end
+        key(Qt::Key_F4);
+        QVERIFY(window->demonstration().isIdle());
+        QVERIFY(find<QPlainTextEdit>(*window, names::console)->toPlainText().contains("Сумма: 6"));
+
+        window->traceWindow().setOpen(true);
+        auto* table = find<QTableView>(*window, names::traceTable);
+        const int passColumn = table->model()->columnCount() - 1;
+        QCOMPARE(table->model()->headerData(passColumn, Qt::Horizontal).toString(),
+                 QString("Проход"));
+        QCOMPARE(table->model()->index(4, passColumn).data().toString(), QString("1"));
+        QTRY_VERIFY(table->isVisible());
+        table->scrollTo(table->model()->index(4, 1));
+        const QRect row = table->visualRect(table->model()->index(4, 1));
+        // A double click as the mouse gives it: a click, then the second press.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(window->demonstration().history().steps().size(), std::size_t(5));
+        QCOMPARE(table->model()->rowCount(), 5);
+        QCOMPARE(window->demonstration().runState(), RunState::ByHand);
+        key(Qt::Key_F9, Qt::ControlModifier);
+        QVERIFY(window->demonstration().isIdle());
+        window->traceWindow().setOpen(false);
+
+        QTemporaryDir folder;
+        QFile file(folder.filePath("endless.pas"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("var n: integer;\nbegin\n  n := 0;\n  repeat n := n + 1 until n < 0\nend.\n");
+        file.close();
+        QVERIFY(window->programSource().open(file.fileName()));
+        QTest::keyClick(window.get(), Qt::Key_F9, Qt::ControlModifier);
+        bool answered = false;
+        QTimer::singleShot(0, window.get(), [&] { answered = true; });
+        QTRY_VERIFY(answered);  // the window answers while the run goes on
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QMessageBox*>(names::stepLimitBox) != nullptr,
+                                 60000);
+        auto* box = window->findChild<QMessageBox*>(names::stepLimitBox);
+        QCOMPARE(box->text(), QString("Программа выполнила 100 000 шагов и остановлена: возможно, "
+                                      "цикл не заканчивается"));
+        QCOMPARE(window->demonstration().runState(), RunState::ByHand);
+        box->close();
+        QVERIFY(testkit::press(*window, Button::Stop));
     }
 
     void closingMidRunEndsQuietly() {
