@@ -1,8 +1,9 @@
 // Fuzzes the whole way from a teacher's file to a run: any bytes up to a little over the 64 KiB a
 // file may hold are decoded and parsed; a refusal must say where, within the text, and why; a
 // program must run by hand from Start to its end, with numbers taken from the bytes, one press
-// per statement, and step back to its start; and again in detail mode, one press per sub-step,
-// each with its operation marked within its text.
+// per statement (a program with a loop for so many), back to a step and to its start, and on
+// without pauses for a few ticks; and again in detail mode, one press per sub-step, each with
+// its operation marked within its text.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,6 +16,9 @@
 #include "StillTimer.h"
 
 namespace {
+
+// A program with a loop is run by hand for at most so many presses.
+constexpr std::size_t mostPresses = 3000;
 
 void check(bool condition) {
     if (!condition) __builtin_trap();
@@ -61,20 +65,35 @@ void run(swapdemo::Program program, std::string_view text, bool detailed) {
         for (const swapdemo::Statement& statement : demo.program().statements)
             steps += nodesOf(statement);
     demo.setDetailed(detailed);
+    // A loop may never end: a run by hand goes so far, then stops.
+    const bool loops = swapdemo::loops(demo.program());
     demo.press(swapdemo::Button::Start);
     std::size_t presses = 1;
-    while (!demo.isIdle()) {
+    while (!demo.isIdle() && (!loops || presses < mostPresses)) {
         if (const auto& shown = demo.state().shownExpression())
             check(shown->markBegin < shown->markEnd &&
                   shown->markEnd <= swapdemo::characterCount(shown->text));
         demo.press(swapdemo::Button::Next);
-        check(++presses <= steps);
+        check(++presses <= steps || loops);
     }
-    check(demo.history().hasEnded());
+    if (!demo.isIdle()) demo.press(swapdemo::Button::Stop);
+    const swapdemo::History& history = demo.history();
+    check(history.hasEnded() &&
+          history.steps().size() <= swapdemo::keptSteps + swapdemo::keptSteps / 10);
+    // Back to a row the bytes choose, then to the start.
+    if (!history.steps().empty()) demo.backTo(text.size() % history.steps().size());
     while (demo.state().isEnabled(swapdemo::Button::Back)) {
         demo.press(swapdemo::Button::Back);
         check(presses-- > 0);
     }
+    // On without pauses for a few ticks, from where the run stands.
+    demo.runOn(std::nullopt);
+    for (int tick = 0; tick < 3 && demo.runState() == swapdemo::RunState::ByItself; ++tick)
+        demo.tick();
+    check(demo.runState() != swapdemo::RunState::ByItself || demo.isRunningOn());
+    if (!demo.isIdle()) demo.press(swapdemo::Button::Stop);
+    check(demo.state().consoleLines().size() <=
+          swapdemo::keptConsoleLines + swapdemo::keptConsoleLines / 10);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 # third with the trace table open, docs/screenshot-quiz.png, a question answered wrong, and
 # docs/screenshot-digits.png and docs/screenshot-digits-table.png, the sum of the digits of 472
 # with the table closed and open, docs/screenshot-detail.png, an expression of it taken apart,
-# and docs/screenshot-branch.png, the larger of two numbers at its condition, on a virtual X
-# server.
+# docs/screenshot-branch.png, the larger of two numbers at its condition, and
+# docs/screenshot-loop.png, the sum from 1 to 3 run to its body's line a pass at a time with the
+# trace table open, on a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,4 +25,5 @@ QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 2560x1440
            build/tools/swapdemo-screenshot docs/screenshot-digits.png 100 3 plain 472 &&
            build/tools/swapdemo-screenshot docs/screenshot-digits-table.png 100 3 table 472 &&
            build/tools/swapdemo-screenshot docs/screenshot-detail.png 100 3 detail 472 &&
-           build/tools/swapdemo-screenshot docs/screenshot-branch.png 100 5 branch 5,7'
+           build/tools/swapdemo-screenshot docs/screenshot-branch.png 100 5 branch 5,7 &&
+           build/tools/swapdemo-screenshot docs/screenshot-loop.png 100 8 loop 3'

@@ -3,12 +3,14 @@
 // percent (100 unless given), of the program chosen by its place in the list (the first unless
 // given), with the trace table open when asked; or, in question mode, the screen around the
 // window and the first question, answered wrong with 7.
-// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM [table|quiz|detail|branch|plain [NUMBERS]]]]
+// Usage: swapdemo-screenshot FILE.png [ZOOM [PROGRAM [table|quiz|detail|branch|loop|plain
+// [NUMBERS]]]]
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -31,7 +33,7 @@ int main(int argc, char* argv[]) {
     if (argc < 2 || argc > 6) {
         std::fprintf(
             stderr,
-            "usage: %s FILE.png [ZOOM [PROGRAM [table|quiz|detail|branch|plain [NUMBERS]]]]\n",
+            "usage: %s FILE.png [ZOOM [PROGRAM [table|quiz|detail|branch|loop|plain [NUMBERS]]]]\n",
             argv[0]);
         return 2;
     }
@@ -41,6 +43,7 @@ int main(int argc, char* argv[]) {
     const bool quiz = argc >= 5 && QByteArray(argv[4]) == "quiz";
     const bool detail = argc >= 5 && QByteArray(argv[4]) == "detail";
     const bool branch = argc >= 5 && QByteArray(argv[4]) == "branch";
+    const bool loop = argc >= 5 && QByteArray(argv[4]) == "loop";
     const QStringList numbers =
         argc == 6 ? QString::fromLocal8Bit(argv[5]).split(u',') : QStringList{"5", "7"};
     QApplication app(argc, argv);
@@ -48,7 +51,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
     if (!window) return 1;
     window->projector().zoomTo(zoom);
-    window->traceWindow().setOpen(table);
+    window->traceWindow().setOpen(table || loop);
     auto* chooser = testkit::find<QComboBox>(*window, names::programChooser);
     chooser->setCurrentIndex(program);
     emit chooser->activated(program);
@@ -73,7 +76,20 @@ int main(int argc, char* argv[]) {
             });
         });
     }
-    testkit::press(*window, Button::Start);
+    if (loop) {
+        // Line 9 chosen by a click, then F4 to it: through the read, then twice round.
+        auto* lines = testkit::find<QListView>(*window, names::listingLines);
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                          lines->visualRect(lines->model()->index(8, 0)).center());
+        for (int run = 0; run < 3; ++run) {
+            window->commands().action(Command::RunToLine)->trigger();
+            while (window->demonstration().runState() == RunState::ByItself)
+                QCoreApplication::processEvents();
+            testkit::settle(*window);
+        }
+    } else {
+        testkit::press(*window, Button::Start);
+    }
     // In question mode, as far as the first assignment, asked and shot.
     const auto assignments = [&] {
         int count = 0;
@@ -87,7 +103,7 @@ int main(int argc, char* argv[]) {
         const std::vector<HistoryStep>& steps = window->demonstration().history().steps();
         return !steps.empty() && steps.back().condition.has_value();
     };
-    while (!(branch ? decided() : assignments() >= (quiz || detail ? 1 : 2)) &&
+    while (!loop && !(branch ? decided() : assignments() >= (quiz || detail ? 1 : 2)) &&
            !window->demonstration().isIdle())
         testkit::press(*window, Button::Next);
     if (quiz) return quizResult;
@@ -100,9 +116,9 @@ int main(int argc, char* argv[]) {
                 testkit::find<QWidget>(*window, names::traceWindow)->frameGeometry());
         };
         const bool saved =
-            (table ? QGuiApplication::primaryScreen()->grabWindow(
-                         0, around().x(), around().y(), around().width(), around().height())
-                   : window->grab())
+            (table || loop ? QGuiApplication::primaryScreen()->grabWindow(
+                                 0, around().x(), around().y(), around().width(), around().height())
+                           : window->grab())
                 .save(QString::fromLocal8Bit(argv[1]));
         QApplication::exit(saved ? 0 : 1);
     });
