@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tries the Windows build as a new user would, under Wine on a virtual X server: the window, a
 # run by hand with the keyboard alone, the trace table, an automatic run, an example lesson opened
-# from the command line, the resources, and the installer.
+# from the command line, a loop lesson run to its end by Ctrl+F9, the resources, and the
+# installer.
 # Usage: smoke-test.sh FOLDER VERSION SCREENSHOT (FOLDER holds swapdemo.exe and the setup
 # program; SCREENSHOT receives the window after t := x)
 set -euo pipefail
@@ -220,6 +221,38 @@ if [ -n "$window" ]; then
     copied=$(xclip -o -selection clipboard 2>/dev/null || true)
     printf '%s\n' "$copied"
     check "the digits lesson's result" grep -q "Сумма цифр: 13" <<<"$copied"
+fi
+wineserver -k 2>/dev/null || true
+
+echo "-- a loop lesson, run to the end by Ctrl+F9"
+TITLE="Циклический алгоритм. Задание: найти сумму чисел от 1 до n." \
+    startProgram "$(winepath -w "$folder/examples/sum.pas")"
+check "the window appears, its title the loop lesson's task" test -n "$window"
+if [ -n "$window" ]; then
+    sleep 2
+    xdotool mousemove --window "$window" 441 12 click 1
+    sleep 0.5
+    key Tab Tab ctrl+F9  # on without pauses: to the read, which asks
+    dialog=
+    for _ in $(seq 1 100); do
+        dialog=$(xdotool search --onlyvisible --name "Введите n:" 2>/dev/null | head -1) || true
+        [ -n "$dialog" ] && break
+        sleep 0.05
+    done
+    check "the loop lesson reads n" test -n "$dialog"
+    xdotool type --delay 100 100
+    xdotool key Return
+    for _ in $(seq 1 100); do
+        xdotool search --onlyvisible --name "Введите n:" >/dev/null 2>&1 || break
+        sleep 0.05
+    done
+    sleep 0.3
+    key ctrl+F9  # on to the end: 303 statements
+    sleep 2
+    key Tab Tab Tab Tab Tab ctrl+a ctrl+c
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    printf '%s\n' "$copied"
+    check "the loop lesson's result" grep -q "Сумма: 5050" <<<"$copied"
 fi
 wineserver -k 2>/dev/null || true
 
