@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Decimal.h"
+#include "Passes.h"
 
 namespace swapdemo {
 
@@ -186,7 +187,9 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
             const Cell target = statement.targets.front();
             if (statement.loop && lastCount(statement)) {
                 following_ = statement.jump;
-                countPass(*statement.loop, program_.loops[*statement.loop].decidesAfter);
+                countPass(program_, passes_, *statement.loop,
+                          program_.loops[*statement.loop].decidesAfter);
+                showPasses();
                 break;
             }
             const std::optional<std::int32_t> value = statement.value.evaluate(values_);
@@ -212,7 +215,10 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
                                     : statement.thenLast;
             }
             state_.showBranch(shown);
-            if (statement.loop) countPass(*statement.loop, shown.value);
+            if (statement.loop) {
+                countPass(program_, passes_, *statement.loop, shown.value);
+                showPasses();
+            }
             break;
         }
         case Statement::Kind::Read:
@@ -246,7 +252,7 @@ void Demonstration::executeStep(bool fine) {
     pending_ = HistoryStep{nextStep_, moment(), {}, {}, {}, {}, {}, 0};
     following_ = nextStep_ + 1;
     state_.showBranch(std::nullopt);
-    enterLoops(nextStep_);
+    if (enterLoops(program_, passes_, nextStep_)) showPasses();
     state_.highlightStatement(nextStep_, statement.line);
     if (fine) {
         StatementEvaluation parts(statement, values_);
@@ -373,7 +379,7 @@ void Demonstration::complete(std::optional<std::string> output) {
     step.output = std::move(*output);
     if (const std::optional<ShownBranch>& branch = state_.shownBranch())
         step.condition = branch->value;
-    if (const std::optional<std::size_t> loop = innermostLoop(step.position))
+    if (const std::optional<std::size_t> loop = innermostLoop(program_, step.position))
         step.pass = passes_[*loop];
     moveOn();
     for (Cell cell = 0; cell < state_.cellCount(); ++cell)
@@ -542,63 +548,12 @@ void Demonstration::updateBack() {
         state_.setEnabled(Button::Back, backAllowed());
 }
 
-}  // namespace swapdemo
-
-namespace swapdemo {
-
-void Demonstration::enterLoops(std::size_t position) {
-    bool entered = false;
-    for (std::size_t loop = 0; loop < program_.loops.size(); ++loop) {
-        const Loop& found = program_.loops[loop];
-        if (found.decidesAfter && passes_[loop] == 0 && found.first <= position &&
-            position <= found.last) {
-            passes_[loop] = 1;
-            entered = true;
-        }
-    }
-    if (entered) showPasses();
-}
-
 bool Demonstration::lastCount(const Statement& next) const {
     const bool up = next.value.postfix.back().op == Expression::Op::Add;
     return values_[next.targets.front()] == (up ? INT32_MAX : INT32_MIN);
 }
 
-void Demonstration::countPass(std::size_t loop, bool condition) {
-    // A while's or a for's condition true begins a pass; a repeat's false begins another.
-    const bool again = condition != program_.loops[loop].decidesAfter;
-    passes_[loop] = again ? passes_[loop] + 1 : 0;
-    showPasses();
-}
-
-std::optional<std::size_t> Demonstration::innermostLoop(std::size_t position) const {
-    std::optional<std::size_t> innermost;
-    for (std::size_t loop = 0; loop < program_.loops.size(); ++loop) {
-        const Loop& found = program_.loops[loop];
-        if (found.first > position || position > found.last) continue;
-        if (!innermost || found.first > program_.loops[*innermost].first ||
-            (found.first == program_.loops[*innermost].first &&
-             found.last < program_.loops[*innermost].last))
-            innermost = loop;
-    }
-    return innermost;
-}
-
-void Demonstration::showPasses() {
-    std::vector<std::size_t> order;
-    for (std::size_t loop = 0; loop < program_.loops.size(); ++loop)
-        if (passes_[loop] > 0) order.push_back(loop);
-    // Outermost first: an outer loop begins no later and ends no sooner.
-    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        const Loop& left = program_.loops[a];
-        const Loop& right = program_.loops[b];
-        return left.first != right.first ? left.first < right.first : left.last > right.last;
-    });
-    std::vector<LoopPass> shown;
-    for (const std::size_t loop : order)
-        shown.push_back({program_.loops[loop].line, passes_[loop]});
-    state_.showPasses(std::move(shown));
-}
+void Demonstration::showPasses() { state_.showPasses(shownPasses(program_, passes_)); }
 
 void Demonstration::runOn(std::optional<std::int32_t> line) {
     if (isWaiting() || !(state_.canStepInto() || runState() == RunState::ByItself)) return;

@@ -192,15 +192,9 @@ private:
     void resetCells();
     RunMoment moment() const;
     void restore(const RunMoment& moment);
-    // A repeat whose body the statement at the position begins: its first pass begins.
-    void enterLoops(std::size_t position);
     // A for's counter stands at the largest integer (the least, going down): its loop has
     // had its last pass.
     bool lastCount(const Statement& next) const;
-    // A loop's decision: a pass begins, or the loop ends.
-    void countPass(std::size_t loop, bool condition);
-    // The innermost loop that holds the statement at the position.
-    std::optional<std::size_t> innermostLoop(std::size_t position) const;
     // The passes in progress into the state.
     void showPasses();
     // One tick's statements of a run without pauses.
