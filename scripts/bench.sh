@@ -7,13 +7,14 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh >/dev/null
 cmake --preset default >/dev/null
 cmake --build --preset default --target swapdemo-bench-startup swapdemo-bench-steps swapdemo-bench-parser \
-    swapdemo-bench-evaluation >/dev/null
+    swapdemo-bench-evaluation swapdemo-bench-long-runs >/dev/null
 
 build/bench/swapdemo-bench-parser
 build/bench/swapdemo-bench-evaluation
 echo "== offscreen"
 QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-startup 2>/dev/null
 QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-steps 2>/dev/null
+QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-long-runs 2>/dev/null
 echo "== xcb on Xvfb"
 xvfb-run --auto-servernum --server-args="-screen 0 3840x2160x24" \
     env QT_QPA_PLATFORM=xcb sh -c \
