@@ -21,6 +21,8 @@ void Announcer::tell(const std::function<void()>& action) {
         return;
     }
     beforeWaiting_.reset();
+    // A run without pauses is told where it stops, not at each of its ticks.
+    if (demonstration_.isRunningOn()) return;
     std::string summary = summarizeStep(demonstration_.program(), before, demonstration_.state());
     if (!ended && demonstration_.history().hasEnded())
         if (const std::string score = quizScore(demonstration_.history()); !score.empty())

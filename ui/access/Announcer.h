@@ -20,7 +20,7 @@ public:
 
     // Performs a press, a tick or the learner's answer, then says what it changed, if anything;
     // at the end of a run in question mode, the score too. A statement that waits for the
-    // learner is told once it completes, whole.
+    // learner is told once it completes, whole; a run without pauses, where it stops.
     void tell(const std::function<void()>& action);
     // Performs a step back, then says which statement the run is back before.
     void tellBack(const std::function<void()>& action);
