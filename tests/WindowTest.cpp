@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsEffect>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -944,6 +945,23 @@ private slots:
         key(Qt::Key_F4);
         QCOMPARE(shownListing(*window).at(7), QString("  for i := 1 to n do — проход 2"));
         QVERIFY(window->lastAnnouncement().startsWith("Строка 9: s := s + i."));
+        click(9);  // let go
+        QCOMPARE(lines->model()->index(8, 0).data(Qt::AccessibleTextRole).toString(),
+                 QString("9: s := s + i;"));
+        // The keyboard's way to a line: its number.
+        QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+        QInputDialog* asked = nullptr;
+        QTRY_VERIFY((asked = window->findChild<QInputDialog*>(names::lineDialog)) != nullptr &&
+                    asked->isVisible());
+        asked->setIntValue(9);
+        asked->accept();
+        QVERIFY(lines->model()
+                    ->index(8, 0)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .contains("выбрана"));
+        key(Qt::Key_F4);
+        QCOMPARE(shownListing(*window).at(7), QString("  for i := 1 to n do — проход 3"));
         click(9);  // let go: F4 goes to the end
         key(Qt::Key_F4);
         QVERIFY(window->demonstration().isIdle());
@@ -964,6 +982,9 @@ private slots:
         QCOMPARE(window->demonstration().history().steps().size(), std::size_t(5));
         QCOMPARE(table->model()->rowCount(), 5);
         QCOMPARE(window->demonstration().runState(), RunState::ByHand);
+        table->setCurrentIndex(table->model()->index(2, 0));  // and Enter on a row
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(window->demonstration().history().steps().size(), std::size_t(3));
         key(Qt::Key_F9, Qt::ControlModifier);
         QVERIFY(window->demonstration().isIdle());
         window->traceWindow().setOpen(false);

@@ -32,6 +32,7 @@ inline constexpr char tableButton[] = "tableButton";
 inline constexpr char traceWindow[] = "traceWindow";
 inline constexpr char traceTable[] = "traceTable";
 inline constexpr char stepLimitBox[] = "stepLimitBox";
+inline constexpr char lineDialog[] = "lineDialog";
 inline constexpr char hintLabel[] = "hintLabel";
 inline constexpr char listing[] = "listing";
 inline constexpr char numberColumn[] = "numberColumn";

@@ -215,6 +215,8 @@ void ListingView::setLines(const std::vector<std::string>& lines) {
 
 void ListingView::setPasses(const std::vector<LoopPass>& passes) { model_->setPasses(passes); }
 
+int ListingView::lineCount() const { return int(model_->lines().size()); }
+
 void ListingView::setTargetLine(std::int32_t line) {
     target_ = line >= 1 && line <= model_->lines().size() ? line : 0;
     model_->setTarget(target_);

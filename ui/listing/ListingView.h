@@ -44,6 +44,7 @@ public:
     void setPasses(const std::vector<LoopPass>& passes);
     // The line chosen for a run to it, 0 for none.
     std::int32_t targetLine() const { return target_; }
+    int lineCount() const;
     void setTargetLine(std::int32_t line);
 
     QListView* lines() const { return list_; }

@@ -188,8 +188,7 @@ void TraceTableModel::refresh() {
         answers = std::any_of(steps.begin() + std::max(0, rows_ - 1), steps.end(),
                               [](const HistoryStep& step) { return !step.answers.empty(); });
     if (variables_ != captionsOf(demonstration_.program()) || dropped_ != history.dropped() ||
-        answers_ != answers ||
-        conditions_ != branches(demonstration_.program()) ||
+        answers_ != answers || conditions_ != branches(demonstration_.program()) ||
         passes_ != loops(demonstration_.program())) {
         beginResetModel();
         conditions_ = branches(demonstration_.program());

@@ -25,10 +25,11 @@ enum class Command {
     Auto,
     Pause,
     Back,
-    StepInto,   // the statement goes one sub-step on
-    Detailed,   // detail mode on and off
-    RunToLine,  // on without pauses to the chosen line of the listing
-    RunToEnd,   // on without pauses to the next read or the end
+    StepInto,    // the statement goes one sub-step on
+    Detailed,    // detail mode on and off
+    RunToLine,   // on without pauses to the chosen line of the listing
+    RunToEnd,    // on without pauses to the next read or the end
+    ChooseLine,  // the line for RunToLine, by its number
     Table,
     ToTable,     // into the trace table's window and back
     CloseTable,  // from the trace table's window

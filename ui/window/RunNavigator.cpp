@@ -1,5 +1,6 @@
 #include "RunNavigator.h"
 
+#include <QInputDialog>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
@@ -22,6 +23,7 @@ RunNavigator::RunNavigator(QWidget& window, Demonstration& demonstration, Announ
       listing_(listing) {
     commands.onTriggered(Command::RunToLine, [this] { runTo(true); });
     commands.onTriggered(Command::RunToEnd, [this] { runTo(false); });
+    commands.onTriggered(Command::ChooseLine, [this] { askForLine(); });
     connect(&trace, &TraceWindow::rowActivated, this, [this](std::size_t step) {
         announcer_.tellBack([this, step] { demonstration_.backTo(step); });
     });
@@ -48,6 +50,20 @@ void RunNavigator::runTo(bool chosenLine) {
     const std::int32_t line = chosenLine ? listing_.targetLine() : 0;
     announcer_.tell(
         [this, line] { demonstration_.runOn(line != 0 ? std::optional(line) : std::nullopt); });
+}
+
+void RunNavigator::askForLine() {
+    auto* dialog = new QInputDialog(&window_);
+    dialog->setObjectName(names::lineDialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Выполнить до строки"));
+    dialog->setLabelText(QStringLiteral("Номер строки, до которой выполнять по F4 (0 — никакой):"));
+    dialog->setInputMode(QInputDialog::IntInput);
+    dialog->setIntRange(0, listing_.lineCount());
+    dialog->setIntValue(listing_.targetLine());
+    connect(dialog, &QInputDialog::intValueSelected, this,
+            [this](int line) { listing_.setTargetLine(line); });
+    dialog->open();
 }
 
 void RunNavigator::tellStepLimit() {

@@ -11,7 +11,8 @@ class ListingView;
 class TraceWindow;
 
 // The ways through a long run: on without pauses to the line chosen in the listing (F4, or the
-// listing's menu) or to the end (Ctrl+F9), back to a row of the trace table (a double click or
+// listing's menu; the line chosen by a click, or by its number in a dialog of its own, Ctrl+G)
+// or to the end (Ctrl+F9), back to a row of the trace table (a double click or
 // Enter on it), and the message that a run without pauses stopped by itself after so many
 // statements, in a box that waits for nobody.
 class RunNavigator : public QObject {
@@ -26,6 +27,8 @@ public:
 
 private:
     void runTo(bool chosenLine);
+    // Asks for the chosen line's number, 0 for none.
+    void askForLine();
 
     QWidget& window_;
     Demonstration& demonstration_;
