@@ -39,6 +39,7 @@
 #include "MainWindow.h"
 #include "ObjectNames.h"
 #include "ProgramSource.h"
+#include "Timing.h"
 #include "TraceWindow.h"
 #include "pascal/Parser.h"
 
@@ -53,18 +54,6 @@ constexpr const char* longRun =
 constexpr const char* endless =
     "var n: integer;\nbegin\n  n := 0;\n  while true do begin\n    n := n + 1;\n"
     "    writeln(n)\n  end\nend.\n";
-
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 bool openProgram(MainWindow& window, const QTemporaryDir& folder, const char* name,
                  const char* text) {

@@ -25,6 +25,7 @@
 #include "Application.h"
 #include "MainWindow.h"
 #include "ProgramSource.h"
+#include "Timing.h"
 
 extern char** environ;
 
@@ -113,12 +114,6 @@ Sample run(const char* self, const char* kind) {
         std::exit(1);
     }
     return {double(std::stoll(text) - started) / 1e6, double(usage.ru_maxrss) / 1024.0};
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

@@ -39,23 +39,12 @@
 #include "MainWindow.h"
 #include "ObjectNames.h"
 #include "QuestionDialog.h"
+#include "Timing.h"
 #include "TraceWindow.h"
 
 using namespace swapdemo;
 
 namespace {
-
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // Records when each timer tick arrives, and when the step it starts has ended: the first moment
 // the event loop runs again with no dialog open.

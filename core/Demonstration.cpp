@@ -30,7 +30,7 @@ bool Demonstration::setProgram(Program program) {
     program_ = std::move(program);
     nextStep_ = 0;
     values_.assign(program_.storeCount(), 0);
-    passes_.assign(program_.loops.size(), 0);
+    clearPasses();
     state_.setShape(program_.listing.size(), program_.cellCount());
     state_.highlightLine(0);
     history_.clear();
@@ -239,10 +239,7 @@ void Demonstration::executeStep(bool fine) {
             finishUnderWay();
         return;
     }
-    // A jump is no step: the run goes on where it leads.
-    while (nextStep_ < program_.statements.size() &&
-           program_.statements[nextStep_].kind == Statement::Kind::Jump)
-        nextStep_ = program_.statements[nextStep_].jump;
+    nextStep_ = pastJumps(nextStep_);
     if (nextStep_ >= program_.statements.size()) return;
     const Statement& statement = program_.statements[nextStep_];
     if (statement.kind == Statement::Kind::End) {
@@ -407,8 +404,7 @@ void Demonstration::beginRun() {
     lineOpen_ = false;
     state_.showExpression(std::nullopt);
     state_.showBranch(std::nullopt);
-    passes_.assign(program_.loops.size(), 0);
-    showPasses();
+    clearPasses();
     state_.tellHistoryChanged();
 }
 
@@ -469,8 +465,7 @@ void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
         state_.highlightLine(0);
         state_.showExpression(std::nullopt);
         state_.showBranch(std::nullopt);
-        passes_.assign(program_.loops.size(), 0);
-        showPasses();
+        clearPasses();
     }
     setRunState(RunState::Ended);
     resetCells();
@@ -555,6 +550,19 @@ bool Demonstration::lastCount(const Statement& next) const {
 
 void Demonstration::showPasses() { state_.showPasses(shownPasses(program_, passes_)); }
 
+void Demonstration::clearPasses() {
+    passes_.assign(program_.loops.size(), 0);
+    showPasses();
+}
+
+std::size_t Demonstration::pastJumps(std::size_t position) const {
+    // A jump is no step: the run goes on where it leads.
+    while (position < program_.statements.size() &&
+           program_.statements[position].kind == Statement::Kind::Jump)
+        position = program_.statements[position].jump;
+    return position;
+}
+
 void Demonstration::runOn(std::optional<std::int32_t> line) {
     if (isWaiting() || !(state_.canStepInto() || runState() == RunState::ByItself)) return;
     if (isIdle()) {
@@ -570,18 +578,13 @@ void Demonstration::runOn(std::optional<std::int32_t> line) {
 
 void Demonstration::runFast() {
     for (int i = 0; i < fastStepsPerTick; ++i) {
-        if (!underWay_) {
-            std::size_t next = nextStep_;
-            while (next < program_.statements.size() &&
-                   program_.statements[next].kind == Statement::Kind::Jump)
-                next = program_.statements[next].jump;
-            // A read is where the learner takes over: it asks, and the run goes on by hand.
-            if (next < program_.statements.size() &&
-                program_.statements[next].kind == Statement::Kind::Read) {
-                setRunState(RunState::ByHand);
-                executeStep(false);
-                return;
-            }
+        // A read is where the learner takes over: it asks, and the run goes on by hand.
+        const std::size_t next = pastJumps(nextStep_);
+        if (!underWay_ && next < program_.statements.size() &&
+            program_.statements[next].kind == Statement::Kind::Read) {
+            setRunState(RunState::ByHand);
+            executeStep(false);
+            return;
         }
         executeStep(false);
         if (runState() != RunState::ByItself) return;
@@ -599,13 +602,12 @@ void Demonstration::runFast() {
 }
 
 void Demonstration::backTo(std::size_t index) {
-    const History& history = history_;
-    if (isWaiting() || index >= history.steps().size() ||
-        (index + 1 == history.steps().size() && !history.hasEnded() && !underWay_))
+    const std::size_t kept = history_.steps().size();
+    if (isWaiting() || index >= kept || (index + 1 == kept && !history_.hasEnded() && !underWay_))
         return;
     timer_.disable();
     underWay_.reset();
-    if (index + 1 == history.steps().size() && !history.hasEnded())
+    if (index + 1 == kept && !history_.hasEnded())
         restore(pending_.before);
     else
         restore(history_.goBackTo(index));

@@ -197,6 +197,10 @@ private:
     bool lastCount(const Statement& next) const;
     // The passes in progress into the state.
     void showPasses();
+    // No loop under way.
+    void clearPasses();
+    // The statement a position leads to: itself, or where the jumps from it lead.
+    std::size_t pastJumps(std::size_t position) const;
     // One tick's statements of a run without pauses.
     void runFast();
     // Back can be pressed while the run has gone a step, or a sub-step, beyond its first and

@@ -35,10 +35,10 @@ TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* pa
     dropped_ = demonstration_.history().dropped();
 }
 
-bool TraceTableModel::hasAnswers() const {
+bool TraceTableModel::hasAnswers(int from) const {
     const std::vector<HistoryStep>& steps = demonstration_.history().steps();
-    return std::any_of(steps.begin(), steps.end(),
-                       [](const HistoryStep& step) { return !step.answers.empty(); });
+    return std::any_of(steps.begin() + std::min(std::ptrdiff_t(from), std::ptrdiff_t(steps.size())),
+                       steps.end(), [](const HistoryStep& step) { return !step.answers.empty(); });
 }
 
 int TraceTableModel::rowCount(const QModelIndex& parent) const {
@@ -180,13 +180,8 @@ void TraceTableModel::refresh() {
     }
     const int rows = int(history.steps().size());
     // A step more may have answers; a step less may take the last.
-    const std::vector<HistoryStep>& steps = history.steps();
-    bool answers = answers_;
-    if (rows < rows_)
-        answers = hasAnswers();
-    else if (!answers)
-        answers = std::any_of(steps.begin() + std::max(0, rows_ - 1), steps.end(),
-                              [](const HistoryStep& step) { return !step.answers.empty(); });
+    const bool answers =
+        rows < rows_ ? hasAnswers() : answers_ || hasAnswers(std::max(0, rows_ - 1));
     if (variables_ != captionsOf(demonstration_.program()) || dropped_ != history.dropped() ||
         answers_ != answers || conditions_ != branches(demonstration_.program()) ||
         passes_ != loops(demonstration_.program())) {

@@ -48,7 +48,8 @@ private:
     Cell variable(int column) const { return Cell(column - 2); }
     // The row of the statement the run stands at: the last, while the run goes on.
     int currentRow() const;
-    bool hasAnswers() const;
+    // A step from the row on has the learner's answers.
+    bool hasAnswers(int from = 0) const;
     QString text(int row, int column) const;
     QVariant background(int row, int column) const;
     // Every cell of a header row and of the rows below it, headers first in each.
