@@ -12,10 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include "Demonstration.h"
-#include "Evaluation.h"
-#include "ProgramFile.h"
-#include "pascal/Parser.h"
+#include "language/Parser.h"
+#include "language/ProgramFile.h"
+#include "run/Demonstration.h"
+#include "run/Evaluation.h"
 
 using namespace swapdemo;
 

@@ -34,14 +34,14 @@
 
 #include "Application.h"
 #include "Commands.h"
-#include "Demonstration.h"
 #include "Learner.h"
 #include "MainWindow.h"
 #include "ObjectNames.h"
 #include "ProgramSource.h"
 #include "Timing.h"
 #include "TraceWindow.h"
-#include "pascal/Parser.h"
+#include "language/Parser.h"
+#include "run/Demonstration.h"
 
 using namespace swapdemo;
 

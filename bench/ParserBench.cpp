@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "pascal/Parser.h"
+#include "language/Parser.h"
 
 namespace {
 

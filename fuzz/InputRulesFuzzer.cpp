@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "Decimal.h"
-#include "Demonstration.h"
-#include "InputRules.h"
-#include "Lessons.h"
 #include "StillTimer.h"
+#include "classroom/InputRules.h"
+#include "lessons/Lessons.h"
+#include "run/Demonstration.h"
+#include "values/Decimal.h"
 
 namespace {
 

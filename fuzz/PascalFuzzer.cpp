@@ -11,9 +11,9 @@
 #include <string_view>
 #include <variant>
 
-#include "Demonstration.h"
-#include "ProgramFile.h"
 #include "StillTimer.h"
+#include "language/ProgramFile.h"
+#include "run/Demonstration.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Demonstration.h"
+#include "run/Demonstration.h"
 
 // The fuzz targets' timer: none runs, the run is stepped by hand.
 struct StillTimer : swapdemo::Timer {

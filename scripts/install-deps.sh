@@ -19,5 +19,6 @@ packages=(
     lintian                         # Debian's policy checker, run on the package
     desktop-file-utils appstream    # validators for the desktop entry and AppStream metadata
     valgrind                        # memcheck over a whole run of the window (scripts/valgrind.sh)
+    fp-compiler                     # Free Pascal, the reference the console run is compared with
 )
 exec bash "$(dirname "$0")/apt-install.sh" "${packages[@]}"

@@ -63,7 +63,8 @@ mkdir -p build/windows
 x86_64-w64-mingw32-strip -o build/windows/swapdemo.exe build-windows/cross/swapdemo.exe
 # The example lessons beside the exe, where the file dialog starts.
 rm -rf build/windows/examples
-cp -r data/examples build/windows/examples
+mkdir -p build/windows/examples
+cp data/lessons/*.pas build/windows/examples/
 makensis -V2 -DVERSION="$version" -DEXE="$PWD/build/windows/swapdemo.exe" \
     -DEXAMPLES="$PWD/build/windows/examples" \
     -DOUTFILE="$PWD/build/windows/swapdemo-$version-setup.exe" windows/installer.nsi

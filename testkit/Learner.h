@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "DemonstrationState.h"
+#include "run/DemonstrationState.h"
 
 class QPushButton;
 

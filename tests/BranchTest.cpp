@@ -3,11 +3,11 @@
 #include <variant>
 
 #include "CoreFixture.h"
-#include "Evaluation.h"
-#include "Lessons.h"
-#include "Quiz.h"
-#include "StepSummary.h"
-#include "pascal/Parser.h"
+#include "classroom/Quiz.h"
+#include "classroom/StepSummary.h"
+#include "language/Parser.h"
+#include "lessons/Lessons.h"
+#include "run/Evaluation.h"
 
 using namespace swapdemo;
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Demonstration.h"
 #include "ShippedLessons.h"
+#include "run/Demonstration.h"
 
 // The cells a state shows, by place.
 inline std::vector<swapdemo::Cell> cellsOf(const swapdemo::DemonstrationState& state) {

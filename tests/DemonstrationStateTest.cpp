@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "CoreFixture.h"
-#include "Decimal.h"
-#include "DemonstrationState.h"
-#include "Program.h"
+#include "language/Program.h"
+#include "run/DemonstrationState.h"
+#include "values/Decimal.h"
 
 using namespace swapdemo;
 
@@ -96,8 +96,8 @@ private slots:
              {"a", "b"},
              "Введите a и b:"},
         };
-        QCOMPARE(std::size(lessons), lessonCount);
-        for (std::size_t i = 0; i < lessonCount; ++i) {
+        QCOMPARE(std::size(lessons), lessonCount());
+        for (std::size_t i = 0; i < lessonCount(); ++i) {
             const Program program = lessonProgram(i);
             QCOMPARE(program.description, lessons[i].description);
             QCOMPARE(program.task, lessons[i].task);

@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
-#include "Evaluation.h"
-#include "pascal/Parser.h"
+#include "language/Parser.h"
+#include "run/Evaluation.h"
 
 using namespace swapdemo;
 

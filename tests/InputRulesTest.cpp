@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "InputRules.h"
+#include "classroom/InputRules.h"
 
 class InputRulesTest : public QObject {
     Q_OBJECT

@@ -3,10 +3,10 @@
 #include <variant>
 
 #include "CoreFixture.h"
-#include "Lessons.h"
-#include "Quiz.h"
-#include "StepSummary.h"
-#include "pascal/Parser.h"
+#include "classroom/Quiz.h"
+#include "classroom/StepSummary.h"
+#include "language/Parser.h"
+#include "lessons/Lessons.h"
 
 using namespace swapdemo;
 

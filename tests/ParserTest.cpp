@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
-#include "Lessons.h"
-#include "pascal/Parser.h"
+#include "language/Parser.h"
+#include "lessons/Lessons.h"
 
 using namespace swapdemo;
 
@@ -284,7 +284,7 @@ private slots:
 
     // The five lessons read, with the swaps' statements on today's lines.
     void lessons() {
-        for (std::size_t i = 0; i < lessonCount; ++i)
+        for (std::size_t i = 0; i < lessonCount(); ++i)
             QVERIFY2(std::holds_alternative<Program>(pascal::parse(lesson(i).source)),
                      qPrintable(describe(pascal::parse(lesson(i).source))));
         QCOMPARE(describe(lessonProgram(0)),

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "ProgramFile.h"
+#include "language/ProgramFile.h"
 
 using namespace swapdemo;
 

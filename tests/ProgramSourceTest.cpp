@@ -19,12 +19,12 @@
 #include <memory>
 
 #include "Application.h"
-#include "Lessons.h"
 #include "LoadProgramFile.h"
 #include "ProgramSource.h"
 #include "RecentFiles.h"
 #include "RefusalBox.h"
 #include "WindowChecks.h"
+#include "lessons/Lessons.h"
 
 using namespace swapdemo;
 using testkit::find;
@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(find<QLabel>(*window, names::taskLabel)->text(),
                  QString("Задание: сложить два числа."));
         QCOMPARE(find<QLabel>(*window, names::hintLabel)->text(), QString("sum.pas"));
-        QCOMPARE(chooser->count(), int(lessonCount) + 2);
-        QCOMPARE(chooser->currentIndex(), int(lessonCount));
+        QCOMPARE(chooser->count(), int(lessonCount()) + 2);
+        QCOMPARE(chooser->currentIndex(), int(lessonCount()));
         QCOMPARE(chooser->currentText(), QString("sum.pas"));
         QCOMPARE(chooser->itemText(chooser->count() - 1), QString("Открыть файл…"));
         verifyMirror(*window);
@@ -224,7 +224,7 @@ private slots:
         if (!line.isEmpty()) QCOMPARE(shownLine, line);
         QCOMPARE(window->demonstration().program().description, lessonProgram(0).description);
         QCOMPARE(chooser->currentIndex(), 0);
-        QCOMPARE(chooser->count(), int(lessonCount) + 1);
+        QCOMPARE(chooser->count(), int(lessonCount()) + 1);
     }
 
     // A folder is told as one.
@@ -316,11 +316,11 @@ private slots:
     void goneFilesLeaveTheList() {
         QVERIFY(window->programSource().open(write("a.pas", sum)));
         QVERIFY(window->programSource().open(write("b.pas", sum)));
-        QCOMPARE(chooser->count(), int(lessonCount) + 3);
+        QCOMPARE(chooser->count(), int(lessonCount()) + 3);
         QVERIFY(QFile::remove(folder.filePath("a.pas")));
         chooser->showPopup();
-        QCOMPARE(chooser->count(), int(lessonCount) + 2);
-        QCOMPARE(chooser->itemText(int(lessonCount)), QString("b.pas"));
+        QCOMPARE(chooser->count(), int(lessonCount()) + 2);
+        QCOMPARE(chooser->itemText(int(lessonCount())), QString("b.pas"));
         chooser->hidePopup();
     }
 
@@ -334,23 +334,24 @@ private slots:
         chooser = find<QComboBox>(*window, names::programChooser);
         QCOMPARE(chooser->currentIndex(), 0);
         QStringList names;
-        for (int i = int(lessonCount); i < chooser->count() - 1; ++i) names << chooser->itemText(i);
+        for (int i = int(lessonCount()); i < chooser->count() - 1; ++i)
+            names << chooser->itemText(i);
         QCOMPARE(names, (QStringList{"f6.pas", "f5.pas", "f4.pas", "f3.pas", "f2.pas"}));
 
         QVERIFY(QFile::remove(folder.filePath("f5.pas")));
         QString text;
         whenModal([&](QWidget& modal) { text = readAndClose(modal); });
-        chooser->setCurrentIndex(int(lessonCount) + 1);
-        emit chooser->activated(int(lessonCount) + 1);
+        chooser->setCurrentIndex(int(lessonCount()) + 1);
+        emit chooser->activated(int(lessonCount()) + 1);
         QTRY_VERIFY(text.startsWith("Файл «f5.pas» не открыт. Файл не найден"));
         QCOMPARE(chooser->currentIndex(), 0);
-        QCOMPARE(chooser->count(), int(lessonCount) + 5);
-        QCOMPARE(chooser->itemText(int(lessonCount) + 1), QString("f4.pas"));
+        QCOMPARE(chooser->count(), int(lessonCount()) + 5);
+        QCOMPARE(chooser->itemText(int(lessonCount()) + 1), QString("f4.pas"));
 
-        chooser->setCurrentIndex(int(lessonCount) + 1);
-        emit chooser->activated(int(lessonCount) + 1);
+        chooser->setCurrentIndex(int(lessonCount()) + 1);
+        emit chooser->activated(int(lessonCount()) + 1);
         QCOMPARE(q(window->demonstration().program().description), QString("f4.pas"));
-        QCOMPARE(chooser->itemText(int(lessonCount)), QString("f4.pas"));
+        QCOMPARE(chooser->itemText(int(lessonCount())), QString("f4.pas"));
         chooser->setCurrentIndex(2);
         emit chooser->activated(2);
         QCOMPARE(window->demonstration().program().description, lessonProgram(2).description);

@@ -31,7 +31,7 @@
 #include "ProgramSource.h"
 #include "TraceWindow.h"
 #include "WindowChecks.h"
-#include "Zoom.h"
+#include "layout/Zoom.h"
 
 using namespace swapdemo;
 using testkit::find;

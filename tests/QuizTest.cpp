@@ -1,7 +1,8 @@
 #include <QTest>
 
 #include "CoreFixture.h"
-#include "History.h"
+#include "classroom/Quiz.h"
+#include "run/History.h"
 
 using namespace swapdemo;
 

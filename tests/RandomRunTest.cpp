@@ -4,7 +4,7 @@
 #include <random>
 
 #include "CoreFixture.h"
-#include "Decimal.h"
+#include "values/Decimal.h"
 
 using namespace swapdemo;
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "CoreFixture.h"
-#include "pascal/Parser.h"
+#include "language/Parser.h"
 
 using namespace swapdemo;
 

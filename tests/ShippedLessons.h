@@ -2,7 +2,7 @@
 
 // The shipped programs by name, and the cells of the swaps' variables x, y and t.
 
-#include "Lessons.h"
+#include "lessons/Lessons.h"
 
 inline constexpr swapdemo::Cell X = 0, Y = 1, T = 2;
 

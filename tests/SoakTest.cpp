@@ -11,8 +11,8 @@
 #include "Application.h"
 #include "CoreFixture.h"
 #include "InputDialog.h"
-#include "InputRules.h"
 #include "WindowChecks.h"
+#include "classroom/InputRules.h"
 
 using namespace swapdemo;
 

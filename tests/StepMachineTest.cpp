@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "CoreFixture.h"
-#include "pascal/Parser.h"
+#include "language/Parser.h"
 
 using namespace swapdemo;
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "CoreFixture.h"
-#include "StepSummary.h"
-#include "pascal/Parser.h"
+#include "classroom/StepSummary.h"
+#include "language/Parser.h"
 
 using namespace swapdemo;
 

@@ -3,8 +3,8 @@
 #include <variant>
 
 #include "CoreFixture.h"
-#include "Quiz.h"
-#include "pascal/Parser.h"
+#include "classroom/Quiz.h"
+#include "language/Parser.h"
 
 using namespace swapdemo;
 

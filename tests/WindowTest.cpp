@@ -31,10 +31,10 @@
 #include "Commands.h"
 #include "ElidedLabel.h"
 #include "InputDialog.h"
-#include "Lessons.h"
 #include "ProgramSource.h"
 #include "TraceWindow.h"
 #include "WindowChecks.h"
+#include "lessons/Lessons.h"
 
 using namespace swapdemo;
 using testkit::find;
@@ -627,7 +627,7 @@ private slots:
         auto* chooser = find<QComboBox>(*window, names::programChooser);
         QCOMPARE(chooser->parentWidget()->objectName(), QString(names::taskStrip));
         QCOMPARE(chooser->geometry(), QRect(621, 3, 250, 21));
-        QCOMPARE(chooser->count(), int(lessonCount) + 1);  // the lessons and "Открыть файл…"
+        QCOMPARE(chooser->count(), int(lessonCount()) + 1);  // the lessons and "Открыть файл…"
         QCOMPARE(chooser->currentIndex(), 0);
         // Named "Программа" by the label a screen reader takes its name from.
         const auto labels =
@@ -762,7 +762,7 @@ private slots:
         QCOMPARE(pace->currentText(), QString("1 с"));
         QVERIFY(pace->toolTip().contains("Ctrl+Down") && pace->toolTip().contains("Ctrl+Up"));
         auto* task = find<QLabel>(*window, names::taskLabel);
-        for (int program = 0; program < int(lessonCount); ++program) {
+        for (int program = 0; program < int(lessonCount()); ++program) {
             task->setText(QString::fromUtf8(lesson(std::size_t(program)).task));
             QVERIFY(pace->geometry().right() <
                     task->x() +

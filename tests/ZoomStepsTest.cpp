@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "Beside.h"
-#include "Zoom.h"
+#include "layout/Beside.h"
+#include "layout/Zoom.h"
 
 using namespace swapdemo;
 

@@ -14,7 +14,7 @@ sizes=(16 24 32 48 64 128 256)
 expected=(bin/swapdemo share/applications/$id.desktop share/metainfo/$id.metainfo.xml
           share/icons/hicolor/scalable/apps/$id.svg share/doc/swapdemo/changelog.gz
           share/doc/swapdemo/copyright share/man/man1/swapdemo.1.gz)
-for example in "$(dirname "$0")"/../data/examples/*.pas; do
+for example in "$(dirname "$0")"/../data/lessons/*.pas; do
     expected+=("share/swapdemo/examples/$(basename "$example")")
 done
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done

@@ -2,9 +2,10 @@
 
 #include <tuple>
 
-#include "Demonstration.h"
 #include "ObjectNames.h"
-#include "StepSummary.h"
+#include "classroom/Quiz.h"
+#include "classroom/StepSummary.h"
+#include "run/Demonstration.h"
 
 namespace swapdemo {
 

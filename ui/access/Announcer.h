@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "DemonstrationState.h"
 #include "Notice.h"
+#include "run/DemonstrationState.h"
 
 namespace swapdemo {
 

@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "Fonts.h"
-#include "InputRules.h"
-#include "Lessons.h"
 #include "NumberBox.h"
 #include "ObjectNames.h"
 #include "Pictures.h"
+#include "classroom/InputRules.h"
+#include "lessons/Lessons.h"
 
 namespace swapdemo {
 

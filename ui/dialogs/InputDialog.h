@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Demonstration.h"
+#include "run/Demonstration.h"
 
 class QLabel;
 class QPushButton;

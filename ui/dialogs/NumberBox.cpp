@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "Beep.h"
-#include "InputRules.h"
+#include "classroom/InputRules.h"
 
 namespace swapdemo {
 

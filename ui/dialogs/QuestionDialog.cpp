@@ -7,10 +7,10 @@
 
 #include "Beep.h"
 #include "Fonts.h"
-#include "InputRules.h"
 #include "NumberBox.h"
 #include "ObjectNames.h"
 #include "Pictures.h"
+#include "classroom/InputRules.h"
 
 namespace swapdemo {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Notice.h"
-#include "Quiz.h"
+#include "classroom/Quiz.h"
 
 class QLabel;
 class QPushButton;

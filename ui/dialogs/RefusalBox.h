@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "Notice.h"
-#include "ProgramFile.h"
+#include "language/ProgramFile.h"
 
 class QLabel;
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "DemonstrationState.h"
+#include "run/DemonstrationState.h"
 
 namespace swapdemo::colors {
 

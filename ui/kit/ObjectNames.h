@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-#include "DemonstrationState.h"
+#include "run/DemonstrationState.h"
 
 namespace swapdemo::names {
 

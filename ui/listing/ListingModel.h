@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DemonstrationState.h"
+#include "run/DemonstrationState.h"
 
 namespace swapdemo {
 

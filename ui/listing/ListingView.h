@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "DemonstrationState.h"
 #include "Panel.h"
+#include "run/DemonstrationState.h"
 
 class QListView;
 

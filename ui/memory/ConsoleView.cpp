@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "Colors.h"
-#include "DemonstrationState.h"
 #include "Fonts.h"
 #include "ObjectNames.h"
 #include "Widgets.h"
+#include "run/DemonstrationState.h"
 
 namespace swapdemo {
 

@@ -9,8 +9,8 @@
 #include "Colors.h"
 #include "Fonts.h"
 #include "ObjectNames.h"
-#include "Program.h"
 #include "Widgets.h"
+#include "language/Program.h"
 
 namespace swapdemo {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "DemonstrationState.h"
+#include "run/DemonstrationState.h"
 
 class QLabel;
 

@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "Beside.h"
+#include "layout/Beside.h"
 
 namespace swapdemo {
 

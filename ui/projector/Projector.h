@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "Zoom.h"
+#include "layout/Zoom.h"
 
 class QAction;
 class QScreen;

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "Demonstration.h"
 #include "ProgramSource.h"
+#include "run/Demonstration.h"
 
 namespace swapdemo {
 

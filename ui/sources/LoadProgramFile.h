@@ -5,7 +5,7 @@
 
 #include <variant>
 
-#include "ProgramFile.h"
+#include "language/ProgramFile.h"
 
 namespace swapdemo {
 

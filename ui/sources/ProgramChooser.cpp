@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "Lessons.h"
 #include "ObjectNames.h"
 #include "RecentFiles.h"
 #include "Widgets.h"
+#include "lessons/Lessons.h"
 
 namespace swapdemo {
 
@@ -55,7 +55,7 @@ private:
         return option.fontMetrics.height() + 4;
     }
     static std::optional<QString> heading(int row) {
-        for (const Unit& unit : units)
+        for (const Unit& unit : units())
             if (row == int(unit.firstLesson)) return QString::fromUtf8(unit.name);
         return std::nullopt;
     }
@@ -66,9 +66,9 @@ private:
 ProgramChooser::ProgramChooser(QWidget* parent) : ChooserBox(parent) {
     setObjectName(names::programChooser);
     nameForScreenReader(this, names::programChooserLabel, QStringLiteral("Программа"));
-    for (std::size_t index = 0; index < lessonCount; ++index) {
+    for (std::size_t index = 0; index < lessonCount(); ++index) {
         addItem(QString::fromUtf8(lesson(index).description));
-        for (const Unit& unit : units)
+        for (const Unit& unit : units())
             if (unit.firstLesson <= index)
                 setItemData(int(index), QString::fromUtf8(unit.name), Qt::ToolTipRole);
     }
@@ -77,8 +77,8 @@ ProgramChooser::ProgramChooser(QWidget* parent) : ChooserBox(parent) {
 
 void ProgramChooser::setRecentFiles(const QStringList& paths) {
     const QString shown = fileAt(currentIndex());
-    while (count() > int(lessonCount) + 1) removeItem(int(lessonCount));
-    int at = int(lessonCount);
+    while (count() > int(lessonCount()) + 1) removeItem(int(lessonCount()));
+    int at = int(lessonCount());
     const QStringList entries = RecentFiles::entryNames(paths);
     for (qsizetype i = 0; i < paths.size(); ++i, ++at) {
         insertItem(at, entries[i], paths[i]);
@@ -88,12 +88,12 @@ void ProgramChooser::setRecentFiles(const QStringList& paths) {
 }
 
 std::optional<std::size_t> ProgramChooser::lessonAt(int index) const {
-    if (index >= 0 && index < int(lessonCount)) return std::size_t(index);
+    if (index >= 0 && index < int(lessonCount())) return std::size_t(index);
     return std::nullopt;
 }
 
 QString ProgramChooser::fileAt(int index) const {
-    if (index < int(lessonCount) || index >= count() - 1) return {};
+    if (index < int(lessonCount()) || index >= count() - 1) return {};
     return itemData(index).toString();
 }
 

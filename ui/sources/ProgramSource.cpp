@@ -8,11 +8,11 @@
 
 #include <cstdio>
 
-#include "Demonstration.h"
-#include "Lessons.h"
 #include "LoadProgramFile.h"
 #include "ProgramChooser.h"
 #include "RefusalBox.h"
+#include "lessons/Lessons.h"
+#include "run/Demonstration.h"
 
 namespace swapdemo {
 

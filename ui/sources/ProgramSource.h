@@ -7,8 +7,8 @@
 #include <cstddef>
 
 #include "FileFollower.h"
-#include "ProgramFile.h"
 #include "RecentFiles.h"
+#include "language/ProgramFile.h"
 
 class QWidget;
 

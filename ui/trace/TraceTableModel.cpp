@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Colors.h"
-#include "Decimal.h"
-#include "Demonstration.h"
+#include "classroom/TraceColumns.h"
+#include "run/Demonstration.h"
 
 namespace swapdemo {
 
@@ -74,35 +74,10 @@ int TraceTableModel::currentRow() const {
 }
 
 QString TraceTableModel::text(int row, int column) const {
-    const HistoryStep& step = demonstration_.history().steps()[std::size_t(row)];
-    const Program& program = demonstration_.program();
-    const std::int32_t line = program.statements[step.position].line;
-    switch (kind(column)) {
-        case Column::Line:
-            return QString::number(line);
-        case Column::Statement:
-            // A statement taken apart carries its chain: "b := n div 10 mod 10: 472 div 10 mod
-            // 10 = 47 mod 10 = 7".
-            return QString::fromStdString(program.statements[step.position].text +
-                                          (step.chain.empty() ? "" : ": " + step.chain));
-        case Column::Variable: {
-            const std::optional<std::int32_t> value = step.after.at(variable(column));
-            return value ? QString::fromStdString(decimal(*value)) : QStringLiteral("?");
-        }
-        case Column::Output:
-            return QString::fromStdString(step.output);
-        case Column::Condition:
-            if (!step.condition) return {};
-            return *step.condition ? QStringLiteral("истина") : QStringLiteral("ложь");
-        case Column::Pass:
-            return step.pass > 0 ? QString::number(step.pass) : QString();
-        case Column::Answer:
-            break;
-    }
-    QStringList answers;
-    for (const QuizAnswer& answer : step.answers)
-        answers << QString::fromStdString(answerText(answer));
-    return answers.join(QStringLiteral("; "));
+    const Column which = kind(column);
+    return QString::fromStdString(
+        traceText(demonstration_.program(), demonstration_.history().steps()[std::size_t(row)],
+                  which, which == Column::Variable ? variable(column) : 0));
 }
 
 QVariant TraceTableModel::background(int row, int column) const {
@@ -148,23 +123,9 @@ QVariant TraceTableModel::data(const QModelIndex& index, int role) const {
 QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) return QString::number(qsizetype(dropped_) + section + 1);
-    switch (kind(section)) {
-        case Column::Line:
-            return QStringLiteral("Строка");
-        case Column::Statement:
-            return QStringLiteral("Оператор");
-        case Column::Variable:
-            return QString::fromStdString(variables_.at(variable(section)));
-        case Column::Output:
-            return QStringLiteral("Экран");
-        case Column::Condition:
-            return QStringLiteral("Условие");
-        case Column::Pass:
-            return QStringLiteral("Проход");
-        case Column::Answer:
-            break;
-    }
-    return QStringLiteral("Ответ");
+    const Column which = kind(section);
+    return QString::fromStdString(traceHeader(demonstration_.program(), which,
+                                              which == Column::Variable ? variable(section) : 0));
 }
 
 void TraceTableModel::refresh() {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "DemonstrationState.h"
+#include "classroom/TraceColumns.h"
+#include "run/DemonstrationState.h"
 
 namespace swapdemo {
 
@@ -43,7 +44,7 @@ public:
     bool wraps(int column) const;
 
 private:
-    enum class Column { Line, Statement, Variable, Output, Condition, Pass, Answer };
+    using Column = TraceColumn;
     Column kind(int column) const;
     Cell variable(int column) const { return Cell(column - 2); }
     // The row of the statement the run stands at: the last, while the run goes on.

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "Demonstration.h"
+#include "run/Demonstration.h"
 
 namespace swapdemo {
 

@@ -9,10 +9,10 @@
 
 #include "Commands.h"
 #include "Fonts.h"
-#include "History.h"
 #include "ObjectNames.h"
 #include "Pictures.h"
-#include "Quiz.h"
+#include "classroom/Quiz.h"
+#include "run/History.h"
 
 namespace swapdemo {
 

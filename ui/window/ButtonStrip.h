@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "DemonstrationState.h"
 #include "Panel.h"
+#include "run/DemonstrationState.h"
 
 class QLabel;
 class QPushButton;

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "DemonstrationState.h"
+#include "run/DemonstrationState.h"
 
 class QAbstractButton;
 class QAction;

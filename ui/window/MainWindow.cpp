@@ -18,7 +18,6 @@
 #include "FileDrop.h"
 #include "Fonts.h"
 #include "InputDialog.h"
-#include "Lessons.h"
 #include "ListingView.h"
 #include "MemoryView.h"
 #include "ObjectNames.h"
@@ -30,6 +29,7 @@
 #include "TaskStrip.h"
 #include "TraceWindow.h"
 #include "Widgets.h"
+#include "lessons/Lessons.h"
 
 namespace swapdemo {
 

@@ -10,8 +10,8 @@
 
 #include "Announcer.h"
 #include "AutoStepTimer.h"
-#include "Demonstration.h"
 #include "Projector.h"
+#include "run/Demonstration.h"
 
 class QTabWidget;
 

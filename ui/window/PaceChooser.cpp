@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "Demonstration.h"
 #include "ObjectNames.h"
 #include "Widgets.h"
+#include "run/Demonstration.h"
 
 namespace swapdemo {
 

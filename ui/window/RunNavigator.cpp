@@ -7,10 +7,10 @@
 
 #include "Announcer.h"
 #include "Commands.h"
-#include "Demonstration.h"
 #include "ListingView.h"
 #include "ObjectNames.h"
 #include "TraceWindow.h"
+#include "run/Demonstration.h"
 
 namespace swapdemo {
 

@@ -5,12 +5,12 @@
 #include <QHBoxLayout>
 
 #include "Commands.h"
-#include "DemonstrationState.h"
 #include "ElidedLabel.h"
 #include "ObjectNames.h"
 #include "PaceChooser.h"
-#include "Program.h"
 #include "ProgramChooser.h"
+#include "language/Program.h"
+#include "run/DemonstrationState.h"
 
 namespace swapdemo {
 

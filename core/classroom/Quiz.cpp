@@ -1,0 +1,43 @@
+#include "classroom/Quiz.h"
+
+#include "run/History.h"
+#include "values/Decimal.h"
+
+namespace swapdemo {
+
+std::string questionText(const Question& question) {
+    if (question.branch) return "Условие " + question.operation + " истинно?";
+    if (question.truth) return "Верно ли, что " + question.operation + "?";
+    if (!question.operation.empty()) return question.operation + " = ?";
+    return "Что будет записано в " + question.target + "?";
+}
+
+std::string verdictText(const QuizAnswer& answer, const std::string& target) {
+    if (answer.isRight()) return "Верно!";
+    if (answer.truth)
+        return "Неверно: " + answer.operation + (answer.value != 0 ? " — истина." : " — ложь.");
+    if (!answer.operation.empty())
+        return "Неверно: " + answer.operation + " = " + decimal(answer.value) + ".";
+    return "Неверно: в " + target + " будет " + decimal(answer.value) + ".";
+}
+
+std::string answerText(const QuizAnswer& answer) {
+    if (!answer.given) return "не знаю";
+    if (answer.truth)
+        return std::string(*answer.given != 0 ? "да" : "нет") +
+               (answer.isRight() ? ", верно" : ", неверно");
+    return decimal(*answer.given) + (answer.isRight() ? ", верно" : ", неверно");
+}
+
+std::string quizScore(const History& history) {
+    int asked = 0, right = 0;
+    for (const HistoryStep& step : history.steps())
+        for (const QuizAnswer& answer : step.answers) {
+            ++asked;
+            if (answer.isRight()) ++right;
+        }
+    if (asked == 0) return {};
+    return "Верных ответов: " + std::to_string(right) + " из " + std::to_string(asked);
+}
+
+}  // namespace swapdemo

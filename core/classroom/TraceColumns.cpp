@@ -1,0 +1,58 @@
+#include "classroom/TraceColumns.h"
+
+#include "classroom/Quiz.h"
+#include "values/Decimal.h"
+
+namespace swapdemo {
+
+std::string traceHeader(const Program& program, TraceColumn column, Cell variable) {
+    switch (column) {
+        case TraceColumn::Line:
+            return "Строка";
+        case TraceColumn::Statement:
+            return "Оператор";
+        case TraceColumn::Variable:
+            return program.caption(variable);
+        case TraceColumn::Output:
+            return "Экран";
+        case TraceColumn::Condition:
+            return "Условие";
+        case TraceColumn::Pass:
+            return "Проход";
+        case TraceColumn::Answer:
+            break;
+    }
+    return "Ответ";
+}
+
+std::string traceText(const Program& program, const HistoryStep& step, TraceColumn column,
+                      Cell variable) {
+    const Statement& statement = program.statements[step.position];
+    switch (column) {
+        case TraceColumn::Line:
+            return decimal(statement.line);
+        case TraceColumn::Statement:
+            // A statement taken apart carries its chain: "b := n div 10 mod 10: 472 div 10 mod
+            // 10 = 47 mod 10 = 7".
+            return statement.text + (step.chain.empty() ? "" : ": " + step.chain);
+        case TraceColumn::Variable: {
+            const std::optional<std::int32_t> value = step.after.at(variable);
+            return value ? decimal(*value) : "?";
+        }
+        case TraceColumn::Output:
+            return step.output;
+        case TraceColumn::Condition:
+            if (!step.condition) return {};
+            return *step.condition ? "истина" : "ложь";
+        case TraceColumn::Pass:
+            return step.pass > 0 ? decimal(step.pass) : std::string();
+        case TraceColumn::Answer:
+            break;
+    }
+    std::string answers;
+    for (const QuizAnswer& answer : step.answers)
+        answers += (answers.empty() ? "" : "; ") + answerText(answer);
+    return answers;
+}
+
+}  // namespace swapdemo

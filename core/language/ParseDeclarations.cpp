@@ -1,0 +1,96 @@
+#include "language/ParserRules.h"
+
+namespace swapdemo::pascal {
+
+void Parser::header() {
+    if (!isWord("program")) return;
+    take();
+    if (current_.kind != Token::Kind::Name || isReserved(current_.text))
+        failExpected("ожидалось имя программы");
+    take();
+    if (isSymbol("(")) {
+        do {
+            take();
+            if (current_.kind != Token::Kind::Name) failExpected("ожидалось имя файла");
+            take();
+        } while (isSymbol(","));
+        expectSymbol(")");
+    }
+    expectSymbol(";");
+}
+
+void Parser::declarations() {
+    if (!isWord("var")) return;
+    take();
+    if (isWord("begin") && !declarationFollows())
+        fail(current_,
+             "раздел var пуст: после «var» объявляют переменные, а без переменных "
+             "«var» не пишут");
+    do {
+        declarationLine();
+        if (isWord("var")) take();
+    } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
+             declarationFollows());
+}
+
+bool Parser::declarationFollows() const {
+    const Token next = peek();
+    return next.kind == Token::Kind::Symbol && among(next.text, {",", ":"});
+}
+
+void Parser::expectBegin() {
+    if (isWord("begin")) {
+        take();
+        return;
+    }
+    if (current_.kind == Token::Kind::Name && looksLike(current_.text, "begin"))
+        fail(current_,
+             "ожидалось «begin», а найдено " + quote(current_.spelling) + ": опечатка в «begin»?");
+    if (current_.kind == Token::Kind::Name &&
+        (variable(current_.text) || among(current_.text, {"write", "writeln", "read", "readln"})))
+        fail(current_, "пропущено «begin»: операторы программы пишутся после «begin»");
+    refuseOutsideSubset();
+    failExpected("ожидалось «begin»");
+}
+
+void Parser::declarationLine() {
+    std::vector<Token> names{variableName()};
+    while (isSymbol(",")) {
+        take();
+        names.push_back(variableName());
+    }
+    expectSymbol(":");
+    if (!isWord("integer") && !isWord("longint")) {
+        refuseOutsideSubset();
+        failExpected("ожидался тип integer или longint");
+    }
+    take();
+    expectSymbol(";");
+}
+
+Token Parser::variableName() {
+    if (current_.kind != Token::Kind::Name) failExpected("ожидалось имя переменной");
+    if (isReserved(current_.text))
+        fail(current_,
+             "слово " + quote(current_.spelling) + " занято в Паскале: ожидалось имя переменной");
+    if (current_.text.size() > longestVariableName)
+        fail(current_, "имя переменной " + quote(current_.spelling) + " длиннее " +
+                           std::to_string(longestVariableName) + " символов");
+    if (variable(current_.text))
+        fail(current_, "переменная " + quote(current_.spelling) + " уже объявлена");
+    if (program_.variables.size() == maxCells)
+        fail(current_, "переменная " + quote(current_.spelling) +
+                           " лишняя: в программе может быть не больше шести переменных");
+    program_.variables.emplace_back(current_.spelling);
+    names_.push_back(current_.text);
+    missing_.emplace_back(std::string());
+    return take();
+}
+
+std::optional<Cell> Parser::variable(std::string_view name) const {
+    const auto found = std::find(names_.begin(), names_.end(), name);
+    if (found == names_.end()) return std::nullopt;
+    return Cell(found - names_.begin());
+}
+
+}  // namespace swapdemo::pascal

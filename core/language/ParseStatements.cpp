@@ -1,0 +1,378 @@
+#include "language/ParserRules.h"
+
+namespace swapdemo::pascal {
+
+void Parser::statements() {
+    sequence();
+    Statement end;
+    const Token first = take();
+    end.line = first.line;
+    if (!isSymbol(".")) failExpected("ожидалась «.» после «end»");
+    try {
+        take();
+    } catch (const ParseFailure& failure) {
+        throw ParseFailure{
+            {failure.error.line, failure.error.column,
+             "после «end.» могут быть только комментарии, а здесь " + failure.error.message}};
+    }
+    finish(end, first);
+    program_.statements.push_back(std::move(end));
+    if (current_.kind != Token::Kind::End)
+        fail(current_,
+             "после «end.» найдено " + found(current_) + ", а могут быть только комментарии");
+}
+
+void Parser::sequence(std::string_view closing) {
+    for (;;) {
+        if (isWord(closing)) return;
+        statement();
+        if (isSymbol(";")) {
+            take();
+            continue;
+        }
+        if (isWord(closing)) return;
+        if (isWord("else")) fail(current_, "«else» без «if»: else продолжает оператор if");
+        if (isWord("until")) fail(current_, "«until» без «repeat»: until заканчивает цикл repeat");
+        refuseOutsideSubset();
+        failExpected("ожидалось «;» или «" + std::string(closing) + "»");
+    }
+}
+
+void Parser::finish(Statement& statement, const Token& first) const {
+    statement.text = oneLine(text_.substr(first.begin, previous_.end - first.begin));
+    statement.column = first.column;
+    statement.endColumn = previous_.line == first.line
+                              ? previous_.column + std::int32_t(characterCount(previous_.spelling))
+                              : 0;
+}
+
+void Parser::statement() {
+    const Token first = current_;
+    // An empty statement: nothing before a ";", an "end" or an "else".
+    if (isSymbol(";") || isWord("end") || isWord("else") || isWord("until")) return;
+    if (isWord("if")) {
+        branch();
+        return;
+    }
+    if (isWord("for")) {
+        forLoop();
+        return;
+    }
+    if (isWord("while")) {
+        whileLoop();
+        return;
+    }
+    if (isWord("repeat")) {
+        repeatLoop();
+        return;
+    }
+    if (isWord("begin")) {
+        const Deeper deeper(nesting_, current_);
+        take();
+        sequence();
+        take();
+        return;
+    }
+    Statement statement;
+    statement.line = first.line;
+    if (first.kind != Token::Kind::Name) failExpected("ожидался оператор или «end»");
+    if (among(first.text, {"write", "writeln"}))
+        output(statement);
+    else if (among(first.text, {"read", "readln"}))
+        input(statement);
+    else if (variable(first.text))
+        assignment(statement);
+    else
+        unknownStatement();
+    finish(statement, first);
+    program_.statements.push_back(std::move(statement));
+}
+
+void Parser::branch() {
+    const Deeper deeper(nesting_, current_);
+    const Token first = take();
+    Statement step;
+    step.kind = Statement::Kind::Branch;
+    step.line = first.line;
+    const Token from = current_;
+    step.value = expression(Type::Truth);
+    step.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
+    if (!isWord("then")) {
+        failExpected("пропущено «then» после условия");
+    }
+    take();
+    finish(step, first);
+    const std::size_t at = program_.statements.size();
+    program_.statements.push_back(std::move(step));
+    const std::vector<std::optional<std::string>> before = missing_;
+
+    const std::int32_t thenFirst = current_.line;
+    statement();
+    Statement& made = program_.statements[at];
+    made.thenFirst = thenFirst;
+    made.thenLast = previous_.line;
+    const std::vector<std::optional<std::string>> afterThen = missing_;
+    if (isSymbol(";") && peek().kind == Token::Kind::Name && peek().text == "else")
+        fail(current_, "перед else точка с запятой не ставится");
+    const std::string condition = program_.statements[at].condition;
+    if (!isWord("else")) {
+        program_.statements[at].jump = program_.statements.size();
+        join(afterThen, before, "если условие «" + condition + "» истинно",
+             "если условие «" + condition + "» ложно");
+        return;
+    }
+    const std::int32_t elseFirst = take().line;
+    const std::size_t jump = program_.statements.size();
+    Statement past;
+    past.kind = Statement::Kind::Jump;
+    program_.statements.push_back(std::move(past));
+    program_.statements[at].jump = program_.statements.size();
+    missing_ = before;
+    statement();
+    program_.statements[at].elseFirst = elseFirst;
+    program_.statements[at].elseLast = previous_.line;
+    program_.statements[jump].jump = program_.statements.size();
+    join(afterThen, missing_, "если условие «" + condition + "» истинно",
+         "если условие «" + condition + "» ложно");
+}
+
+void Parser::join(const std::vector<std::optional<std::string>>& afterTrue,
+                  const std::vector<std::optional<std::string>>& afterFalse,
+                  const std::string& whenTrue, const std::string& whenFalse) {
+    const auto sometimes = [](const std::string& when) {
+        return "может читаться здесь без значения: она не получает его, " + when;
+    };
+    for (std::size_t i = 0; i < missing_.size(); ++i) {
+        if (!afterTrue[i] && !afterFalse[i])
+            missing_[i].reset();
+        else if (!afterTrue[i])
+            missing_[i] = afterFalse[i]->empty() ? sometimes(whenFalse) : *afterFalse[i];
+        else if (!afterFalse[i])
+            missing_[i] = afterTrue[i]->empty() ? sometimes(whenTrue) : *afterTrue[i];
+        else
+            missing_[i] = afterTrue[i]->empty() ? afterFalse[i] : afterTrue[i];
+    }
+}
+
+std::size_t Parser::addLoop(Statement& decision, std::int32_t line, bool decidesAfter) {
+    decision.kind = Statement::Kind::Branch;
+    decision.loop = program_.loops.size();
+    program_.loops.push_back({line, 0, 0, decidesAfter});
+    return *decision.loop;
+}
+
+void Parser::forLoop() {
+    const Deeper deeper(nesting_, current_);
+    const Token first = take();
+    if (current_.kind != Token::Kind::Name || isReserved(current_.text))
+        failExpected("ожидалось имя переменной-счётчика");
+    const std::optional<Cell> counter = variable(current_.text);
+    if (!counter)
+        fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+    refuseCounter(*counter);
+    const Token name = take();
+    const std::string counterName(name.spelling);
+    expectSymbol(":=");
+    Statement start;
+    start.kind = Statement::Kind::Assign;
+    start.line = first.line;
+    start.targets = {*counter};
+    const Token from = current_;
+    start.value = expression();
+    const std::string firstValue = trimmed(text_.substr(from.begin, previous_.end - from.begin));
+    const bool down = isWord("downto");
+    if (!down && !isWord("to")) {
+        refuseOutsideSubset();
+        failExpected("ожидалось «to» или «downto»");
+    }
+    take();
+    const Token to = current_;
+    start.limit = expression();
+    const std::string last = trimmed(text_.substr(to.begin, previous_.end - to.begin));
+    if (!isWord("do")) failExpected("пропущено «do» после границы цикла");
+    take();
+    finish(start, first);
+    start.text = counterName + " := " + firstValue;
+    start.limitStore = program_.variables.size() + program_.limitStores++;
+    Statement decision = start;
+    decision.limit.reset();
+    decision.targets.clear();
+    decision.condition = counterName + (down ? " >= " : " <= ") + last;
+    decision.text = decision.condition;
+    decision.value = {{{Expression::Op::Variable, std::int32_t(*counter)},
+                       {Expression::Op::Variable, std::int32_t(start.limitStore)},
+                       {down ? Expression::Op::GreaterOrEqual : Expression::Op::LessOrEqual, 0}}};
+    const std::size_t loop = addLoop(decision, first.line, false);
+    Statement next = start;
+    next.limit.reset();
+    next.loop = loop;
+    next.text = counterName + " := " + counterName + (down ? " - 1" : " + 1");
+    next.value = {{{Expression::Op::Variable, std::int32_t(*counter)},
+                   {Expression::Op::Literal, 1},
+                   {down ? Expression::Op::Subtract : Expression::Op::Add, 0}}};
+    program_.statements.push_back(std::move(start));
+    missing_[*counter].reset();
+    const std::vector<std::optional<std::string>> before = missing_;
+    counters_.push_back(*counter);
+    const std::size_t at = loopBody(std::move(decision), loop, std::move(next));
+    counters_.pop_back();
+    endLoop(at, before, "если цикл for не выполнится ни разу");
+    program_.statements[program_.statements.size() - 2].jump = program_.statements.size();
+    missing_[*counter] = "читается после цикла for, а после цикла значение счётчика не определено";
+}
+
+void Parser::whileLoop() {
+    const Deeper deeper(nesting_, current_);
+    const Token first = take();
+    Statement decision;
+    decision.line = first.line;
+    const Token from = current_;
+    decision.value = expression(Type::Truth);
+    decision.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
+    if (!isWord("do")) failExpected("пропущено «do» после условия");
+    take();
+    finish(decision, first);
+    const std::size_t loop = addLoop(decision, first.line, false);
+    const std::vector<std::optional<std::string>> before = missing_;
+    endLoop(loopBody(std::move(decision), loop), before, "если цикл while не выполнится ни разу");
+}
+
+std::size_t Parser::loopBody(Statement decision, std::size_t loop, std::optional<Statement> after) {
+    const std::size_t at = program_.statements.size();
+    program_.statements.push_back(std::move(decision));
+    const std::int32_t bodyFirst = current_.line;
+    statement();
+    program_.statements[at].thenFirst = bodyFirst;
+    program_.statements[at].thenLast = previous_.line;
+    if (after) program_.statements.push_back(std::move(*after));
+    Statement back;
+    back.kind = Statement::Kind::Jump;
+    back.jump = at;
+    program_.statements.push_back(std::move(back));
+    program_.loops[loop].first = at;
+    return at;
+}
+
+void Parser::endLoop(std::size_t at, const std::vector<std::optional<std::string>>& before,
+                     const std::string& why) {
+    program_.statements[at].jump = program_.statements.size();
+    program_.loops[*program_.statements[at].loop].last = program_.statements.size() - 1;
+    const std::vector<std::optional<std::string>> afterBody = missing_;
+    join(afterBody, before, {}, why);
+}
+
+void Parser::repeatLoop() {
+    const Deeper deeper(nesting_, current_);
+    const Token first = take();
+    const std::size_t bodyFirst = program_.statements.size();
+    sequence("until");
+    const Token until = take();
+    Statement decision;
+    decision.line = until.line;
+    const Token from = current_;
+    decision.value = expression(Type::Truth);
+    decision.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
+    finish(decision, until);
+    decision.jump = bodyFirst;
+    const std::size_t loop = addLoop(decision, first.line, true);
+    program_.loops[loop].first = bodyFirst;
+    program_.loops[loop].last = program_.statements.size();
+    program_.statements.push_back(std::move(decision));
+}
+
+void Parser::refuseCounter(Cell cell) const {
+    if (std::find(counters_.begin(), counters_.end(), cell) != counters_.end())
+        fail(current_, "переменная " + quote(current_.spelling) +
+                           " — счётчик цикла for: внутри цикла её нельзя менять");
+}
+
+void Parser::unknownStatement() {
+    refuseOutsideSubset();
+    if (isReserved(current_.text)) failExpected("ожидался оператор");
+    const Token name = take();
+    if (isSymbol(":="))
+        fail(name, "переменная " + quote(name.spelling) + " не объявлена в разделе var");
+    fail(name, "неизвестное имя " + quote(name.spelling) +
+                   ": ожидалось присваивание, write, writeln, read или readln");
+}
+
+void Parser::assignment(Statement& statement) {
+    const Cell target = *variable(current_.text);
+    refuseCounter(target);
+    take();
+    if (isSymbol("="))
+        fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
+    expectSymbol(":=");
+    statement.kind = Statement::Kind::Assign;
+    statement.targets = {target};
+    statement.value = expression();
+    missing_[target].reset();
+}
+
+void Parser::output(Statement& statement) {
+    const bool line = take().text == "writeln";
+    statement.kind = line ? Statement::Kind::WriteLine : Statement::Kind::Write;
+    if (!isSymbol("(")) {
+        if (line) return;
+        failExpected("ожидалось «(» после write");
+    }
+    take();
+    if (isSymbol(")")) {
+        take();
+        return;
+    }
+    do {
+        if (!statement.output.empty()) take();
+        OutputItem item;
+        if (current_.kind == Token::Kind::String)
+            item.text = take().text;
+        else
+            item.value = expression();
+        if (isSymbol(":")) {
+            take();
+            if (current_.kind == Token::Kind::Number && current_.number > widestField)
+                fail(current_, "ширина поля " + quote(current_.text) + " больше " +
+                                   std::to_string(widestField));
+            item.width = expression();
+            if (isSymbol(":"))
+                fail(current_,
+                     "знаки после запятой бывают только у дробных чисел, а в "
+                     "линейной программе числа целые");
+        }
+        statement.output.push_back(std::move(item));
+    } while (isSymbol(","));
+    expectSymbol(")");
+}
+
+void Parser::input(Statement& statement) {
+    const bool line = take().text == "readln";
+    if (!isSymbol("(")) {
+        if (!line) failExpected("ожидалось «(» после read");
+        statement.kind = Statement::Kind::Wait;
+        return;
+    }
+    take();
+    statement.kind = Statement::Kind::Read;
+    statement.toLineEnd = line;
+    std::vector<std::string> names;
+    do {
+        if (!statement.targets.empty()) take();
+        if (current_.kind != Token::Kind::Name || isReserved(current_.text))
+            failExpected("ожидалось имя переменной");
+        const std::optional<Cell> target = variable(current_.text);
+        if (!target)
+            fail(current_,
+                 "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+        if (statement.targets.size() == maxCells)
+            fail(current_, "в одном чтении может быть не больше шести переменных");
+        refuseCounter(*target);
+        statement.targets.push_back(*target);
+        names.push_back(program_.variables[*target]);
+        take();
+    } while (isSymbol(","));
+    expectSymbol(")");
+    for (const Cell target : statement.targets) missing_[target].reset();
+    statement.inputTitle = inputTitle(names);
+}
+
+}  // namespace swapdemo::pascal

@@ -1,0 +1,170 @@
+#pragma once
+
+// The parser's insides, shared by its parts: the declarations, the statements and the
+// expressions each have a file of their own. Only language/Parser.h is for the rest of the core.
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "language/Lexer.h"
+#include "language/Program.h"
+
+namespace swapdemo::pascal {
+
+inline constexpr std::int64_t largestInteger = 2147483647;
+// A variable's name is its cell's caption: no longer than this.
+inline constexpr std::size_t longestVariableName = 16;
+// Parentheses and signs nested deeper than this are refused rather than followed.
+inline constexpr int deepestNesting = 64;
+
+bool among(std::string_view word, std::initializer_list<std::string_view> words);
+
+// Why a word of full Pascal is not part of the subset; empty for a word that is.
+std::string outsideSubset(std::string_view word);
+
+// Words that cannot name a variable: Pascal's reserved words, and the names the subset gives a
+// meaning of its own. Pascal's other standard names (length, dec, real…) can.
+bool isReserved(std::string_view word);
+
+// A misspelt word: at most two letters added, dropped, changed or swapped.
+bool looksLike(std::string_view word, std::string_view meant);
+
+std::string found(const Token& token);
+
+// Runs of blanks and line ends outside strings as one blank, as the text of a statement is said
+// and shown.
+std::string oneLine(std::string_view text);
+
+std::string trimmed(std::string_view text);
+
+// "\r\n" and "\r" as "\n".
+std::string withLineFeeds(std::string_view text);
+
+std::vector<std::string> linesOf(const std::string& text);
+
+class Parser {
+public:
+    explicit Parser(std::string_view text);
+    Program program();
+
+private:
+    [[noreturn]] static void fail(const Token& at, std::string message);
+    // A statement one level deeper inside another: too deep is refused.
+    struct Deeper {
+        int& nesting;
+        Deeper(int& counter, const Token& at) : nesting(++counter) {
+            if (nesting > deepestNesting) fail(at, "операторы вложены слишком глубоко");
+        }
+        ~Deeper() { --nesting; }
+    };
+    // Where something expected was not found: at the token found, or, when that is on a later
+    // line, just after the token before it, where the missing ";" belongs.
+    [[noreturn]] void failExpected(const std::string& expected) const;
+    bool isWord(std::string_view word) const;
+    bool isSymbol(std::string_view symbol) const;
+    Token take();
+    // The token after the current one; the end of the text where none can be read.
+    Token peek() const;
+    void expectWord(std::string_view word);
+    void expectSymbol(std::string_view symbol);
+    // A word of full Pascal that the subset lacks is refused as such.
+    void refuseOutsideSubset() const;
+    // program name; or program name(input, output); the list is accepted and left unused.
+    void header();
+    // None, or "var" and one declaration line or more. A name that a declaration does not
+    // follow ends them: "begin" misspelt, or a statement where "begin" is missing.
+    void declarations();
+    // The current name is declared: a "," or ":" comes after it.
+    bool declarationFollows() const;
+    void expectBegin();
+    // a, b, c: integer;
+    void declarationLine();
+    Token variableName();
+    std::optional<Cell> variable(std::string_view name) const;
+    // The program's statements up to its "end.", then the end itself.
+    void statements();
+    // statement {; statement}, up to the closing word, "end" or "until", which it leaves in
+    // place.
+    void sequence(std::string_view closing = "end");
+    void finish(Statement& statement, const Token& first) const;
+    void statement();
+    // if condition then statement [else statement]: a branch step, the statement under then,
+    // and under else after a jump past it. A variable has a value after the if where both ways
+    // give it one.
+    void branch();
+    // After two ways: a variable has a value where both gave it one; where one did, it has none
+    // when the run takes the other way (whenTrue, whenFalse: why).
+    void join(const std::vector<std::optional<std::string>>& afterTrue,
+              const std::vector<std::optional<std::string>>& afterFalse,
+              const std::string& whenTrue, const std::string& whenFalse);
+    // A loop's decision at a header (or at until), registered as the program's next loop.
+    std::size_t addLoop(Statement& decision, std::int32_t line, bool decidesAfter);
+    // for v := first to|downto last do statement: the counter's start, which keeps the last
+    // value; the decision before each pass; the body; the counter's next value; a jump back to
+    // the decision.
+    void forLoop();
+    // while condition do statement: the decision before each pass, the body, a jump back.
+    void whileLoop();
+    // The decision before each pass, the statement of the body, the step after it (a for's
+    // counter's next value), and the jump back to the decision; gives the decision's position.
+    // The body's dimmed lines are its own.
+    std::size_t loopBody(Statement decision, std::size_t loop,
+                         std::optional<Statement> after = std::nullopt);
+    // After a loop whose decision stands at a position: the run leaves it past the jump back
+    // (the next value of a for's counter before it); a variable given its value only in the
+    // body has none when the body never runs (why), as before the loop.
+    void endLoop(std::size_t at, const std::vector<std::optional<std::string>>& before,
+                 const std::string& why);
+    // repeat statements until condition: the body at least once, then the decision, whose
+    // false leads back to the body's first statement.
+    void repeatLoop();
+    // The counter of a for under way is no variable to give a value to.
+    void refuseCounter(Cell cell) const;
+    [[noreturn]] void unknownStatement();
+    // v := expression
+    void assignment(Statement& statement);
+    // write(...), writeln(...), writeln
+    void output(Statement& statement);
+    // read(...), readln(...), readln
+    void input(Statement& statement);
+    enum class Type { Number, Truth };
+    // An expression of the type wanted; where it begins, and what it was wanted for, in a refusal
+    // of the other type.
+    Expression expression(Type wanted = Type::Number);
+    static std::optional<Expression::Op> comparison(const Token& token);
+    // Both operands of an operator of numbers are numbers; of and, or, not, conditions.
+    void check(const Token& op, Type operand, Type wanted) const;
+    // simple [comparison simple]: a comparison of two numbers is a condition.
+    Type relation(Expression& out);
+    // [sign] term {(+|-|or) term}: a leading sign applies to the first term, as in Pascal.
+    Type simpleExpression(Expression& out);
+    // factor {(*|div|mod|and) factor}
+    Type term(Expression& out);
+    Type factor(Expression& out);
+    Type name(Expression& out);
+
+    std::string_view text_;
+    Lexer lexer_;
+    Token current_;
+    Token previous_;
+    Program program_;
+    std::vector<std::string> names_;  // the variables' names in lower case
+    // For each variable, none once every way here has given it a value; else why it has none:
+    // empty when no way gave it one, else the rest of the refusal of a read ("может читаться
+    // здесь без значения: она не получает его, если условие «x > 0» ложно").
+    std::vector<std::optional<std::string>> missing_;
+    // The counters of the for loops under way, outermost first.
+    std::vector<Cell> counters_;
+    int depth_ = 0;
+    int nesting_ = 0;
+    // The number the next factor starts with follows a sign minus.
+    bool afterMinus_ = false;
+};
+
+}  // namespace swapdemo::pascal

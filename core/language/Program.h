@@ -1,0 +1,191 @@
+#pragma once
+
+// The demonstrated program as a value: its listing, the variables it declares and its
+// statements, each with its line in the listing, its text, what it does and which cells it reads
+// and writes. One interpreter (Demonstration) executes any statement of any such program. The
+// parser (pascal/Parser.h) builds programs from Pascal text.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace swapdemo {
+
+// A memory cell, by its variable's place among the program's variables, from 0.
+using Cell = std::size_t;
+// A program declares one to this many variables.
+inline constexpr std::size_t maxCells = 6;
+
+// An expression as a small tree, kept in postfix order: the operands of each operator come before
+// it. An integer expression, or a condition: a comparison of integers, and, or, not, odd, true
+// and false, whose values are 1 for true and 0 for false. Arithmetic is Pascal's 32-bit integer
+// without overflow checks: it wraps around; div truncates toward zero and mod takes the
+// dividend's sign.
+struct Expression {
+    enum class Op : std::uint8_t {
+        Literal,   // value
+        Variable,  // the variable whose cell is value
+        Negate,
+        Abs,
+        Sqr,
+        Add,
+        Subtract,
+        Multiply,
+        Div,
+        Mod,
+        Group,  // brackets the source puts around the operand before it: changes no value
+        Truth,  // true (value 1) or false (0)
+        Equal,
+        NotEqual,
+        Less,
+        Greater,
+        LessOrEqual,
+        GreaterOrEqual,
+        And,
+        Or,
+        Not,
+        Odd,
+    };
+    struct Node {
+        Op op = Op::Literal;
+        std::int32_t value = 0;
+
+        bool operator==(const Node&) const = default;
+    };
+
+    std::vector<Node> postfix;
+
+    static Expression literal(std::int32_t value) { return {{{Op::Literal, value}}}; }
+    static Expression variable(Cell cell) { return {{{Op::Variable, std::int32_t(cell)}}}; }
+
+    // How many operands an operation takes: none for a literal, a variable or a truth.
+    static int operandCount(Op op);
+    // Whether the operation gives a condition's value, true or false, rather than a number.
+    static bool givesTruth(Op op);
+    // An operation's value from its operands' (right unused by one that takes one); none when it
+    // divides by zero.
+    static std::optional<std::int32_t> apply(Op op, std::int32_t left, std::int32_t right);
+
+    // The variables it reads, each once, in the order they first appear.
+    std::vector<Cell> reads() const;
+    // The value from the variables' values, indexed by Cell; none when it divides by zero.
+    std::optional<std::int32_t> evaluate(const std::vector<std::int32_t>& values) const;
+
+    bool operator==(const Expression&) const = default;
+};
+
+// A field wider than this is written this wide: a width is any integer expression.
+inline constexpr std::int32_t widestField = 255;
+
+// One item a write statement puts on the screen: a text, or an expression's value in decimal;
+// right-aligned in as many characters as its width's value when it is shorter.
+struct OutputItem {
+    std::string text;
+    std::optional<Expression> value;
+    std::optional<Expression> width;
+
+    bool operator==(const OutputItem&) const = default;
+};
+
+struct Statement {
+    enum class Kind {
+        Write,      // write(...): continues the current screen line
+        WriteLine,  // writeln(...): ends the current screen line after the items
+        Read,       // read(...) or readln(...): the learner's numbers into the variables
+        Wait,       // readln alone: waits for Enter, changes nothing
+        Assign,     // v := expression; a for's start keeps its last value too (limit)
+        Branch,     // a condition (value): where the run goes on depends on it
+        Jump,       // no step of its own: the run goes on at jump, past an else or back to a
+                    // loop's condition
+        End,        // the end of the program: the run stops
+    };
+
+    Kind kind = Kind::End;
+    std::int32_t line = 0;  // the line of the listing where it begins, from 1
+    // Where it stands on that line, in characters from 1: its first, and the one after its end
+    // there, 0 when it goes on to the next line.
+    std::int32_t column = 0;
+    std::int32_t endColumn = 0;
+    std::string text;                // as the listing says it, on one line: "t := x"
+    std::vector<OutputItem> output;  // what a write puts on the screen
+    std::vector<Cell> targets;       // the variables a read or an assignment writes
+    Expression value;                // what an assignment assigns, a branch's condition
+    // A branch's: where the run goes on when the condition is false (the else, after the if or
+    // the loop, or back into a repeat); a jump's: where it goes on.
+    std::size_t jump = 0;
+    // A for's start: its last value, evaluated once, before the counter gets its first, and kept
+    // in the loop's own store (limitStore), which no variable shows.
+    std::optional<Expression> limit;
+    std::size_t limitStore = 0;
+    // The loop, by its place in Program::loops, whose condition a branch decides, or whose
+    // counter a for's next value moves on; that value's jump leads out of the loop where the
+    // counter would go past the largest or least integer, as Pascal's loop ends there.
+    std::optional<std::size_t> loop;
+    // A branch's: the lines of the statement under then, first and last, and of else with its
+    // statement, 0 for none; those not taken are dimmed while the branch is current.
+    std::int32_t thenFirst = 0, thenLast = 0, elseFirst = 0, elseLast = 0;
+    std::string condition;  // a branch's condition as written: "x > 0"
+    // A read's: readln, which goes on to the next line of the input once its values are read.
+    bool toLineEnd = false;
+    std::string inputTitle;  // a read's dialog title: "Введите a, b и c:"
+
+    std::vector<Cell> reads() const;
+    std::vector<Cell> writes() const;
+};
+
+// A loop of the program: the line of its header, and the positions of its first and last
+// statements, its decisions included. A while and a for decide before each pass (their condition
+// true: a pass); a repeat after it (its condition false: another pass).
+struct Loop {
+    std::int32_t line = 0;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    bool decidesAfter = false;
+};
+
+// What a read statement asks the learner for: the dialog's title and one number for each
+// caption, in order.
+struct InputPrompt {
+    std::string title;
+    std::vector<std::string> captions;
+};
+
+struct Program {
+    std::vector<std::string> listing;    // the program's text, one entry per line
+    std::vector<std::string> variables;  // the names it declares, in order, as declared
+    std::vector<Statement> statements;   // the last is the end
+    std::vector<Loop> loops;
+    std::size_t limitStores = 0;  // how many for loops keep a last value
+    std::string task;             // the task line above the listing
+    std::string description;      // the short line at the bottom right of the window
+    std::string title;            // what the window's title says after the kind
+
+    std::size_t cellCount() const { return variables.size(); }
+    // The values a run keeps: the variables', then each for's last value.
+    std::size_t storeCount() const { return variables.size() + limitStores; }
+    // A variable's caption: a one-letter name in capitals, a longer one as declared.
+    std::string caption(Cell cell) const;
+    // What a read statement asks for: its title and its variables' captions.
+    InputPrompt inputPrompt(const Statement& read) const;
+    // The prompt of the program's first read; none for a program that reads nothing.
+    std::optional<InputPrompt> firstInputPrompt() const;
+};
+
+// Whether the program branches: it has an if or a loop.
+bool branches(const Program& program);
+// Whether the program has a loop.
+bool loops(const Program& program);
+
+// The window's title: the kind of algorithm, then the program's own title.
+std::string windowTitle(const Program& program);
+
+// How many characters UTF-8 text holds.
+std::size_t characterCount(std::string_view text);
+
+// A read's dialog title from its variables' names: "Введите n:", "Введите a, b и c:".
+std::string inputTitle(const std::vector<std::string>& names);
+
+}  // namespace swapdemo

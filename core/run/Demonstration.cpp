@@ -1,0 +1,536 @@
+#include "run/Demonstration.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "run/Machine.h"
+#include "run/Passes.h"
+#include "values/Decimal.h"
+
+namespace swapdemo {
+
+Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program program)
+    : program_(std::move(program)),
+      timer_(timer),
+      inputRequest_(std::move(inputRequest)),
+      values_(program_.storeCount()),
+      passes_(program_.loops.size()) {
+    state_.setShape(program_.listing.size(), program_.cellCount());
+    timer_.setPeriod(pace_);
+}
+
+void Demonstration::setPace(int ms) {
+    pace_ = ms;
+    timer_.setPeriod(ms);
+}
+
+bool Demonstration::setProgram(Program program) {
+    if (!isIdle()) return false;
+    program_ = std::move(program);
+    nextStep_ = 0;
+    values_.assign(program_.storeCount(), 0);
+    clearPasses();
+    state_.setShape(program_.listing.size(), program_.cellCount());
+    state_.highlightLine(0);
+    history_.clear();
+    setRunState(RunState::Idle);
+    state_.tellProgramChanged();
+    state_.tellHistoryChanged();
+    return true;
+}
+
+void Demonstration::press(Button button) {
+    if (isWaiting() || !state_.isEnabled(button)) return;
+    switch (button) {
+        case Button::Start:
+            start(state_.isDetailed());
+            break;
+        case Button::Next:
+            executeStep(state_.isDetailed());
+            break;
+        case Button::Stop:
+            stop();
+            break;
+        case Button::Auto:
+            startAuto();
+            break;
+        case Button::Pause:
+            togglePause();
+            break;
+        case Button::Back:
+            back();
+            break;
+        case Button::Quiz:
+            state_.setQuestionMode(!state_.isQuestionMode());
+            break;
+    }
+}
+
+void Demonstration::stepInto() {
+    if (isWaiting() || !state_.canStepInto()) return;
+    if (state_.isEnabled(Button::Next))
+        executeStep(true);
+    else
+        start(true);
+}
+
+void Demonstration::tick() {
+    if (isWaiting()) return;
+    timer_.disable();
+    if (fast_)
+        runFast();
+    else
+        executeStep(state_.isDetailed());
+}
+
+void Demonstration::halt() {
+    timer_.disable();
+    if (runState() == RunState::ByItself) setRunState(RunState::ByHand);
+    resumes_ = RunState::ByHand;
+}
+
+RunState Demonstration::goesOnAs() const { return isWaiting() ? resumes_ : runState(); }
+
+void Demonstration::setRunState(RunState state) {
+    // A run without pauses ends as the run stops going by itself.
+    if (fast_ && state != RunState::ByItself) {
+        fast_.reset();
+        timer_.disable();
+        timer_.setPeriod(pace_);
+    }
+    state_.setRunState(state);
+    ButtonStates pattern = buttonsOf(state, resumes_);
+    pattern[std::size_t(Button::Back)] = backAllowed();
+    state_.setButtons(pattern);
+}
+
+void Demonstration::wait(RunState waiting) {
+    resumes_ = runState();
+    setRunState(waiting);
+}
+
+// Moves on to the next statement; in an automatic run the timer then counts a fresh period
+// for it.
+void Demonstration::moveOn() {
+    nextStep_ = following_;
+    if (runState() == RunState::ByItself) timer_.enable();
+}
+
+void Demonstration::markUse(const Statement& statement) {
+    markCells(statement.reads(), statement.writes());
+}
+
+void Demonstration::markCells(const std::vector<Cell>& reads, const std::vector<Cell>& writes) {
+    const auto uses = [](const std::vector<Cell>& cells, Cell cell) {
+        return std::find(cells.begin(), cells.end(), cell) != cells.end();
+    };
+    for (Cell cell = 0; cell < program_.cellCount(); ++cell) {
+        if (uses(writes, cell)) continue;  // marked written with its new value
+        if (uses(reads, cell))
+            state_.markRead(cell);
+        else
+            state_.markNormal(cell);
+    }
+}
+
+void Demonstration::print(const std::string& text, bool endLine) {
+    if (lineOpen_ && !state_.consoleLines().empty() &&
+        state_.consoleLines().back().size() + text.size() <= longestConsoleLine)
+        state_.replaceConsoleLine(state_.consoleLines().size() - 1,
+                                  state_.consoleLines().back() + text);
+    else
+        state_.addConsoleLine(text);
+    lineOpen_ = !endLine;
+}
+
+std::optional<std::string> Demonstration::perform(const Statement& statement) {
+    const Performed done = swapdemo::perform(program_, pending_.position, values_, passes_);
+    if (done.dividedByZero) return std::nullopt;
+    following_ = done.next;
+    const bool line = statement.kind == Statement::Kind::WriteLine;
+    // writeln alone on a finished line prints an empty one.
+    if (!done.output.empty() || line) print(done.output, line);
+    if (done.assigned) {
+        const Cell target = statement.targets.front();
+        state_.setCellValue(target, values_[target], true);
+    }
+    if (done.condition) state_.showBranch(shownBranch(statement, *done.condition));
+    if (done.counted) showPasses();
+    return done.output;
+}
+
+void Demonstration::executeStep(bool fine) {
+    if (isWaiting()) return;
+    if (underWay_) {
+        if (fine)
+            goOnUnderWay();
+        else
+            finishUnderWay();
+        return;
+    }
+    nextStep_ = pastJumps(program_, nextStep_);
+    if (nextStep_ >= program_.statements.size()) return;
+    const Statement& statement = program_.statements[nextStep_];
+    if (statement.kind == Statement::Kind::End) {
+        stop();
+        return;
+    }
+    pending_ = HistoryStep{nextStep_, moment(), {}, {}, {}, {}, {}, 0};
+    following_ = nextStep_ + 1;
+    state_.showBranch(std::nullopt);
+    if (enterLoops(program_, passes_, nextStep_)) showPasses();
+    state_.highlightStatement(nextStep_, statement.line);
+    if (fine) {
+        StatementEvaluation parts(statement, values_);
+        if (parts.size() > 0) {
+            underWay_ = UnderWay{std::move(parts), 0, {}};
+            showSubStep();
+            return;
+        }
+    }
+    if (std::optional<Question> asked = question(statement)) {
+        pending_.answers.push_back(
+            QuizAnswer{statement.targets.empty() ? 0 : statement.targets.front(), asked->value,
+                       std::nullopt, asked->operation, 0, asked->truth});
+        wait(RunState::WaitingForAnswer);
+        questionRequest_(*asked);
+        return;
+    }
+    carryOut();
+}
+
+void Demonstration::showSubStep() {
+    underWay_->shown = underWay_->parts.subStep(underWay_->at, shownWidth);
+    // Nothing is written yet: a cell the statement reads and writes shows it read.
+    markCells(program_.statements[pending_.position].reads(), {});
+    state_.showExpression(underWay_->shown.shown);
+    updateBack();
+    if (runState() == RunState::ByItself) timer_.enable();
+}
+
+void Demonstration::goOnUnderWay() {
+    const SubStep& step = underWay_->shown;
+    if (step.value && state_.isQuestionMode() && questionRequest_) {
+        const Statement& statement = program_.statements[pending_.position];
+        const Cell target = statement.targets.empty() ? 0 : statement.targets.front();
+        pending_.answers.push_back(QuizAnswer{target, *step.value, std::nullopt, step.operation,
+                                              underWay_->at, step.truth});
+        wait(RunState::WaitingForAnswer);
+        questionRequest_(Question{step.shown.text,
+                                  statement.targets.empty() ? "" : program_.caption(target),
+                                  step.operation, *step.value, step.truth});
+        return;
+    }
+    carryOutSubStep();
+}
+
+void Demonstration::carryOutSubStep() {
+    if (!underWay_->shown.value) {
+        // The operation shown divides by zero: it stays in sight above the error.
+        underWay_.reset();
+        failRun(pending_.before);
+        return;
+    }
+    if (++underWay_->at < underWay_->parts.size()) {
+        showSubStep();
+        return;
+    }
+    finishUnderWay();
+}
+
+void Demonstration::finishUnderWay() {
+    pending_.chain = underWay_->parts.chain();
+    underWay_.reset();
+    state_.showExpression(std::nullopt);
+    carryOut();
+}
+
+void Demonstration::reenter(HistoryStep step) {
+    pending_ = std::move(step);
+    pending_.chain.clear();
+    const Statement& statement = program_.statements[pending_.position];
+    state_.highlightStatement(pending_.position, statement.line);
+    StatementEvaluation parts(statement, values_);
+    const std::size_t last = parts.size() - 1;
+    underWay_ = UnderWay{std::move(parts), last, {}};
+    std::erase_if(pending_.answers, [last](const QuizAnswer& answer) {
+        return answer.operation.empty() || answer.subStep >= last;
+    });
+    showSubStep();
+}
+
+void Demonstration::carryOut() {
+    const Statement& statement = program_.statements[pending_.position];
+    markUse(statement);
+    if (statement.kind == Statement::Kind::Read) {
+        wait(RunState::WaitingForInput);
+        inputRequest_(program_.inputPrompt(statement));
+        return;
+    }
+    complete(perform(statement));
+}
+
+void Demonstration::giveNumbers(std::vector<std::int32_t> numbers) {
+    if (runState() != RunState::WaitingForInput) return;
+    setRunState(resumes_);
+    const Statement& statement = program_.statements[pending_.position];
+    numbers.resize(statement.targets.size());
+    std::string echo;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        values_[statement.targets[i]] = numbers[i];
+        echo += (i > 0 ? " " : "") + decimal(numbers[i]);
+    }
+    for (const Cell cell : statement.targets) state_.setCellValue(cell, values_[cell], true);
+    // The typed numbers are echoed where the prompt left the line, and Enter ends it.
+    print(echo, true);
+    complete(std::move(echo));
+}
+
+void Demonstration::answer(std::optional<std::int32_t> given) {
+    if (runState() != RunState::WaitingForAnswer) return;
+    setRunState(resumes_);
+    pending_.answers.back().given = given;
+    if (underWay_)
+        carryOutSubStep();
+    else
+        carryOut();
+}
+
+void Demonstration::complete(std::optional<std::string> output) {
+    if (!output) {
+        failRun(pending_.before);
+        return;
+    }
+    HistoryStep step = std::move(pending_);
+    step.output = std::move(*output);
+    if (const std::optional<ShownBranch>& branch = state_.shownBranch())
+        step.condition = branch->value;
+    if (const std::optional<std::size_t> loop = innermostLoop(program_, step.position))
+        step.pass = passes_[*loop];
+    moveOn();
+    for (Cell cell = 0; cell < state_.cellCount(); ++cell)
+        step.after.push_back(state_.cell(cell).value);
+    history_.add(std::move(step));
+    updateBack();
+    state_.tellHistoryChanged();
+}
+
+std::optional<Question> Demonstration::question(const Statement& statement) const {
+    const bool branch = statement.kind == Statement::Kind::Branch;
+    if ((statement.kind != Statement::Kind::Assign && !branch) || !state_.isQuestionMode() ||
+        !questionRequest_ || fast_)
+        return std::nullopt;
+    const std::optional<std::int32_t> value = statement.value.evaluate(values_);
+    // A division by zero ends the run instead: there is nothing to predict.
+    if (!value) return std::nullopt;
+    if (branch) return Question{statement.text, {}, statement.condition, *value, true, true};
+    return Question{statement.text, program_.caption(statement.targets.front()), {}, *value};
+}
+
+void Demonstration::beginRun() {
+    history_.clear();
+    state_.clearConsole();
+    lineOpen_ = false;
+    state_.showExpression(std::nullopt);
+    state_.showBranch(std::nullopt);
+    clearPasses();
+    state_.tellHistoryChanged();
+}
+
+void Demonstration::start(bool fine) {
+    beginRun();
+    setRunState(RunState::ByHand);
+    state_.highlightLine(0);
+    nextStep_ = 0;
+    executeStep(fine);
+}
+
+void Demonstration::startAuto() {
+    beginRun();
+    setRunState(RunState::ByItself);
+    nextStep_ = 0;
+    executeStep(state_.isDetailed());
+    // Already enabled by the step, unless the step waits or ended the run.
+    if (runState() == RunState::ByItself) timer_.enable();
+}
+
+void Demonstration::togglePause() {
+    if (runState() == RunState::ByItself) {
+        if (timer_.isEnabled()) timer_.disable();
+        setRunState(RunState::ByHand);
+    } else {
+        setRunState(RunState::ByItself);
+        timer_.enable();
+    }
+}
+
+void Demonstration::resetCells() {
+    for (Cell cell = 0; cell < state_.cellCount(); ++cell)
+        state_.setCellValue(cell, std::nullopt, false);
+    for (Cell cell = 0; cell < state_.cellCount(); ++cell) state_.markNormal(cell);
+}
+
+void Demonstration::stop() {
+    if (!underWay_) {
+        endRun(moment(), false);
+        return;
+    }
+    // A step back returns to before the statement under way.
+    underWay_.reset();
+    endRun(pending_.before, false);
+}
+
+void Demonstration::failRun(const RunMoment& before) {
+    state_.addConsoleLine(divisionByZeroText);
+    lineOpen_ = false;
+    endRun(before, true);
+}
+
+void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
+    history_.end(std::move(ending));
+    timer_.disable();
+    nextStep_ = 0;
+    if (!keepHighlight) {
+        state_.highlightLine(0);
+        state_.showExpression(std::nullopt);
+        state_.showBranch(std::nullopt);
+        clearPasses();
+    }
+    setRunState(RunState::Ended);
+    resetCells();
+    state_.addConsoleLine(finishedText);
+    lineOpen_ = false;
+    state_.tellHistoryChanged();
+}
+
+void Demonstration::back() {
+    timer_.disable();
+    if (underWay_ && underWay_->at > 0) {
+        const std::size_t at = --underWay_->at;
+        std::erase_if(pending_.answers,
+                      [at](const QuizAnswer& answer) { return answer.subStep >= at; });
+        showSubStep();
+    } else if (underWay_) {
+        restore(pending_.before);
+    } else if (!history_.hasEnded() && !history_.steps().empty() &&
+               !history_.steps().back().chain.empty()) {
+        HistoryStep step = history_.steps().back();
+        restore(history_.goBack());
+        reenter(std::move(step));
+    } else {
+        restore(history_.goBack());
+    }
+    setRunState(RunState::ByHand);
+    state_.tellHistoryChanged();
+}
+
+RunMoment Demonstration::moment() const {
+    const std::vector<std::string>& console = state_.consoleLines();
+    RunMoment moment{state_.highlightedLine(),
+                     state_.currentStatement(),
+                     {},
+                     state_.consoleLinesDropped() + console.size(),
+                     console.empty() ? std::string() : console.back(),
+                     lineOpen_,
+                     values_,
+                     nextStep_,
+                     state_.shownBranch(),
+                     passes_};
+    for (Cell cell = 0; cell < state_.cellCount(); ++cell)
+        moment.cells.push_back(state_.cell(cell));
+    return moment;
+}
+
+void Demonstration::restore(const RunMoment& moment) {
+    underWay_.reset();
+    state_.showExpression(std::nullopt);
+    state_.highlightStatement(moment.currentStatement, moment.highlightedLine);
+    for (Cell cell = 0; cell < moment.cells.size(); ++cell) {
+        const CellState& shown = moment.cells[cell];
+        state_.setCellValue(cell, shown.value, false);
+        state_.markCell(cell, shown.mark);
+    }
+    state_.restoreConsole(moment.consoleLines, moment.lastConsoleLine);
+    lineOpen_ = moment.lineOpen;
+    values_ = moment.values;
+    nextStep_ = moment.nextStep;
+    state_.showBranch(moment.branch);
+    passes_ = moment.passes;
+    showPasses();
+}
+
+bool Demonstration::backAllowed() const {
+    if (isWaiting()) return false;
+    const std::vector<HistoryStep>& steps = history_.steps();
+    if (underWay_) return underWay_->at > 0 || !steps.empty();
+    if (!history_.hasEnded() && steps.size() == 1) return !steps.back().chain.empty();
+    return history_.canGoBack();
+}
+
+void Demonstration::updateBack() {
+    if (state_.isEnabled(Button::Back) != backAllowed())
+        state_.setEnabled(Button::Back, backAllowed());
+}
+
+void Demonstration::showPasses() { state_.showPasses(shownPasses(program_, passes_)); }
+
+void Demonstration::clearPasses() {
+    passes_.assign(program_.loops.size(), 0);
+    showPasses();
+}
+
+void Demonstration::runOn(std::optional<std::int32_t> line) {
+    if (isWaiting() || !(state_.canStepInto() || runState() == RunState::ByItself)) return;
+    if (isIdle()) {
+        beginRun();
+        state_.highlightLine(0);
+        nextStep_ = 0;
+    }
+    setRunState(RunState::ByItself);
+    fast_ = FastRun{line, 0};
+    timer_.setPeriod(0);
+    timer_.enable();
+}
+
+void Demonstration::runFast() {
+    for (int i = 0; i < fastStepsPerTick; ++i) {
+        // A read is where the learner takes over: it asks, and the run goes on by hand.
+        const std::size_t next = pastJumps(program_, nextStep_);
+        if (!underWay_ && next < program_.statements.size() &&
+            program_.statements[next].kind == Statement::Kind::Read) {
+            setRunState(RunState::ByHand);
+            executeStep(false);
+            return;
+        }
+        executeStep(false);
+        if (runState() != RunState::ByItself) return;
+        const std::optional<std::size_t> current = state_.currentStatement();
+        if (fast_->line && current && program_.statements[*current].line == *fast_->line) {
+            setRunState(RunState::ByHand);
+            return;
+        }
+        if (++fast_->steps == stepLimit) {
+            setRunState(RunState::ByHand);
+            state_.tellStepLimitReached();
+            return;
+        }
+    }
+}
+
+void Demonstration::backTo(std::size_t index) {
+    const std::size_t kept = history_.steps().size();
+    if (isWaiting() || index >= kept || (index + 1 == kept && !history_.hasEnded() && !underWay_))
+        return;
+    timer_.disable();
+    underWay_.reset();
+    if (index + 1 == kept && !history_.hasEnded())
+        restore(pending_.before);
+    else
+        restore(history_.goBackTo(index));
+    setRunState(RunState::ByHand);
+    state_.tellHistoryChanged();
+}
+
+}  // namespace swapdemo

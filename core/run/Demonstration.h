@@ -1,0 +1,240 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "language/Program.h"
+#include "run/DemonstrationState.h"
+#include "run/Evaluation.h"
+#include "run/History.h"
+#include "run/Question.h"
+
+namespace swapdemo {
+
+// The auto-step timer as run control needs it. Enabling a disabled timer starts a fresh period;
+// enabling an enabled one must not restart it. Each period's end calls Demonstration::tick().
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void enable() = 0;
+    virtual void disable() = 0;
+    virtual bool isEnabled() const = 0;
+    // The length of the periods that start from now on; a period under way keeps its own.
+    virtual void setPeriod(int ms) = 0;
+};
+
+// The automatic run's paces, the time between two statements: one second at every start.
+inline constexpr std::array<int, 5> paces{100, 500, 1000, 2000, 3000};
+inline constexpr int defaultPace = 1000;
+
+// A read asks the learner for one number per caption. The run waits meanwhile; the numbers are
+// handed back with Demonstration::giveNumbers(), at once or later.
+using InputRequest = std::function<void(const InputPrompt&)>;
+
+// An expression taken apart shows at most about this many characters around its operation.
+inline constexpr std::size_t shownWidth = 120;
+
+inline constexpr const char* finishedText = "Программа закончена...";
+inline constexpr const char* divisionByZeroText = "Ошибка выполнения: деление на ноль.";
+
+// A run without pauses goes this many statements at each tick of a timer of no period, so that
+// the window answers between them, and stops after stepLimit statements without a read.
+inline constexpr int fastStepsPerTick = 200;
+inline constexpr int stepLimit = 100000;
+inline constexpr const char* stepLimitText =
+    "Программа выполнила 100 000 шагов и остановлена: возможно, цикл не заканчивается";
+
+// The step machine and run control over one DemonstrationState: one interpreter for the
+// statements of any program.
+class Demonstration {
+public:
+    // Starts idle: no current line, every cell undefined, only Start and Auto enabled.
+    Demonstration(Timer& timer, InputRequest inputRequest, Program program);
+
+    const DemonstrationState& state() const { return state_; }
+    const Program& program() const { return program_; }
+    // Another program, while idle (a run's program stays until the run ends): its listing
+    // without a current line, its cells, one per variable, undefined, the console as it was.
+    bool setProgram(Program program);
+    void setObserver(StateObserver* observer) { state_.setObserver(observer); }
+    // The time between two statements of an automatic run, from the next period on.
+    void setPace(int ms);
+    int pace() const { return pace_; }
+    // Where question mode asks its questions, answered with Demonstration::answer(); without
+    // one, no question is asked.
+    void setQuestionRequest(QuestionRequest request) { questionRequest_ = std::move(request); }
+
+    // A click on one of the run buttons; a disabled button does nothing, and so does every
+    // button while the run waits for numbers or an answer. Back undoes the last statement of the
+    // run, or reopens an ended run by hand where it ended; an automatic run goes on by hand. Quiz
+    // switches question mode, from the next assignment on.
+    void press(Button button);
+    // Step into: the statement under way goes one sub-step forward, or the next statement begins
+    // at its first sub-step; a run begins so when idle. A statement without an operation goes
+    // whole. Nothing unless Start or Next can be pressed.
+    void stepInto();
+    // Detail mode: Start, Next and the automatic run's ticks go by sub-steps as step into does.
+    // Back retraces the run: by sub-steps where it went by sub-steps, by statements elsewhere.
+    void setDetailed(bool on) { state_.setDetailed(on); }
+    // Runs on without pauses, from the start when idle, until a statement on the line has
+    // executed (none: any line), the next read asks, the run ends, or stepLimit statements have
+    // gone; it then goes on by hand. Stop, Pause and Back end it at any tick. Nothing unless
+    // Start or Next can be pressed or the run goes by itself; no question is asked meanwhile.
+    void runOn(std::optional<std::int32_t> line);
+    // Takes the run back to the moment after the kept history step at index, as Back pressed as
+    // often would; it then goes on by hand. Nothing while it waits, or for the step the run
+    // stands after.
+    void backTo(std::size_t index);
+    // The end of an auto-step timer period; nothing while the run waits.
+    void tick();
+    // The numbers the read waiting for them asked for, one per caption (0 for one missing); the
+    // read then completes. Nothing unless the run waits for input.
+    void giveNumbers(std::vector<std::int32_t> numbers);
+    // The learner's answer to the question waiting for it, none for "I don't know"; the
+    // assignment then executes. Nothing unless the run waits for an answer.
+    void answer(std::optional<std::int32_t> given);
+    // The window is closing: no further automatic step, whatever the run state.
+    void halt();
+
+    RunState runState() const { return state_.runState(); }
+    // The run goes by itself, or will once the learner has answered.
+    bool isAuto() const { return goesOnAs() == RunState::ByItself; }
+    // The run goes on without pauses: to a line, or to the end.
+    bool isRunningOn() const { return fast_.has_value(); }
+    // No run is under way: before the first, or after one ended.
+    bool isIdle() const { return runState() == RunState::Idle || runState() == RunState::Ended; }
+    // A statement waits for the learner's numbers or answer. No press and no tick starts another
+    // meanwhile.
+    bool isWaiting() const {
+        return runState() == RunState::WaitingForInput || runState() == RunState::WaitingForAnswer;
+    }
+    // The position in the program's statements of the one the next step performs.
+    std::size_t nextStep() const { return nextStep_; }
+    // The sub-step the statement under way shows, from 0; none between statements.
+    std::optional<std::size_t> subStep() const {
+        return underWay_ ? std::optional(underWay_->at) : std::nullopt;
+    }
+    // The value of one of the demonstrated program's variables.
+    std::int32_t value(Cell cell) const { return values_.at(cell); }
+    // The current run's executed statements, or the last run's once it has ended; empty before
+    // any run and after another program is chosen.
+    const History& history() const { return history_; }
+
+protected:
+    // Puts any position into the next-step field, for tests of positions outside the program.
+    void setNextStep(std::size_t position) { nextStep_ = position; }
+
+private:
+    void start(bool fine);
+    void startAuto();
+    void togglePause();
+    // The stop action: ends the run, whether the learner asked or the program reached its end.
+    void stop();
+    // The stop action, with the moment a step back returns to and whether the highlight goes.
+    void endRun(RunMoment ending, bool keepHighlight);
+    void back();
+    // A new run: a new history, on a clear console.
+    void beginRun();
+
+    // Begins the statement the next-step field names; it completes at once, or once the
+    // learner has answered or given the numbers. Fine: a statement with operations begins at its
+    // first sub-step instead. A statement under way goes one sub-step on, or whole to its end.
+    void executeStep(bool fine);
+    // The statement under way shows its sub-step: the cells it reads marked, the expression
+    // under its line.
+    void showSubStep();
+    // The operation the statement under way shows is asked about in question mode, then carried
+    // out.
+    void goOnUnderWay();
+    void carryOutSubStep();
+    // The statement under way completes from where it stands.
+    void finishUnderWay();
+    // Back into a completed statement taken apart, at its last sub-step.
+    void reenter(HistoryStep step);
+    // The pending statement from its marks on: a read waits for the numbers, anything else
+    // completes.
+    void carryOut();
+    // Completes the pending statement with what it put on the console, none when it divided by
+    // zero: the next-step field moves on and the history records it.
+    void complete(std::optional<std::string> output);
+    // Gives what a statement other than a read put on the console; none when it divided by zero.
+    std::optional<std::string> perform(const Statement& statement);
+    // Puts text on the console where the program's output stands: on the unfinished last line,
+    // else on a new line; endLine finishes the line.
+    void print(const std::string& text, bool endLine);
+    // The statement at the position divided by zero: the run ends as Stop ends it, with the
+    // error on the screen and the statement's line still highlighted.
+    void failRun(const RunMoment& before);
+    // In question mode, the question before an assignment executes whole; none for other
+    // statements.
+    std::optional<Question> question(const Statement& statement) const;
+    // The run state, and the button pattern that goes with it.
+    void setRunState(RunState state);
+    // The run waits; what it goes on as once the learner has answered.
+    void wait(RunState waiting);
+    // By hand or by itself: the way the run goes, or goes on once it stops waiting.
+    RunState goesOnAs() const;
+    // Marks the cells of the program by a statement's use of them: the cells it writes written,
+    // those it only reads read, the others normal.
+    void markUse(const Statement& statement);
+    // The cells read marked read and the others normal, but for those written, which are marked
+    // written with their new values.
+    void markCells(const std::vector<Cell>& reads, const std::vector<Cell>& writes);
+    void moveOn();
+    // Every cell without a value, on the normal colour.
+    void resetCells();
+    RunMoment moment() const;
+    void restore(const RunMoment& moment);
+    // The passes in progress into the state.
+    void showPasses();
+    // No loop under way.
+    void clearPasses();
+    // One tick's statements of a run without pauses.
+    void runFast();
+    // Back can be pressed while the run has gone a step, or a sub-step, beyond its first and
+    // nothing waits.
+    bool backAllowed() const;
+    // Back's flag, after the history or the statement under way changed.
+    void updateBack();
+
+    DemonstrationState state_;
+    Program program_;
+    Timer& timer_;
+    InputRequest inputRequest_;
+    QuestionRequest questionRequest_;
+    int pace_ = defaultPace;
+    // While the run waits: how it goes on.
+    RunState resumes_ = RunState::ByHand;
+    std::size_t nextStep_ = 0;
+    // Where the run goes on after the statement under way: the next, or where a branch leads.
+    std::size_t following_ = 0;
+    // The statement under way while the run waits or goes by sub-steps, with the moment before
+    // it.
+    HistoryStep pending_;
+    // A statement taken apart, between its sub-steps: which it shows.
+    struct UnderWay {
+        StatementEvaluation parts;
+        std::size_t at = 0;
+        SubStep shown;
+    };
+    std::optional<UnderWay> underWay_;
+    std::vector<std::int32_t> values_;
+    // Each loop's pass in progress, 0 while the run is outside it.
+    std::vector<std::int32_t> passes_;
+    // A run without pauses: to which line, and how many statements it has gone.
+    struct FastRun {
+        std::optional<std::int32_t> line;
+        int steps = 0;
+    };
+    std::optional<FastRun> fast_;
+    // The console's last line is unfinished: a write continues it.
+    bool lineOpen_ = false;
+    History history_;
+};
+
+}  // namespace swapdemo

@@ -1,0 +1,158 @@
+#include "run/DemonstrationState.h"
+
+#include <algorithm>
+
+#include <utility>
+
+namespace swapdemo {
+
+ShownBranch shownBranch(const Statement& branch, bool value) {
+    ShownBranch shown{value, 0, -1};
+    if (value) {
+        shown.dimFirst = std::max({branch.elseFirst, branch.line + 1, branch.thenLast + 1});
+        shown.dimLast = branch.elseFirst != 0 ? branch.elseLast : -1;
+    } else {
+        shown.dimFirst = std::max(branch.thenFirst, branch.line + 1);
+        shown.dimLast = branch.elseFirst != 0 ? std::min(branch.thenLast, branch.elseFirst - 1)
+                                              : branch.thenLast;
+    }
+    return shown;
+}
+
+std::size_t sameLeadingLines(const std::vector<std::string>& before,
+                             const std::vector<std::string>& after) {
+    std::size_t same = 0;
+    while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
+    return same;
+}
+
+ButtonStates buttonsOf(RunState state, RunState resumes) {
+    switch (state) {
+        case RunState::Idle:
+        case RunState::Ended:
+            return idleButtons;
+        case RunState::ByHand:
+            return byHandButtons;
+        case RunState::ByItself:
+            return runningButtons;
+        case RunState::WaitingForInput:
+        case RunState::WaitingForAnswer:
+            break;
+    }
+    return resumes == RunState::ByItself ? runningButtons : byHandButtons;
+}
+
+void DemonstrationState::setShape(std::size_t lineCount, std::size_t cellCount) {
+    lineCount_ = lineCount;
+    cells_.assign(cellCount, CellState{});
+}
+
+void DemonstrationState::highlightLine(std::int32_t n) { highlightStatement(std::nullopt, n); }
+
+void DemonstrationState::highlightStatement(std::optional<std::size_t> position,
+                                            std::int32_t line) {
+    const bool exists = line >= 1 && static_cast<std::size_t>(line) <= lineCount_;
+    highlighted_ = exists ? line : 0;
+    current_ = exists ? position : std::nullopt;
+    tell([](StateObserver& o) { o.listingChanged(); });
+}
+
+void DemonstrationState::setCellValue(Cell cell, std::optional<std::int32_t> value,
+                                      bool markWritten) {
+    cells_.at(cell).value = value;
+    tell([cell](StateObserver& o) { o.cellChanged(cell); });
+    if (markWritten) this->markWritten(cell);
+}
+
+void DemonstrationState::markCell(Cell cell, Mark mark) {
+    if (mark != Mark::Read && mark != Mark::Normal && mark != Mark::Written) return;
+    cells_.at(cell).mark = mark;
+    tell([cell](StateObserver& o) { o.cellChanged(cell); });
+}
+
+void DemonstrationState::replaceConsoleLine(std::size_t i, std::string line) {
+    console_.at(i) = std::move(line);
+    tell([](StateObserver& o) { o.consoleChanged(); });
+}
+
+void DemonstrationState::addConsoleLine(std::string line) {
+    console_.push_back(std::move(line));
+    // A tenth at a time, so that a view rewrites the whole console seldom.
+    if (console_.size() > keptConsoleLines + keptConsoleLines / 10) {
+        const std::size_t gone = console_.size() - keptConsoleLines;
+        console_.erase(console_.begin(), console_.begin() + std::ptrdiff_t(gone));
+        dropped_ += gone;
+    }
+    tell([](StateObserver& o) { o.consoleChanged(); });
+}
+
+void DemonstrationState::clearConsole() {
+    console_.clear();
+    dropped_ = 0;
+    tell([](StateObserver& o) { o.consoleChanged(); });
+}
+
+void DemonstrationState::restoreConsole(std::size_t lines, const std::string& lastLine) {
+    const std::size_t kept = lines > dropped_ ? lines - dropped_ : 0;
+    if (kept < console_.size()) console_.resize(kept);
+    if (kept > 0 && kept == console_.size()) console_.back() = lastLine;
+    tell([](StateObserver& o) { o.consoleChanged(); });
+}
+
+void DemonstrationState::setRunState(RunState state) {
+    if (state == runState_) return;
+    runState_ = state;
+    tell([](StateObserver& o) { o.runStateChanged(); });
+}
+
+void DemonstrationState::setEnabled(Button button, bool enabled) {
+    buttons_[index(button)] = enabled;
+    tell([](StateObserver& o) { o.buttonsChanged(); });
+}
+
+void DemonstrationState::setButtons(const ButtonStates& pattern) {
+    buttons_ = pattern;
+    tell([](StateObserver& o) { o.buttonsChanged(); });
+}
+
+void DemonstrationState::setQuestionMode(bool on) {
+    questionMode_ = on;
+    tell([](StateObserver& o) { o.buttonsChanged(); });
+}
+
+void DemonstrationState::setDetailed(bool on) {
+    detailed_ = on;
+    tell([](StateObserver& o) { o.buttonsChanged(); });
+}
+
+void DemonstrationState::showExpression(std::optional<ShownExpression> shown) {
+    if (shown == shownExpression_) return;
+    shownExpression_ = std::move(shown);
+    tell([](StateObserver& o) { o.listingChanged(); });
+}
+
+void DemonstrationState::showBranch(std::optional<ShownBranch> shown) {
+    if (shown == shownBranch_) return;
+    shownBranch_ = shown;
+    tell([](StateObserver& o) { o.listingChanged(); });
+}
+
+void DemonstrationState::showPasses(std::vector<LoopPass> passes) {
+    if (passes == passes_) return;
+    passes_ = std::move(passes);
+    tell([](StateObserver& o) { o.listingChanged(); });
+}
+
+void DemonstrationState::tellStepLimitReached() {
+    tell([](StateObserver& o) { o.stepLimitReached(); });
+}
+
+void DemonstrationState::tellProgramChanged() {
+    tell([](StateObserver& o) { o.programChanged(); });
+}
+
+void DemonstrationState::tellHistoryChanged() {
+    tell([](StateObserver& o) { o.historyChanged(); });
+}
+
+}  // namespace swapdemo

@@ -1,0 +1,289 @@
+#include "run/Evaluation.h"
+
+#include <algorithm>
+
+#include "values/Decimal.h"
+
+namespace swapdemo {
+
+namespace {
+
+using Op = Expression::Op;
+
+// How an operation is written.
+enum class Form { Value, Group, Prefix, Function, Infix };
+
+struct Spelling {
+    Form form;
+    const char* text;
+};
+
+Spelling spellingOf(Op op) {
+    switch (op) {
+        case Op::Literal:
+        case Op::Variable:
+        case Op::Truth:
+            return {Form::Value, ""};
+        case Op::Group:
+            return {Form::Group, ""};
+        case Op::Negate:
+            return {Form::Prefix, "-"};
+        case Op::Abs:
+            return {Form::Function, "abs("};
+        case Op::Sqr:
+            return {Form::Function, "sqr("};
+        case Op::Add:
+            return {Form::Infix, " + "};
+        case Op::Subtract:
+            return {Form::Infix, " - "};
+        case Op::Multiply:
+            return {Form::Infix, " * "};
+        case Op::Div:
+            return {Form::Infix, " div "};
+        case Op::Mod:
+            return {Form::Infix, " mod "};
+        case Op::Equal:
+            return {Form::Infix, " = "};
+        case Op::NotEqual:
+            return {Form::Infix, " <> "};
+        case Op::Less:
+            return {Form::Infix, " < "};
+        case Op::Greater:
+            return {Form::Infix, " > "};
+        case Op::LessOrEqual:
+            return {Form::Infix, " <= "};
+        case Op::GreaterOrEqual:
+            return {Form::Infix, " >= "};
+        case Op::And:
+            return {Form::Infix, " and "};
+        case Op::Or:
+            return {Form::Infix, " or "};
+        case Op::Not:
+            return {Form::Prefix, "not "};
+        case Op::Odd:
+            return {Form::Function, "odd("};
+    }
+    return {Form::Value, ""};
+}
+
+// A value as the learner reads it: a number, or a condition's истина or ложь.
+std::string shownValue(std::int32_t value, bool truth) {
+    if (truth) return value != 0 ? "истина" : "ложь";
+    return decimal(value);
+}
+
+// Characters in UTF-8 text before a byte.
+std::size_t charactersBefore(const std::string& text, std::size_t byte) {
+    return characterCount(std::string_view(text).substr(0, byte));
+}
+
+// The byte where the character holding a byte begins.
+std::size_t characterStart(const std::string& text, std::size_t byte) {
+    while (byte > 0 && byte < text.size() &&
+           (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80)
+        --byte;
+    return byte;
+}
+
+}  // namespace
+
+Evaluation::Evaluation(const Expression& expression, const std::vector<std::int32_t>& values) {
+    std::vector<Index> operands;
+    operands.reserve(expression.postfix.size());
+    parts_.reserve(expression.postfix.size());
+    bool failed = false;
+    for (const Expression::Node& node : expression.postfix) {
+        Part part{node.op, node.value, none, none, none, Expression::givesTruth(node.op)};
+        const int count = Expression::operandCount(node.op);
+        if (count == 0) {
+            if (node.op == Op::Variable) part.value = values.at(std::size_t(node.value));
+            operands.push_back(Index(parts_.size()));
+            parts_.push_back(part);
+            continue;
+        }
+        if (count == 2) {
+            part.right = operands.back();
+            operands.pop_back();
+        }
+        part.left = operands.back();
+        operands.pop_back();
+        Part& left = parts_[part.left];
+        if (node.op == Op::Negate && left.op == Op::Literal) {
+            // A negative number as written, "-5", is a value rather than an operation.
+            left.value = *Expression::apply(Op::Negate, left.value, 0);
+            operands.push_back(part.left);
+            continue;
+        }
+        if (node.op == Op::Group) {
+            part.value = left.value;
+            part.truth = left.truth;
+        } else if (!failed) {
+            const std::optional<std::int32_t> value = Expression::apply(
+                node.op, left.value, part.right == none ? 0 : parts_[part.right].value);
+            part.order = Index(order_.size());
+            order_.push_back(Index(parts_.size()));
+            if (value)
+                part.value = *value;
+            else
+                failed = true;
+        }
+        operands.push_back(Index(parts_.size()));
+        parts_.push_back(part);
+    }
+    if (!operands.empty()) truth_ = parts_[operands.back()].truth;
+    if (!failed) result_ = operands.empty() ? 0 : parts_[operands.back()].value;
+}
+
+bool Evaluation::shownAsValue(Index part, std::size_t before) const {
+    while (parts_[part].op == Op::Group) part = parts_[part].left;
+    const Index order = parts_[part].order;
+    return spellingOf(parts_[part].op).form == Form::Value || (order != none && order < before);
+}
+
+// Written out left to right with a stack of what is still to write, so that a long expression
+// needs no deep recursion.
+bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t limit,
+                       std::size_t after) const {
+    struct Task {
+        Index part;    // none: write piece, or end the mark when piece is null
+        bool operand;  // an operator's operand: a negative value goes in brackets
+        const char* piece;
+    };
+    std::string out;
+    std::vector<Task> tasks;
+    if (!parts_.empty()) tasks.push_back({Index(parts_.size() - 1), false, nullptr});
+    const Index marked = before < order_.size() ? order_[before] : none;
+    while (!tasks.empty() && out.size() < limit) {
+        const Task task = tasks.back();
+        tasks.pop_back();
+        if (task.part == none) {
+            if (task.piece != nullptr) {
+                out += task.piece;
+            } else {
+                shown.markEnd = out.size();
+                limit = std::min(limit, out.size() + std::min(after, SIZE_MAX - out.size()));
+            }
+            continue;
+        }
+        const Part& part = parts_[task.part];
+        if (shownAsValue(task.part, before)) {
+            const std::string value = shownValue(part.value, part.truth);
+            out += part.value < 0 && !part.truth && task.operand ? "(" + value + ")" : value;
+            continue;
+        }
+        if (task.part == marked) {
+            shown.markBegin = out.size();
+            tasks.push_back({none, false, nullptr});
+        }
+        const Spelling spelling = spellingOf(part.op);
+        switch (spelling.form) {
+            case Form::Value:
+                break;
+            case Form::Group:
+                out += "(";
+                tasks.push_back({none, false, ")"});
+                tasks.push_back({part.left, false, nullptr});
+                break;
+            case Form::Prefix:
+                out += spelling.text;
+                tasks.push_back({part.left, true, nullptr});
+                break;
+            case Form::Function:
+                out += spelling.text;
+                tasks.push_back({none, false, ")"});
+                tasks.push_back({part.left, false, nullptr});
+                break;
+            case Form::Infix:
+                tasks.push_back({part.right, true, nullptr});
+                tasks.push_back({none, false, spelling.text});
+                tasks.push_back({part.left, true, nullptr});
+                break;
+        }
+    }
+    shown.text = std::move(out);
+    return !tasks.empty();
+}
+
+SubStep Evaluation::subStep(std::size_t i, std::size_t width) const {
+    SubStep step;
+    const bool more = write(i, step.shown, SIZE_MAX, width);
+    step.operation =
+        step.shown.text.substr(step.shown.markBegin, step.shown.markEnd - step.shown.markBegin);
+    step.shown = excerpt(step.shown, width, more);
+    if (result_ || i + 1 < order_.size()) step.value = parts_[order_.at(i)].value;
+    step.truth = parts_[order_.at(i)].truth;
+    return step;
+}
+
+std::string Evaluation::chain(std::size_t longest) const {
+    std::string chain;
+    for (std::size_t i = 0; i < size(); ++i) {
+        const std::size_t room = longest - std::min(longest, chain.size());
+        ShownExpression shown;
+        const bool more = write(i, shown, room, SIZE_MAX);
+        if (more || shown.text.size() + 3 > room) {
+            chain += shown.text.substr(0, room) + "… = ";
+            break;
+        }
+        chain += shown.text + " = ";
+    }
+    return chain + (result_ ? shownValue(*result_, truth_) : std::string("?"));
+}
+
+StatementEvaluation::StatementEvaluation(const Statement& statement,
+                                         const std::vector<std::int32_t>& values) {
+    std::vector<const Expression*> expressions;
+    if (statement.kind == Statement::Kind::Assign || statement.kind == Statement::Kind::Branch)
+        expressions.push_back(&statement.value);
+    if (statement.kind == Statement::Kind::Write || statement.kind == Statement::Kind::WriteLine)
+        for (const OutputItem& item : statement.output)
+            if (item.value) expressions.push_back(&*item.value);
+    for (const Expression* expression : expressions) {
+        Evaluation evaluation(*expression, values);
+        if (evaluation.size() == 0) continue;
+        size_ += evaluation.size();
+        const bool failed = !evaluation.result();
+        evaluations_.push_back(std::move(evaluation));
+        if (failed) break;
+    }
+}
+
+SubStep StatementEvaluation::subStep(std::size_t i, std::size_t width) const {
+    for (const Evaluation& evaluation : evaluations_) {
+        if (i < evaluation.size()) return evaluation.subStep(i, width);
+        i -= evaluation.size();
+    }
+    return {};
+}
+
+std::string StatementEvaluation::chain() const {
+    std::string chain;
+    for (const Evaluation& evaluation : evaluations_)
+        chain += (chain.empty() ? "" : "; ") + evaluation.chain(longestChain);
+    return chain;
+}
+
+ShownExpression excerpt(const ShownExpression& shown, std::size_t width, bool more) {
+    const std::string& text = shown.text;
+    std::size_t begin = 0, end = text.size();
+    if (text.size() > width) {
+        const std::size_t mark = shown.markEnd - shown.markBegin;
+        // The mark in the middle of the window where it fits, its start at the window's start
+        // where it does not.
+        begin = mark >= width ? shown.markBegin
+                              : shown.markBegin - std::min(shown.markBegin, (width - mark) / 2);
+        begin = characterStart(text, std::min(begin, text.size() - width));
+        end = characterStart(text, std::min(begin + width, text.size()));
+    }
+    const std::string lead = begin > 0 ? "…" : "";
+    ShownExpression cut;
+    cut.text = lead + text.substr(begin, end - begin) + (end < text.size() || more ? "…" : "");
+    const auto at = [&](std::size_t byte) {
+        return charactersBefore(cut.text, lead.size() + std::clamp(byte, begin, end) - begin);
+    };
+    cut.markBegin = at(shown.markBegin);
+    cut.markEnd = at(shown.markEnd);
+    return cut;
+}
+
+}  // namespace swapdemo

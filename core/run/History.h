@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "run/DemonstrationState.h"
+#include "run/Question.h"
+
+namespace swapdemo {
+
+// One moment of a run: what the learner watched and where the run stood, enough to put the
+// window back exactly as it was.
+struct RunMoment {
+    std::int32_t highlightedLine = 0;
+    std::optional<std::size_t> currentStatement;
+    std::vector<CellState> cells;
+    // The console: how many lines it had held since the run began, and the last of them as it
+    // read then; only the last line of a console changes, and lines are only added.
+    std::size_t consoleLines = 0;
+    std::string lastConsoleLine;
+    bool lineOpen = false;  // the console's last line is unfinished
+    std::vector<std::int32_t> values;
+    std::size_t nextStep = 0;
+    std::optional<ShownBranch> branch;
+    std::vector<std::int32_t> passes;  // each loop's pass in progress, 0 outside it
+
+    bool operator==(const RunMoment&) const = default;
+};
+
+// One executed statement: which, the moment before it, and what it left.
+struct HistoryStep {
+    std::size_t position = 0;  // the statement's position in the program
+    RunMoment before;
+    // The variables after it, indexed by Cell; none for a variable not yet given a value.
+    std::vector<std::optional<std::int32_t>> after;
+    std::string output;  // what it put on the console
+    // In question mode, the learner's answers: to an assignment's question, or to its
+    // operations' in detail mode.
+    std::vector<QuizAnswer> answers;
+    // The statement's expressions as they were taken apart, "472 div 10 mod 10 = 47 mod 10 =
+    // 7"; empty when it went whole.
+    std::string chain;
+    // A branch's condition: which way the run went.
+    std::optional<bool> condition;
+    // The pass in progress of the innermost loop the step belongs to, after it; 0 for none.
+    std::int32_t pass = 0;
+
+    bool operator==(const HistoryStep&) const = default;
+};
+
+// A history keeps the last this many steps at least; a step back cannot go further.
+inline constexpr std::size_t keptSteps = 10000;
+
+// The record of a run, from its first statement: one step per executed statement and, once the
+// run has ended (at its end or by Stop), the moment before that end. A long run's history lets
+// go of its first steps, a tenth of keptSteps at a time, so that it never holds more than 1.1 x
+// keptSteps. A new run begins a new history.
+class History {
+public:
+    // The steps kept: the run's steps from number dropped() on, counted from 0.
+    const std::vector<HistoryStep>& steps() const { return steps_; }
+    std::size_t dropped() const { return dropped_; }
+    bool hasEnded() const { return ending_.has_value(); }
+    // A step back can undo something: the end of the run, or a statement after its first.
+    bool canGoBack() const { return hasEnded() ? !steps_.empty() : steps_.size() > 1; }
+
+    void clear();
+    void add(HistoryStep step);
+    void end(RunMoment moment);
+    // Forgets the end of the run, else its last statement, and gives the moment to return to.
+    // Only when canGoBack().
+    RunMoment goBack();
+    // Forgets every step after the kept step at index (and the end), and gives the moment after
+    // that step. Only for an index of steps() and when something follows it.
+    RunMoment goBackTo(std::size_t index);
+
+private:
+    std::vector<HistoryStep> steps_;
+    std::size_t dropped_ = 0;
+    std::optional<RunMoment> ending_;
+};
+
+}  // namespace swapdemo

@@ -1,0 +1,39 @@
+#pragma once
+
+// The one interpreter: what a statement of a program does to the values a run keeps and to its
+// loops' passes. Run control (Demonstration) shows a run statement by statement; the console run
+// goes through it without a window.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "language/Program.h"
+
+namespace swapdemo {
+
+// What a statement did.
+struct Performed {
+    bool dividedByZero = false;
+    std::string output;             // what a write put on the screen
+    std::size_t next = 0;           // where the run goes on
+    std::optional<bool> condition;  // a branch's value
+    bool assigned = false;          // an assignment gave its target a value
+    bool counted = false;           // a loop's pass began or the loop ended
+};
+
+// Performs the statement at the position, a read's values aside: values are the run's stores,
+// indexed as Program::storeCount() counts them, passes each loop's pass in progress.
+Performed perform(const Program& program, std::size_t position, std::vector<std::int32_t>& values,
+                  std::vector<std::int32_t>& passes);
+
+// What a write statement's items put on the screen; none when one divides by zero.
+std::optional<std::string> outputText(const Statement& statement,
+                                      const std::vector<std::int32_t>& values);
+
+// The statement a position leads to: itself, or where the jumps from it lead.
+std::size_t pastJumps(const Program& program, std::size_t position);
+
+}  // namespace swapdemo

@@ -1,0 +1,11 @@
+{ Задание: обменять значения двух переменных. }
+program lab;
+var 
+  x, y: integer;
+begin
+  write('Введите x и y: ');
+  readln(x, y);
+  x := y;
+  y := x;
+  writeln('Новые x и y: ',x,' ',y);
+end.
