@@ -13,6 +13,7 @@
 #include "Accessibility.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "console/ConsoleRun.h"
 
 namespace swapdemo {
 
@@ -32,14 +33,13 @@ void installQtTranslations() {
         QApplication::installTranslator(&translator);
 }
 
-// The program's name and version, and Qt's texts in Russian: all the command line needs.
+}  // namespace
+
 void nameApplication() {
     QApplication::setApplicationName(QStringLiteral("swapdemo"));
     QApplication::setApplicationVersion(QStringLiteral(SWAPDEMO_VERSION));
     installQtTranslations();
 }
-
-}  // namespace
 
 void prepareApplication() {
     nameApplication();
@@ -49,17 +49,34 @@ void prepareApplication() {
     installAccessibility();
 }
 
-QString fileFromCommandLine() {
-    nameApplication();
-    QCommandLineParser parser;
+void describeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Пошаговый показ линейной программы на Паскале: листинг с текущей строкой, "
+        QStringLiteral("Пошаговый показ программы на Паскале: листинг с текущей строкой, "
                        "ячейки памяти и экран программы."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("run"),
+                      QStringLiteral("Выполнить программу в терминале, без окна: ввод — со "
+                                     "стандартного ввода, вывод — на стандартный вывод. Код "
+                                     "выхода: 0 — программа закончена, 1 — файл не принят, 2 — "
+                                     "ошибка выполнения, 3 — предел шагов."),
+                      QStringLiteral("файл")});
+    parser.addOption(
+        {QStringLiteral("steps"),
+         QStringLiteral("Предел шагов для --run (по умолчанию %1).").arg(defaultConsoleSteps),
+         QStringLiteral("N")});
+    parser.addOption({QStringLiteral("trace"),
+                      QStringLiteral("С --run: вместо вывода программы — таблица трассировки, "
+                                     "столбцы через табуляцию.")});
     parser.addPositionalArgument(QStringLiteral("файл"),
                                  QStringLiteral("Программа на Паскале (.pas), которую показать."),
                                  QStringLiteral("[файл]"));
+}
+
+QString fileFromCommandLine() {
+    nameApplication();
+    QCommandLineParser parser;
+    describeCommandLine(parser);
     parser.process(*QCoreApplication::instance());
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QCommandLineParser>
 #include <QString>
 
 namespace swapdemo {
+
+// The program's name and version, and Qt's texts in Russian: all the command line needs.
+void nameApplication();
+
+// The options and arguments the program takes, for --help too.
+void describeCommandLine(QCommandLineParser& parser);
 
 // Application-wide set-up before any window exists: version, icon, Qt's own texts in Russian,
 // fonts, accessibility.

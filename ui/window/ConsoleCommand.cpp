@@ -1,0 +1,77 @@
+#include "ConsoleCommand.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstring>
+#include <iostream>
+#include <variant>
+
+#include "Application.h"
+#include "LoadProgramFile.h"
+#include "console/ConsoleRun.h"
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#include <cstdio>
+#endif
+
+namespace swapdemo {
+
+namespace {
+
+#ifdef Q_OS_WIN
+// A program built for a window has no console of its own: a run in the terminal uses the one of
+// the command prompt it was started from, for each stream that is not redirected.
+void useParentConsole() {
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    SetConsoleOutputCP(CP_UTF8);
+    SetConsoleCP(CP_UTF8);
+    const auto unattached = [](std::FILE* stream) { return _get_osfhandle(_fileno(stream)) < 0; };
+    if (unattached(stdin)) std::freopen("CONIN$", "r", stdin);
+    if (unattached(stdout)) std::freopen("CONOUT$", "w", stdout);
+    if (unattached(stderr)) std::freopen("CONOUT$", "w", stderr);
+    std::ios::sync_with_stdio(true);
+}
+#endif
+
+}  // namespace
+
+bool asksForConsoleRun(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--run") == 0 || std::strncmp(argv[i], "--run=", 6) == 0)
+            return true;
+    return false;
+}
+
+int runInTerminal() {
+#ifdef Q_OS_WIN
+    useParentConsole();
+#endif
+    nameApplication();
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.process(*QCoreApplication::instance());
+    ConsoleOptions options;
+    options.trace = parser.isSet(QStringLiteral("trace"));
+    if (parser.isSet(QStringLiteral("steps"))) {
+        bool number = false;
+        options.steps = parser.value(QStringLiteral("steps")).toLongLong(&number);
+        if (!number || options.steps < 1) {
+            std::cerr << "swapdemo: --steps — целое число шагов больше нуля\n";
+            return int(ConsoleEnd::Refused);
+        }
+    }
+    const QString path = parser.value(QStringLiteral("run"));
+    options.file = path.toStdString();
+    QByteArray bytes;
+    const std::variant<Program, FileRefusal> loaded = loadProgramFile(path, bytes);
+    if (const FileRefusal* refusal = std::get_if<FileRefusal>(&loaded)) {
+        std::cerr << compilerMessage(options.file, *refusal) << '\n';
+        return int(ConsoleEnd::Refused);
+    }
+    return int(runInConsole(std::get<Program>(loaded), std::cin, std::cout, std::cerr, options));
+}
+
+}  // namespace swapdemo
