@@ -334,6 +334,13 @@ private slots:
             << "0"
             << QStringList{"3 -|a: ", "4 0W|a: 0",
                            "5 -|a: 0|Ошибка выполнения: деление на ноль.|Программа закончена..."};
+        // Pascal writes the items one by one: those before the division stay on the screen.
+        QTest::newRow("the items before a division by zero")
+            << "var a: integer;\nbegin\n  readln(a);\n  writeln('a = ', a, ' ', 1 div a)\nend."
+            << "0"
+            << QStringList{
+                   "3 0W|0",
+                   "4 -|0|a = 0 |Ошибка выполнения: деление на ноль.|Программа закончена..."};
     }
     void anyProgram() {
         QFETCH(QString, source);

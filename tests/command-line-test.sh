@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program's command line: "swapdemo [FILE]", --help in Russian, --version, more than one file
-# refused, and a file outside the subset told on standard error as compilers tell it.
+# refused, a file outside the subset told on standard error as compilers tell it, and a run in
+# the terminal (--run) with its exit statuses.
 # Usage: command-line-test.sh SWAPDEMO VERSION
 set -euo pipefail
 program=$1
@@ -22,4 +23,24 @@ printf 'var x: integer;\r\nbegin\r\n\tgoto 1\r\nend.' >"$work/bad.pas"
 # The refusal's box waits for the teacher; the line on standard error comes before it.
 timeout 5 "$program" "$work/bad.pas" 2>"$work/stderr" || test $? -eq 124
 grep -qx "$work/bad.pas:3:9: «goto» — переход, а в линейной программе переходов нет" "$work/stderr"
+
+# A run in the terminal needs no display: input from standard input, and the exit status says
+# how it ended.
+unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
+lessons=$(dirname "$0")/../data/lessons
+test "$(echo 472 | "$program" --run "$lessons/digits.pas")" = "Введите трёхзначное число: Сумма цифр: 13"
+test "$(printf '5\n7\n' | "$program" --run "$lessons/swap.pas")" = "Введите x и y: Новые x и y: 7 5"
+printf '5 7\n' | "$program" --run "$lessons/swap.pas" --trace >"$work/trace"
+test "$(head -1 "$work/trace")" = "$(printf 'Шаг\tСтрока\tОператор\tX\tY\tT\tЭкран')"
+test "$(sed -n 4p "$work/trace")" = "$(printf '3\t8\tt := x\t5\t7\t5\t')"
+status() { "$@" >/dev/null 2>"$work/stderr" && echo 0 || echo $?; }
+test "$(status "$program" --run "$work/bad.pas")" = 1
+grep -qx "$work/bad.pas:3:9: .*" "$work/stderr"
+printf 'var a: integer;\nbegin\n  readln(a);\n  writeln(1 div a)\nend.\n' >"$work/zero.pas"
+test "$(echo 0 | status "$program" --run "$work/zero.pas")" = 2
+grep -qx "$work/zero.pas:4: Ошибка выполнения: деление на ноль." "$work/stderr"
+test "$(echo x | status "$program" --run "$work/zero.pas")" = 2
+grep -q "во вводе «x», а ожидалось целое число" "$work/stderr"
+test "$(echo '0 5' | status "$program" --run "$lessons/gcd.pas" --steps 1000)" = 3
+test "$(status "$program" --run "$lessons/sum.pas" --steps 0)" = 1
 echo "command line OK"

@@ -113,6 +113,7 @@ private:
         }
         const Performed done = swapdemo::perform(program_, step.position, values_, passes_);
         if (done.dividedByZero) {
+            if (!options_.trace) out_ << done.output;
             out_.flush();
             err_ << where(statement) << divisionByZeroText << '\n';
             return std::nullopt;

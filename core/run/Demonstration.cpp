@@ -147,7 +147,10 @@ void Demonstration::print(const std::string& text, bool endLine) {
 
 std::optional<std::string> Demonstration::perform(const Statement& statement) {
     const Performed done = swapdemo::perform(program_, pending_.position, values_, passes_);
-    if (done.dividedByZero) return std::nullopt;
+    if (done.dividedByZero) {
+        if (!done.output.empty()) print(done.output, false);
+        return std::nullopt;
+    }
     following_ = done.next;
     const bool line = statement.kind == Statement::Kind::WriteLine;
     // writeln alone on a finished line prints an empty one.

@@ -24,27 +24,26 @@ Performed failed() {
 
 }  // namespace
 
-std::optional<std::string> outputText(const Statement& statement,
-                                      const std::vector<std::int32_t>& values) {
-    std::string text;
+bool writeItems(const Statement& statement, const std::vector<std::int32_t>& values,
+                std::string& text) {
     for (const OutputItem& item : statement.output) {
         std::string shown = item.text;
         if (item.value) {
             const std::optional<std::int32_t> value = item.value->evaluate(values);
-            if (!value) return std::nullopt;
+            if (!value) return false;
             shown = decimal(*value);
         }
         std::int32_t width = 0;
         if (item.width) {
             const std::optional<std::int32_t> value = item.width->evaluate(values);
-            if (!value) return std::nullopt;
+            if (!value) return false;
             width = std::clamp(*value, 0, widestField);
         }
         const std::size_t length = characterCount(shown);
         if (length < std::size_t(width)) text.append(std::size_t(width) - length, ' ');
         text += shown;
     }
-    return text;
+    return true;
 }
 
 Performed perform(const Program& program, std::size_t position, std::vector<std::int32_t>& values,
@@ -54,12 +53,9 @@ Performed perform(const Program& program, std::size_t position, std::vector<std:
     done.next = position + 1;
     switch (statement.kind) {
         case Statement::Kind::Write:
-        case Statement::Kind::WriteLine: {
-            std::optional<std::string> text = outputText(statement, values);
-            if (!text) return failed();
-            done.output = std::move(*text);
+        case Statement::Kind::WriteLine:
+            done.dividedByZero = !writeItems(statement, values, done.output);
             break;
-        }
         case Statement::Kind::Assign: {
             // A for's last value first: the counter's new one must not change it.
             if (statement.limit) {

@@ -29,9 +29,10 @@ struct Performed {
 Performed perform(const Program& program, std::size_t position, std::vector<std::int32_t>& values,
                   std::vector<std::int32_t>& passes);
 
-// What a write statement's items put on the screen; none when one divides by zero.
-std::optional<std::string> outputText(const Statement& statement,
-                                      const std::vector<std::int32_t>& values);
+// Puts a write statement's items on the end of text, one after another, as Pascal writes them;
+// false when one divides by zero, text then ending with the items before it.
+bool writeItems(const Statement& statement, const std::vector<std::int32_t>& values,
+                std::string& text);
 
 // The statement a position leads to: itself, or where the jumps from it lead.
 std::size_t pastJumps(const Program& program, std::size_t position);

@@ -1,0 +1,295 @@
+// Random programs of the Pascal subset, and input for them, for the comparison with Free Pascal.
+// Each program is drawn from the grammar the parser takes: declarations, reads, assignments,
+// writes with widths, if with and without else, for up and down, while and repeat, nested, with
+// conditions of comparisons, and, or, not and odd. It keeps off what we do differently on
+// purpose: every variable has a value before it is read, loops are bounded, a for's counter is
+// read only inside its loop, widths stand only after numbers and Latin text, and an expression
+// whose value could leave 32 bits only stands where Free Pascal's range checks catch it (the
+// right side of an assignment, built of +, - and * over whole values). Deterministic for a seed
+// on every platform.
+//
+// Usage: swapdemo-generate-program SEED PROGRAM.pas INPUT.txt
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// splitmix64: the same numbers from a seed everywhere.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    // From lo to hi, both included.
+    int between(int lo, int hi) { return lo + int(next() % std::uint64_t(hi - lo + 1)); }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+    template <typename T>
+    const T& pick(const std::vector<T>& items) {
+        return items[next() % items.size()];
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed) : random_(seed) {}
+
+    void write(std::ostream& program, std::ostream& input) {
+        const std::vector<std::string> names{"a", "b", "c", "x", "y", "s", "n", "m", "k"};
+        const int dataCount = random_.between(2, 4);
+        for (int i = 0; i < dataCount; ++i) {
+            std::string name;
+            do name = random_.pick(names);
+            while (declared(name));
+            data_.push_back(name);
+        }
+        const int counterCount = random_.between(1, 2);
+        counters_ = std::vector<std::string>{"i", "j"};
+        counters_.resize(std::size_t(counterCount));
+        busy_.assign(counters_.size(), false);
+
+        program << "program generated;\nvar\n  ";
+        for (const std::string& name : data_) program << name << ", ";
+        for (std::size_t i = 0; i < counters_.size(); ++i)
+            program << counters_[i] << (i + 1 < counters_.size() ? ", " : "");
+        program << ": " << (random_.chance(50) ? "integer" : "longint") << ";\nbegin\n";
+
+        // Every data variable gets a value first: read, or assigned a literal.
+        std::vector<std::string> read;
+        for (const std::string& name : data_)
+            if (random_.chance(60)) read.push_back(name);
+        if (!read.empty()) {
+            if (random_.chance(70)) line(program, "write('Введите числа: ');");
+            std::string list;
+            for (const std::string& name : read) {
+                list += (list.empty() ? "" : ", ") + name;
+                input << random_.pick(inputs_) << (random_.chance(70) ? " " : "\n");
+            }
+            input << '\n';
+            line(program, std::string(random_.chance(80) ? "readln(" : "read(") + list + ");");
+        }
+        for (const std::string& name : data_)
+            if (std::find(read.begin(), read.end(), name) == read.end())
+                line(program, name + " := " + std::to_string(random_.between(-9, 30)) + ";");
+        const int count = random_.between(2, 9);
+        for (int i = 0; i < count; ++i) statement(program, 1);
+        program << "end.\n";
+        input << "\n";
+    }
+
+private:
+    bool declared(const std::string& name) const {
+        return std::find(data_.begin(), data_.end(), name) != data_.end();
+    }
+
+    void line(std::ostream& out, const std::string& text) {
+        out << std::string(std::size_t(indent_) * 2 + 2, ' ') << text << '\n';
+    }
+
+    // A value of 32 bits: a variable, a counter of a loop under way, or a literal.
+    std::string atom() {
+        std::vector<std::string> choices = data_;
+        for (std::size_t i = 0; i < counters_.size(); ++i)
+            if (busy_[i]) choices.push_back(counters_[i]);
+        if (random_.chance(30)) return std::to_string(random_.between(0, 12));
+        return random_.pick(choices);
+    }
+
+    std::string divisor() {
+        return random_.chance(80) ? std::to_string(random_.between(2, 10)) : random_.pick(data_);
+    }
+
+    // A factor whose value stays within 32 bits or wraps as 32-bit arithmetic does.
+    std::string factor(int depth) {
+        switch (random_.between(0, depth > 2 ? 4 : 7)) {
+            case 0:
+            case 1:
+            case 2:
+                return atom();
+            case 3:
+                // Bracketed: after a "*", "c * 6 div c" would divide a product past 32 bits.
+                return "(" + atom() + (random_.chance(50) ? " div " : " mod ") + divisor() + ")";
+            case 4:
+                return (random_.chance(50) ? "abs(" : "sqr(") + atom() + ")";
+            case 5:
+                return "(-" + atom() + ")";
+            default:
+                return "(" + sum(depth + 1) + ")";
+        }
+    }
+
+    std::string sum(int depth) {
+        std::string text = factor(depth);
+        const int terms = random_.between(0, 2);
+        for (int i = 0; i < terms; ++i) {
+            const int op = random_.between(0, 9);
+            text += op < 4 ? " + " : op < 8 ? " - " : " * ";
+            text += factor(depth);
+        }
+        return text;
+    }
+
+    std::string comparison() {
+        if (random_.chance(15)) return "odd(" + atom() + ")";
+        static const std::vector<std::string> ops{"=", "<>", "<", ">", "<=", ">="};
+        return atom() + " " + random_.pick(ops) + " " + atom();
+    }
+
+    std::string condition(int depth = 0) {
+        const int kind = random_.between(0, depth > 1 ? 0 : 5);
+        if (kind <= 2) return comparison();
+        if (kind == 3) return "not (" + condition(depth + 1) + ")";
+        return "(" + condition(depth + 1) + ")" + (kind == 4 ? " and " : " or ") + "(" +
+               condition(depth + 1) + ")";
+    }
+
+    std::string text() {
+        static const std::vector<std::string> texts{"Ответ: ", "s = ",  "x",  "it''s",  " ",
+                                                    "",        "Сумма", "--", "число ", "ok"};
+        return random_.pick(texts);
+    }
+
+    void output(std::ostream& out) {
+        const bool lineEnd = random_.chance(70);
+        const int count = random_.between(lineEnd ? 0 : 1, 4);
+        std::string items;
+        for (int i = 0; i < count; ++i) {
+            std::string item;
+            if (random_.chance(35)) {
+                item = "'" + text() + "'";
+                // A width counts characters here and bytes in Free Pascal: Latin text only.
+                if (random_.chance(20) && std::all_of(item.begin(), item.end(), [](char c) {
+                        return (unsigned char)c < 0x80;
+                    }))
+                    item += ":" + std::to_string(random_.between(0, 8));
+            } else {
+                item = random_.chance(80) ? atom() : atom() + " div " + divisor();
+                if (random_.chance(30)) item += ":" + std::to_string(random_.between(0, 12));
+            }
+            items += (items.empty() ? "" : ", ") + item;
+        }
+        if (items.empty())
+            line(out, random_.chance(50) ? "writeln;" : "writeln();");
+        else
+            line(out, std::string(lineEnd ? "writeln(" : "write(") + items + ");");
+    }
+
+    // A counter no loop under way uses; none when all are in use.
+    int freeCounter() {
+        for (std::size_t i = 0; i < counters_.size(); ++i)
+            if (!busy_[i]) return int(i);
+        return -1;
+    }
+
+    void body(std::ostream& out, int depth) {
+        if (random_.chance(50)) {
+            statement(out, depth + 1);
+            return;
+        }
+        line(out, "begin");
+        ++indent_;
+        const int count = random_.between(1, 3);
+        for (int i = 0; i < count; ++i) statement(out, depth + 1);
+        --indent_;
+        line(out, "end;");
+    }
+
+    // A for up or down, or a while or a repeat whose counter goes from 0 to its last value.
+    void loop(std::ostream& out, int depth, int counter) {
+        const std::string& name = counters_[std::size_t(counter)];
+        const std::string last = std::to_string(random_.between(0, 5));
+        const int kind = random_.between(0, 2);
+        busy_[std::size_t(counter)] = true;
+        if (kind == 0) {
+            const bool down = random_.chance(30);
+            line(out,
+                 "for " + name + " := " + std::to_string(random_.between(-1, 3)) +
+                     (down ? " downto " + std::to_string(random_.between(-3, 1)) : " to " + last) +
+                     " do");
+            ++indent_;
+            body(out, depth);
+            --indent_;
+            busy_[std::size_t(counter)] = false;
+            return;
+        }
+        // The counter's start and the loop: one statement where one statement stands.
+        line(out, "begin");
+        ++indent_;
+        line(out, name + " := 0;");
+        line(out, kind == 1 ? "while " + name + " < " + last + " do" : "repeat");
+        if (kind == 1) line(out, "begin");
+        ++indent_;
+        const int count = random_.between(1, 3);
+        for (int i = 0; i < count; ++i) statement(out, depth + 1);
+        line(out, name + " := " + name + " + 1");
+        --indent_;
+        line(out, kind == 1 ? "end;" : "until " + name + " >= " + last + ";");
+        --indent_;
+        line(out, "end;");
+        busy_[std::size_t(counter)] = false;
+    }
+
+    void statement(std::ostream& out, int depth) {
+        const int kind = random_.between(0, depth > 3 ? 3 : 7);
+        if (kind <= 1) {
+            line(out, random_.pick(data_) + " := " + sum(0) + ";");
+        } else if (kind <= 3) {
+            output(out);
+        } else if (kind <= 5) {
+            line(out, "if " + condition() + " then");
+            ++indent_;
+            const bool otherwise = random_.chance(50);
+            if (otherwise) {
+                // No ";" before else: the statement under then is bracketed.
+                line(out, "begin");
+                ++indent_;
+                statement(out, depth + 1);
+                --indent_;
+                line(out, "end");
+                --indent_;
+                line(out, "else");
+                ++indent_;
+            }
+            body(out, depth);
+            --indent_;
+        } else {
+            const int counter = freeCounter();
+            if (counter < 0) {
+                output(out);
+                return;
+            }
+            loop(out, depth, counter);
+        }
+    }
+
+    Random random_;
+    std::vector<std::string> data_;
+    std::vector<std::string> counters_;
+    std::vector<bool> busy_;
+    int indent_ = 0;
+    const std::vector<std::string> inputs_{"0",  "1",   "-1", "5",   "7",    "12", "-8",
+                                           "42", "100", "-3", "999", "2024", "+6", "  3"};
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 4) {
+        std::cerr << "usage: swapdemo-generate-program SEED PROGRAM.pas INPUT.txt\n";
+        return 2;
+    }
+    std::ofstream program(argv[2], std::ios::binary), input(argv[3], std::ios::binary);
+    Generator(std::stoull(argv[1])).write(program, input);
+    return program && input ? 0 : 1;
+}

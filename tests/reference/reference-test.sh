@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The console run against Free Pascal: the same program, with the same input, compiled by fpc in
+# the dialect we follow (-Mobjfpc: a 32-bit integer) and run by swapdemo --run, must write the
+# same bytes and end the same way: normally, or with a run-time error (division by zero, input
+# that is no number). The programs: every lesson and example with several inputs, the fuzz
+# seeds, COUNT programs generated at random from the subset's grammar, and as many with one line
+# taken out, which one of the two may refuse: swapdemo must never run what Free Pascal refuses.
+#
+# Free Pascal computes on a 64-bit machine in 64 bits and, with range checks, stops where a
+# value leaves 32 bits (run-time errors 201 and 215), while we wrap around as a 32-bit Pascal
+# does: such runs are counted and left out. A difference fails the test and leaves the program,
+# its input and both outputs in FAILURES.
+#
+# Usage: reference-test.sh SWAPDEMO GENERATOR FAILURES COUNT FOLDER...
+# SWAPDEMO_REFERENCE_SEED chooses other generated programs (the default is fixed).
+set -euo pipefail
+swapdemo=$1 generator=$2 failures=$3 count=$4
+shift 4
+seed=${SWAPDEMO_REFERENCE_SEED:-20261217}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rm -rf "$failures"
+compared=0 wrapped=0 refused=0 alone=0 endless=0 failed=0
+
+# Keeps a case that differs, and says where.
+fail() {
+    local case=$1 why=$2 kept="$failures/$(basename "$1")"
+    mkdir -p "$kept"
+    cp "$case"/* "$kept"/
+    echo "DIFFERENCE: $why: $kept" >&2
+    failed=$((failed + 1))
+}
+
+# compare CASE: CASE holds program.pas and input.txt.
+compare() {
+    local case=$1 ours=0 theirs=0 mutated=${2:-}
+    timeout 20 "$swapdemo" --run "$case/program.pas" --steps 2000000 <"$case/input.txt" \
+        >"$case/swapdemo.out" 2>"$case/swapdemo.err" || ours=$?
+    if ! fpc -Mobjfpc -Cr -Co -v0 -FE"$case" -o"$case/reference" "$case/program.pas" \
+        >"$case/fpc.log" 2>&1; then
+        if [ "$ours" -ne 1 ]; then fail "$case" "Free Pascal refuses the program, swapdemo runs it"; fi
+        refused=$((refused + 1))
+        return
+    fi
+    if [ "$ours" -eq 1 ]; then
+        # A refusal that helps a learner is ours to make: in a program with a line taken out, or
+        # in a seed that is there to be refused.
+        if [ -n "$mutated" ] || [[ $(basename "$(cat "$case/name.txt")") == refused* ]]; then
+            alone=$((alone + 1))
+            echo "refused by swapdemo alone: $(cat "$case/swapdemo.err")"
+            return
+        fi
+        fail "$case" "swapdemo refuses what Free Pascal runs: $(cat "$case/swapdemo.err")"
+        return
+    fi
+    timeout 5 "$case/reference" <"$case/input.txt" >"$case/reference.out" 2>/dev/null || theirs=$?
+    case $theirs in
+        0) want=0 ;;
+        200 | 106) want=2 ;;
+        201 | 215) wrapped=$((wrapped + 1)); return ;;
+        124) [ "$ours" -eq 3 ] || fail "$case" "Free Pascal runs on, swapdemo ended with $ours"
+             endless=$((endless + 1)); return ;;
+        *) fail "$case" "Free Pascal ended with $theirs"; return ;;
+    esac
+    if [ "$ours" -ne "$want" ]; then
+        fail "$case" "Free Pascal ended with $theirs, swapdemo with $ours"
+    elif ! cmp -s "$case/reference.out" "$case/swapdemo.out"; then
+        fail "$case" "the outputs differ"
+    fi
+    compared=$((compared + 1))
+}
+
+n=0
+inputs=('5 7' '472' '-3 0' '12 18' '725' '0')
+for folder in "$@"; do
+    for file in "$folder"/*.pas; do
+        for input in "${inputs[@]}"; do
+            n=$((n + 1))
+            mkdir "$work/$n"
+            cp "$file" "$work/$n/program.pas"
+            echo "$file" >"$work/$n/name.txt"
+            printf '%s\n' "$input" >"$work/$n/input.txt"
+            compare "$work/$n"
+        done
+    done
+done
+
+echo "generated programs from seed $seed"
+for i in $(seq 1 "$count"); do
+    n=$((n + 1))
+    mkdir "$work/$n"
+    "$generator" $((seed + i)) "$work/$n/program.pas" "$work/$n/input.txt"
+    echo "seed $((seed + i))" >"$work/$n/name.txt"
+    compare "$work/$n"
+    # The same program with one line taken out.
+    n=$((n + 1))
+    mkdir "$work/$n"
+    lines=$(wc -l <"$work/$((n - 1))/program.pas")
+    sed "$(((seed + i) % lines + 1))d" "$work/$((n - 1))/program.pas" >"$work/$n/program.pas"
+    cp "$work/$((n - 1))/input.txt" "$work/$((n - 1))/name.txt" "$work/$n/"
+    compare "$work/$n" mutated
+done
+
+echo "compared $compared runs; left out: $wrapped past 32 bits, $endless without end on both" \
+     "sides; refused: $refused by both, $alone by swapdemo alone"
+[ "$failed" -eq 0 ] || { echo "$failed differences, kept in $failures" >&2; exit 1; }
+echo "reference OK"
