@@ -446,7 +446,8 @@ int main(int argc, char* argv[]) {
                    "5: write('Введите x и y: ');|6: readln(x, y);|7: x := y;|8: y := x;|"
                    "9: writeln('Новые x и y: ',x,' ',y);|10: end.|",
                    "the second program's listing");
-        checkEqual(cell("T"), "T: не используется", "cell T, which the program lacks");
+        const Object third = byRoleAndPrefix(app, ATSPI_ROLE_LABEL, "T: ");
+        check(!third || !hasState(third, ATSPI_STATE_SHOWING), "no cell T: the program lacks it");
 
         // The digits of a number: five cells named by their captions, a dialog of one box.
         choose(chooser, lessons, lessons[3]);

@@ -334,6 +334,9 @@ private slots:
         QTest::newRow("an empty var") << "program p;\nvar\nbegin end."
                                       << "3:1"
                                       << "раздел var пуст";
+        QTest::newRow("a second, empty var") << "var x: integer;\nvar\nbegin x := 1 end."
+                                             << "3:1"
+                                             << "раздел var пуст";
         QTest::newRow("begin misspelt")
             << "var a: integer;\nbegn a := 1 end."
             << "2:1"
@@ -402,14 +405,14 @@ private slots:
                               << "«goto» — переход";
         QTest::newRow("real") << "var x: real;\nbegin end."
                               << "1:8"
-                              << "тип «real» не входит в линейную программу: переменные бывают "
+                              << "тип «real» не входит в подмножество Паскаля: переменные бывают "
                                  "только integer или longint";
         QTest::newRow("string variable") << "var s: string;\nbegin end."
                                          << "1:8"
                                          << "тип «string» не входит";
         QTest::newRow("const") << "const n = 5;\nvar x: integer;\nbegin end."
                                << "1:1"
-                               << "раздел «const» не входит в линейную программу";
+                               << "раздел «const» не входит в подмножество Паскаля";
         QTest::newRow("procedure") << "var x: integer;\nprocedure p;\nbegin end."
                                    << "2:1"
                                    << "«procedure» — подпрограмма";

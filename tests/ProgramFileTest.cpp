@@ -97,10 +97,18 @@ private slots:
         QCOMPARE(shown.description, "ё.pas");
         QCOMPARE(shown.task, "Задание: вывести ё.");
         // The window's title: the task, else the file's name.
-        QCOMPARE(windowTitle(shown), "Линейный алгоритм. Задание: вывести ё.");
+        QCOMPARE(windowTitle(shown), "Линейный алгоритм. Вывести ё.");
         QCOMPARE(
             windowTitle(std::get<Program>(programFromFile("var x: integer; begin end.", "ё.pas"))),
             "Линейный алгоритм. ё.pas");
+        // The task's label goes, and its first letter, Cyrillic or Latin, becomes a capital.
+        for (const auto& [task, title] : {std::pair{"{Задание: я}", "Я"},
+                                          {"{Задание:ёж}", "Ёж"},
+                                          {"{Задание: x}", "X"},
+                                          {"{Задание:}", "Задание:"}})
+            QCOMPARE(
+                std::get<Program>(programFromFile(std::string(task) + "begin end.", "f")).title,
+                std::string(title));
         QCOMPARE(shown.listing[3], "        x := 1;");
 
         const auto refused =
@@ -108,10 +116,10 @@ private slots:
         QVERIFY(std::holds_alternative<FileRefusal>(refused));
         const FileRefusal& refusal = std::get<FileRefusal>(refused);
         QCOMPARE(refusal,
-                 (FileRefusal{3, 9, "«goto» — переход, а в линейной программе переходов нет",
+                 (FileRefusal{3, 9, "«goto» — переход: переходов в подмножестве Паскаля нет",
                               "        goto 1"}));
         QCOMPARE(compilerMessage("/home/teacher/a.pas", refusal),
-                 "/home/teacher/a.pas:3:9: «goto» — переход, а в линейной программе переходов нет");
+                 "/home/teacher/a.pas:3:9: «goto» — переход: переходов в подмножестве Паскаля нет");
         const auto binary = programFromFile(std::string("\0\1", 2), "b.pas");
         QCOMPARE(compilerMessage("b.pas", std::get<FileRefusal>(binary)),
                  "b.pas: в файле есть нулевые байты: это не текст");

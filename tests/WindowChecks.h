@@ -104,15 +104,12 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
     using testkit::find;
     const DemonstrationState& state = window.demonstration().state();
     QCOMPARE(shownCurrentLine(window), state.highlightedLine());
-    // Three places at least, those the program leaves unused empty.
+    // One cell per variable, and none beyond.
     const std::size_t count = window.demonstration().program().cellCount();
     for (Cell cell = 0; cell < std::max<std::size_t>(count, 3); ++cell) {
         auto* panel = find<Panel>(window, names::cell(cell));
-        QVERIFY(!panel->isHidden());
-        if (cell >= count) {
-            QCOMPARE(panel->caption(), QString());
-            continue;
-        }
+        QCOMPARE(!panel->isHidden(), cell < count);
+        if (cell >= count) continue;
         const std::optional<std::int32_t> value = state.cell(cell).value;
         QCOMPARE(panel->caption(), value ? QString::number(*value) : QString("?!"));
         // The normal mark: the tooltip colour, or a pale one of our own where that is dark.

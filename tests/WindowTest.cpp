@@ -665,11 +665,13 @@ private slots:
         QCOMPARE(shownListing(*window), listing);
         QCOMPARE(copyBox()->toPlainText(), listing.join('\n'));
         QCOMPARE(find<QLabel>(*window, names::hintLabel)->text(), description);
+        // A program without t has no cell T and no caption for it.
         auto* t = find<Panel>(*window, names::cell(T));
-        QCOMPARE(t->caption(), third ? QString("?!") : QString());
-        QCOMPARE(QAccessible::queryAccessibleInterface(t)->text(QAccessible::Name),
-                 third ? QString("T: значение не определено") : QString("T: не используется"));
-        QCOMPARE(find<QLabel>(*window, names::cellCaption(2))->graphicsEffect() != nullptr, !third);
+        QCOMPARE(t->isVisible(), third);
+        QCOMPARE(find<QLabel>(*window, names::cellCaption(2))->isVisible(), third);
+        if (third)
+            QCOMPARE(QAccessible::queryAccessibleInterface(t)->text(QAccessible::Name),
+                     QString("T: значение не определено"));
         verifyMirror(*window);
 
         // A run by hand to its end; the list is closed to choice meanwhile.

@@ -22,7 +22,7 @@ grep -q 'показать можно только один файл' "$work/two"
 printf 'var x: integer;\r\nbegin\r\n\tgoto 1\r\nend.' >"$work/bad.pas"
 # The refusal's box waits for the teacher; the line on standard error comes before it.
 timeout 5 "$program" "$work/bad.pas" 2>"$work/stderr" || test $? -eq 124
-grep -qx "$work/bad.pas:3:9: «goto» — переход, а в линейной программе переходов нет" "$work/stderr"
+grep -qx "$work/bad.pas:3:9: «goto» — переход: переходов в подмножестве Паскаля нет" "$work/stderr"
 
 # A run in the terminal needs no display: input from standard input, and the exit status says
 # how it ended.

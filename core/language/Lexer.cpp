@@ -125,7 +125,7 @@ Token Lexer::number() {
     }
     if (at(pos_) == '.' && isDigit(at(pos_ + 1)))
         fail(token.line, token.column,
-             "дробное число: в линейной программе только целые числа (integer)");
+             "дробное число: в подмножестве Паскаля только целые числа (integer)");
     if (isLetter(at(pos_)))
         fail(line_, column_,
              "после числа " + quote(token.text) + " найдено «" + std::string(1, at(pos_)) +

@@ -20,17 +20,16 @@ void Parser::header() {
 }
 
 void Parser::declarations() {
-    if (!isWord("var")) return;
-    take();
-    if (isWord("begin") && !declarationFollows())
-        fail(current_,
-             "раздел var пуст: после «var» объявляют переменные, а без переменных "
-             "«var» не пишут");
-    do {
-        declarationLine();
-        if (isWord("var")) take();
-    } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
-             declarationFollows());
+    while (isWord("var")) {
+        take();
+        if (isWord("begin") && !declarationFollows())
+            fail(current_,
+                 "раздел var пуст: после «var» объявляют переменные, а без переменных "
+                 "«var» не пишут");
+        do declarationLine();
+        while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
+               declarationFollows());
+    }
 }
 
 bool Parser::declarationFollows() const {

@@ -337,7 +337,7 @@ void Parser::output(Statement& statement) {
             if (isSymbol(":"))
                 fail(current_,
                      "знаки после запятой бывают только у дробных чисел, а в "
-                     "линейной программе числа целые");
+                     "программе числа целые");
         }
         statement.output.push_back(std::move(item));
     } while (isSymbol(","));

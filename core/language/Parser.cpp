@@ -19,16 +19,16 @@ std::string outsideSubset(std::string_view word) {
     if (among(word, {"break", "continue"}))
         return quoted + " не входит в программу: цикл заканчивается по своему условию";
     if (among(word, {"goto", "label", "exit", "halt"}))
-        return quoted + " — переход, а в линейной программе переходов нет";
+        return quoted + " — переход: переходов в подмножестве Паскаля нет";
     if (among(word, {"procedure", "function"}))
-        return quoted + " — подпрограмма, а в линейной программе подпрограмм нет";
+        return quoted + " — подпрограмма: подпрограмм в подмножестве Паскаля нет";
     if (among(word, {"const", "type", "uses", "unit", "interface", "implementation"}))
-        return "раздел " + quoted + " не входит в линейную программу";
+        return "раздел " + quoted + " не входит в подмножество Паскаля";
     if (among(word, {"real",  "single", "double",   "extended", "string",   "char",   "boolean",
                      "byte",  "word",   "shortint", "smallint", "cardinal", "int64",  "qword",
                      "array", "record", "set",      "file",     "text",     "pointer"}))
         return "тип " + quoted +
-               " не входит в линейную программу: переменные бывают только integer или longint";
+               " не входит в подмножество Паскаля: переменные бывают только integer или longint";
     if (among(word, {"xor", "shl", "shr", "in"}))
         return quoted + " — операция, которой в программе нет: условия соединяют and, or и not";
     if (among(word, {"sqrt", "trunc", "round", "succ", "pred", "ord", "chr", "random", "length",
@@ -38,10 +38,10 @@ std::string outsideSubset(std::string_view word) {
     if (among(word, {"inc", "dec", "randomize", "clrscr", "delay", "assign", "reset", "rewrite",
                      "close"}))
         return "процедура " + quoted +
-               " не входит в линейную программу: есть только write, writeln, read и readln";
+               " не входит в подмножество Паскаля: есть только write, writeln, read и readln";
     if (among(word, {"with", "nil", "packed", "asm", "try", "except", "finally", "raise", "class",
                      "object", "new", "dispose"}))
-        return quoted + " не входит в линейную программу";
+        return quoted + " не входит в подмножество Паскаля";
     return {};
 }
 
@@ -256,8 +256,7 @@ ParseResult parse(std::string_view text) {
     if (listing.size() > maxLines)
         return ParseError{std::int32_t(maxLines) + 1, 1,
                           "в программе больше " + std::to_string(maxLines) +
-                              " строк, а линейная программа должна уложиться в " +
-                              std::to_string(maxLines)};
+                              " строк, а показать можно не больше " + std::to_string(maxLines)};
     try {
         Program program = Parser(source).program();
         program.listing = std::move(listing);

@@ -118,6 +118,26 @@ std::string lineOf(const std::string& text, std::int32_t line) {
     return text.substr(from, text.find('\n', from) - from);
 }
 
+// The task without its label, from a capital: "Задание: найти сумму." gives "Найти сумму.".
+std::string titleOf(const std::string& task) {
+    const std::size_t start = task.find_first_not_of(' ', std::string_view("Задание:").size());
+    if (start == std::string::npos) return task;
+    std::string title = task.substr(start);
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(title[i]); };
+    if (byte(0) >= 'a' && byte(0) <= 'z') {
+        title[0] = char(byte(0) - 'a' + 'A');
+    } else if (title.size() > 1 && byte(0) == 0xD0 && byte(1) >= 0xB0 && byte(1) <= 0xBF) {
+        title[1] = char(byte(1) - 0x20);  // а…п
+    } else if (title.size() > 1 && byte(0) == 0xD1 && byte(1) >= 0x80 && byte(1) <= 0x8F) {
+        title[0] = char(0xD0);  // р…я
+        title[1] = char(byte(1) + 0x20);
+    } else if (title.size() > 1 && byte(0) == 0xD1 && byte(1) == 0x91) {
+        title[0] = char(0xD0);  // ё
+        title[1] = char(0x81);
+    }
+    return title;
+}
+
 }  // namespace
 
 std::variant<std::string, FileRefusal> decodeProgramFile(std::string_view bytes) {
@@ -141,7 +161,7 @@ std::variant<Program, FileRefusal> programFromFile(std::string_view bytes,
         return FileRefusal{error->line, error->column, error->message, lineOf(text, error->line)};
     Program program = std::move(std::get<Program>(parsed));
     program.description = fileName;
-    program.title = program.task.empty() ? fileName : program.task;
+    program.title = program.task.empty() ? fileName : titleOf(program.task);
     return program;
 }
 

@@ -1,7 +1,6 @@
 #include "MemoryView.h"
 
 #include <QFontMetrics>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 
 #include <algorithm>
@@ -38,7 +37,7 @@ Geometry geometryOf(std::size_t index, bool twoRows) {
     return {{left, 28 + 92 * row}, {left, 58 + 92 * row, 134, 58}, 32};
 }
 
-// The places' captions at start-up, which a place the program leaves unused keeps.
+// The places' captions at start-up, before a program is shown.
 QString startUpName(std::size_t index) {
     static const QString names[] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("T")};
     return index < std::size(names) ? names[index] : QString();
@@ -54,15 +53,13 @@ QFont captionFont(const QString& text, int room) {
     return font;
 }
 
-// What a cell shows: its value, "?!" for none, nothing for a place the program leaves unused.
-QString shownValue(const CellState& state, bool used) {
-    if (!used) return {};
+// What a cell shows: its value, "?!" for none.
+QString shownValue(const CellState& state) {
     return state.value ? QString::number(*state.value) : QStringLiteral("?!");
 }
 
 // What a screen reader says of a cell, for example "X: 5, записана".
-QString spokenCell(const QString& caption, const CellState& state, bool used) {
-    if (!used) return QStringLiteral("%1: не используется").arg(caption);
+QString spokenCell(const QString& caption, const CellState& state) {
     const QString value =
         state.value ? QString::number(*state.value) : QStringLiteral("значение не определено");
     switch (state.mark) {
@@ -76,25 +73,12 @@ QString spokenCell(const QString& caption, const CellState& state, bool used) {
     return QStringLiteral("%1: %2").arg(caption, value);
 }
 
-// A widget drawn at a third of its strength, or again at its own.
-void setDimmed(QWidget* widget, bool dimmed) {
-    if ((widget->graphicsEffect() != nullptr) == dimmed) return;
-    if (!dimmed) {
-        widget->setGraphicsEffect(nullptr);
-        return;
-    }
-    auto* effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(0.35);
-    widget->setGraphicsEffect(effect);
-}
-
 }  // namespace
 
 MemoryView::MemoryView(Panel* area) : area_(area) {
     for (std::size_t index = 0; index < cellsInRow; ++index) {
         Place& built = place(index);
         built.name = startUpName(index);
-        built.used = true;
         built.caption->setText(built.name + u':');
         layOut(index, false);
     }
@@ -139,14 +123,10 @@ void MemoryView::setProgram(const Program& program) {
     }
     if (none_ != nullptr) none_->setVisible(count == 0);
     twoRows_ = count > cellsInRow;
-    const std::size_t places = std::max<std::size_t>(count, cellsInRow);
-    for (std::size_t index = 0; index < std::max(places, places_.size()); ++index) {
-        const bool shown = index < places && count > 0;
+    for (std::size_t index = 0; index < std::max(count, places_.size()); ++index) {
+        const bool shown = index < count;
         if (shown) {
-            Place& changed = place(index);
-            changed.used = index < count;
-            changed.name =
-                changed.used ? QString::fromStdString(program.caption(index)) : startUpName(index);
+            place(index).name = QString::fromStdString(program.caption(index));
             layOut(index, twoRows_);
             show(index, CellState{});
         }
@@ -157,10 +137,9 @@ void MemoryView::setProgram(const Program& program) {
 
 void MemoryView::show(Cell cell, const CellState& state) {
     const Place& shown = place(cell);
-    shown.cell->setCaption(shownValue(state, shown.used));
+    shown.cell->setCaption(shownValue(state));
     shown.cell->setColor(colors::markColor(state.mark, shown.cell->palette()));
-    shown.cell->setAccessibleName(spokenCell(shown.name, state, shown.used));
-    setDimmed(shown.caption, !shown.used);
+    shown.cell->setAccessibleName(spokenCell(shown.name, state));
 }
 
 int MemoryView::bottom() const {

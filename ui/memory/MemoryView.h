@@ -15,9 +15,8 @@ struct Program;
 
 // The memory cells with their captions, in the memory and console panel, one per variable of the
 // program: each shows its variable's value in maroon on the colour of its mark, "?!" before the
-// variable has a value. Up to three sit in one row, the places of X, Y and T, a place the program
-// leaves unused dimmed and empty under its caption; four to six in two rows of three, lower, so
-// that the console below keeps room for five lines. A program without variables has no cells: a
+// variable has a value. Up to three sit in one row, in the places of X, Y and T, from the left;
+// four to six in two rows of three, lower, so that the console below keeps room for five lines. A program without variables has no cells: a
 // line where they would stand says so.
 class MemoryView {
 public:
@@ -34,7 +33,6 @@ private:
         QLabel* caption = nullptr;
         Panel* cell = nullptr;
         QString name;  // the caption without its colon
-        bool used = false;
     };
     // The place's caption and cell, built when first needed.
     Place& place(std::size_t index);
