@@ -3,5 +3,4 @@
 # its own, so that nothing of the desktop it runs on takes part.
 # Usage: accessibility-bus-test.sh TEST PROGRAM
 set -euo pipefail
-exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-    dbus-run-session -- "$1" "$2"
+exec "$(dirname "$0")/with-xvfb.sh" 1280x1024 dbus-run-session -- "$1" "$2"

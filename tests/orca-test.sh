@@ -8,7 +8,7 @@
 # Usage: orca-test.sh PROGRAM [FILE]
 set -euo pipefail
 if [ -z "${SWAPDEMO_UNDER_XVFB:-}" ]; then
-    SWAPDEMO_UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
+    SWAPDEMO_UNDER_XVFB=1 exec "$(dirname "$0")/with-xvfb.sh" 1920x1080 \
         dbus-run-session -- "$0" "$@"
 fi
 program=$1
@@ -109,7 +109,7 @@ for step in "${steps[@]}"; do
     sleep 1.5
 done
 # Orca writes its log in blocks: it is whole once Orca has ended.
-kill "${pids[2]}"
+kill "${pids[2]}" 2>/dev/null || true
 wait "${pids[2]}" 2>/dev/null || true
 
 # What Orca said, one utterance a line, split at the echo of each key.
