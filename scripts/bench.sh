@@ -7,10 +7,11 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh >/dev/null
 cmake --preset default >/dev/null
 cmake --build --preset default --target swapdemo-bench-startup swapdemo-bench-steps swapdemo-bench-parser \
-    swapdemo-bench-evaluation swapdemo-bench-long-runs >/dev/null
+    swapdemo-bench-evaluation swapdemo-bench-long-runs swapdemo-bench-console >/dev/null
 
 build/bench/swapdemo-bench-parser
 build/bench/swapdemo-bench-evaluation
+build/bench/swapdemo-bench-console
 echo "== offscreen"
 QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-startup 2>/dev/null
 QT_QPA_PLATFORM=offscreen build/bench/swapdemo-bench-steps 2>/dev/null

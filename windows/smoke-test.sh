@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tries the Windows build as a new user would, under Wine on a virtual X server: the window, a
 # run by hand with the keyboard alone, the trace table, an automatic run, an example lesson opened
-# from the command line, a loop lesson run to its end by Ctrl+F9, the resources, and the
-# installer.
+# from the command line, a loop lesson run to its end by Ctrl+F9, a run in the console, the
+# resources, and the installer.
 # Usage: smoke-test.sh FOLDER VERSION SCREENSHOT (FOLDER holds swapdemo.exe and the setup
 # program; SCREENSHOT receives the window after t := x)
 set -euo pipefail
@@ -198,7 +198,7 @@ check "the next statements follow at about one second each" \
 wineserver -k 2>/dev/null || true
 
 echo "-- an example lesson, opened from the command line"
-TITLE="Линейный алгоритм. Задание: найти сумму цифр трёхзначного числа." \
+TITLE="Линейный алгоритм. Найти сумму цифр трёхзначного числа." \
     startProgram "$(winepath -w "$folder/examples/digits.pas")"
 check "the window appears, its title the lesson's task" test -n "$window"
 if [ -n "$window" ]; then
@@ -225,7 +225,7 @@ fi
 wineserver -k 2>/dev/null || true
 
 echo "-- a loop lesson, run to the end by Ctrl+F9"
-TITLE="Циклический алгоритм. Задание: найти сумму чисел от 1 до n." \
+TITLE="Циклический алгоритм. Найти сумму чисел от 1 до n." \
     startProgram "$(winepath -w "$folder/examples/sum.pas")"
 check "the window appears, its title the loop lesson's task" test -n "$window"
 if [ -n "$window" ]; then
@@ -254,6 +254,21 @@ if [ -n "$window" ]; then
     printf '%s\n' "$copied"
     check "the loop lesson's result" grep -q "Сумма: 5050" <<<"$copied"
 fi
+wineserver -k 2>/dev/null || true
+
+echo "-- the console run"
+# swapdemo --run from a command line: the program's output on standard output, its exit status
+# how it ended.
+lesson=$(winepath -w "$folder/examples/digits.pas")
+status=0
+printf '472\r\n' | wine "$exe" --run "$lesson" >"$work/console.out" 2>"$work/console.err" || status=$?
+check "the console run's output" \
+    test "$(tr -d '\r' <"$work/console.out")" = "Введите трёхзначное число: Сумма цифр: 13"
+check "the console run ends with 0" test "$status" -eq 0
+status=0
+printf 'x\r\n' | wine "$exe" --run "$lesson" >/dev/null 2>"$work/console.err" || status=$?
+check "input that is no number ends it with 2" test "$status" -eq 2
+check "and says so on standard error" grep -q "во вводе «x»" "$work/console.err"
 wineserver -k 2>/dev/null || true
 
 echo "-- at Windows' 150 %"
