@@ -3,15 +3,18 @@
 // program must run by hand from Start to its end, with numbers taken from the bytes, one press
 // per statement (a program with a loop for so many), back to a step and to its start, and on
 // without pauses for a few ticks; and again in detail mode, one press per sub-step, each with
-// its operation marked within its text.
+// its operation marked within its text; and run in the console, the bytes its input, with the
+// trace and without.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string_view>
 #include <variant>
 
 #include "StillTimer.h"
+#include "console/ConsoleRun.h"
 #include "language/ProgramFile.h"
 #include "run/Demonstration.h"
 
@@ -111,6 +114,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(program.cellCount() <= swapdemo::maxCells);
     check(!program.statements.empty() &&
           program.statements.back().kind == swapdemo::Statement::Kind::End);
+    for (const bool trace : {false, true}) {
+        std::istringstream in{std::string(text)};
+        std::ostringstream out, err;
+        const swapdemo::ConsoleEnd end =
+            swapdemo::runInConsole(program, in, out, err, {20000, trace, "fuzz.pas"});
+        // It ends by itself, with a run-time error said on err, or at the step limit.
+        check(end != swapdemo::ConsoleEnd::Refused);
+        check((end == swapdemo::ConsoleEnd::Finished) == err.str().empty());
+    }
     run(program, text, false);
     run(std::move(program), text, true);
     return 0;
