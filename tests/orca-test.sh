@@ -2,8 +2,10 @@
 # A blind learner's whole run by keyboard, heard through Orca, the screen reader of Debian's
 # desktops: the real program on a virtual X server with a window manager, on a session bus and
 # accessibility bus of its own, with Orca started as a user starts it. Orca's speech is turned
-# off, so that no synthesizer is needed; its debug log still carries every line it would speak,
-# and after each key the test reads what Orca said. With a file, the run is of the program it
+# off, so that no synthesizer is needed; its debug log still carries every line it would speak.
+# The log goes to a terminal that script(1) records as it comes, so that Orca writes it line by
+# line: after each key the test waits until Orca has said what the key should make it say (up to
+# half a minute, however loaded the machine), then presses the next. With a file, the run is of the program it
 # holds, its expressions taken apart by F7.
 # Usage: orca-test.sh PROGRAM [FILE]
 set -euo pipefail
@@ -30,9 +32,13 @@ for _ in $(seq 1 50); do
 done
 QT_QPA_PLATFORM=xcb "$program" ${file:+"$file"} >"$work/program.out" 2>&1 &
 pids+=($!)
-orca --disable speech --disable braille --user-prefs "$work/orca" --debug-file "$log" \
-    >"$work/orca.out" 2>&1 &
+script -q -f -c "orca --disable speech --disable braille --user-prefs '$work/orca' \
+    --debug-file /dev/tty >'$work/orca.out' 2>&1" "$log" >/dev/null &
 pids+=($!)
+# What Orca has said so far, one utterance a line.
+said() {
+    tr -d '\r' <"$log" | grep -a "SPEECH OUTPUT: '" | sed "s/^.*SPEECH OUTPUT: '//; s/' *{'established.*\$//"
+}
 
 # Each key the learner presses, what Orca echoes of it, and what Orca must say after it; Page Up
 # steps back, and Page Down goes on again. Then a second run in question mode, with Page Down,
@@ -101,19 +107,29 @@ done
 xdotool windowactivate --sync "$window"
 # Orca is ready once it has read the window's title.
 for _ in $(seq 1 100); do
-    grep -aq "SPEECH OUTPUT: 'Линейный алгоритм" "$log" 2>/dev/null && break
+    said 2>/dev/null | grep -q "^Линейный алгоритм" && break
     sleep 0.2
 done
 for step in "${steps[@]}"; do
-    xdotool key --clearmodifiers "${step%%|*}"
-    sleep 1.5
+    IFS='|' read -r key echo expected <<<"$step"
+    IFS='|' read -r -a texts <<<"$expected"
+    before=$(said | wc -l)
+    xdotool key --clearmodifiers "$key"
+    for _ in $(seq 1 300); do
+        heard=$(said | tail -n +$((before + 1)))
+        done=1
+        for text in "$echo " "${texts[@]}"; do
+            [ -z "$text" ] || grep -qF -- "$text" <<<"$heard" || { done=0; break; }
+        done
+        [ $done -eq 1 ] && break
+        sleep 0.1
+    done
+    # What Orca adds a moment later, a tooltip after a button's name, belongs to this key too.
+    sleep 0.5
 done
-# Orca writes its log in blocks: it is whole once Orca has ended.
-kill "${pids[2]}" 2>/dev/null || true
-wait "${pids[2]}" 2>/dev/null || true
 
-# What Orca said, one utterance a line, split at the echo of each key.
-mapfile -t said < <(grep -a "SPEECH OUTPUT: '" "$log" | sed "s/^.*SPEECH OUTPUT: '//; s/' *{'established.*\$//")
+# What Orca said, split at the echo of each key.
+mapfile -t said < <(said)
 failures=0
 at=0
 for step in "${steps[@]}"; do
