@@ -12,7 +12,6 @@
 #include "console/ConsoleRun.h"
 
 #ifdef Q_OS_WIN
-#include <io.h>
 #include <windows.h>
 #include <cstdio>
 #endif
@@ -25,14 +24,20 @@ namespace {
 // A program built for a window has no console of its own: a run in the terminal uses the one of
 // the command prompt it was started from, for each stream that is not redirected.
 void useParentConsole() {
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    // A stream the command line redirected has a handle of its own, a file or a pipe.
+    const auto unattached = [](DWORD stream) {
+        const HANDLE handle = GetStdHandle(stream);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+               GetFileType(handle) == FILE_TYPE_UNKNOWN;
+    };
+    const bool in = unattached(STD_INPUT_HANDLE), out = unattached(STD_OUTPUT_HANDLE),
+               err = unattached(STD_ERROR_HANDLE);
+    if (!(in || out || err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
     SetConsoleOutputCP(CP_UTF8);
     SetConsoleCP(CP_UTF8);
-    const auto unattached = [](std::FILE* stream) { return _get_osfhandle(_fileno(stream)) < 0; };
-    if (unattached(stdin)) std::freopen("CONIN$", "r", stdin);
-    if (unattached(stdout)) std::freopen("CONOUT$", "w", stdout);
-    if (unattached(stderr)) std::freopen("CONOUT$", "w", stderr);
-    std::ios::sync_with_stdio(true);
+    if (in) std::freopen("CONIN$", "r", stdin);
+    if (out) std::freopen("CONOUT$", "w", stdout);
+    if (err) std::freopen("CONOUT$", "w", stderr);
 }
 #endif
 
