@@ -123,9 +123,10 @@ QVariant TraceTableModel::data(const QModelIndex& index, int role) const {
 QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) return QString::number(qsizetype(dropped_) + section + 1);
-    const Column which = kind(section);
-    return QString::fromStdString(traceHeader(demonstration_.program(), which,
-                                              which == Column::Variable ? variable(section) : 0));
+    // The columns' captions as the model last took them: the program may have changed meanwhile.
+    if (kind(section) == Column::Variable)
+        return QString::fromStdString(variables_.at(variable(section)));
+    return QString::fromStdString(traceHeader(demonstration_.program(), kind(section), 0));
 }
 
 void TraceTableModel::refresh() {
