@@ -248,7 +248,8 @@ private slots:
         QTRY_COMPARE(window->isFullScreen(), false);
         QCOMPARE(window->projector().zoom(), zoom);
         QVERIFY(std::abs(window->devicePixelRatioF() - desktop * zoom / 100.0) < 1e-4);
-        QCOMPARE(window->size(), QSize(882, 541));
+        // The window manager gives the window its size back in its own time on a loaded machine.
+        QTRY_COMPARE(window->size(), QSize(882, 541));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(body->pos(), QPoint(0, 0));
         QTRY_COMPARE(nativeFrame(*window), frame);
