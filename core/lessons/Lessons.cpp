@@ -36,11 +36,10 @@ std::string_view fileText(std::string_view name) {
 // A lesson from its index line, its text split into the task line and the program below it.
 Lesson lessonOf(const std::vector<std::string>& fields) {
     Lesson lesson;
-    lesson.file = fields[0];
     lesson.description = fields.size() > 1 ? fields[1] : fields[0];
     lesson.title = fields.size() > 2 && !fields[2].empty() ? fields[2] : lesson.description + ".";
     if (fields.size() > 3) lesson.inputTitle = fields[3];
-    const std::string_view text = fileText(lesson.file);
+    const std::string_view text = fileText(fields[0]);
     const std::size_t end = text.find('\n');
     const std::string_view first = trimmed(text.substr(0, end));
     if (first.starts_with("{") && first.ends_with("}") && end != std::string_view::npos) {

@@ -12,12 +12,11 @@
 
 namespace swapdemo {
 
-// A lesson: its name in the list (the short line at the bottom right of the window), its file,
-// its task line, its Pascal text below the task, and, where it has one of its own, the title of
+// A lesson: its name in the list (the short line at the bottom right of the window), its task
+// line, its Pascal text below the task, and, where it has one of its own, the title of
 // its read's dialog and of the window (else its name's).
 struct Lesson {
     std::string description;
-    std::string file;
     std::string task;
     std::string source;
     std::string inputTitle;
