@@ -62,8 +62,11 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
         const CellState& state = after.cell(cell);
         const bool changed = cell >= before.cellCount() || state != before.cell(cell);
         if (state.mark == Mark::Written && state.value && changed)
-            summary += " " + program.caption(cell) + (goesOn ? " получает " : " равно ") +
-                       decimal(*state.value) + ".";
+            summary.append(" ")
+                .append(program.caption(cell))
+                .append(goesOn ? " получает " : " равно ")
+                .append(decimal(*state.value))
+                .append(".");
     }
     if (const std::optional<ShownBranch>& branch = after.shownBranch();
         branch && branch != before.shownBranch() && current &&

@@ -106,7 +106,8 @@ private:
                 }
                 values_[target] = std::get<std::int32_t>(number);
                 given_[target] = true;
-                step.output += (step.output.empty() ? "" : " ") + decimal(values_[target]);
+                if (!step.output.empty()) step.output += ' ';
+                step.output += decimal(values_[target]);
             }
             if (statement.toLineEnd || statement.kind == Statement::Kind::Wait) input_.skipLine();
             return step.position + 1;

@@ -283,7 +283,8 @@ void Demonstration::giveNumbers(std::vector<std::int32_t> numbers) {
     std::string echo;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         values_[statement.targets[i]] = numbers[i];
-        echo += (i > 0 ? " " : "") + decimal(numbers[i]);
+        if (i > 0) echo += ' ';
+        echo += decimal(numbers[i]);
     }
     for (const Cell cell : statement.targets) state_.setCellValue(cell, values_[cell], true);
     // The typed numbers are echoed where the prompt left the line, and Enter ends it.
