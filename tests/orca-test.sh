@@ -129,16 +129,16 @@ for step in "${steps[@]}"; do
 done
 
 # What Orca said, split at the echo of each key.
-mapfile -t said < <(said)
+mapfile -t utterances < <(said)
 failures=0
 at=0
 for step in "${steps[@]}"; do
     IFS='|' read -r key echo expected <<<"$step"
-    while [ $at -lt ${#said[@]} ] && [ "${said[$at]}" != "$echo " ]; do at=$((at + 1)); done
+    while [ $at -lt ${#utterances[@]} ] && [ "${utterances[$at]}" != "$echo " ]; do at=$((at + 1)); done
     segment=()
     at=$((at + 1))
-    while [ $at -lt ${#said[@]} ] && ! [[ "${said[$at]}" =~ ^(tab|space|return|[0-9]|F[0-9]|page up|page down)\ $ ]]; do
-        segment+=("${said[$at]}")
+    while [ $at -lt ${#utterances[@]} ] && ! [[ "${utterances[$at]}" =~ ^(tab|space|return|[0-9]|F[0-9]|page up|page down)\ $ ]]; do
+        segment+=("${utterances[$at]}")
         at=$((at + 1))
     done
     heard=$(printf '%s\n' "${segment[@]}")

@@ -1,28 +1,18 @@
 #!/usr/bin/env bash
-# Runs a window test under a real window manager (openbox) on a virtual X server, so that the
-# window has a frame and a title bar, and the manager answers what the window asks for.
+# Runs a window test under a real window manager (openbox) on a virtual X server of its own, so
+# that the window has a frame and a title bar, and the manager answers what the window asks for.
 # Usage: window-manager-test.sh TEST [ARGUMENTS...]; XVFB_SCREEN gives the screen's size
 # (1920x1080 unless given).
 set -euo pipefail
-work=$(mktemp -d)
-server=
+if [ -z "${SWAPDEMO_UNDER_XVFB:-}" ]; then
+    SWAPDEMO_UNDER_XVFB=1 exec "$(dirname "$0")/with-xvfb.sh" "${XVFB_SCREEN:-1920x1080}" "$0" "$@"
+fi
 manager=
 cleanup() {
-    kill $manager $server 2>/dev/null || true
+    kill $manager 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -rf "$work"
 }
 trap cleanup EXIT
-# The server picks a free display itself and names it: no race with a server that another test
-# is just ending on the same number.
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "FAIL the virtual X server did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
 # The manager has taken the screen once it has named itself on the root window.

@@ -5,14 +5,25 @@
 
 namespace swapdemo {
 
-std::string traceHeader(const Program& program, TraceColumn column, Cell variable) {
-    switch (column) {
+std::vector<TracePlace> traceColumns(const Program& program, bool answers) {
+    std::vector<TracePlace> columns{{TraceColumn::Line}, {TraceColumn::Statement}};
+    for (Cell cell = 0; cell < program.cellCount(); ++cell)
+        columns.push_back({TraceColumn::Variable, cell});
+    columns.push_back({TraceColumn::Output});
+    if (branches(program)) columns.push_back({TraceColumn::Condition});
+    if (loops(program)) columns.push_back({TraceColumn::Pass});
+    if (answers) columns.push_back({TraceColumn::Answer});
+    return columns;
+}
+
+std::string traceHeader(const Program& program, TracePlace place) {
+    switch (place.column) {
         case TraceColumn::Line:
             return "Строка";
         case TraceColumn::Statement:
             return "Оператор";
         case TraceColumn::Variable:
-            return program.caption(variable);
+            return program.caption(place.variable);
         case TraceColumn::Output:
             return "Экран";
         case TraceColumn::Condition:
@@ -25,10 +36,9 @@ std::string traceHeader(const Program& program, TraceColumn column, Cell variabl
     return "Ответ";
 }
 
-std::string traceText(const Program& program, const HistoryStep& step, TraceColumn column,
-                      Cell variable) {
+std::string traceText(const Program& program, const HistoryStep& step, TracePlace place) {
     const Statement& statement = program.statements[step.position];
-    switch (column) {
+    switch (place.column) {
         case TraceColumn::Line:
             return decimal(statement.line);
         case TraceColumn::Statement:
@@ -36,7 +46,7 @@ std::string traceText(const Program& program, const HistoryStep& step, TraceColu
             // 10 = 47 mod 10 = 7".
             return statement.text + (step.chain.empty() ? "" : ": " + step.chain);
         case TraceColumn::Variable: {
-            const std::optional<std::int32_t> value = step.after.at(variable);
+            const std::optional<std::int32_t> value = step.after.at(place.variable);
             return value ? decimal(*value) : "?";
         }
         case TraceColumn::Output:

@@ -6,6 +6,7 @@
 // answers. The window's table, its copy and the console run's trace all read it from here.
 
 #include <string>
+#include <vector>
 
 #include "language/Program.h"
 #include "run/History.h"
@@ -14,10 +15,19 @@ namespace swapdemo {
 
 enum class TraceColumn { Line, Statement, Variable, Output, Condition, Pass, Answer };
 
+// A column of the table, and the variable it shows where it shows one.
+struct TracePlace {
+    TraceColumn column = TraceColumn::Line;
+    Cell variable = 0;
+
+    bool operator==(const TracePlace&) const = default;
+};
+
+// The program's columns in order; the answers' where steps have answers.
+std::vector<TracePlace> traceColumns(const Program& program, bool answers);
 // A column's header: "Строка", a variable's caption, "Экран"...
-std::string traceHeader(const Program& program, TraceColumn column, Cell variable);
+std::string traceHeader(const Program& program, TracePlace place);
 // What a step's row says in a column: "?" for a variable without a value.
-std::string traceText(const Program& program, const HistoryStep& step, TraceColumn column,
-                      Cell variable);
+std::string traceText(const Program& program, const HistoryStep& step, TracePlace place);
 
 }  // namespace swapdemo

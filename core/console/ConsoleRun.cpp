@@ -1,13 +1,12 @@
 #include "console/ConsoleRun.h"
 
-#include <cctype>
 #include <istream>
 #include <ostream>
 #include <variant>
 #include <vector>
 
 #include "classroom/TraceColumns.h"
-#include "run/Demonstration.h"
+#include "console/PascalInput.h"
 #include "run/Machine.h"
 #include "run/Passes.h"
 #include "values/Decimal.h"
@@ -15,41 +14,6 @@
 namespace swapdemo {
 
 namespace {
-
-// The program's input as Pascal reads a text file: numbers between blanks and line ends.
-class PascalInput {
-public:
-    explicit PascalInput(std::istream& in) : in_(in) {}
-
-    // The next number, blanks and line ends before it skipped; 0 at the end of the input, as
-    // Pascal gives; else the text found where no integer stands.
-    std::variant<std::int32_t, std::string> number() {
-        int c = in_.get();
-        while (c != EOF && std::isspace(c)) c = in_.get();
-        std::string word;
-        while (c != EOF && !std::isspace(c)) {
-            word += char(c);
-            c = in_.get();
-        }
-        if (c != EOF) in_.unget();
-        if (word.empty()) return 0;
-        const std::size_t digits = word[0] == '-' || word[0] == '+' ? 1 : 0;
-        if (word.size() == digits || word.size() - digits > 10 ||
-            word.find_first_not_of("0123456789", digits) != std::string::npos)
-            return word;
-        const std::int64_t value = std::stoll(word);
-        if (value < INT32_MIN || value > INT32_MAX) return word;
-        return std::int32_t(value);
-    }
-    // readln: the rest of the line, its end included.
-    void skipLine() {
-        int c = in_.get();
-        while (c != EOF && c != '\n') c = in_.get();
-    }
-
-private:
-    std::istream& in_;
-};
 
 class ConsoleRun {
 public:
@@ -62,7 +26,8 @@ public:
           options_(options),
           values_(program.storeCount()),
           given_(program.cellCount()),
-          passes_(program.loops.size()) {}
+          passes_(program.loops.size()),
+          columns_(traceColumns(program, false)) {}
 
     ConsoleEnd run() {
         if (options_.trace) traceHeaders();
@@ -131,8 +96,7 @@ private:
 
     void traceHeaders() {
         out_ << "Шаг";
-        for (const auto& [column, variable] : columns())
-            out_ << '\t' << traceHeader(program_, column, variable);
+        for (const TracePlace place : columns_) out_ << '\t' << traceHeader(program_, place);
         out_ << '\n';
     }
 
@@ -142,21 +106,8 @@ private:
         if (const std::optional<std::size_t> loop = innermostLoop(program_, step.position))
             step.pass = passes_[*loop];
         out_ << number;
-        for (const auto& [column, variable] : columns())
-            out_ << '\t' << traceText(program_, step, column, variable);
+        for (const TracePlace place : columns_) out_ << '\t' << traceText(program_, step, place);
         out_ << '\n';
-    }
-
-    // The table's columns, each with its variable where it shows one.
-    std::vector<std::pair<TraceColumn, Cell>> columns() const {
-        std::vector<std::pair<TraceColumn, Cell>> all{{TraceColumn::Line, 0},
-                                                      {TraceColumn::Statement, 0}};
-        for (Cell cell = 0; cell < program_.cellCount(); ++cell)
-            all.emplace_back(TraceColumn::Variable, cell);
-        all.emplace_back(TraceColumn::Output, 0);
-        if (branches(program_)) all.emplace_back(TraceColumn::Condition, 0);
-        if (loops(program_)) all.emplace_back(TraceColumn::Pass, 0);
-        return all;
     }
 
     const Program& program_;
@@ -167,6 +118,7 @@ private:
     std::vector<std::int32_t> values_;
     std::vector<bool> given_;
     std::vector<std::int32_t> passes_;
+    const std::vector<TracePlace> columns_;
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "run/Machine.h"
 #include "run/Passes.h"
 #include "values/Decimal.h"
 

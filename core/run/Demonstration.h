@@ -12,6 +12,7 @@
 #include "run/DemonstrationState.h"
 #include "run/Evaluation.h"
 #include "run/History.h"
+#include "run/Machine.h"
 #include "run/Question.h"
 
 namespace swapdemo {
@@ -40,7 +41,6 @@ using InputRequest = std::function<void(const InputPrompt&)>;
 inline constexpr std::size_t shownWidth = 120;
 
 inline constexpr const char* finishedText = "Программа закончена...";
-inline constexpr const char* divisionByZeroText = "Ошибка выполнения: деление на ноль.";
 
 // A run without pauses goes this many statements at each tick of a timer of no period, so that
 // the window answers between them, and stops after stepLimit statements without a read.
@@ -49,8 +49,8 @@ inline constexpr int stepLimit = 100000;
 inline constexpr const char* stepLimitText =
     "Программа выполнила 100 000 шагов и остановлена: возможно, цикл не заканчивается";
 
-// The step machine and run control over one DemonstrationState: one interpreter for the
-// statements of any program.
+// Run control over one DemonstrationState: any program's statements carried out by the one
+// interpreter (run/Machine.h) one at a time, by hand or by themselves, and taken back.
 class Demonstration {
 public:
     // Starts idle: no current line, every cell undefined, only Start and Auto enabled.

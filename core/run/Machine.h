@@ -14,6 +14,8 @@
 
 namespace swapdemo {
 
+inline constexpr const char* divisionByZeroText = "Ошибка выполнения: деление на ноль.";
+
 // What a statement did.
 struct Performed {
     bool dividedByZero = false;

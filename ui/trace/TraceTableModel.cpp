@@ -29,9 +29,7 @@ TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* pa
     variables_ = captionsOf(demonstration_.program());
     rows_ = int(demonstration_.history().steps().size());
     current_ = currentRow();
-    answers_ = hasAnswers();
-    conditions_ = branches(demonstration_.program());
-    passes_ = loops(demonstration_.program());
+    columns_ = traceColumns(demonstration_.program(), hasAnswers());
     dropped_ = demonstration_.history().dropped();
 }
 
@@ -46,21 +44,7 @@ int TraceTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TraceTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0
-                            : int(variables_.size()) + 3 + (conditions_ ? 1 : 0) +
-                                  (passes_ ? 1 : 0) + (answers_ ? 1 : 0);
-}
-
-TraceTableModel::Column TraceTableModel::kind(int column) const {
-    if (column == 0) return Column::Line;
-    if (column == 1) return Column::Statement;
-    const int output = int(variables_.size()) + 2;
-    if (column < output) return Column::Variable;
-    if (column == output) return Column::Output;
-    int next = output + 1;
-    if (conditions_ && column == next++) return Column::Condition;
-    if (passes_ && column == next) return Column::Pass;
-    return Column::Answer;
+    return parent.isValid() ? 0 : int(columns_.size());
 }
 
 bool TraceTableModel::wraps(int column) const {
@@ -74,10 +58,9 @@ int TraceTableModel::currentRow() const {
 }
 
 QString TraceTableModel::text(int row, int column) const {
-    const Column which = kind(column);
-    return QString::fromStdString(
-        traceText(demonstration_.program(), demonstration_.history().steps()[std::size_t(row)],
-                  which, which == Column::Variable ? variable(column) : 0));
+    return QString::fromStdString(traceText(demonstration_.program(),
+                                            demonstration_.history().steps()[std::size_t(row)],
+                                            columns_[std::size_t(column)]));
 }
 
 QVariant TraceTableModel::background(int row, int column) const {
@@ -126,7 +109,8 @@ QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, i
     // The columns' captions as the model last took them: the program may have changed meanwhile.
     if (kind(section) == Column::Variable)
         return QString::fromStdString(variables_.at(variable(section)));
-    return QString::fromStdString(traceHeader(demonstration_.program(), kind(section), 0));
+    return QString::fromStdString(
+        traceHeader(demonstration_.program(), columns_[std::size_t(section)]));
 }
 
 void TraceTableModel::refresh() {
@@ -143,18 +127,15 @@ void TraceTableModel::refresh() {
     const int rows = int(history.steps().size());
     // A step more may have answers; a step less may take the last.
     const bool answers =
-        rows < rows_ ? hasAnswers() : answers_ || hasAnswers(std::max(0, rows_ - 1));
+        rows < rows_ ? hasAnswers() : answered() || hasAnswers(std::max(0, rows_ - 1));
     if (variables_ != captionsOf(demonstration_.program()) || dropped_ != history.dropped() ||
-        answers_ != answers || conditions_ != branches(demonstration_.program()) ||
-        passes_ != loops(demonstration_.program())) {
+        columns_ != traceColumns(demonstration_.program(), answers)) {
         beginResetModel();
-        conditions_ = branches(demonstration_.program());
-        passes_ = loops(demonstration_.program());
         dropped_ = history.dropped();
         variables_ = captionsOf(demonstration_.program());
         rows_ = rows;
         current_ = currentRow();
-        answers_ = hasAnswers();
+        columns_ = traceColumns(demonstration_.program(), hasAnswers());
         endResetModel();
         return;
     }

@@ -45,8 +45,10 @@ public:
 
 private:
     using Column = TraceColumn;
-    Column kind(int column) const;
-    Cell variable(int column) const { return Cell(column - 2); }
+    Column kind(int column) const { return columns_[std::size_t(column)].column; }
+    Cell variable(int column) const { return columns_[std::size_t(column)].variable; }
+    // The table has the column of answers.
+    bool answered() const { return columns_.back().column == Column::Answer; }
     // The row of the statement the run stands at: the last, while the run goes on.
     int currentRow() const;
     // A step from the row on has the learner's answers.
@@ -61,9 +63,7 @@ private:
     int current_ = -1;
     // The variables' captions: the headers stay readable while the window is taken down.
     std::vector<std::string> variables_;
-    bool answers_ = false;
-    bool conditions_ = false;  // the program branches
-    bool passes_ = false;      // the program has a loop
+    std::vector<TracePlace> columns_;
     std::size_t dropped_ = 0;  // the run's steps before the first row
 };
 
