@@ -15,8 +15,9 @@ cleanup() {
 trap cleanup EXIT
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
-# The manager has taken the screen once it has named itself on the root window.
-for _ in $(seq 1 100); do
+# The manager has taken the screen once it has named itself on the root window: up to a minute,
+# as a machine under load can start it slowly.
+for _ in $(seq 1 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
