@@ -62,7 +62,7 @@ struct Figures {
 };
 
 // Every assignment taken apart: its sub-steps, its chain, its first and last sub-step's text.
-Figures takeApart(const Program& program, const std::vector<std::int32_t>& values) {
+Figures takeApart(const Program& program, const std::vector<Value>& values) {
     Figures figures;
     for (const Statement& statement : program.statements) {
         if (statement.kind != Statement::Kind::Assign) continue;
@@ -81,7 +81,7 @@ Figures takeApart(const Program& program, const std::vector<std::int32_t>& value
 
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 200;
-    const std::vector<std::int32_t> values{472, 5, 7};
+    const std::vector<Value> values{472, 5, 7};
     const struct {
         const char* name;
         Program program;

@@ -59,7 +59,7 @@ void checkRun(std::size_t which, std::int32_t x, std::int32_t y) {
     demo.press(swapdemo::Button::Next);  // the first assignment
     const auto sum =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(y));
-    const std::int32_t firstAssigned = demo.value(which == 0 ? 2 : 0);
+    const std::int32_t firstAssigned = demo.value(which == 0 ? 2 : 0).integer();
     if (firstAssigned != (which == 0 ? x : which == 1 ? y : sum)) __builtin_trap();
     while (demo.state().isEnabled(swapdemo::Button::Next)) demo.press(swapdemo::Button::Next);
     const std::vector<std::string>& console = demo.state().consoleLines();

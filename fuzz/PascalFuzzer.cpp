@@ -56,7 +56,7 @@ void run(swapdemo::Program program, std::string_view text, bool detailed) {
     swapdemo::Demonstration demo(
         timer,
         [&](const swapdemo::InputPrompt& prompt) {
-            std::vector<std::int32_t> numbers;
+            std::vector<swapdemo::Value> numbers;
             for (std::size_t i = 0; i < prompt.captions.size(); ++i, ++read)
                 numbers.push_back(std::int32_t(std::uint32_t(text[read % text.size()]) * 16777619u +
                                                std::uint32_t(read)));

@@ -88,7 +88,7 @@ struct CoreFixture {
               timer,
               [this](const swapdemo::InputPrompt& prompt) {
                   const std::vector<std::int32_t> numbers = answer(prompt);
-                  if (!holdAnswers) demo.giveNumbers(numbers);
+                  if (!holdAnswers) demo.giveNumbers({numbers.begin(), numbers.end()});
               },
               std::move(program)) {
         timer.setOnTick([this] { demo.tick(); });
@@ -98,11 +98,13 @@ struct CoreFixture {
             timerEnabledDuringQuestion = timerEnabledDuringQuestion || timer.isEnabled();
             timer.advance(readMs);
             if (duringQuestion) duringQuestion();
-            std::optional<std::int32_t> next;
-            if (!answers.empty()) {
-                next = answers.front();
-                answers.pop_front();
+            // A condition's question is answered yes (1) or no (0).
+            std::optional<swapdemo::Value> next;
+            if (!answers.empty() && answers.front()) {
+                next = question.truth ? swapdemo::Value::truth(*answers.front() != 0)
+                                      : swapdemo::Value(*answers.front());
             }
+            if (!answers.empty()) answers.pop_front();
             if (!holdAnswers) demo.answer(next);
         });
     }

@@ -12,7 +12,7 @@ namespace {
 
 // The variables every expression of the table may read, and their values.
 const char* const declared = "var n, a, b, z: integer;\nbegin\n  readln(n, a, b, z);\n  n := ";
-const std::vector<std::int32_t> values{472, -3, 5, 0};
+const std::vector<Value> values{472, -3, 5, 0};
 
 // The statement at a position of the program that reads the variables, then has the lines.
 Statement statementOf(const std::string& lines, std::size_t position = 1) {
@@ -35,7 +35,7 @@ QString walk(const Evaluation& evaluation) {
             step.shown.text.substr(step.shown.markBegin, step.shown.markEnd - step.shown.markBegin))
             return "the operation is not the marked text";
     }
-    shown << (evaluation.result() ? QString::number(*evaluation.result())
+    shown << (evaluation.result() ? QString::fromStdString(readable(*evaluation.result()))
                                   : QStringLiteral("деление на ноль"));
     return shown.join(" → ");
 }

@@ -15,7 +15,7 @@ struct Seen {
     std::vector<std::string> console;
     ButtonStates buttons;
     std::size_t nextStep;
-    std::vector<std::int32_t> values;
+    std::vector<Value> values;
     bool timer;
     std::vector<HistoryStep> steps;
 
@@ -91,7 +91,7 @@ private slots:
         const auto none = std::nullopt;
         const struct {
             std::size_t position;
-            std::vector<std::optional<std::int32_t>> after;
+            std::vector<std::optional<Value>> after;
             std::string output;
         } expected[] = {
             {0, {none, none, none}, "Введите x и y: "},

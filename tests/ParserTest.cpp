@@ -18,13 +18,15 @@ QString infix(const Program& program, const Expression& expression) {
     for (const Expression::Node& node : expression.postfix) {
         switch (node.op) {
             case Expression::Op::Literal:
-                stack << QString::number(node.value);
+                stack << (node.value.type() == Type::Boolean
+                              ? QString(node.value.truth() ? "true" : "false")
+                              : q(readable(node.value)));
                 continue;
             case Expression::Op::Variable:
                 // A for's last value is kept in a store of its own: "#2".
-                stack << (std::size_t(node.value) < program.cellCount()
-                              ? q(program.variables[std::size_t(node.value)])
-                              : "#" + QString::number(node.value));
+                stack << (std::size_t(node.value.integer()) < program.cellCount()
+                              ? q(program.variables[std::size_t(node.value.integer())])
+                              : "#" + QString::number(node.value.integer()));
                 continue;
             case Expression::Op::Negate:
                 stack.back() = "(-" + stack.back() + ")";
@@ -36,9 +38,6 @@ QString infix(const Program& program, const Expression& expression) {
                 stack.back() = "sqr(" + stack.back() + ")";
                 continue;
             case Expression::Op::Group:
-                continue;
-            case Expression::Op::Truth:
-                stack << (node.value != 0 ? "true" : "false");
                 continue;
             case Expression::Op::Not:
                 stack.back() = "(not " + stack.back() + ")";
@@ -403,31 +402,67 @@ private slots:
         QTest::newRow("goto") << head + "  goto 1\nend."
                               << "3:3"
                               << "«goto» — переход";
-        QTest::newRow("real") << "var x: real;\nbegin end."
+        QTest::newRow("char") << "var x: char;\nbegin end."
                               << "1:8"
-                              << "тип «real» не входит в подмножество Паскаля: переменные бывают "
-                                 "только integer или longint";
+                              << "тип «char» не входит в подмножество Паскаля: переменные бывают "
+                                 "integer, longint, real или boolean";
         QTest::newRow("string variable") << "var s: string;\nbegin end."
                                          << "1:8"
                                          << "тип «string» не входит";
-        QTest::newRow("const") << "const n = 5;\nvar x: integer;\nbegin end."
-                               << "1:1"
-                               << "раздел «const» не входит в подмножество Паскаля";
+        QTest::newRow("a constant assigned")
+            << "const n = 5;\nvar x: integer;\nbegin\n  n := 1\nend."
+            << "4:3"
+            << "«n» — константа: её значение задано в разделе const и не меняется";
+        QTest::newRow("a constant read into")
+            << "const n = 5;\nvar x: integer;\nbegin\n  readln(x, n)\nend."
+            << "4:13"
+            << "«n» — константа";
+        QTest::newRow("a constant declared twice") << "const n = 5; n = 6;\nbegin end."
+                                                   << "1:14"
+                                                   << "имя «n» уже объявлено";
+        QTest::newRow("a variable named as a constant")
+            << "const n = 5;\nvar n: integer;\nbegin end."
+            << "2:5"
+            << "имя «n» уже объявлено как константа";
+        QTest::newRow("a constant's value a variable's")
+            << "var x: integer;\nconst n = x;\nbegin end."
+            << "2:11"
+            << "значение константы — число, true или false";
+        QTest::newRow("div of a real") << "var x: real; y: integer;\nbegin\n  x := 1;\n  "
+                                          "y := x div 2\nend."
+                                       << "4:10"
+                                       << "«div» работает только с целыми числами, а здесь "
+                                          "вещественное: для вещественных чисел деление — «/»";
+        QTest::newRow("a real counter") << "var x: real;\nbegin\n  for x := 1 to 5 do\nend."
+                                        << "3:7"
+                                        << "счётчик цикла for — целая переменная";
+        QTest::newRow("a boolean read") << "var b: boolean;\nbegin\n  readln(b)\nend."
+                                        << "3:10"
+                                        << "переменную «b» типа boolean ввести нельзя";
+        QTest::newRow("a number compared with a condition")
+            << "var b: boolean;\nbegin\n  b := true;\n  b := b = 1\nend."
+            << "4:10"
+            << "сравниваются число и условие";
+        QTest::newRow("a number into a boolean") << "var b: boolean;\nbegin\n  b := 1\nend."
+                                                 << "3:8"
+                                                 << "ожидалось условие, а здесь число";
         QTest::newRow("procedure") << "var x: integer;\nprocedure p;\nbegin end."
                                    << "2:1"
                                    << "«procedure» — подпрограмма";
-        QTest::newRow("/") << head + "  x := 1;\n  y := x / 2\nend."
-                           << "4:10"
-                           << "«/» — деление с дробным результатом";
+        QTest::newRow("a real into an integer") << head + "  x := 1;\n  y := x / 2\nend."
+                                                << "4:8"
+                                                << "ожидалось целое число, а здесь вещественное: "
+                                                   "округлите его, round(…), или отбросьте "
+                                                   "дробную часть, trunc(…)";
         QTest::newRow("and of numbers") << head + "  x := 1;\n  y := x and 1\nend."
                                         << "4:10"
                                         << "«and» соединяет условия, а здесь число";
         QTest::newRow("a comparison assigned") << head + "  x := 1;\n  y := x = 1\nend."
                                                << "4:8"
                                                << "ожидалось число, а здесь условие";
-        QTest::newRow("sqrt") << head + "  x := 4;\n  y := sqrt(x)\nend."
-                              << "4:8"
-                              << "функция «sqrt» не входит в программу";
+        QTest::newRow("sin") << head + "  x := 4;\n  y := sin(x)\nend."
+                             << "4:8"
+                             << "функция «sin» не входит в программу";
         QTest::newRow("inc") << head + "  x := 4;\n  inc(x)\nend."
                              << "4:3"
                              << "процедура «inc»";
@@ -479,7 +514,7 @@ private slots:
                                                 << "число «2147483648» больше наибольшего целого";
         QTest::newRow("a fraction") << head + "  x := 3.14\nend."
                                     << "3:8"
-                                    << "дробное число";
+                                    << "ожидалось целое число, а здесь вещественное";
         QTest::newRow("read before set") << head + "  x := 1;\n  x := x + y\nend."
                                          << "4:12"
                                          << "переменная «y» читается здесь раньше, чем получила "
@@ -561,7 +596,8 @@ private slots:
                                       << "ширина поля «256» больше 255";
         QTest::newRow("decimals") << head + "  x := 1;\n  writeln(x:5:2)\nend."
                                   << "4:14"
-                                  << "знаки после запятой";
+                                  << "второе число формата, знаки после точки, пишут только "
+                                     "для вещественных чисел";
         QTest::newRow("deep nesting") << head + "  x := " + QString("(").repeated(70) + "1" +
                                              QString(")").repeated(70) + "\nend."
                                       << "3:72"

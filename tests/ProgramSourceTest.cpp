@@ -39,7 +39,7 @@ const QByteArray sum =
 const QByteArray product =
     "{ Задание: перемножить. }\nvar a, b, p: integer;\nbegin\n"
     "  readln(a, b);\n  p := a * b;\n  writeln(p)\nend.\n";
-const QByteArray faulty = "var a: integer;\nbegin\n\ta := 1 / 2\nend.\n";
+const QByteArray faulty = "var a: integer;\nbegin\n\ta := 1 shl 2\nend.\n";
 
 // Runs the action on the next modal window to open, once it is shown, from its own event loop.
 void whenModal(std::function<void(QWidget&)> action) {
@@ -186,9 +186,9 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("outside the subset")
             << faulty
-            << "Файл «bad.pas» не открыт. Строка 3, столбец 16: «/» — деление с дробным "
-               "результатом, а в программе числа целые: ожидалось div."
-            << "        a := 1 / 2";
+            << "Файл «bad.pas» не открыт. Строка 3, столбец 16: «shl» — операция, которой в "
+               "программе нет: условия соединяют and, or, xor и not."
+            << "        a := 1 shl 2";
         QTest::newRow("not a text") << QByteArray("var\0", 4)
                                     << "Файл «bad.pas» не открыт. В файле есть нулевые байты: это "
                                        "не текст."

@@ -13,7 +13,7 @@ QString asked(const std::vector<Question>& questions) {
     QStringList list;
     for (const Question& question : questions)
         list << q(question.statement) + "|" + q(question.target) + " " +
-                    QString::number(question.value);
+                    q(readable(question.value));
     return list.join(", ");
 }
 

@@ -156,7 +156,8 @@ private slots:
         QCOMPARE(shown(rig.demo), QString("⟨5 div 0⟩"));
         rig.demo.stepInto();
         QCOMPARE(rig.demo.runState(), RunState::Ended);
-        QCOMPARE(consoleOf(rig.demo.state()), (QStringList{divisionByZeroText, finishedText}));
+        QCOMPARE(consoleOf(rig.demo.state()),
+                 (QStringList{q(faultText(Fault::DivisionByZero)), finishedText}));
         QCOMPARE(rig.demo.state().highlightedLine(), 4);
         QCOMPARE(shown(rig.demo), QString("⟨5 div 0⟩"));
         rig.demo.press(Button::Back);

@@ -110,8 +110,9 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
         auto* panel = find<Panel>(window, names::cell(cell));
         QCOMPARE(!panel->isHidden(), cell < count);
         if (cell >= count) continue;
-        const std::optional<std::int32_t> value = state.cell(cell).value;
-        QCOMPARE(panel->caption(), value ? QString::number(*value) : QString("?!"));
+        const std::optional<Value>& value = state.cell(cell).value;
+        QCOMPARE(panel->caption(),
+                 value ? QString::fromStdString(readable(*value, 7)) : QString("?!"));
         // The normal mark: the tooltip colour, or a pale one of our own where that is dark.
         const QColor toolTip = window.palette().color(QPalette::ToolTipBase);
         QColor expected = toolTip.lightnessF() >= 0.75 ? toolTip : rgb(0xFFFFE1);

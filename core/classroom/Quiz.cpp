@@ -1,12 +1,13 @@
 #include "classroom/Quiz.h"
 
 #include "run/History.h"
-#include "values/Decimal.h"
 
 namespace swapdemo {
 
 std::string questionText(const Question& question) {
     if (question.branch) return "Условие " + question.operation + " истинно?";
+    if (question.truth && question.operation.empty())
+        return "Будет ли записана в " + question.target + " истина?";
     if (question.truth) return "Верно ли, что " + question.operation + "?";
     if (!question.operation.empty()) return question.operation + " = ?";
     return "Что будет записано в " + question.target + "?";
@@ -14,19 +15,21 @@ std::string questionText(const Question& question) {
 
 std::string verdictText(const QuizAnswer& answer, const std::string& target) {
     if (answer.isRight()) return "Верно!";
+    if (answer.truth && answer.operation.empty())
+        return "Неверно: в " + target + " будет " + readable(answer.value) + ".";
     if (answer.truth)
-        return "Неверно: " + answer.operation + (answer.value != 0 ? " — истина." : " — ложь.");
+        return "Неверно: " + answer.operation + (answer.value.truth() ? " — истина." : " — ложь.");
     if (!answer.operation.empty())
-        return "Неверно: " + answer.operation + " = " + decimal(answer.value) + ".";
-    return "Неверно: в " + target + " будет " + decimal(answer.value) + ".";
+        return "Неверно: " + answer.operation + " = " + readable(answer.value) + ".";
+    return "Неверно: в " + target + " будет " + readable(answer.value) + ".";
 }
 
 std::string answerText(const QuizAnswer& answer) {
     if (!answer.given) return "не знаю";
     if (answer.truth)
-        return std::string(*answer.given != 0 ? "да" : "нет") +
+        return std::string(answer.given->truth() ? "да" : "нет") +
                (answer.isRight() ? ", верно" : ", неверно");
-    return decimal(*answer.given) + (answer.isRight() ? ", верно" : ", неверно");
+    return readable(*answer.given) + (answer.isRight() ? ", верно" : ", неверно");
 }
 
 std::string quizScore(const History& history) {

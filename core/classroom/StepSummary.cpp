@@ -65,7 +65,7 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
             summary.append(" ")
                 .append(program.caption(cell))
                 .append(goesOn ? " получает " : " равно ")
-                .append(decimal(*state.value))
+                .append(readable(*state.value))
                 .append(".");
     }
     if (const std::optional<ShownBranch>& branch = after.shownBranch();

@@ -46,8 +46,8 @@ std::string traceText(const Program& program, const HistoryStep& step, TracePlac
             // 10 = 47 mod 10 = 7".
             return statement.text + (step.chain.empty() ? "" : ": " + step.chain);
         case TraceColumn::Variable: {
-            const std::optional<std::int32_t> value = step.after.at(place.variable);
-            return value ? decimal(*value) : "?";
+            const std::optional<Value>& value = step.after.at(place.variable);
+            return value ? readable(*value) : "?";
         }
         case TraceColumn::Output:
             return step.output;

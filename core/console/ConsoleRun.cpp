@@ -63,25 +63,29 @@ private:
         if (statement.kind == Statement::Kind::Read || statement.kind == Statement::Kind::Wait) {
             out_.flush();
             for (const Cell target : statement.targets) {
-                const std::variant<std::int32_t, std::string> number = input_.number();
+                const Type type = program_.types[target];
+                const std::variant<Value, std::string> number = input_.number(type);
                 if (const std::string* found = std::get_if<std::string>(&number)) {
                     err_ << where(statement) << "Ошибка выполнения: во вводе «" << *found
-                         << "», а ожидалось целое число от -2147483648 до 2147483647\n";
+                         << "», а ожидалось "
+                         << (type == Type::Real ? "число, например 2.5"
+                                                : "целое число от -2147483648 до 2147483647")
+                         << '\n';
                     return std::nullopt;
                 }
-                values_[target] = std::get<std::int32_t>(number);
+                values_[target] = std::get<Value>(number);
                 given_[target] = true;
                 if (!step.output.empty()) step.output += ' ';
-                step.output += decimal(values_[target]);
+                step.output += readable(values_[target]);
             }
             if (statement.toLineEnd || statement.kind == Statement::Kind::Wait) input_.skipLine();
             return step.position + 1;
         }
         const Performed done = swapdemo::perform(program_, step.position, values_, passes_);
-        if (done.dividedByZero) {
+        if (done.fault != Fault::None) {
             if (!options_.trace) out_ << done.output;
             out_.flush();
-            err_ << where(statement) << divisionByZeroText << '\n';
+            err_ << where(statement) << faultText(done.fault) << '\n';
             return std::nullopt;
         }
         if (!options_.trace) {
@@ -115,7 +119,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     const ConsoleOptions& options_;
-    std::vector<std::int32_t> values_;
+    std::vector<Value> values_;
     std::vector<bool> given_;
     std::vector<std::int32_t> passes_;
     const std::vector<TracePlace> columns_;

@@ -1,11 +1,49 @@
 #include "console/PascalInput.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <istream>
 
 namespace swapdemo {
 
-std::variant<std::int32_t, std::string> PascalInput::number() {
+namespace {
+
+// Digits from a position, how many.
+std::size_t digitsAt(const std::string& word, std::size_t at) {
+    std::size_t end = at;
+    while (end < word.size() && std::isdigit(static_cast<unsigned char>(word[end]))) ++end;
+    return end - at;
+}
+
+std::variant<Value, std::string> real(const std::string& word) {
+    std::size_t at = word[0] == '-' || word[0] == '+' ? 1 : 0;
+    const std::size_t whole = digitsAt(word, at);
+    if (whole == 0) return word;
+    at += whole;
+    if (at < word.size() && word[at] == '.') {
+        const std::size_t fraction = digitsAt(word, at + 1);
+        if (fraction == 0) return word;
+        at += 1 + fraction;
+    }
+    if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+        ++at;
+        if (at < word.size() && (word[at] == '-' || word[at] == '+')) ++at;
+        const std::size_t power = digitsAt(word, at);
+        if (power == 0) return word;
+        at += power;
+    }
+    if (at != word.size()) return word;
+    double value = 0;
+    const char* begin = word.data() + (word[0] == '+' ? 1 : 0);
+    std::from_chars(begin, word.data() + word.size(), value);
+    if (!std::isfinite(value)) return word;
+    return Value(value);
+}
+
+}  // namespace
+
+std::variant<Value, std::string> PascalInput::number(Type type) {
     int c = in_.get();
     while (c != EOF && std::isspace(c)) c = in_.get();
     std::string word;
@@ -14,14 +52,15 @@ std::variant<std::int32_t, std::string> PascalInput::number() {
         c = in_.get();
     }
     if (c != EOF) in_.unget();
-    if (word.empty()) return 0;
+    if (word.empty()) return converted(Value(0), type);
+    if (type == Type::Real) return real(word);
     const std::size_t digits = word[0] == '-' || word[0] == '+' ? 1 : 0;
     if (word.size() == digits || word.size() - digits > 10 ||
         word.find_first_not_of("0123456789", digits) != std::string::npos)
         return word;
     const std::int64_t value = std::stoll(word);
     if (value < INT32_MIN || value > INT32_MAX) return word;
-    return std::int32_t(value);
+    return Value(std::int32_t(value));
 }
 
 void PascalInput::skipLine() {

@@ -1,5 +1,9 @@
 #include "language/Lexer.h"
 
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
 namespace swapdemo::pascal {
 
 namespace {
@@ -123,9 +127,40 @@ Token Lexer::number() {
         if (token.number < numberCap) token.number = token.number * 10 + (text_[pos_] - '0');
         advance();
     }
-    if (at(pos_) == '.' && isDigit(at(pos_ + 1)))
-        fail(token.line, token.column,
-             "дробное число: в подмножестве Паскаля только целые числа (integer)");
+    const bool point = at(pos_) == '.' && isDigit(at(pos_ + 1));
+    const bool power = (at(pos_) == 'e' || at(pos_) == 'E') &&
+                       (isDigit(at(pos_ + 1)) ||
+                        ((at(pos_ + 1) == '-' || at(pos_ + 1) == '+') && isDigit(at(pos_ + 2))));
+    if (point || power) {
+        token.kind = Token::Kind::Real;
+        if (point) {
+            token.text += '.';
+            advance();
+            while (!atEnd() && isDigit(text_[pos_])) {
+                token.text += text_[pos_];
+                advance();
+            }
+        }
+        if (at(pos_) == 'e' || at(pos_) == 'E') {
+            token.text += 'e';
+            advance();
+            if (at(pos_) == '-' || at(pos_) == '+') {
+                token.text += text_[pos_];
+                advance();
+            }
+            if (!isDigit(at(pos_)))
+                fail(line_, column_, "после «e» в числе " + quote(token.text) + " ожидались цифры");
+            while (!atEnd() && isDigit(text_[pos_])) {
+                token.text += text_[pos_];
+                advance();
+            }
+        }
+        const auto [end, error] =
+            std::from_chars(token.text.data(), token.text.data() + token.text.size(), token.real);
+        if (error != std::errc() || !std::isfinite(token.real))
+            fail(token.line, token.column,
+                 "число " + quote(token.text) + " больше наибольшего вещественного");
+    }
     if (isLetter(at(pos_)))
         fail(line_, column_,
              "после числа " + quote(token.text) + " найдено «" + std::string(1, at(pos_)) +

@@ -10,7 +10,7 @@
 namespace swapdemo::pascal {
 
 struct Token {
-    enum class Kind { Name, Number, String, Symbol, End };
+    enum class Kind { Name, Number, Real, String, Symbol, End };
 
     Kind kind = Kind::End;
     // A name in lower case, a number's digits, a string's characters with its quotes resolved,
@@ -22,6 +22,7 @@ struct Token {
     std::size_t begin = 0;      // the source's bytes it spans
     std::size_t end = 0;
     std::int64_t number = 0;  // a number's value, at most a little over the 32-bit range
+    double real = 0;          // a real number's value: 2.5, 1e-3
 };
 
 // Pascal's longest name; a variable's is shorter still (see the parser).

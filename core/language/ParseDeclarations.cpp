@@ -20,7 +20,11 @@ void Parser::header() {
 }
 
 void Parser::declarations() {
-    while (isWord("var")) {
+    while (isWord("var") || isWord("const")) {
+        if (isWord("const")) {
+            constants();
+            continue;
+        }
         take();
         if (isWord("begin") && !declarationFollows())
             fail(current_,
@@ -59,12 +63,51 @@ void Parser::declarationLine() {
         names.push_back(variableName());
     }
     expectSymbol(":");
-    if (!isWord("integer") && !isWord("longint")) {
+    static constexpr std::pair<std::string_view, Type> types[] = {{"integer", Type::Integer},
+                                                                  {"longint", Type::Integer},
+                                                                  {"real", Type::Real},
+                                                                  {"boolean", Type::Boolean}};
+    const auto type = std::find_if(std::begin(types), std::end(types),
+                                   [&](const auto& known) { return isWord(known.first); });
+    if (type == std::end(types)) {
         refuseOutsideSubset();
-        failExpected("ожидался тип integer или longint");
+        failExpected("ожидался тип: integer, longint, real или boolean");
     }
     take();
     expectSymbol(";");
+    program_.types.insert(program_.types.end(), names.size(), type->second);
+}
+
+void Parser::constants() {
+    take();
+    if (current_.kind != Token::Kind::Name || isReserved(current_.text) ||
+        peek().kind != Token::Kind::Symbol || peek().text != "=")
+        failExpected("ожидалось объявление константы: имя = значение, например n = 5");
+    do {
+        const Token name = take();
+        if (variable(name.text) || constant(name.text))
+            fail(name, "имя " + quote(name.spelling) + " уже объявлено");
+        expectSymbol("=");
+        Expression value;
+        const Token at = current_;
+        if (current_.kind != Token::Kind::Name || !variable(current_.text)) factor(value);
+        const bool literal =
+            !value.postfix.empty() && value.postfix[0].op == Expression::Op::Literal &&
+            (value.postfix.size() == 1 ||
+             (value.postfix.size() == 2 && value.postfix[1].op == Expression::Op::Negate));
+        if (!literal)
+            fail(at, "значение константы — число, true или false, например n = 5 или g = 9.8");
+        const Outcome outcome = value.evaluate({});
+        constants_.emplace_back(name.text, *outcome);
+        expectSymbol(";");
+    } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
+             peek().kind == Token::Kind::Symbol && peek().text == "=");
+}
+
+const Value* Parser::constant(std::string_view name) const {
+    for (const auto& [known, value] : constants_)
+        if (known == name) return &value;
+    return nullptr;
 }
 
 Token Parser::variableName() {
@@ -77,6 +120,8 @@ Token Parser::variableName() {
                            std::to_string(longestVariableName) + " символов");
     if (variable(current_.text))
         fail(current_, "переменная " + quote(current_.spelling) + " уже объявлена");
+    if (constant(current_.text))
+        fail(current_, "имя " + quote(current_.spelling) + " уже объявлено как константа");
     if (program_.variables.size() == maxCells)
         fail(current_, "переменная " + quote(current_.spelling) +
                            " лишняя: в программе может быть не больше шести переменных");

@@ -82,6 +82,8 @@ void Parser::statement() {
         input(statement);
     else if (variable(first.text))
         assignment(statement);
+    else if (constant(first.text))
+        refuseConstant();
     else
         unknownStatement();
     finish(statement, first);
@@ -95,7 +97,7 @@ void Parser::branch() {
     step.kind = Statement::Kind::Branch;
     step.line = first.line;
     const Token from = current_;
-    step.value = expression(Type::Truth);
+    step.value = expression(Type::Boolean);
     step.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
     if (!isWord("then")) {
         failExpected("пропущено «then» после условия");
@@ -170,6 +172,9 @@ void Parser::forLoop() {
     if (!counter)
         fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
     refuseCounter(*counter);
+    if (program_.types[*counter] != Type::Integer)
+        fail(current_,
+             "счётчик цикла for — целая переменная, а " + quote(current_.spelling) + " не integer");
     const Token name = take();
     const std::string counterName(name.spelling);
     expectSymbol(":=");
@@ -178,7 +183,7 @@ void Parser::forLoop() {
     start.line = first.line;
     start.targets = {*counter};
     const Token from = current_;
-    start.value = expression();
+    start.value = expression(Type::Integer);
     const std::string firstValue = trimmed(text_.substr(from.begin, previous_.end - from.begin));
     const bool down = isWord("downto");
     if (!down && !isWord("to")) {
@@ -187,7 +192,7 @@ void Parser::forLoop() {
     }
     take();
     const Token to = current_;
-    start.limit = expression();
+    start.limit = expression(Type::Integer);
     const std::string last = trimmed(text_.substr(to.begin, previous_.end - to.begin));
     if (!isWord("do")) failExpected("пропущено «do» после границы цикла");
     take();
@@ -199,17 +204,17 @@ void Parser::forLoop() {
     decision.targets.clear();
     decision.condition = counterName + (down ? " >= " : " <= ") + last;
     decision.text = decision.condition;
-    decision.value = {{{Expression::Op::Variable, std::int32_t(*counter)},
-                       {Expression::Op::Variable, std::int32_t(start.limitStore)},
-                       {down ? Expression::Op::GreaterOrEqual : Expression::Op::LessOrEqual, 0}}};
+    decision.value = {{{Expression::Op::Variable, Value(std::int32_t(*counter))},
+                       {Expression::Op::Variable, Value(std::int32_t(start.limitStore))},
+                       {down ? Expression::Op::GreaterOrEqual : Expression::Op::LessOrEqual, {}}}};
     const std::size_t loop = addLoop(decision, first.line, false);
     Statement next = start;
     next.limit.reset();
     next.loop = loop;
     next.text = counterName + " := " + counterName + (down ? " - 1" : " + 1");
-    next.value = {{{Expression::Op::Variable, std::int32_t(*counter)},
-                   {Expression::Op::Literal, 1},
-                   {down ? Expression::Op::Subtract : Expression::Op::Add, 0}}};
+    next.value = {{{Expression::Op::Variable, Value(std::int32_t(*counter))},
+                   {Expression::Op::Literal, Value(1)},
+                   {down ? Expression::Op::Subtract : Expression::Op::Add, {}}}};
     program_.statements.push_back(std::move(start));
     missing_[*counter].reset();
     const std::vector<std::optional<std::string>> before = missing_;
@@ -227,7 +232,7 @@ void Parser::whileLoop() {
     Statement decision;
     decision.line = first.line;
     const Token from = current_;
-    decision.value = expression(Type::Truth);
+    decision.value = expression(Type::Boolean);
     decision.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
     if (!isWord("do")) failExpected("пропущено «do» после условия");
     take();
@@ -270,7 +275,7 @@ void Parser::repeatLoop() {
     Statement decision;
     decision.line = until.line;
     const Token from = current_;
-    decision.value = expression(Type::Truth);
+    decision.value = expression(Type::Boolean);
     decision.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
     finish(decision, until);
     decision.jump = bodyFirst;
@@ -284,6 +289,11 @@ void Parser::refuseCounter(Cell cell) const {
     if (std::find(counters_.begin(), counters_.end(), cell) != counters_.end())
         fail(current_, "переменная " + quote(current_.spelling) +
                            " — счётчик цикла for: внутри цикла её нельзя менять");
+}
+
+void Parser::refuseConstant() const {
+    fail(current_, quote(current_.spelling) +
+                       " — константа: её значение задано в разделе const и не меняется");
 }
 
 void Parser::unknownStatement() {
@@ -305,7 +315,7 @@ void Parser::assignment(Statement& statement) {
     expectSymbol(":=");
     statement.kind = Statement::Kind::Assign;
     statement.targets = {target};
-    statement.value = expression();
+    statement.value = expression(program_.types[target]);
     missing_[target].reset();
 }
 
@@ -324,20 +334,28 @@ void Parser::output(Statement& statement) {
     do {
         if (!statement.output.empty()) take();
         OutputItem item;
-        if (current_.kind == Token::Kind::String)
+        std::optional<Type> type;
+        if (current_.kind == Token::Kind::String) {
             item.text = take().text;
-        else
-            item.value = expression();
+        } else {
+            item.value.emplace();
+            type = relation(*item.value);
+        }
         if (isSymbol(":")) {
             take();
             if (current_.kind == Token::Kind::Number && current_.number > widestField)
                 fail(current_, "ширина поля " + quote(current_.text) + " больше " +
                                    std::to_string(widestField));
-            item.width = expression();
-            if (isSymbol(":"))
-                fail(current_,
-                     "знаки после запятой бывают только у дробных чисел, а в "
-                     "программе числа целые");
+            item.width = expression(Type::Integer);
+            if (isSymbol(":")) {
+                if (type != Type::Real)
+                    fail(current_,
+                         "второе число формата, знаки после точки, пишут только для "
+                         "вещественных чисел: целые и условия выводятся с одной шириной, "
+                         "например x:5");
+                take();
+                item.decimals = expression(Type::Integer);
+            }
         }
         statement.output.push_back(std::move(item));
     } while (isSymbol(","));
@@ -360,12 +378,16 @@ void Parser::input(Statement& statement) {
         if (current_.kind != Token::Kind::Name || isReserved(current_.text))
             failExpected("ожидалось имя переменной");
         const std::optional<Cell> target = variable(current_.text);
+        if (!target && constant(current_.text)) refuseConstant();
         if (!target)
             fail(current_,
                  "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
         if (statement.targets.size() == maxCells)
             fail(current_, "в одном чтении может быть не больше шести переменных");
         refuseCounter(*target);
+        if (program_.types[*target] == Type::Boolean)
+            fail(current_, "переменную " + quote(current_.spelling) +
+                               " типа boolean ввести нельзя: read читает только числа");
         statement.targets.push_back(*target);
         names.push_back(program_.variables[*target]);
         take();

@@ -22,19 +22,21 @@ std::string outsideSubset(std::string_view word) {
         return quoted + " — переход: переходов в подмножестве Паскаля нет";
     if (among(word, {"procedure", "function"}))
         return quoted + " — подпрограмма: подпрограмм в подмножестве Паскаля нет";
-    if (among(word, {"const", "type", "uses", "unit", "interface", "implementation"}))
+    if (among(word, {"type", "uses", "unit", "interface", "implementation"}))
         return "раздел " + quoted + " не входит в подмножество Паскаля";
-    if (among(word, {"real",  "single", "double",   "extended", "string",   "char",   "boolean",
-                     "byte",  "word",   "shortint", "smallint", "cardinal", "int64",  "qword",
-                     "array", "record", "set",      "file",     "text",     "pointer"}))
+    if (among(word, {"single", "double", "extended", "string", "char", "byte", "word", "shortint",
+                     "smallint", "cardinal", "int64", "qword", "array", "record", "set", "file",
+                     "text", "pointer"}))
         return "тип " + quoted +
-               " не входит в подмножество Паскаля: переменные бывают только integer или longint";
-    if (among(word, {"xor", "shl", "shr", "in"}))
-        return quoted + " — операция, которой в программе нет: условия соединяют and, or и not";
-    if (among(word, {"sqrt", "trunc", "round", "succ", "pred", "ord", "chr", "random", "length",
-                     "sin", "cos", "exp", "ln", "frac", "int", "pi"}))
+               " не входит в подмножество Паскаля: переменные бывают integer, longint, real или "
+               "boolean";
+    if (among(word, {"shl", "shr", "in"}))
+        return quoted +
+               " — операция, которой в программе нет: условия соединяют and, or, xor и not";
+    if (among(word, {"succ", "pred", "ord", "chr", "random", "length", "sin", "cos", "exp", "ln"}))
         return "функция " + quoted +
-               " не входит в программу: из функций есть только abs, sqr и odd";
+               " не входит в программу: из функций есть abs, sqr, sqrt, round, trunc, int, frac, "
+               "odd и pi";
     if (among(word, {"inc", "dec", "randomize", "clrscr", "delay", "assign", "reset", "rewrite",
                      "close"}))
         return "процедура " + quoted +
@@ -95,7 +97,8 @@ bool isReserved(std::string_view word) {
                         "while",
                         "with",
                         "xor"}) ||
-           among(word, {"integer", "longint", "write", "writeln", "read", "readln", "abs", "sqr",
+           among(word, {"integer", "longint", "real", "boolean", "write", "writeln", "read",
+                        "readln", "abs", "sqr", "sqrt", "round", "trunc", "int", "frac", "pi",
                         "true", "false", "odd"});
 }
 

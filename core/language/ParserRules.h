@@ -85,6 +85,8 @@ private:
     void expectBegin();
     // a, b, c: integer;
     void declarationLine();
+    // const n = 5; g = 9.8; the value a number with its sign at most, true or false.
+    void constants();
     Token variableName();
     std::optional<Cell> variable(std::string_view name) const;
     // The program's statements up to its "end.", then the end itself.
@@ -127,19 +129,26 @@ private:
     // The counter of a for under way is no variable to give a value to.
     void refuseCounter(Cell cell) const;
     [[noreturn]] void unknownStatement();
+    // The current name is a constant, which nothing can change.
+    [[noreturn]] void refuseConstant() const;
     // v := expression
     void assignment(Statement& statement);
     // write(...), writeln(...), writeln
     void output(Statement& statement);
     // read(...), readln(...), readln
     void input(Statement& statement);
-    enum class Type { Number, Truth };
-    // An expression of the type wanted; where it begins, and what it was wanted for, in a refusal
-    // of the other type.
-    Expression expression(Type wanted = Type::Number);
+    // An expression of the type wanted, any where none is (a real takes an integer too); refused
+    // where it begins.
+    Expression expression(std::optional<Type> wanted = std::nullopt);
+    // The type an expression beginning at a token has is the one wanted.
+    static void require(const Token& at, Type found, Type wanted);
     static std::optional<Expression::Op> comparison(const Token& token);
-    // Both operands of an operator of numbers are numbers; of and, or, not, conditions.
-    void check(const Token& op, Type operand, Type wanted) const;
+    // An operand of an operator is of the kind it works with: numbers (integer or real),
+    // integers only, or conditions.
+    enum class Operands { Numbers, Integers, Conditions };
+    void check(const Token& op, Type operand, Operands wanted) const;
+    // The type of an operation of numbers on operands of these types: real when one is.
+    static Type arithmetic(Type left, Type right);
     // simple [comparison simple]: a comparison of two numbers is a condition.
     Type relation(Expression& out);
     // [sign] term {(+|-|or) term}: a leading sign applies to the first term, as in Pascal.
@@ -155,6 +164,10 @@ private:
     Token previous_;
     Program program_;
     std::vector<std::string> names_;  // the variables' names in lower case
+    // The constants, their names in lower case, and their values.
+    std::vector<std::pair<std::string, Value>> constants_;
+    // The constant of a name, if it is one.
+    const Value* constant(std::string_view name) const;
     // For each variable, none once every way here has given it a value; else why it has none:
     // empty when no way gave it one, else the rest of the refusal of a read ("может читаться
     // здесь без значения: она не получает его, если условие «x > 0» ложно").

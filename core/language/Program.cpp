@@ -7,11 +7,6 @@ namespace swapdemo {
 
 namespace {
 
-// Wrapping 32-bit arithmetic, as Pascal's integer without overflow checks.
-std::int32_t wrap(std::int64_t value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
-
 void addOnce(std::vector<Cell>& cells, Cell cell) {
     if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
 }
@@ -21,122 +16,36 @@ void addOnce(std::vector<Cell>& cells, Cell cell) {
 std::vector<Cell> Expression::reads() const {
     std::vector<Cell> cells;
     for (const Node& node : postfix)
-        if (node.op == Op::Variable) addOnce(cells, Cell(node.value));
+        if (node.op == Op::Variable) addOnce(cells, Cell(node.value.integer()));
     return cells;
 }
 
-int Expression::operandCount(Op op) {
-    switch (op) {
-        case Op::Literal:
-        case Op::Variable:
-            return 0;
-        case Op::Truth:
-            return 0;
-        case Op::Negate:
-        case Op::Abs:
-        case Op::Sqr:
-        case Op::Group:
-        case Op::Not:
-        case Op::Odd:
-            return 1;
-        default:
-            return 2;
-    }
-}
-
-bool Expression::givesTruth(Op op) {
-    switch (op) {
-        case Op::Truth:
-        case Op::Equal:
-        case Op::NotEqual:
-        case Op::Less:
-        case Op::Greater:
-        case Op::LessOrEqual:
-        case Op::GreaterOrEqual:
-        case Op::And:
-        case Op::Or:
-        case Op::Not:
-        case Op::Odd:
-            return true;
-        default:
-            return false;
-    }
-}
-
-std::optional<std::int32_t> Expression::apply(Op op, std::int32_t left, std::int32_t right) {
-    const std::int64_t a = left, b = right;
-    switch (op) {
-        case Op::Negate:
-            return wrap(-a);
-        case Op::Abs:
-            return wrap(a < 0 ? -a : a);
-        case Op::Sqr:
-            return wrap(a * a);
-        case Op::Add:
-            return wrap(a + b);
-        case Op::Subtract:
-            return wrap(a - b);
-        case Op::Multiply:
-            return wrap(a * b);
-        case Op::Div:
-            if (b == 0) return std::nullopt;
-            return wrap(a / b);  // C++ truncates toward zero, as Pascal's div
-        case Op::Mod:
-            if (b == 0) return std::nullopt;
-            return wrap(a % b);  // the dividend's sign, as Pascal's mod
-        case Op::Equal:
-            return a == b;
-        case Op::NotEqual:
-            return a != b;
-        case Op::Less:
-            return a < b;
-        case Op::Greater:
-            return a > b;
-        case Op::LessOrEqual:
-            return a <= b;
-        case Op::GreaterOrEqual:
-            return a >= b;
-        case Op::And:
-            return a != 0 && b != 0;
-        case Op::Or:
-            return a != 0 || b != 0;
-        case Op::Not:
-            return a == 0;
-        case Op::Odd:
-            return a % 2 != 0;
-        case Op::Literal:
-        case Op::Variable:
-        case Op::Group:
-        case Op::Truth:
-            break;
-    }
-    return left;
-}
-
-std::optional<std::int32_t> Expression::evaluate(const std::vector<std::int32_t>& values) const {
-    std::vector<std::int32_t> stack;
+Outcome Expression::evaluate(const std::vector<Value>& values) const {
+    std::vector<Value> stack;
     stack.reserve(postfix.size());
     for (const Node& node : postfix) {
         switch (operandCount(node.op)) {
             case 0:
-                stack.push_back(node.op == Op::Variable ? values.at(std::size_t(node.value))
-                                                        : node.value);
+                stack.push_back(node.op == Op::Variable
+                                    ? values.at(std::size_t(node.value.integer()))
+                                    : node.value);
                 continue;
             case 1: {
-                const std::optional<std::int32_t> value = apply(node.op, stack.back(), 0);
-                stack.back() = *value;
+                const Outcome outcome = apply(node.op, stack.back(), {});
+                if (!outcome) return outcome;
+                stack.back() = *outcome;
                 continue;
             }
             default: {
-                const std::int32_t right = stack.back();
+                const Value right = stack.back();
                 stack.pop_back();
-                const std::optional<std::int32_t> value = apply(node.op, stack.back(), right);
-                if (!value) return std::nullopt;
-                stack.back() = *value;
+                const Outcome outcome = apply(node.op, stack.back(), right);
+                if (!outcome) return outcome;
+                stack.back() = *outcome;
             }
         }
     }
-    return stack.empty() ? 0 : stack.back();
+    return {stack.empty() ? Value() : stack.back()};
 }
 
 std::vector<Cell> Statement::reads() const {
@@ -150,7 +59,7 @@ std::vector<Cell> Statement::reads() const {
         case Kind::Write:
         case Kind::WriteLine:
             for (const OutputItem& item : output)
-                for (const auto* expression : {&item.value, &item.width})
+                for (const auto* expression : {&item.value, &item.width, &item.decimals})
                     if (*expression)
                         for (const Cell cell : (*expression)->reads()) addOnce(cells, cell);
             break;

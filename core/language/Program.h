@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "values/Value.h"
+
 namespace swapdemo {
 
 // A memory cell, by its variable's place among the program's variables, from 0.
@@ -19,73 +21,38 @@ using Cell = std::size_t;
 // A program declares one to this many variables.
 inline constexpr std::size_t maxCells = 6;
 
-// An expression as a small tree, kept in postfix order: the operands of each operator come before
-// it. An integer expression, or a condition: a comparison of integers, and, or, not, odd, true
-// and false, whose values are 1 for true and 0 for false. Arithmetic is Pascal's 32-bit integer
-// without overflow checks: it wraps around; div truncates toward zero and mod takes the
-// dividend's sign.
+// An expression as a small tree, kept in postfix order: the operands of each operation come
+// before it. Its type the parser has checked: an operation meets only operands it takes.
 struct Expression {
-    enum class Op : std::uint8_t {
-        Literal,   // value
-        Variable,  // the variable whose cell is value
-        Negate,
-        Abs,
-        Sqr,
-        Add,
-        Subtract,
-        Multiply,
-        Div,
-        Mod,
-        Group,  // brackets the source puts around the operand before it: changes no value
-        Truth,  // true (value 1) or false (0)
-        Equal,
-        NotEqual,
-        Less,
-        Greater,
-        LessOrEqual,
-        GreaterOrEqual,
-        And,
-        Or,
-        Not,
-        Odd,
-    };
+    using Op = Operation;
     struct Node {
         Op op = Op::Literal;
-        std::int32_t value = 0;
+        Value value;  // a literal's; a variable's cell as an integer
 
         bool operator==(const Node&) const = default;
     };
 
     std::vector<Node> postfix;
 
-    static Expression literal(std::int32_t value) { return {{{Op::Literal, value}}}; }
-    static Expression variable(Cell cell) { return {{{Op::Variable, std::int32_t(cell)}}}; }
-
-    // How many operands an operation takes: none for a literal, a variable or a truth.
-    static int operandCount(Op op);
-    // Whether the operation gives a condition's value, true or false, rather than a number.
-    static bool givesTruth(Op op);
-    // An operation's value from its operands' (right unused by one that takes one); none when it
-    // divides by zero.
-    static std::optional<std::int32_t> apply(Op op, std::int32_t left, std::int32_t right);
+    static Expression literal(Value value) { return {{{Op::Literal, value}}}; }
+    static Expression variable(Cell cell) { return {{{Op::Variable, Value(std::int32_t(cell))}}}; }
 
     // The variables it reads, each once, in the order they first appear.
     std::vector<Cell> reads() const;
-    // The value from the variables' values, indexed by Cell; none when it divides by zero.
-    std::optional<std::int32_t> evaluate(const std::vector<std::int32_t>& values) const;
+    // The value from the variables' values, indexed by Cell, or the fault that stops it.
+    Outcome evaluate(const std::vector<Value>& values) const;
 
     bool operator==(const Expression&) const = default;
 };
 
-// A field wider than this is written this wide: a width is any integer expression.
-inline constexpr std::int32_t widestField = 255;
-
-// One item a write statement puts on the screen: a text, or an expression's value in decimal;
-// right-aligned in as many characters as its width's value when it is shorter.
+// One item a write statement puts on the screen: a text, or an expression's value as Pascal
+// writes it; right-aligned in as many characters as its width's value when it is shorter, a
+// real with as many decimals as asked.
 struct OutputItem {
     std::string text;
     std::optional<Expression> value;
     std::optional<Expression> width;
+    std::optional<Expression> decimals;
 
     bool operator==(const OutputItem&) const = default;
 };
@@ -156,6 +123,7 @@ struct InputPrompt {
 struct Program {
     std::vector<std::string> listing;    // the program's text, one entry per line
     std::vector<std::string> variables;  // the names it declares, in order, as declared
+    std::vector<Type> types;             // their types, indexed by Cell
     std::vector<Statement> statements;   // the last is the end
     std::vector<Loop> loops;
     std::size_t limitStores = 0;  // how many for loops keep a last value

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "run/Passes.h"
-#include "values/Decimal.h"
 
 namespace swapdemo {
 
@@ -29,7 +28,7 @@ bool Demonstration::setProgram(Program program) {
     if (!isIdle()) return false;
     program_ = std::move(program);
     nextStep_ = 0;
-    values_.assign(program_.storeCount(), 0);
+    values_.assign(program_.storeCount(), Value());
     clearPasses();
     state_.setShape(program_.listing.size(), program_.cellCount());
     state_.highlightLine(0);
@@ -146,7 +145,8 @@ void Demonstration::print(const std::string& text, bool endLine) {
 
 std::optional<std::string> Demonstration::perform(const Statement& statement) {
     const Performed done = swapdemo::perform(program_, pending_.position, values_, passes_);
-    if (done.dividedByZero) {
+    if (done.fault != Fault::None) {
+        fault_ = done.fault;
         if (!done.output.empty()) print(done.output, false);
         return std::nullopt;
     }
@@ -230,7 +230,8 @@ void Demonstration::goOnUnderWay() {
 
 void Demonstration::carryOutSubStep() {
     if (!underWay_->shown.value) {
-        // The operation shown divides by zero: it stays in sight above the error.
+        // The operation shown fails: it stays in sight above the error.
+        fault_ = underWay_->shown.fault;
         underWay_.reset();
         failRun(pending_.before);
         return;
@@ -274,16 +275,17 @@ void Demonstration::carryOut() {
     complete(perform(statement));
 }
 
-void Demonstration::giveNumbers(std::vector<std::int32_t> numbers) {
+void Demonstration::giveNumbers(std::vector<Value> numbers) {
     if (runState() != RunState::WaitingForInput) return;
     setRunState(resumes_);
     const Statement& statement = program_.statements[pending_.position];
     numbers.resize(statement.targets.size());
     std::string echo;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        values_[statement.targets[i]] = numbers[i];
+        const Cell target = statement.targets[i];
+        values_[target] = converted(numbers[i], program_.types[target]);
         if (i > 0) echo += ' ';
-        echo += decimal(numbers[i]);
+        echo += readable(values_[target]);
     }
     for (const Cell cell : statement.targets) state_.setCellValue(cell, values_[cell], true);
     // The typed numbers are echoed where the prompt left the line, and Enter ends it.
@@ -291,7 +293,7 @@ void Demonstration::giveNumbers(std::vector<std::int32_t> numbers) {
     complete(std::move(echo));
 }
 
-void Demonstration::answer(std::optional<std::int32_t> given) {
+void Demonstration::answer(std::optional<Value> given) {
     if (runState() != RunState::WaitingForAnswer) return;
     setRunState(resumes_);
     pending_.answers.back().given = given;
@@ -325,11 +327,14 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
     if ((statement.kind != Statement::Kind::Assign && !branch) || !state_.isQuestionMode() ||
         !questionRequest_ || fast_)
         return std::nullopt;
-    const std::optional<std::int32_t> value = statement.value.evaluate(values_);
-    // A division by zero ends the run instead: there is nothing to predict.
+    const Outcome value = statement.value.evaluate(values_);
+    // A run-time error ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;
     if (branch) return Question{statement.text, {}, statement.condition, *value, true, true};
-    return Question{statement.text, program_.caption(statement.targets.front()), {}, *value};
+    const Cell target = statement.targets.front();
+    const Value held = converted(*value, program_.types[target]);
+    return Question{
+        statement.text, program_.caption(target), {}, held, held.type() == Type::Boolean};
 }
 
 void Demonstration::beginRun() {
@@ -386,7 +391,7 @@ void Demonstration::stop() {
 }
 
 void Demonstration::failRun(const RunMoment& before) {
-    state_.addConsoleLine(divisionByZeroText);
+    state_.addConsoleLine(faultText(fault_));
     lineOpen_ = false;
     endRun(before, true);
 }

@@ -92,12 +92,13 @@ public:
     void backTo(std::size_t index);
     // The end of an auto-step timer period; nothing while the run waits.
     void tick();
-    // The numbers the read waiting for them asked for, one per caption (0 for one missing); the
-    // read then completes. Nothing unless the run waits for input.
-    void giveNumbers(std::vector<std::int32_t> numbers);
+    // The values the read waiting for them asked for, one per caption (0 for one missing), each
+    // of its variable's type or an integer for a real; the read then completes. Nothing unless
+    // the run waits for input.
+    void giveNumbers(std::vector<Value> numbers);
     // The learner's answer to the question waiting for it, none for "I don't know"; the
     // assignment then executes. Nothing unless the run waits for an answer.
-    void answer(std::optional<std::int32_t> given);
+    void answer(std::optional<Value> given);
     // The window is closing: no further automatic step, whatever the run state.
     void halt();
 
@@ -120,7 +121,7 @@ public:
         return underWay_ ? std::optional(underWay_->at) : std::nullopt;
     }
     // The value of one of the demonstrated program's variables.
-    std::int32_t value(Cell cell) const { return values_.at(cell); }
+    const Value& value(Cell cell) const { return values_.at(cell); }
     // The current run's executed statements, or the last run's once it has ended; empty before
     // any run and after another program is chosen.
     const History& history() const { return history_; }
@@ -223,7 +224,9 @@ private:
         SubStep shown;
     };
     std::optional<UnderWay> underWay_;
-    std::vector<std::int32_t> values_;
+    std::vector<Value> values_;
+    // The run-time error that stopped the statement under way.
+    Fault fault_ = Fault::None;
     // Each loop's pass in progress, 0 while the run is outside it.
     std::vector<std::int32_t> passes_;
     // A run without pauses: to which line, and how many statements it has gone.

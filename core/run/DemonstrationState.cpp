@@ -57,8 +57,7 @@ void DemonstrationState::highlightStatement(std::optional<std::size_t> position,
     tell([](StateObserver& o) { o.listingChanged(); });
 }
 
-void DemonstrationState::setCellValue(Cell cell, std::optional<std::int32_t> value,
-                                      bool markWritten) {
+void DemonstrationState::setCellValue(Cell cell, std::optional<Value> value, bool markWritten) {
     cells_.at(cell).value = value;
     tell([cell](StateObserver& o) { o.cellChanged(cell); });
     if (markWritten) this->markWritten(cell);

@@ -53,7 +53,7 @@ std::size_t sameLeadingLines(const std::vector<std::string>& before,
 
 // What a cell shows: its variable's value, none before the variable is given one, and its mark.
 struct CellState {
-    std::optional<std::int32_t> value;
+    std::optional<Value> value;
     Mark mark = Mark::Normal;
 
     bool operator==(const CellState&) const = default;
@@ -171,7 +171,7 @@ protected:
     void highlightStatement(std::optional<std::size_t> position, std::int32_t line);
     // Sets the cell's value, none for no value; with markWritten set the cell is then marked
     // written.
-    void setCellValue(Cell cell, std::optional<std::int32_t> value, bool markWritten);
+    void setCellValue(Cell cell, std::optional<Value> value, bool markWritten);
     // A mark other than the three changes nothing.
     void markCell(Cell cell, Mark mark);
     void markRead(Cell cell) { markCell(cell, Mark::Read); }

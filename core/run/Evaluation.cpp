@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "values/Decimal.h"
-
 namespace swapdemo {
 
 namespace {
@@ -22,7 +20,6 @@ Spelling spellingOf(Op op) {
     switch (op) {
         case Op::Literal:
         case Op::Variable:
-        case Op::Truth:
             return {Form::Value, ""};
         case Op::Group:
             return {Form::Group, ""};
@@ -32,12 +29,24 @@ Spelling spellingOf(Op op) {
             return {Form::Function, "abs("};
         case Op::Sqr:
             return {Form::Function, "sqr("};
+        case Op::Sqrt:
+            return {Form::Function, "sqrt("};
+        case Op::Round:
+            return {Form::Function, "round("};
+        case Op::Trunc:
+            return {Form::Function, "trunc("};
+        case Op::Int:
+            return {Form::Function, "int("};
+        case Op::Frac:
+            return {Form::Function, "frac("};
         case Op::Add:
             return {Form::Infix, " + "};
         case Op::Subtract:
             return {Form::Infix, " - "};
         case Op::Multiply:
             return {Form::Infix, " * "};
+        case Op::Divide:
+            return {Form::Infix, " / "};
         case Op::Div:
             return {Form::Infix, " div "};
         case Op::Mod:
@@ -58,18 +67,14 @@ Spelling spellingOf(Op op) {
             return {Form::Infix, " and "};
         case Op::Or:
             return {Form::Infix, " or "};
+        case Op::Xor:
+            return {Form::Infix, " xor "};
         case Op::Not:
             return {Form::Prefix, "not "};
         case Op::Odd:
             return {Form::Function, "odd("};
     }
     return {Form::Value, ""};
-}
-
-// A value as the learner reads it: a number, or a condition's истина or ложь.
-std::string shownValue(std::int32_t value, bool truth) {
-    if (truth) return value != 0 ? "истина" : "ложь";
-    return decimal(value);
 }
 
 // Characters in UTF-8 text before a byte.
@@ -87,16 +92,16 @@ std::size_t characterStart(const std::string& text, std::size_t byte) {
 
 }  // namespace
 
-Evaluation::Evaluation(const Expression& expression, const std::vector<std::int32_t>& values) {
+Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& values) {
     std::vector<Index> operands;
     operands.reserve(expression.postfix.size());
     parts_.reserve(expression.postfix.size());
-    bool failed = false;
+    Fault fault = Fault::None;
     for (const Expression::Node& node : expression.postfix) {
-        Part part{node.op, node.value, none, none, none, Expression::givesTruth(node.op)};
-        const int count = Expression::operandCount(node.op);
+        Part part{node.op, node.value, none, none, none};
+        const int count = operandCount(node.op);
         if (count == 0) {
-            if (node.op == Op::Variable) part.value = values.at(std::size_t(node.value));
+            if (node.op == Op::Variable) part.value = values.at(std::size_t(node.value.integer()));
             operands.push_back(Index(parts_.size()));
             parts_.push_back(part);
             continue;
@@ -110,28 +115,24 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<std::int3
         Part& left = parts_[part.left];
         if (node.op == Op::Negate && left.op == Op::Literal) {
             // A negative number as written, "-5", is a value rather than an operation.
-            left.value = *Expression::apply(Op::Negate, left.value, 0);
+            left.value = *apply(Op::Negate, left.value, {});
             operands.push_back(part.left);
             continue;
         }
         if (node.op == Op::Group) {
             part.value = left.value;
-            part.truth = left.truth;
-        } else if (!failed) {
-            const std::optional<std::int32_t> value = Expression::apply(
-                node.op, left.value, part.right == none ? 0 : parts_[part.right].value);
+        } else if (fault == Fault::None) {
+            const Outcome outcome =
+                apply(node.op, left.value, part.right == none ? Value() : parts_[part.right].value);
             part.order = Index(order_.size());
             order_.push_back(Index(parts_.size()));
-            if (value)
-                part.value = *value;
-            else
-                failed = true;
+            part.value = outcome.value;
+            fault = outcome.fault;
         }
         operands.push_back(Index(parts_.size()));
         parts_.push_back(part);
     }
-    if (!operands.empty()) truth_ = parts_[operands.back()].truth;
-    if (!failed) result_ = operands.empty() ? 0 : parts_[operands.back()].value;
+    result_ = {operands.empty() ? Value() : parts_[operands.back()].value, fault};
 }
 
 bool Evaluation::shownAsValue(Index part, std::size_t before) const {
@@ -167,8 +168,8 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
         }
         const Part& part = parts_[task.part];
         if (shownAsValue(task.part, before)) {
-            const std::string value = shownValue(part.value, part.truth);
-            out += part.value < 0 && !part.truth && task.operand ? "(" + value + ")" : value;
+            const std::string value = readable(part.value);
+            out += task.operand && value.front() == '-' ? "(" + value + ")" : value;
             continue;
         }
         if (task.part == marked) {
@@ -210,8 +211,12 @@ SubStep Evaluation::subStep(std::size_t i, std::size_t width) const {
     step.operation =
         step.shown.text.substr(step.shown.markBegin, step.shown.markEnd - step.shown.markBegin);
     step.shown = excerpt(step.shown, width, more);
-    if (result_ || i + 1 < order_.size()) step.value = parts_[order_.at(i)].value;
-    step.truth = parts_[order_.at(i)].truth;
+    const Value& value = parts_[order_.at(i)].value;
+    if (result_ || i + 1 < order_.size())
+        step.value = value;
+    else
+        step.fault = result_.fault;
+    step.truth = value.type() == Type::Boolean;
     return step;
 }
 
@@ -227,11 +232,11 @@ std::string Evaluation::chain(std::size_t longest) const {
         }
         chain += shown.text + " = ";
     }
-    return chain + (result_ ? shownValue(*result_, truth_) : std::string("?"));
+    return chain + (result_ ? readable(*result_) : std::string("?"));
 }
 
 StatementEvaluation::StatementEvaluation(const Statement& statement,
-                                         const std::vector<std::int32_t>& values) {
+                                         const std::vector<Value>& values) {
     std::vector<const Expression*> expressions;
     if (statement.kind == Statement::Kind::Assign || statement.kind == Statement::Kind::Branch)
         expressions.push_back(&statement.value);

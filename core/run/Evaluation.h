@@ -4,7 +4,8 @@
 // value, all at once; then the operations are carried out one at a time in Pascal's order
 // (precedence, and left to right between equals), each one sub-step: "472 div 10 mod 10", then
 // "47 mod 10", then 7. Brackets vanish with the operation they enclose. A literal or a lone
-// variable has no operation to carry out. A condition's values read истина and ложь.
+// variable has no operation to carry out. Values read as in the cells: a condition's истина and
+// ложь.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,27 +20,28 @@ namespace swapdemo {
 
 // One operation about to be carried out.
 struct SubStep {
-    ShownExpression shown;              // the expression so far, the operation marked
-    std::string operation;              // the marked text: "472 div 10"
-    std::optional<std::int32_t> value;  // what it gives; none when it divides by zero
-    bool truth = false;                 // it gives a condition's value, true or false
+    ShownExpression shown;       // the expression so far, the operation marked
+    std::string operation;       // the marked text: "472 div 10"
+    std::optional<Value> value;  // what it gives; none when it fails
+    Fault fault = Fault::None;   // why it fails
+    bool truth = false;          // it gives a condition's value, true or false
 };
 
 // An expression's evaluation from given values, as its sub-steps. Each sub-step is built when
 // asked for, so that a long expression costs its length, not its length squared.
 class Evaluation {
 public:
-    Evaluation(const Expression& expression, const std::vector<std::int32_t>& values);
+    Evaluation(const Expression& expression, const std::vector<Value>& values);
 
     // The operations it carries out: every one up to the result, or up to and including the
-    // one that divides by zero.
+    // one that fails.
     std::size_t size() const { return order_.size(); }
     // Before the operation at i: every earlier one replaced by its value, and this one marked;
     // at most about width characters of it around the mark, "…" where it is cut. Costs the
     // length up to the mark and the width, not the whole length.
     SubStep subStep(std::size_t i, std::size_t width = SIZE_MAX) const;
-    // The value; none when it divides by zero.
-    std::optional<std::int32_t> result() const { return result_; }
+    // The value, or the fault that stops it.
+    const Outcome& result() const { return result_; }
     // The texts one after the other, then the value: "472 div 10 mod 10 = 47 mod 10 = 7"; a
     // chain longer than `longest` characters is cut there, "… = " before its value.
     std::string chain(std::size_t longest) const;
@@ -50,11 +52,10 @@ private:
     static constexpr Index none = UINT32_MAX;
     struct Part {
         Expression::Op op;
-        std::int32_t value;  // a literal's or variable's value, an operation's result
-        Index left;          // the operands' parts, for an operation
+        Value value;  // a literal's or variable's value, an operation's result
+        Index left;   // the operands' parts, for an operation
         Index right;
         Index order;  // an operation's place in the order carried out; values: none
-        bool truth;   // a condition's value, true or false, rather than a number
     };
 
     // Writes the text before the operation at `before` into shown, that operation marked, as far
@@ -66,8 +67,7 @@ private:
 
     std::vector<Part> parts_;  // operands before the operations on them
     std::vector<Index> order_;
-    std::optional<std::int32_t> result_;
-    bool truth_ = false;  // the value is a condition's
+    Outcome result_;
 };
 
 // A statement's sub-steps before it completes: the operations of its expressions in order, an
@@ -75,7 +75,7 @@ private:
 // statement itself is the step after the last.
 class StatementEvaluation {
 public:
-    StatementEvaluation(const Statement& statement, const std::vector<std::int32_t>& values);
+    StatementEvaluation(const Statement& statement, const std::vector<Value>& values);
 
     std::size_t size() const { return size_; }
     SubStep subStep(std::size_t i, std::size_t width = SIZE_MAX) const;

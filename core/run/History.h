@@ -22,7 +22,7 @@ struct RunMoment {
     std::size_t consoleLines = 0;
     std::string lastConsoleLine;
     bool lineOpen = false;  // the console's last line is unfinished
-    std::vector<std::int32_t> values;
+    std::vector<Value> values;
     std::size_t nextStep = 0;
     std::optional<ShownBranch> branch;
     std::vector<std::int32_t> passes;  // each loop's pass in progress, 0 outside it
@@ -35,7 +35,7 @@ struct HistoryStep {
     std::size_t position = 0;  // the statement's position in the program
     RunMoment before;
     // The variables after it, indexed by Cell; none for a variable not yet given a value.
-    std::vector<std::optional<std::int32_t>> after;
+    std::vector<std::optional<Value>> after;
     std::string output;  // what it put on the console
     // In question mode, the learner's answers: to an assignment's question, or to its
     // operations' in detail mode.

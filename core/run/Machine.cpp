@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "run/Passes.h"
-#include "values/Decimal.h"
 
 namespace swapdemo {
 
@@ -11,42 +10,41 @@ namespace {
 
 // A for's counter stands at the largest integer (the least, going down): its loop has had its
 // last pass.
-bool lastCount(const Statement& next, const std::vector<std::int32_t>& values) {
+bool lastCount(const Statement& next, const std::vector<Value>& values) {
     const bool up = next.value.postfix.back().op == Expression::Op::Add;
-    return values[next.targets.front()] == (up ? INT32_MAX : INT32_MIN);
+    return values[next.targets.front()].integer() == (up ? INT32_MAX : INT32_MIN);
 }
 
-Performed failed() {
+Performed failed(Fault fault) {
     Performed done;
-    done.dividedByZero = true;
+    done.fault = fault;
     return done;
 }
 
 }  // namespace
 
-bool writeItems(const Statement& statement, const std::vector<std::int32_t>& values,
-                std::string& text) {
+Fault writeItems(const Statement& statement, const std::vector<Value>& values, std::string& text) {
     for (const OutputItem& item : statement.output) {
-        std::string shown = item.text;
+        std::optional<Value> value;
         if (item.value) {
-            const std::optional<std::int32_t> value = item.value->evaluate(values);
-            if (!value) return false;
-            shown = decimal(*value);
+            const Outcome outcome = item.value->evaluate(values);
+            if (!outcome) return outcome.fault;
+            value = *outcome;
         }
-        std::int32_t width = 0;
-        if (item.width) {
-            const std::optional<std::int32_t> value = item.width->evaluate(values);
-            if (!value) return false;
-            width = std::clamp(*value, 0, widestField);
-        }
-        const std::size_t length = characterCount(shown);
-        if (length < std::size_t(width)) text.append(std::size_t(width) - length, ' ');
-        text += shown;
+        std::optional<std::int32_t> field, decimals;
+        for (auto [expression, number] :
+             {std::pair{&item.width, &field}, std::pair{&item.decimals, &decimals}})
+            if (*expression) {
+                const Outcome outcome = (*expression)->evaluate(values);
+                if (!outcome) return outcome.fault;
+                *number = outcome->integer();
+            }
+        text += value ? written(*value, field, decimals) : padded(item.text, field.value_or(0));
     }
-    return true;
+    return Fault::None;
 }
 
-Performed perform(const Program& program, std::size_t position, std::vector<std::int32_t>& values,
+Performed perform(const Program& program, std::size_t position, std::vector<Value>& values,
                   std::vector<std::int32_t>& passes) {
     const Statement& statement = program.statements[position];
     Performed done;
@@ -54,13 +52,13 @@ Performed perform(const Program& program, std::size_t position, std::vector<std:
     switch (statement.kind) {
         case Statement::Kind::Write:
         case Statement::Kind::WriteLine:
-            done.dividedByZero = !writeItems(statement, values, done.output);
+            done.fault = writeItems(statement, values, done.output);
             break;
         case Statement::Kind::Assign: {
             // A for's last value first: the counter's new one must not change it.
             if (statement.limit) {
-                const std::optional<std::int32_t> limit = statement.limit->evaluate(values);
-                if (!limit) return failed();
+                const Outcome limit = statement.limit->evaluate(values);
+                if (!limit) return failed(limit.fault);
                 values.at(statement.limitStore) = *limit;
             }
             if (statement.loop && lastCount(statement, values)) {
@@ -70,16 +68,17 @@ Performed perform(const Program& program, std::size_t position, std::vector<std:
                 done.counted = true;
                 break;
             }
-            const std::optional<std::int32_t> value = statement.value.evaluate(values);
-            if (!value) return failed();
-            values[statement.targets.front()] = *value;
+            const Outcome value = statement.value.evaluate(values);
+            if (!value) return failed(value.fault);
+            const Cell target = statement.targets.front();
+            values[target] = converted(*value, program.types[target]);
             done.assigned = true;
             break;
         }
         case Statement::Kind::Branch: {
-            const std::optional<std::int32_t> value = statement.value.evaluate(values);
-            if (!value) return failed();
-            done.condition = *value != 0;
+            const Outcome value = statement.value.evaluate(values);
+            if (!value) return failed(value.fault);
+            done.condition = value->truth();
             if (!*done.condition) done.next = statement.jump;
             if (statement.loop) {
                 countPass(program, passes, *statement.loop, *done.condition);

@@ -14,11 +14,9 @@
 
 namespace swapdemo {
 
-inline constexpr const char* divisionByZeroText = "Ошибка выполнения: деление на ноль.";
-
 // What a statement did.
 struct Performed {
-    bool dividedByZero = false;
+    Fault fault = Fault::None;      // the run-time error that stopped it
     std::string output;             // what a write put on the screen
     std::size_t next = 0;           // where the run goes on
     std::optional<bool> condition;  // a branch's value
@@ -28,13 +26,12 @@ struct Performed {
 
 // Performs the statement at the position, a read's values aside: values are the run's stores,
 // indexed as Program::storeCount() counts them, passes each loop's pass in progress.
-Performed perform(const Program& program, std::size_t position, std::vector<std::int32_t>& values,
+Performed perform(const Program& program, std::size_t position, std::vector<Value>& values,
                   std::vector<std::int32_t>& passes);
 
 // Puts a write statement's items on the end of text, one after another, as Pascal writes them;
-// false when one divides by zero, text then ending with the items before it.
-bool writeItems(const Statement& statement, const std::vector<std::int32_t>& values,
-                std::string& text);
+// the fault that stops one, text then ending with the items before it.
+Fault writeItems(const Statement& statement, const std::vector<Value>& values, std::string& text);
 
 // The statement a position leads to: itself, or where the jumps from it lead.
 std::size_t pastJumps(const Program& program, std::size_t position);

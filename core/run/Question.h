@@ -12,34 +12,35 @@ namespace swapdemo {
 
 // Question mode: before an assignment executes, the learner says what its target will hold;
 // before a branch, whether its condition is true; in detail mode, before each operation, what it
-// gives. A condition's question is answered yes (1) or no (0).
+// gives. A condition's question is answered yes or no, a boolean's value.
 struct Question {
     // Above the question: the assignment as the listing says it, "t := x", or the expression
     // taken apart so far, "472 div 10 mod 10".
     std::string statement;
     std::string target;     // the assignment's target's caption, "T"
     std::string operation;  // the operation asked about, "472 div 10"; empty for an assignment
-    std::int32_t value;     // what the target will hold, or what the operation gives
+    Value value;            // what the target will hold, or what the operation gives
     // A condition, or an operation that gives one: answered yes or no.
     bool truth = false;
     // A branch's whole condition, which is then its operation.
     bool branch = false;
 };
 
-// Asks the learner a question. The run waits meanwhile; the answer, a number or none for "I
+// Asks the learner a question. The run waits meanwhile; the answer, a value or none for "I
 // don't know", is handed back with Demonstration::answer(), at once or later.
 using QuestionRequest = std::function<void(const Question&)>;
 
 struct QuizAnswer {
     Cell target = 0;
-    std::int32_t value = 0;
-    std::optional<std::int32_t> given;
+    Value value;
+    std::optional<Value> given;
     std::string operation;  // as the question's
     // An operation's place among its statement's sub-steps.
     std::size_t subStep = 0;
     bool truth = false;  // as the question's
 
-    bool isRight() const { return given == value; }
+    // Compared as the cell shows them: 4 is right for a real 4.
+    bool isRight() const { return given && readable(*given) == readable(value); }
     bool operator==(const QuizAnswer&) const = default;
 };
 

@@ -56,7 +56,7 @@ compare() {
     timeout 5 "$case/reference" <"$case/input.txt" >"$case/reference.out" 2>/dev/null || theirs=$?
     case $theirs in
         0) want=0 ;;
-        200 | 106) want=2 ;;
+        200 | 106 | 205 | 207) want=2 ;;
         201 | 215) wrapped=$((wrapped + 1)); return ;;
         124) [ "$ours" -eq 3 ] || fail "$case" "Free Pascal runs on, swapdemo ended with $ours"
              endless=$((endless + 1)); return ;;

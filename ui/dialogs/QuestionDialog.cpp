@@ -66,7 +66,7 @@ QuestionDialog::QuestionDialog(QWidget& over, QWidget* parent)
         // Enter answers as the focused choice, as Space does.
         choice->setAutoDefault(true);
         connect(choice, &QPushButton::clicked, this, [this, choice] {
-            if (!judged_) judge(choice == yesButton_ ? 1 : 0);
+            if (!judged_) judge(Value::truth(choice == yesButton_));
         });
     }
     setTabOrder(box_, okButton_);
@@ -104,7 +104,7 @@ void QuestionDialog::place() {
     move(area.center().x() - width() / 2, area.top());
 }
 
-void QuestionDialog::judge(std::optional<std::int32_t> given) {
+void QuestionDialog::judge(std::optional<Value> given) {
     judged_ = true;
     given_ = given;
     box_->setReadOnly(true);
@@ -133,7 +133,7 @@ void QuestionDialog::done(int) {
         beep();
         return;
     }
-    judge(toInt32OrZero(box_->text().toStdString()));
+    judge(Value(toInt32OrZero(box_->text().toStdString())));
 }
 
 // Escape: "I don't know", then the verdict; after it, Escape closes as OK does.

@@ -34,14 +34,14 @@ public:
     void reject() override;
 
 signals:
-    void answered(std::optional<std::int32_t> given);
+    void answered(std::optional<swapdemo::Value> given);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void judge(std::optional<std::int32_t> given);
+    void judge(std::optional<swapdemo::Value> given);
     // Closes the dialog after the verdict and hands the answer on.
     void finish();
     void place();
@@ -56,7 +56,7 @@ private:
     QLabel* verdict_;
     Notice notice_;
     Question asked_{};
-    std::optional<std::int32_t> given_;
+    std::optional<swapdemo::Value> given_;
     bool judged_ = false;
 };
 

@@ -53,15 +53,19 @@ QFont captionFont(const QString& text, int room) {
     return font;
 }
 
+// A real in a cell keeps this many significant digits; a screen reader hears them all.
+constexpr int cellDigits = 7;
+
 // What a cell shows: its value, "?!" for none.
 QString shownValue(const CellState& state) {
-    return state.value ? QString::number(*state.value) : QStringLiteral("?!");
+    return state.value ? QString::fromStdString(readable(*state.value, cellDigits))
+                       : QStringLiteral("?!");
 }
 
 // What a screen reader says of a cell, for example "X: 5, записана".
 QString spokenCell(const QString& caption, const CellState& state) {
-    const QString value =
-        state.value ? QString::number(*state.value) : QStringLiteral("значение не определено");
+    const QString value = state.value ? QString::fromStdString(readable(*state.value))
+                                      : QStringLiteral("значение не определено");
     switch (state.mark) {
         case Mark::Read:
             return QStringLiteral("%1: %2, читается").arg(caption, value);

@@ -16,8 +16,8 @@ struct Program;
 // The memory cells with their captions, in the memory and console panel, one per variable of the
 // program: each shows its variable's value in maroon on the colour of its mark, "?!" before the
 // variable has a value. Up to three sit in one row, in the places of X, Y and T, from the left;
-// four to six in two rows of three, lower, so that the console below keeps room for five lines. A program without variables has no cells: a
-// line where they would stand says so.
+// four to six in two rows of three, lower, so that the console below keeps room for five lines. A
+// program without variables has no cells: a line where they would stand says so.
 class MemoryView {
 public:
     explicit MemoryView(Panel* area);

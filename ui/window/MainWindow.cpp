@@ -237,7 +237,9 @@ InputDialog& MainWindow::inputDialog() {
         inputDialog_ = new InputDialog(this);
         connect(inputDialog_, &InputDialog::numbersGiven, this,
                 [this](const std::vector<std::int32_t>& numbers) {
-                    announcer_.tell([this, &numbers] { demonstration_.giveNumbers(numbers); });
+                    announcer_.tell([this, &numbers] {
+                        demonstration_.giveNumbers({numbers.begin(), numbers.end()});
+                    });
                 });
     }
     return *inputDialog_;
@@ -248,7 +250,7 @@ QuestionDialog& MainWindow::questionDialog() {
     if (questionDialog_ == nullptr) {
         questionDialog_ = new QuestionDialog(*console_->area(), this);
         connect(questionDialog_, &QuestionDialog::answered, this,
-                [this](std::optional<std::int32_t> given) {
+                [this](std::optional<Value> given) {
                     announcer_.tell([this, given] { demonstration_.answer(given); });
                 });
     }

@@ -1,0 +1,120 @@
+#include <QTest>
+
+#include <sstream>
+
+#include "console/ConsoleRun.h"
+#include "language/Parser.h"
+#include "values/Value.h"
+
+using namespace swapdemo;
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+class ValueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // How Free Pascal 3.2 writes a double (fpc -Mobjfpc on x86-64), output copied from its runs.
+    void written_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("width");     // -1: none
+        QTest::addColumn<int>("decimals");  // -1: none
+        QTest::addColumn<QString>("text");
+        const double third = 1.0 / 3;
+        QTest::newRow("a third") << third << -1 << -1 << " 3.3333333333333331E-001";
+        QTest::newRow("a negative third") << -third << -1 << -1 << "-3.3333333333333331E-001";
+        QTest::newRow("width 10") << third << 10 << -1 << " 3.33E-001";
+        QTest::newRow("width 0") << third << 0 << -1 << " 3.3E-001";
+        QTest::newRow("width 11, negative") << -third << 11 << -1 << "-3.333E-001";
+        QTest::newRow("width 30") << third << 30 << -1 << "       3.3333333333333331E-001";
+        QTest::newRow("8:3") << third << 8 << 3 << "   0.333";
+        QTest::newRow("0:2") << third << 0 << 2 << "0.33";
+        QTest::newRow("0:20, seventeen digits") << third << 0 << 20 << "0.33333333333333331000";
+        QTest::newRow("zero") << 0.0 << -1 << -1 << " 0.0000000000000000E+000";
+        QTest::newRow("negative zero") << -0.0 << 0 << 1 << "-0.0";
+        QTest::newRow("0:0") << 0.0 << 0 << 0 << "0";
+        QTest::newRow("a half up") << 2.5 << 0 << 0 << "3";
+        QTest::newRow("0.15 to one decimal") << 0.15 << 0 << 1 << "0.2";
+        QTest::newRow("0.145 to one decimal") << 0.145 << 0 << 1 << "0.1";
+        QTest::newRow("0.145 to two") << 0.145 << 0 << 2 << "0.15";
+        QTest::newRow("1.005 to two") << 1.005 << 0 << 2 << "1.01";
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << 0 << 20 << "0.30000000000000004000";
+        QTest::newRow("a large one") << 123456789012.0 << 0 << 3 << "123456789012.000";
+        QTest::newRow("rounded up a power") << 0.99999 << 9 << -1 << " 1.0E+000";
+        QTest::newRow("a tiny one") << 0.000145 << 0 << 5 << "0.00015";
+        QTest::newRow("rounded to zero") << -0.0001 << 0 << 2 << "-0.00";
+        QTest::newRow("1e23") << 1e23 << 0 << 0 << "99999999999999992000000";
+        QTest::newRow("the largest")
+            << 1.7976931348623157e308 << -1 << -1 << " 1.7976931348623157E+308";
+        QTest::newRow("too long to be fixed") << 1.7976931348623157e308 << 0 << 0 << " 1.8E+308";
+        QTest::newRow("the least") << 5e-324 << -1 << -1 << " 4.9406564584124654E-324";
+        QTest::newRow("negative decimals") << 12.5 << 3 << -1 << " 1.3E+001";
+    }
+    void written() {
+        QFETCH(double, value);
+        QFETCH(int, width);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        const auto given = [](int n) { return n < 0 ? std::nullopt : std::optional(n); };
+        QCOMPARE(q(swapdemo::written(Value(value), given(width), given(decimals))), text);
+    }
+
+    // Integers and booleans, and what the learner reads in a cell.
+    void otherTypes() {
+        QCOMPARE(q(swapdemo::written(Value(-5), 4)), QString("  -5"));
+        QCOMPARE(q(swapdemo::written(Value::truth(true))), QString("TRUE"));
+        QCOMPARE(q(swapdemo::written(Value::truth(false), 7)), QString("  FALSE"));
+        QCOMPARE(q(readable(Value(4.0))), QString("4"));
+        QCOMPARE(q(readable(Value(1.0 / 3))), QString("0.3333333333333333"));
+        QCOMPARE(q(readable(Value(1.0 / 3), 7)), QString("0.3333333"));
+        QCOMPARE(q(readable(Value::truth(true))), QString("истина"));
+    }
+
+    // Pascal's arithmetic across types, and the faults that stop a run.
+    void arithmetic() {
+        QCOMPARE(apply(Operation::Divide, Value(7), Value(2)), (Outcome{Value(3.5)}));
+        QCOMPARE(apply(Operation::Add, Value(1), Value(0.5)), (Outcome{Value(1.5)}));
+        QCOMPARE(apply(Operation::Div, Value(-7), Value(2)), (Outcome{Value(-3)}));
+        QCOMPARE(apply(Operation::Less, Value(1), Value(1.5)), (Outcome{Value::truth(true)}));
+        QCOMPARE(apply(Operation::Round, Value(2.5), {}), (Outcome{Value(2)}));
+        QCOMPARE(apply(Operation::Round, Value(-3.5), {}), (Outcome{Value(-4)}));
+        QCOMPARE(apply(Operation::Trunc, Value(-2.7), {}), (Outcome{Value(-2)}));
+        QCOMPARE(apply(Operation::Frac, Value(-2.5), {}), (Outcome{Value(-0.5)}));
+        QCOMPARE(apply(Operation::Xor, Value::truth(true), Value::truth(true)),
+                 (Outcome{Value::truth(false)}));
+        QCOMPARE(apply(Operation::Divide, Value(1), Value(0)).fault, Fault::DivisionByZero);
+        QCOMPARE(apply(Operation::Multiply, Value(1e300), Value(1e10)).fault, Fault::RealOverflow);
+        QCOMPARE(apply(Operation::Sqrt, Value(-1.0), {}).fault, Fault::NegativeRoot);
+        QCOMPARE(apply(Operation::Round, Value(3e9), {}).fault, Fault::IntegerRange);
+    }
+
+    // A program of reals, booleans and constants, run as Free Pascal runs it.
+    void program() {
+        const auto parsed = pascal::parse(
+            "const g = 9.5; n = 3; yes = true;\n"
+            "var t, h, s: real; k: integer; ok: boolean;\n"
+            "begin\n"
+            "  readln(t, k);\n"
+            "  h := g * t * t / 2;\n"
+            "  s := (k + 4 + 5) / n;\n"
+            "  ok := (h > 10) and yes;\n"
+            "  writeln(h:0:2, ' ', s:6:1, ' ', ok, ' ', round(h), ' ', sqrt(k):0:3);\n"
+            "  writeln(h);\n"
+            "  writeln(ok xor (k mod 2 = 0), ' ', not ok:6, ' ', trunc(-h))\n"
+            "end.");
+        QVERIFY(std::holds_alternative<Program>(parsed));
+        std::istringstream in("1.5 3\n");
+        std::ostringstream out, err;
+        QCOMPARE(runInConsole(std::get<Program>(parsed), in, out, err, {}), ConsoleEnd::Finished);
+        QCOMPARE(q(out.str()), QString("10.69    4.0 TRUE 11 1.732\n"
+                                       " 1.0687500000000000E+001\n"
+                                       "TRUE  FALSE -10\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ValueTest)
+#include "ValueTest.moc"
