@@ -17,6 +17,7 @@
 #include "console/ConsoleRun.h"
 #include "language/ProgramFile.h"
 #include "run/Demonstration.h"
+#include "values/Written.h"
 
 namespace {
 

@@ -101,8 +101,8 @@ struct CoreFixture {
             // A condition's question is answered yes (1) or no (0).
             std::optional<swapdemo::Value> next;
             if (!answers.empty() && answers.front()) {
-                next = question.truth ? swapdemo::Value::truth(*answers.front() != 0)
-                                      : swapdemo::Value(*answers.front());
+                next = question.truth() ? swapdemo::Value::truth(*answers.front() != 0)
+                                        : swapdemo::Value(*answers.front());
             }
             if (!answers.empty()) answers.pop_front();
             if (!holdAnswers) demo.answer(next);

@@ -5,6 +5,7 @@
 
 #include "language/Parser.h"
 #include "run/Evaluation.h"
+#include "values/Written.h"
 
 using namespace swapdemo;
 

@@ -5,6 +5,7 @@
 
 #include "language/Parser.h"
 #include "lessons/Lessons.h"
+#include "values/Written.h"
 
 using namespace swapdemo;
 

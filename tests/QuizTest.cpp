@@ -3,6 +3,7 @@
 #include "CoreFixture.h"
 #include "classroom/Quiz.h"
 #include "run/History.h"
+#include "values/Written.h"
 
 using namespace swapdemo;
 

@@ -4,7 +4,7 @@
 
 #include "console/ConsoleRun.h"
 #include "language/Parser.h"
-#include "values/Value.h"
+#include "values/Written.h"
 
 using namespace swapdemo;
 

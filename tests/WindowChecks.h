@@ -15,6 +15,7 @@
 #include "ObjectNames.h"
 #include "Panel.h"
 #include "ShippedLessons.h"
+#include "values/Written.h"
 
 inline QColor rgb(QRgb value) { return QColor::fromRgb(value); }
 

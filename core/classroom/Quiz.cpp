@@ -1,32 +1,30 @@
 #include "classroom/Quiz.h"
 
 #include "run/History.h"
+#include "values/Written.h"
 
 namespace swapdemo {
 
 std::string questionText(const Question& question) {
     if (question.branch) return "Условие " + question.operation + " истинно?";
-    if (question.truth && question.operation.empty())
+    if (question.truth() && question.operation.empty())
         return "Будет ли записана в " + question.target + " истина?";
-    if (question.truth) return "Верно ли, что " + question.operation + "?";
+    if (question.truth()) return "Верно ли, что " + question.operation + "?";
     if (!question.operation.empty()) return question.operation + " = ?";
     return "Что будет записано в " + question.target + "?";
 }
 
 std::string verdictText(const QuizAnswer& answer, const std::string& target) {
     if (answer.isRight()) return "Верно!";
-    if (answer.truth && answer.operation.empty())
+    if (answer.operation.empty())
         return "Неверно: в " + target + " будет " + readable(answer.value) + ".";
-    if (answer.truth)
-        return "Неверно: " + answer.operation + (answer.value.truth() ? " — истина." : " — ложь.");
-    if (!answer.operation.empty())
-        return "Неверно: " + answer.operation + " = " + readable(answer.value) + ".";
-    return "Неверно: в " + target + " будет " + readable(answer.value) + ".";
+    return "Неверно: " + answer.operation + (answer.truth() ? " — " : " = ") +
+           readable(answer.value) + ".";
 }
 
 std::string answerText(const QuizAnswer& answer) {
     if (!answer.given) return "не знаю";
-    if (answer.truth)
+    if (answer.truth())
         return std::string(answer.given->truth() ? "да" : "нет") +
                (answer.isRight() ? ", верно" : ", неверно");
     return readable(*answer.given) + (answer.isRight() ? ", верно" : ", неверно");

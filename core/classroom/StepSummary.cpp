@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "values/Decimal.h"
+#include "values/Written.h"
 
 namespace swapdemo {
 

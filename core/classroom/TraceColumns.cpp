@@ -2,6 +2,7 @@
 
 #include "classroom/Quiz.h"
 #include "values/Decimal.h"
+#include "values/Written.h"
 
 namespace swapdemo {
 

@@ -10,6 +10,7 @@
 #include "run/Machine.h"
 #include "run/Passes.h"
 #include "values/Decimal.h"
+#include "values/Written.h"
 
 namespace swapdemo {
 

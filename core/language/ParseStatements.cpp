@@ -1,5 +1,7 @@
 #include "language/ParserRules.h"
 
+#include "values/Written.h"
+
 namespace swapdemo::pascal {
 
 void Parser::statements() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "language/ParserRules.h"
+#include "values/Written.h"
 
 namespace swapdemo::pascal {
 

@@ -111,12 +111,6 @@ std::string windowTitle(const Program& program) {
            program.title;
 }
 
-std::size_t characterCount(std::string_view text) {
-    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 std::string inputTitle(const std::vector<std::string>& names) {
     std::string title = "Введите ";
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -150,9 +150,6 @@ bool loops(const Program& program);
 // The window's title: the kind of algorithm, then the program's own title.
 std::string windowTitle(const Program& program);
 
-// How many characters UTF-8 text holds.
-std::size_t characterCount(std::string_view text);
-
 // A read's dialog title from its variables' names: "Введите n:", "Введите a, b и c:".
 std::string inputTitle(const std::vector<std::string>& names);
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "run/Passes.h"
+#include "values/Written.h"
 
 namespace swapdemo {
 
@@ -195,7 +196,7 @@ void Demonstration::executeStep(bool fine) {
     if (std::optional<Question> asked = question(statement)) {
         pending_.answers.push_back(
             QuizAnswer{statement.targets.empty() ? 0 : statement.targets.front(), asked->value,
-                       std::nullopt, asked->operation, 0, asked->truth});
+                       std::nullopt, asked->operation, 0});
         wait(RunState::WaitingForAnswer);
         questionRequest_(*asked);
         return;
@@ -217,12 +218,12 @@ void Demonstration::goOnUnderWay() {
     if (step.value && state_.isQuestionMode() && questionRequest_) {
         const Statement& statement = program_.statements[pending_.position];
         const Cell target = statement.targets.empty() ? 0 : statement.targets.front();
-        pending_.answers.push_back(QuizAnswer{target, *step.value, std::nullopt, step.operation,
-                                              underWay_->at, step.truth});
+        pending_.answers.push_back(
+            QuizAnswer{target, *step.value, std::nullopt, step.operation, underWay_->at});
         wait(RunState::WaitingForAnswer);
         questionRequest_(Question{step.shown.text,
                                   statement.targets.empty() ? "" : program_.caption(target),
-                                  step.operation, *step.value, step.truth});
+                                  step.operation, *step.value});
         return;
     }
     carryOutSubStep();
@@ -330,11 +331,10 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
     const Outcome value = statement.value.evaluate(values_);
     // A run-time error ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;
-    if (branch) return Question{statement.text, {}, statement.condition, *value, true, true};
+    if (branch) return Question{statement.text, {}, statement.condition, *value, true};
     const Cell target = statement.targets.front();
-    const Value held = converted(*value, program_.types[target]);
     return Question{
-        statement.text, program_.caption(target), {}, held, held.type() == Type::Boolean};
+        statement.text, program_.caption(target), {}, converted(*value, program_.types[target])};
 }
 
 void Demonstration::beginRun() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "values/Written.h"
+
 namespace swapdemo {
 
 namespace {
@@ -211,12 +213,10 @@ SubStep Evaluation::subStep(std::size_t i, std::size_t width) const {
     step.operation =
         step.shown.text.substr(step.shown.markBegin, step.shown.markEnd - step.shown.markBegin);
     step.shown = excerpt(step.shown, width, more);
-    const Value& value = parts_[order_.at(i)].value;
     if (result_ || i + 1 < order_.size())
-        step.value = value;
+        step.value = parts_[order_.at(i)].value;
     else
         step.fault = result_.fault;
-    step.truth = value.type() == Type::Boolean;
     return step;
 }
 

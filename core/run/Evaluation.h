@@ -24,7 +24,6 @@ struct SubStep {
     std::string operation;       // the marked text: "472 div 10"
     std::optional<Value> value;  // what it gives; none when it fails
     Fault fault = Fault::None;   // why it fails
-    bool truth = false;          // it gives a condition's value, true or false
 };
 
 // An expression's evaluation from given values, as its sub-steps. Each sub-step is built when

@@ -1,8 +1,7 @@
 #include "run/Machine.h"
 
-#include <algorithm>
-
 #include "run/Passes.h"
+#include "values/Written.h"
 
 namespace swapdemo {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "language/Program.h"
+#include "values/Written.h"
 
 namespace swapdemo {
 
@@ -20,10 +21,11 @@ struct Question {
     std::string target;     // the assignment's target's caption, "T"
     std::string operation;  // the operation asked about, "472 div 10"; empty for an assignment
     Value value;            // what the target will hold, or what the operation gives
-    // A condition, or an operation that gives one: answered yes or no.
-    bool truth = false;
     // A branch's whole condition, which is then its operation.
     bool branch = false;
+
+    // A condition, an operation that gives one, or a boolean's value: answered yes or no.
+    bool truth() const { return value.type() == Type::Boolean; }
 };
 
 // Asks the learner a question. The run waits meanwhile; the answer, a value or none for "I
@@ -37,8 +39,8 @@ struct QuizAnswer {
     std::string operation;  // as the question's
     // An operation's place among its statement's sub-steps.
     std::size_t subStep = 0;
-    bool truth = false;  // as the question's
 
+    bool truth() const { return value.type() == Type::Boolean; }  // as the question's
     // Compared as the cell shows them: 4 is right for a real 4.
     bool isRight() const { return given && readable(*given) == readable(value); }
     bool operator==(const QuizAnswer&) const = default;

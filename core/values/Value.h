@@ -1,11 +1,10 @@
 #pragma once
 
 // A value of a Pascal program as a run keeps it, knowing its type, with Pascal's operations on
-// values and the way Pascal writes them: the one place the run, the sub-steps, the cells, the
-// trace table and the console take them from.
+// values: the one place the run and the sub-steps take them from. How values are written is
+// values/Written.h.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace swapdemo {
@@ -108,24 +107,5 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 Outcome apply(Operation operation, const Value& left, const Value& right);
-
-// A field wider than this is written this wide: a width is any integer expression.
-inline constexpr std::int32_t widestField = 255;
-
-// What Pascal's write puts on the screen for a value: an integer in decimal, a boolean TRUE or
-// FALSE, a real as Free Pascal writes a double, " 3.3333333333333331E-001"; right-aligned in
-// width characters where it is shorter. A real with decimals is written with that many digits
-// after the point, "3.33"; without them in the floating form, shortened to a width given.
-std::string written(const Value& value, std::optional<std::int32_t> width = std::nullopt,
-                    std::optional<std::int32_t> decimals = std::nullopt);
-
-// Text right-aligned in width characters (at most widestField) where it is shorter.
-std::string padded(std::string text, std::int32_t width);
-
-// A value as the learner reads it in a cell, a sub-step, the trace table and a question: an
-// integer in decimal, a boolean "true" or "false"; a real in as few digits as give it back
-// exactly, "0.1", "3.3333333333333335", "1e+300", or, with significant, rounded to that many
-// digits, "3.33333".
-std::string readable(const Value& value, int significant = 17);
 
 }  // namespace swapdemo

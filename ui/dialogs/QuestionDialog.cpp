@@ -84,15 +84,15 @@ void QuestionDialog::ask(const Question& question) {
     box_->setText(QString());
     box_->setReadOnly(false);
     verdict_->clear();
-    box_->setVisible(!question.truth);
+    box_->setVisible(!question.truth());
     for (QPushButton* choice : {yesButton_, noButton_}) {
-        choice->setVisible(question.truth);
+        choice->setVisible(question.truth());
         choice->setEnabled(true);
     }
-    okButton_->setVisible(!question.truth);
+    okButton_->setVisible(!question.truth());
     // Enter is OK's again once a choice that took it for a while is hidden.
     okButton_->setDefault(true);
-    (question.truth ? static_cast<QWidget*>(yesButton_) : box_)->setFocus();
+    (question.truth() ? static_cast<QWidget*>(yesButton_) : box_)->setFocus();
     place();
     open();
 }
@@ -109,7 +109,7 @@ void QuestionDialog::judge(std::optional<Value> given) {
     given_ = given;
     box_->setReadOnly(true);
     const QString verdict = QString::fromStdString(
-        verdictText({0, asked_.value, given, asked_.operation, 0, asked_.truth}, asked_.target));
+        verdictText({0, asked_.value, given, asked_.operation, 0}, asked_.target));
     verdict_->setText(verdict);
     notice_.say(verdict);
     for (QPushButton* choice : {yesButton_, noButton_}) choice->setEnabled(false);
@@ -129,7 +129,7 @@ void QuestionDialog::done(int) {
         finish();
         return;
     }
-    if (asked_.truth || box_->text().isEmpty()) {
+    if (asked_.truth() || box_->text().isEmpty()) {
         beep();
         return;
     }

@@ -10,6 +10,7 @@
 #include "ObjectNames.h"
 #include "Widgets.h"
 #include "language/Program.h"
+#include "values/Written.h"
 
 namespace swapdemo {
 
