@@ -51,7 +51,7 @@ void checkRun(std::size_t which, std::int32_t x, std::int32_t y) {
     swapdemo::Demonstration demo(
         timer,
         [x, y, &demo](const swapdemo::InputPrompt&) {
-            demo.giveNumbers({x, y});
+            demo.giveValues({x, y});
         },
         swapdemo::lessonProgram(which));
     demo.press(swapdemo::Button::Start);

@@ -61,7 +61,7 @@ void run(swapdemo::Program program, std::string_view text, bool detailed) {
             for (std::size_t i = 0; i < prompt.captions.size(); ++i, ++read)
                 numbers.push_back(std::int32_t(std::uint32_t(text[read % text.size()]) * 16777619u +
                                                std::uint32_t(read)));
-            demo.giveNumbers(std::move(numbers));
+            demo.giveValues(std::move(numbers));
         },
         std::move(program));
     std::size_t steps = demo.program().statements.size();

@@ -88,7 +88,7 @@ struct CoreFixture {
               timer,
               [this](const swapdemo::InputPrompt& prompt) {
                   const std::vector<std::int32_t> numbers = answer(prompt);
-                  if (!holdAnswers) demo.giveNumbers({numbers.begin(), numbers.end()});
+                  if (!holdAnswers) demo.giveValues({numbers.begin(), numbers.end()});
               },
               std::move(program)) {
         timer.setOnTick([this] { demo.tick(); });

@@ -102,9 +102,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, captions);
         dialog->hide();
-        InputPrompt prompt{title.toStdString(), {}};
+        InputPrompt prompt{title.toStdString(), {}, {}};
         for (const QString& caption : captions) prompt.captions.push_back(caption.toStdString());
-        std::vector<std::int32_t> got;
+        std::vector<Value> got;
         const auto check = [&](InputDialog* modal) {
             QVERIFY(modal);
             QCOMPARE(modal->windowTitle(), title);
@@ -153,7 +153,7 @@ private slots:
             if (modal != nullptr && modal->isVisible()) modal->hide();
         });
         got = ask(prompt);
-        std::vector<std::int32_t> expected;
+        std::vector<Value> expected;
         for (int row = 1; row < int(captions.size()); ++row) expected.push_back(row);
         expected.push_back(-9);
         QCOMPARE(got, expected);
@@ -375,30 +375,56 @@ private slots:
             });
         };
         answer("5", "7");
-        const InputPrompt swap{"Введите \u0445 и y:", {"X", "Y"}};
-        std::vector<std::int32_t> got = ask(swap);
+        const InputPrompt swap{"Введите \u0445 и y:", {"X", "Y"}, {}};
+        std::vector<Value> got = ask(swap);
         QVERIFY(emptyOnShow);
-        QCOMPARE(got, (std::vector<std::int32_t>{5, 7}));
+        QCOMPARE(got, (std::vector<Value>{5, 7}));
 
         answer("-2147483648", "2147483647");
         got = ask(swap);
         QVERIFY(emptyOnShow);
-        QCOMPARE(got, (std::vector<std::int32_t>{-2147483647 - 1, 2147483647}));
+        QCOMPARE(got, (std::vector<Value>{-2147483647 - 1, 2147483647}));
     }
 
 private:
+    // Each box takes what its variable's type takes: a real with a decimal comma, one
+    // character, a string that may stay empty.
+    void boxesOfEachType() {
+        dialog->hide();
+        QTimer::singleShot(0, [&] {
+            auto* modal = qobject_cast<InputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(modal);
+            const auto box = [&](std::size_t row) {
+                return find<QLineEdit>(*modal, names::inputBox(row));
+            };
+            QTest::keyClicks(box(0), "-2,5.");
+            QTest::keyClicks(box(1), "яz");
+            QTest::keyClicks(box(2), "мир да");
+            QTest::keyClick(box(2), Qt::Key_Return);
+            QVERIFY(modal->isVisible());  // the last character's box is empty
+            QCOMPARE(beeps, 2);
+            QTest::keyClicks(box(3), "Q");
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        const std::vector<Value> got = ask({"Введите r, c, s и d:",
+                                            {"R", "C", "S", "D"},
+                                            {Type::Real, Type::Char, Type::String, Type::Char}});
+        QCOMPARE(got, (std::vector<Value>{-2.5, Value::character(U'я'), Value::text(U"мир да"),
+                                          Value::character(U'Q')}));
+    }
+
     // Opens the dialog and waits until it hands back what was typed.
-    std::vector<std::int32_t> ask(const InputPrompt& prompt) {
-        std::optional<std::vector<std::int32_t>> given;
+    std::vector<Value> ask(const InputPrompt& prompt) {
+        std::optional<std::vector<Value>> given;
         const QMetaObject::Connection connection =
-            connect(dialog.get(), &InputDialog::numbersGiven,
-                    [&given](const std::vector<std::int32_t>& numbers) { given = numbers; });
+            connect(dialog.get(), &InputDialog::valuesGiven,
+                    [&given](const std::vector<Value>& values) { given = values; });
         dialog->ask(prompt);
         // The deadline only bounds a hang.
         if (!QTest::qWaitFor([&] { return given.has_value() || !dialog->isVisible(); }, 20000))
             qWarning("the dialog neither closed nor answered");
         disconnect(connection);
-        return given.value_or(std::vector<std::int32_t>{});
+        return given.value_or(std::vector<Value>{});
     }
 
     std::unique_ptr<InputDialog> dialog;

@@ -403,13 +403,64 @@ private slots:
         QTest::newRow("goto") << head + "  goto 1\nend."
                               << "3:3"
                               << "«goto» — переход";
-        QTest::newRow("char") << "var x: char;\nbegin end."
-                              << "1:8"
-                              << "тип «char» не входит в подмножество Паскаля: переменные бывают "
-                                 "integer, longint, real или boolean";
-        QTest::newRow("string variable") << "var s: string;\nbegin end."
-                                         << "1:8"
-                                         << "тип «string» не входит";
+        QTest::newRow("a type outside the subset")
+            << "var x: byte;\nbegin end."
+            << "1:8"
+            << "тип «byte» не входит в подмножество Паскаля: переменные бывают integer, longint, "
+               "real, boolean, char или string";
+        QTest::newRow("a string's length stated") << "var s: string[20];\nbegin end."
+                                                  << "1:14"
+                                                  << "длину строки здесь не указывают";
+        const QString texts = "var s: string; c: char; n: integer;\nbegin\n  s := 'ab';\n";
+        QTest::newRow("two characters in a char's quotes")
+            << texts + "  c := 'ab'\nend."
+            << "4:8"
+            << "в кавычках «'ab'» не один символ, а char хранит ровно один: 'a'";
+        QTest::newRow("a string plus a number") << texts + "  s := s + 1\nend."
+                                                << "4:10"
+                                                << "к строке прибавляется число: «+» соединяет "
+                                                   "строки и символы";
+        QTest::newRow("a number plus a string") << texts + "  n := 1;\n  s := n + s\nend."
+                                                << "5:10"
+                                                << "к числу прибавляется строка";
+        QTest::newRow("a string into a number") << texts + "  n := s\nend."
+                                                << "4:8"
+                                                << "ожидалось число, а здесь строка";
+        QTest::newRow("a string compared with a number")
+            << texts + "  n := 1;\n  if s = n then\nend."
+            << "5:8"
+            << "сравниваются строка и число";
+        QTest::newRow("a string into a char") << texts + "  c := s\nend."
+                                              << "4:8"
+                                              << "ожидался символ, а здесь строка";
+        QTest::newRow("an index on a number") << texts + "  n := 1;\n  c := n[1]\nend."
+                                              << "5:9"
+                                              << "«n» — не строка";
+        QTest::newRow("a real index") << texts + "  c := s[1.5]\nend."
+                                      << "4:10"
+                                      << "ожидалось целое число, а здесь вещественное";
+        QTest::newRow("a string changed before it has a value")
+            << "var s: string;\nbegin\n  s[1] := 'a'\nend."
+            << "3:3"
+            << "строка «s» меняется здесь раньше, чем получила значение";
+        QTest::newRow("delete of a number") << texts + "  n := 1;\n  delete(n, 1, 1)\nend."
+                                            << "5:10"
+                                            << "«n» — не строка";
+        QTest::newRow("length of a number") << texts + "  n := length(5)\nend."
+                                            << "4:8"
+                                            << "«length» работает со строками и символами, а "
+                                               "здесь число";
+        QTest::newRow("copy with too many values") << texts + "  s := copy(s, 1, 2, 3)\nend."
+                                                   << "4:20"
+                                                   << "«copy» берёт 3 значения, а здесь больше";
+        QTest::newRow("ord of a real") << texts + "  n := ord(2.5)\nend."
+                                       << "4:8"
+                                       << "«ord» работает с целыми числами, символами и "
+                                          "условиями, а здесь вещественное число";
+        QTest::newRow("a string as a character counter's bound")
+            << "var c: char; s: string;\nbegin\n  for c := 'a' to 'bc' do\nend."
+            << "3:19"
+            << "в кавычках «'bc'» не один символ";
         QTest::newRow("a constant assigned")
             << "const n = 5;\nvar x: integer;\nbegin\n  n := 1\nend."
             << "4:3"
@@ -428,7 +479,7 @@ private slots:
         QTest::newRow("a constant's value a variable's")
             << "var x: integer;\nconst n = x;\nbegin end."
             << "2:11"
-            << "значение константы — число, true или false";
+            << "значение константы — число, строка, true или false";
         QTest::newRow("div of a real") << "var x: real; y: integer;\nbegin\n  x := 1;\n  "
                                           "y := x div 2\nend."
                                        << "4:10"
@@ -443,7 +494,7 @@ private slots:
         QTest::newRow("a number compared with a condition")
             << "var b: boolean;\nbegin\n  b := true;\n  b := b = 1\nend."
             << "4:10"
-            << "сравниваются число и условие";
+            << "сравниваются условие и число";
         QTest::newRow("a number into a boolean") << "var b: boolean;\nbegin\n  b := 1\nend."
                                                  << "3:8"
                                                  << "ожидалось условие, а здесь число";
@@ -589,9 +640,6 @@ private slots:
         QTest::newRow("read of an expression") << head + "  readln(x + 1)\nend."
                                                << "3:12"
                                                << "ожидалось «)», а найдено «+»";
-        QTest::newRow("a string in a sum") << head + "  x := 'a' + 1\nend."
-                                           << "3:8"
-                                           << "строка «'a'» не может быть частью выражения";
         QTest::newRow("a wide field") << head + "  writeln('a':256)\nend."
                                       << "3:15"
                                       << "ширина поля «256» больше 255";

@@ -157,11 +157,11 @@ private slots:
         QCOMPARE(rig.demo.runState(), RunState::WaitingForInput);
         QCOMPARE(rig.demo.nextStep(), 1u);
 
-        rig.demo.giveNumbers({5, 7});
+        rig.demo.giveValues({5, 7});
         QCOMPARE(rig.demo.runState(), going);
         QCOMPARE(consoleOf(rig.demo.state()), QStringList{"Введите x и y: 5 7"});
         QCOMPARE(rig.timer.isEnabled(), byItself);
-        rig.demo.giveNumbers({1, 2});  // nothing waits for it
+        rig.demo.giveValues({1, 2});  // nothing waits for it
         QCOMPARE(rig.demo.value(0), 5);
 
         forward();  // t := x, asked first

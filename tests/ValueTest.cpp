@@ -72,6 +72,84 @@ private slots:
         QCOMPARE(q(readable(Value(1.0 / 3))), QString("0.3333333333333333"));
         QCOMPARE(q(readable(Value(1.0 / 3), 7)), QString("0.3333333"));
         QCOMPARE(q(readable(Value::truth(true))), QString("истина"));
+        QCOMPARE(q(swapdemo::written(Value::text(U"мир"), 5)), QString("  мир"));
+        QCOMPARE(q(swapdemo::written(Value::character(U'я'), 2)), QString(" я"));
+        // A blank, an empty string and a quote can be seen in a cell.
+        QCOMPARE(q(readable(Value::character(U' '))), QString("' '"));
+        QCOMPARE(q(readable(Value::text(U""))), QString("''"));
+        QCOMPARE(q(readable(Value::text(U"it's"))), QString("'it''s'"));
+        QCOMPARE(Value::text(std::u32string(300, U'a')).text().size(), longestString);
+    }
+
+    // Strings counted in characters, and the edges of copy, delete, insert and s[i] as Pascal
+    // treats them.
+    void strings_data() {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QVariant>("right");
+        QTest::addColumn<int>("third");
+        QTest::addColumn<QVariant>("result");  // a string, a number, or none for a fault
+        const auto row = [](const char* name, Operation op, const char* left, QVariant right,
+                            int third, QVariant result) {
+            QTest::newRow(name) << int(op) << QString(left) << right << third << result;
+        };
+        row("length of «мир»", Operation::Length, "мир", {}, 0, 3);
+        row("join", Operation::Add, "мир", ", да", 0, "мир, да");
+        row("copy", Operation::Copy, "привет", 2, 3, "рив");
+        row("copy from 0", Operation::Copy, "hello", 0, 2, "he");
+        row("copy past the end", Operation::Copy, "hello", 4, 10, "lo");
+        row("copy from beyond", Operation::Copy, "hello", 9, 1, "");
+        row("copy of a negative count", Operation::Copy, "hello", 2, -1, "");
+        row("pos", Operation::Pos, "ир", "мир", 0, 2);
+        row("pos of nothing", Operation::Pos, "", "мир", 0, 0);
+        row("pos not found", Operation::Pos, "z", "мир", 0, 0);
+        row("delete", Operation::Delete, "привет", 2, 2, "пвет");
+        row("delete past the end", Operation::Delete, "hello", 4, 10, "hel");
+        row("delete at 0", Operation::Delete, "hello", 0, 2, "hello");
+        row("insert", Operation::Insert, "XY", "hello", 2, "hXYello");
+        row("insert far beyond", Operation::Insert, "!", "hello", 99, "hello!");
+        row("insert before the first", Operation::Insert, "!", "hello", -3, "!hello");
+        row("upcase", Operation::UpCase, "ёжик abc", {}, 0, "ЁЖИК ABC");
+        row("the third character", Operation::Index, "мир", 3, 0, "р");
+        row("no fourth character", Operation::Index, "мир", 4, 0, {});
+        row("no 0th character", Operation::Index, "мир", 0, 0, {});
+    }
+    void strings() {
+        QFETCH(int, operation);
+        QFETCH(QString, left);
+        QFETCH(QVariant, right);
+        QFETCH(int, third);
+        QFETCH(QVariant, result);
+        const auto value = [](const QVariant& given) {
+            return given.typeId() == QMetaType::Int
+                       ? Value(std::int32_t(given.toInt()))
+                       : Value::text(given.toString().toStdU32String());
+        };
+        const Outcome outcome =
+            apply(Operation(operation), Value::text(left.toStdU32String()), value(right), third);
+        if (!result.isValid()) {
+            QCOMPARE(outcome.fault, Fault::StringIndex);
+            return;
+        }
+        QVERIFY(outcome);
+        // A character and a string of one compare alike here.
+        QCOMPARE(q(readable(*outcome)).remove('\''), q(readable(value(result))).remove('\''));
+    }
+
+    // Characters: codes, steps, and the codes there are none for.
+    void characters() {
+        QCOMPARE(apply(Operation::Ord, Value::character(U'я')), (Outcome{Value(1103)}));
+        QCOMPARE(apply(Operation::Chr, Value(65)), (Outcome{Value::character(U'A')}));
+        QCOMPARE(apply(Operation::Succ, Value::character(U'a')), (Outcome{Value::character(U'b')}));
+        QCOMPARE(apply(Operation::Pred, Value(0)), (Outcome{Value(-1)}));
+        QCOMPARE(apply(Operation::Ord, Value::truth(true)), (Outcome{Value(1)}));
+        QCOMPARE(apply(Operation::Less, Value::character(U'b'), Value::text(U"ab")),
+                 (Outcome{Value::truth(false)}));
+        QCOMPARE(apply(Operation::Equal, Value::character(U'a'), Value::text(U"a")),
+                 (Outcome{Value::truth(true)}));
+        QCOMPARE(apply(Operation::Chr, Value(-1)).fault, Fault::CharacterRange);
+        QCOMPARE(apply(Operation::Chr, Value(0xD800)).fault, Fault::CharacterRange);
+        QCOMPARE(apply(Operation::Pred, Value::character(0)).fault, Fault::CharacterRange);
     }
 
     // Pascal's arithmetic across types, and the faults that stop a run.
@@ -113,6 +191,41 @@ private slots:
         QCOMPARE(q(out.str()), QString("10.69    4.0 TRUE 11 1.732\n"
                                        " 1.0687500000000000E+001\n"
                                        "TRUE  FALSE -10\n"));
+    }
+
+    // A program of characters and strings, run as Free Pascal runs it; what a line of input
+    // gives a char and a string.
+    void textProgram() {
+        const auto parsed = pascal::parse(
+            "const greeting = 'Hello';\n"
+            "var name, w, r: string; c, d: char; i: integer;\n"
+            "begin\n"
+            "  readln(name);\n"
+            "  w := greeting + ', ' + name + '!';\n"
+            "  writeln(w, ' ', length(w));\n"
+            "  r := '';\n"
+            "  for i := length(name) downto 1 do r := r + name[i];\n"
+            "  writeln(r);\n"
+            "  for c := 'a' to 'e' do write(c, ord(c):4);\n"
+            "  writeln;\n"
+            "  name[1] := upcase(name[1]);\n"
+            "  delete(name, 2, 1);\n"
+            "  insert('XY', name, 2);\n"
+            "  writeln(name, pos('Y', name):3, copy(name, 2, 3):6, '|', 'x':3, '|');\n"
+            "  writeln(name > 'A', ' ', chr(66), succ('a'), pred('z'), ' ''q''');\n"
+            "  read(c, d); readln(r);\n"
+            "  writeln(ord(c), ' ', ord(d), ' [', r, ']')\n"
+            "end.");
+        QVERIFY(std::holds_alternative<Program>(parsed));
+        std::istringstream in("olga\nab cd\n");
+        std::ostringstream out, err;
+        QCOMPARE(runInConsole(std::get<Program>(parsed), in, out, err, {}), ConsoleEnd::Finished);
+        QCOMPARE(q(out.str()), QString("Hello, olga! 12\n"
+                                       "aglo\n"
+                                       "a  97b  98c  99d 100e 101\n"
+                                       "OXYga  3   XYg|  x|\n"
+                                       "TRUE Bby 'q'\n"
+                                       "97 98 [ cd]\n"));
     }
 };
 

@@ -65,7 +65,7 @@ private:
             out_.flush();
             for (const Cell target : statement.targets) {
                 const Type type = program_.types[target];
-                const std::variant<Value, std::string> number = input_.number(type);
+                const std::variant<Value, std::string> number = input_.value(type);
                 if (const std::string* found = std::get_if<std::string>(&number)) {
                     err_ << where(statement) << "Ошибка выполнения: во вводе «" << *found
                          << "», а ожидалось "
@@ -77,7 +77,7 @@ private:
                 values_[target] = std::get<Value>(number);
                 given_[target] = true;
                 if (!step.output.empty()) step.output += ' ';
-                step.output += readable(values_[target]);
+                step.output += echoed(values_[target]);
             }
             if (statement.toLineEnd || statement.kind == Statement::Kind::Wait) input_.skipLine();
             return step.position + 1;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <istream>
 
+#include "values/Unicode.h"
+
 namespace swapdemo {
 
 namespace {
@@ -61,6 +63,24 @@ std::variant<Value, std::string> PascalInput::number(Type type) {
     const std::int64_t value = std::stoll(word);
     if (value < INT32_MIN || value > INT32_MAX) return word;
     return Value(std::int32_t(value));
+}
+
+std::optional<char32_t> PascalInput::character() {
+    const int lead = in_.get();
+    if (lead == EOF) return std::nullopt;
+    std::string bytes(1, char(lead));
+    const int length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    while (int(bytes.size()) < length && (in_.peek() & 0xC0) == 0x80) bytes += char(in_.get());
+    return decoded(bytes).front();
+}
+
+std::variant<Value, std::string> PascalInput::value(Type type) {
+    if (type == Type::Char) return Value::character(character().value_or(U'\x1A'));
+    if (type != Type::String) return number(type);
+    std::string line;
+    for (int c = in_.peek(); c != EOF && c != '\n'; c = in_.peek()) line += char(in_.get());
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return Value::text(decoded(line));
 }
 
 void PascalInput::skipLine() {

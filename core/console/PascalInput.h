@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -8,20 +9,26 @@
 
 namespace swapdemo {
 
-// The program's input as Pascal reads a text file: numbers between blanks and line ends. An
-// integer is digits with a sign at most; a real may have a point with digits on both sides and
-// a power of ten: 2, -2.5, 1e-3.
+// The program's input as Pascal reads a text file: numbers between blanks and line ends, a
+// character as it comes, a string as the rest of the line. An integer is digits with a sign at
+// most; a real may have a point with digits on both sides and a power of ten: 2, -2.5, 1e-3.
 class PascalInput {
 public:
     explicit PascalInput(std::istream& in) : in_(in) {}
 
-    // The next number of the type, blanks and line ends before it skipped; 0 at the end of the
-    // input, as Pascal gives; else the text found where no such number stands.
-    std::variant<Value, std::string> number(Type type);
+    // The next value of the type. A number: blanks and line ends before it skipped; 0 at the
+    // end of the input, as Pascal gives; else the text found where no such number stands. A
+    // character: the next, a line end's "\n" too, chr(26) at the end of the input. A string:
+    // up to the line's end, which stays to be read, at most longestString characters.
+    std::variant<Value, std::string> value(Type type);
     // readln: the rest of the line, its end included.
     void skipLine();
 
 private:
+    std::variant<Value, std::string> number(Type type);
+    // The next UTF-8 character; none at the end of the input.
+    std::optional<char32_t> character();
+
     std::istream& in_;
 };
 

@@ -63,17 +63,19 @@ void Parser::declarationLine() {
         names.push_back(variableName());
     }
     expectSymbol(":");
-    static constexpr std::pair<std::string_view, Type> types[] = {{"integer", Type::Integer},
-                                                                  {"longint", Type::Integer},
-                                                                  {"real", Type::Real},
-                                                                  {"boolean", Type::Boolean}};
+    static constexpr std::pair<std::string_view, Type> types[] = {
+        {"integer", Type::Integer}, {"longint", Type::Integer}, {"real", Type::Real},
+        {"boolean", Type::Boolean}, {"char", Type::Char},       {"string", Type::String}};
     const auto type = std::find_if(std::begin(types), std::end(types),
                                    [&](const auto& known) { return isWord(known.first); });
     if (type == std::end(types)) {
         refuseOutsideSubset();
-        failExpected("ожидался тип: integer, longint, real или boolean");
+        failExpected("ожидался тип: integer, longint, real, boolean, char или string");
     }
     take();
+    if (type->second == Type::String && isSymbol("["))
+        fail(current_, "длину строки здесь не указывают: string вмещает до " +
+                           std::to_string(longestString) + " символов");
     expectSymbol(";");
     program_.types.insert(program_.types.end(), names.size(), type->second);
 }
@@ -96,7 +98,9 @@ void Parser::constants() {
             (value.postfix.size() == 1 ||
              (value.postfix.size() == 2 && value.postfix[1].op == Expression::Op::Negate));
         if (!literal)
-            fail(at, "значение константы — число, true или false, например n = 5 или g = 9.8");
+            fail(at,
+                 "значение константы — число, строка, true или false, например n = 5, g = 9.8 "
+                 "или name = 'Оля'");
         const Outcome outcome = value.evaluate({});
         constants_.emplace_back(name.text, *outcome);
         expectSymbol(";");

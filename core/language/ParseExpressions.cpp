@@ -1,5 +1,7 @@
 #include "language/ParserRules.h"
 
+#include "values/Unicode.h"
+
 namespace swapdemo::pascal {
 
 Expression Parser::expression(std::optional<Type> wanted) {
@@ -10,21 +12,59 @@ Expression Parser::expression(std::optional<Type> wanted) {
     return result;
 }
 
+namespace {
+
+// What a value of a type is called in a refusal: "число", "условие", "символ", "строка".
+std::string kindOf(Type type) {
+    switch (type) {
+        case Type::Boolean:
+            return "условие";
+        case Type::Char:
+            return "символ";
+        case Type::String:
+            return "строка";
+        default:
+            return "число";
+    }
+}
+
+// Values of the two types are compared with each other: numbers, conditions, texts.
+bool comparable(Type left, Type right) {
+    const auto family = [](Type type) {
+        return isText(type) ? Type::String : type == Type::Boolean ? type : Type::Real;
+    };
+    return family(left) == family(right);
+}
+
+}  // namespace
+
 void Parser::require(const Token& at, Type found, Type wanted) {
-    if (found == wanted || (wanted == Type::Real && found == Type::Integer)) return;
+    if (found == wanted || (wanted == Type::Real && found == Type::Integer) ||
+        (wanted == Type::String && found == Type::Char))
+        return;
     switch (wanted) {
         case Type::Boolean:
-            fail(at, "ожидалось условие, а здесь число: условие — это сравнение, например x > 0");
+            fail(at, "ожидалось условие, а здесь " + kindOf(found) +
+                         ": условие — это сравнение, например x > 0");
         case Type::Integer:
             if (found == Type::Real)
                 fail(at,
                      "ожидалось целое число, а здесь вещественное: округлите его, round(…), или "
                      "отбросьте дробную часть, trunc(…)");
             break;
+        case Type::Char:
+            if (found == Type::String && at.kind == Token::Kind::String)
+                fail(at, "в кавычках " + quote(at.spelling) +
+                             " не один символ, а char хранит ровно один: 'a'");
+            fail(at, "ожидался символ, а здесь " + kindOf(found) +
+                         ": символ пишут в апострофах, 'a', или берут из строки, s[1]");
+        case Type::String:
+            fail(at, "ожидалась строка, а здесь " + kindOf(found) +
+                         ": строку пишут в апострофах, 'вот так'");
         case Type::Real:
             break;
     }
-    fail(at, "ожидалось число, а здесь условие");
+    fail(at, "ожидалось число, а здесь " + kindOf(found));
 }
 
 std::optional<Expression::Op> Parser::comparison(const Token& token) {
@@ -39,24 +79,36 @@ std::optional<Expression::Op> Parser::comparison(const Token& token) {
 }
 
 void Parser::check(const Token& op, Type operand, Operands wanted) const {
+    const std::string name = quote(op.spelling);
     switch (wanted) {
         case Operands::Numbers:
-            if (operand != Type::Boolean) return;
-            fail(op, quote(op.spelling) + " работает с числами, а здесь условие");
+            if (operand == Type::Integer || operand == Type::Real) return;
+            fail(op, name + " работает с числами, а здесь " + kindOf(operand));
         case Operands::Integers:
             if (operand == Type::Integer) return;
             if (operand == Type::Real)
-                fail(op, quote(op.spelling) +
+                fail(op, name +
                              " работает только с целыми числами, а здесь вещественное: "
                              "для вещественных чисел деление — «/»");
-            fail(op, quote(op.spelling) + " работает с целыми числами, а здесь условие");
+            fail(op, name + " работает с целыми числами, а здесь " + kindOf(operand));
         case Operands::Conditions:
             if (operand == Type::Boolean) return;
             if (among(op.text, {"and", "or", "xor"}))
-                fail(op, quote(op.spelling) +
-                             " соединяет условия, а здесь число: сравнения, соединённые and или "
-                             "or, пишутся в скобках, например (a > 0) and (b > 0)");
-            fail(op, quote(op.spelling) + " применяется к условию, а здесь число");
+                fail(op, name + " соединяет условия, а здесь " + kindOf(operand) +
+                             ": сравнения, соединённые and или or, пишутся в скобках, например "
+                             "(a > 0) and (b > 0)");
+            fail(op, name + " применяется к условию, а здесь " + kindOf(operand));
+        case Operands::Ordinals:
+            if (operand != Type::Real && operand != Type::String) return;
+            fail(op, name + " работает с целыми числами, символами и условиями, а здесь " +
+                         (operand == Type::Real ? "вещественное число" : kindOf(operand)));
+        case Operands::Steps:
+            if (operand == Type::Integer || operand == Type::Char) return;
+            fail(op, name + " работает с целыми числами и символами, а здесь " +
+                         (operand == Type::Real ? "вещественное число" : kindOf(operand)));
+        case Operands::Texts:
+            if (isText(operand)) return;
+            fail(op, name + " работает со строками и символами, а здесь " + kindOf(operand));
     }
 }
 
@@ -72,9 +124,9 @@ Type Parser::relation(Expression& out) {
     if (!op) return left;
     const Token sign = take();
     const Type right = simpleExpression(out);
-    if ((left == Type::Boolean) != (right == Type::Boolean))
-        fail(sign, "сравниваются число и условие: " + quote(sign.spelling) +
-                       " сравнивает два числа или два условия");
+    if (!comparable(left, right))
+        fail(sign, "сравниваются " + kindOf(left) + " и " + kindOf(right) + ": " +
+                       quote(sign.spelling) + " сравнивает два числа, два условия или две строки");
     out.postfix.push_back({*op, {}});
     if (comparison(current_))
         fail(current_,
@@ -95,8 +147,22 @@ Type Parser::simpleExpression(Expression& out) {
         const Token op = take();
         const bool logical = among(op.text, {"or", "xor"});
         const Operands wanted = logical ? Operands::Conditions : Operands::Numbers;
+        if (op.text == "+" && isText(type)) {
+            const Type right = term(out);
+            if (!isText(right))
+                fail(op, "к строке прибавляется " + kindOf(right) +
+                             ": «+» соединяет строки и символы, а строку и число выводят "
+                             "через запятую, write(s, x)");
+            out.postfix.push_back({Expression::Op::Add, {}});
+            type = Type::String;
+            continue;
+        }
         check(op, type, wanted);
         const Type right = term(out);
+        if (op.text == "+" && isText(right))
+            fail(op, "к " + std::string(type == Type::Boolean ? "условию" : "числу") +
+                         " прибавляется строка: «+» соединяет строки и символы, а строку и "
+                         "число выводят через запятую, write(x, s)");
         check(op, right, wanted);
         out.postfix.push_back({op.text == "+"    ? Expression::Op::Add
                                : op.text == "-"  ? Expression::Op::Subtract
@@ -167,9 +233,19 @@ Type Parser::factor(Expression& out) {
             return Type::Real;
         case Token::Kind::Name:
             return name(out);
-        case Token::Kind::String:
-            fail(current_, "строка " + quote(current_.spelling) +
-                               " не может быть частью выражения: строки только выводятся");
+        case Token::Kind::String: {
+            // One character in quotes is a char, as in Pascal; any other number of them a
+            // string.
+            std::u32string text = decoded(take().text);
+            if (text.size() == 1) {
+                out.postfix.push_back({Expression::Op::Literal, Value::character(text[0])});
+                return Type::Char;
+            }
+            if (text.size() > longestString)
+                fail(previous_, "строка длиннее " + std::to_string(longestString) + " символов");
+            out.postfix.push_back({Expression::Op::Literal, Value::text(std::move(text))});
+            return Type::String;
+        }
         case Token::Kind::Symbol:
             if (isSymbol("(")) {
                 take();
@@ -199,8 +275,12 @@ Type Parser::name(Expression& out) {
             fail(current_, "переменная " + quote(current_.spelling) + " " +
                                (missing->empty() ? "читается здесь раньше, чем получила значение"
                                                  : *missing));
-        take();
+        const Token variable = take();
         out.postfix.push_back({Expression::Op::Variable, Value(std::int32_t(*cell))});
+        if (isSymbol("[")) {
+            index(out, variable);
+            return Type::Char;
+        }
         return program_.types[*cell];
     }
     if (const Value* value = constant(current_.text)) {
@@ -223,37 +303,79 @@ Type Parser::name(Expression& out) {
         out.postfix.push_back({Expression::Op::Not, {}});
         return Type::Boolean;
     }
-    // A standard function of one number: what it takes, and the type it gives (none: the
+    if (const std::optional<Type> type = call(out)) return *type;
+    refuseOutsideSubset();
+    if (isReserved(current_.text)) failExpected("ожидалось выражение");
+    fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+}
+
+}  // namespace swapdemo::pascal
+
+namespace swapdemo::pascal {
+
+std::optional<Type> Parser::call(Expression& out) {
+    // A standard function: what each operand is, and the type it gives (none: its first
     // operand's).
     struct Function {
         std::string_view name;
         Expression::Op op;
-        Operands takes;
+        std::initializer_list<Operands> takes;
         std::optional<Type> gives;
     };
-    static constexpr Function functions[] = {
-        {"abs", Expression::Op::Abs, Operands::Numbers, std::nullopt},
-        {"sqr", Expression::Op::Sqr, Operands::Numbers, std::nullopt},
-        {"sqrt", Expression::Op::Sqrt, Operands::Numbers, Type::Real},
-        {"round", Expression::Op::Round, Operands::Numbers, Type::Integer},
-        {"trunc", Expression::Op::Trunc, Operands::Numbers, Type::Integer},
-        {"int", Expression::Op::Int, Operands::Numbers, Type::Real},
-        {"frac", Expression::Op::Frac, Operands::Numbers, Type::Real},
-        {"odd", Expression::Op::Odd, Operands::Integers, Type::Boolean},
+    static const Function functions[] = {
+        {"abs", Expression::Op::Abs, {Operands::Numbers}, std::nullopt},
+        {"sqr", Expression::Op::Sqr, {Operands::Numbers}, std::nullopt},
+        {"sqrt", Expression::Op::Sqrt, {Operands::Numbers}, Type::Real},
+        {"round", Expression::Op::Round, {Operands::Numbers}, Type::Integer},
+        {"trunc", Expression::Op::Trunc, {Operands::Numbers}, Type::Integer},
+        {"int", Expression::Op::Int, {Operands::Numbers}, Type::Real},
+        {"frac", Expression::Op::Frac, {Operands::Numbers}, Type::Real},
+        {"odd", Expression::Op::Odd, {Operands::Integers}, Type::Boolean},
+        {"ord", Expression::Op::Ord, {Operands::Ordinals}, Type::Integer},
+        {"chr", Expression::Op::Chr, {Operands::Integers}, Type::Char},
+        {"succ", Expression::Op::Succ, {Operands::Steps}, std::nullopt},
+        {"pred", Expression::Op::Pred, {Operands::Steps}, std::nullopt},
+        {"upcase", Expression::Op::UpCase, {Operands::Texts}, std::nullopt},
+        {"length", Expression::Op::Length, {Operands::Texts}, Type::Integer},
+        {"copy",
+         Expression::Op::Copy,
+         {Operands::Texts, Operands::Integers, Operands::Integers},
+         Type::String},
+        {"pos", Expression::Op::Pos, {Operands::Texts, Operands::Texts}, Type::Integer},
     };
     for (const Function& function : functions) {
         if (!isWord(function.name)) continue;
         const Token called = take();
         expectSymbol("(");
-        const Type operand = relation(out);
-        check(called, operand, function.takes);
+        std::optional<Type> first;
+        for (const Operands takes : function.takes) {
+            if (first) expectSymbol(",");
+            const Type operand = relation(out);
+            check(called, operand, takes);
+            first = first.value_or(operand);
+        }
+        if (isSymbol(","))
+            fail(current_,
+                 quote(called.spelling) + " берёт " + std::to_string(function.takes.size()) + " " +
+                     (function.takes.size() == 1 ? "значение" : "значения") + ", а здесь больше");
         expectSymbol(")");
         out.postfix.push_back({function.op, {}});
-        return function.gives.value_or(operand);
+        return function.gives.value_or(*first);
     }
-    refuseOutsideSubset();
-    if (isReserved(current_.text)) failExpected("ожидалось выражение");
-    fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+    return std::nullopt;
+}
+
+void Parser::index(Expression& out, const Token& variable) {
+    const Cell cell = Cell(out.postfix.back().value.integer());
+    if (program_.types[cell] != Type::String)
+        fail(current_, quote(variable.spelling) +
+                           " — не строка: номер в квадратных скобках пишут после имени строки, "
+                           "s[1]");
+    take();
+    const Token at = current_;
+    require(at, relation(out), Type::Integer);
+    expectSymbol("]");
+    out.postfix.push_back({Expression::Op::Index, {}});
 }
 
 }  // namespace swapdemo::pascal

@@ -84,6 +84,8 @@ void Parser::statement() {
         input(statement);
     else if (variable(first.text))
         assignment(statement);
+    else if (among(first.text, {"delete", "insert"}))
+        stringProcedure(statement);
     else if (constant(first.text))
         refuseConstant();
     else
@@ -174,9 +176,10 @@ void Parser::forLoop() {
     if (!counter)
         fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
     refuseCounter(*counter);
-    if (program_.types[*counter] != Type::Integer)
-        fail(current_,
-             "счётчик цикла for — целая переменная, а " + quote(current_.spelling) + " не integer");
+    const Type type = program_.types[*counter];
+    if (type != Type::Integer && type != Type::Char)
+        fail(current_, "счётчик цикла for — целая переменная или символ, а " +
+                           quote(current_.spelling) + " не integer и не char");
     const Token name = take();
     const std::string counterName(name.spelling);
     expectSymbol(":=");
@@ -185,7 +188,7 @@ void Parser::forLoop() {
     start.line = first.line;
     start.targets = {*counter};
     const Token from = current_;
-    start.value = expression(Type::Integer);
+    start.value = expression(type);
     const std::string firstValue = trimmed(text_.substr(from.begin, previous_.end - from.begin));
     const bool down = isWord("downto");
     if (!down && !isWord("to")) {
@@ -194,7 +197,7 @@ void Parser::forLoop() {
     }
     take();
     const Token to = current_;
-    start.limit = expression(Type::Integer);
+    start.limit = expression(type);
     const std::string last = trimmed(text_.substr(to.begin, previous_.end - to.begin));
     if (!isWord("do")) failExpected("пропущено «do» после границы цикла");
     take();
@@ -213,10 +216,17 @@ void Parser::forLoop() {
     Statement next = start;
     next.limit.reset();
     next.loop = loop;
-    next.text = counterName + " := " + counterName + (down ? " - 1" : " + 1");
-    next.value = {{{Expression::Op::Variable, Value(std::int32_t(*counter))},
-                   {Expression::Op::Literal, Value(1)},
-                   {down ? Expression::Op::Subtract : Expression::Op::Add, {}}}};
+    // A character counter steps to the next character, an integer one by one.
+    const Expression::Node counterNode{Expression::Op::Variable, Value(std::int32_t(*counter))};
+    if (type == Type::Char) {
+        next.text = counterName + " := " + (down ? "pred(" : "succ(") + counterName + ")";
+        next.value = {{counterNode, {down ? Expression::Op::Pred : Expression::Op::Succ, {}}}};
+    } else {
+        next.text = counterName + " := " + counterName + (down ? " - 1" : " + 1");
+        next.value = {{counterNode,
+                       {Expression::Op::Literal, Value(1)},
+                       {down ? Expression::Op::Subtract : Expression::Op::Add, {}}}};
+    }
     program_.statements.push_back(std::move(start));
     missing_[*counter].reset();
     const std::vector<std::optional<std::string>> before = missing_;
@@ -311,14 +321,67 @@ void Parser::unknownStatement() {
 void Parser::assignment(Statement& statement) {
     const Cell target = *variable(current_.text);
     refuseCounter(target);
-    take();
+    statement.kind = Statement::Kind::Assign;
+    statement.targets = {target};
+    if (peek().kind == Token::Kind::Symbol && peek().text == "[") {
+        changedString();
+        take();
+        statement.index = expression(Type::Integer);
+        expectSymbol("]");
+    } else {
+        take();
+    }
     if (isSymbol("="))
         fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
     expectSymbol(":=");
-    statement.kind = Statement::Kind::Assign;
-    statement.targets = {target};
-    statement.value = expression(program_.types[target]);
+    statement.value = expression(statement.index ? Type::Char : program_.types[target]);
     missing_[target].reset();
+}
+
+Cell Parser::changedString() {
+    const std::optional<Cell> cell = variable(current_.text);
+    if (!cell && constant(current_.text)) refuseConstant();
+    if (!cell)
+        fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+    if (program_.types[*cell] != Type::String)
+        fail(current_, quote(current_.spelling) +
+                           " — не строка: номер в квадратных скобках, delete и insert — для "
+                           "строк");
+    if (missing_[*cell])
+        fail(current_, "строка " + quote(current_.spelling) +
+                           " меняется здесь раньше, чем получила значение");
+    take();
+    return *cell;
+}
+
+void Parser::stringProcedure(Statement& statement) {
+    const Token called = take();
+    expectSymbol("(");
+    statement.kind = Statement::Kind::Assign;
+    const auto integer = [&] {
+        expectSymbol(",");
+        const Token at = current_;
+        require(at, relation(statement.value), Type::Integer);
+    };
+    const auto changed = [&] {
+        if (current_.kind != Token::Kind::Name) failExpected("ожидалось имя строки");
+        const Cell cell = changedString();
+        statement.value.postfix.push_back({Expression::Op::Variable, Value(std::int32_t(cell))});
+        statement.targets = {cell};
+    };
+    if (called.text == "delete") {
+        changed();
+        integer();
+        integer();
+        statement.value.postfix.push_back({Expression::Op::Delete, {}});
+    } else {
+        check(called, relation(statement.value), Operands::Texts);
+        expectSymbol(",");
+        changed();
+        integer();
+        statement.value.postfix.push_back({Expression::Op::Insert, {}});
+    }
+    expectSymbol(")");
 }
 
 void Parser::output(Statement& statement) {
@@ -337,11 +400,13 @@ void Parser::output(Statement& statement) {
         if (!statement.output.empty()) take();
         OutputItem item;
         std::optional<Type> type;
-        if (current_.kind == Token::Kind::String) {
-            item.text = take().text;
-        } else {
-            item.value.emplace();
-            type = relation(*item.value);
+        item.value.emplace();
+        type = relation(*item.value);
+        // A string as written is text to put on the screen, no value to work out.
+        if (isText(*type) && item.value->postfix.size() == 1 &&
+            item.value->postfix[0].op == Expression::Op::Literal) {
+            item.text = written(item.value->postfix[0].value);
+            item.value.reset();
         }
         if (isSymbol(":")) {
             take();
@@ -389,7 +454,8 @@ void Parser::input(Statement& statement) {
         refuseCounter(*target);
         if (program_.types[*target] == Type::Boolean)
             fail(current_, "переменную " + quote(current_.spelling) +
-                               " типа boolean ввести нельзя: read читает только числа");
+                               " типа boolean ввести нельзя: read читает числа, символы и "
+                               "строки");
         statement.targets.push_back(*target);
         names.push_back(program_.variables[*target]);
         take();

@@ -25,23 +25,24 @@ std::string outsideSubset(std::string_view word) {
         return quoted + " — подпрограмма: подпрограмм в подмножестве Паскаля нет";
     if (among(word, {"type", "uses", "unit", "interface", "implementation"}))
         return "раздел " + quoted + " не входит в подмножество Паскаля";
-    if (among(word, {"single", "double", "extended", "string", "char", "byte", "word", "shortint",
-                     "smallint", "cardinal", "int64", "qword", "array", "record", "set", "file",
-                     "text", "pointer"}))
+    if (among(word, {"single", "double", "extended", "byte", "word", "shortint", "smallint",
+                     "cardinal", "int64", "qword", "array", "record", "set", "file", "text",
+                     "pointer", "ansistring", "widechar"}))
         return "тип " + quoted +
-               " не входит в подмножество Паскаля: переменные бывают integer, longint, real или "
-               "boolean";
+               " не входит в подмножество Паскаля: переменные бывают integer, longint, real, "
+               "boolean, char или string";
     if (among(word, {"shl", "shr", "in"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";
-    if (among(word, {"succ", "pred", "ord", "chr", "random", "length", "sin", "cos", "exp", "ln"}))
+    if (among(word, {"random", "sin", "cos", "exp", "ln", "lowercase", "trim", "concat"}))
         return "функция " + quoted +
                " не входит в программу: из функций есть abs, sqr, sqrt, round, trunc, int, frac, "
-               "odd и pi";
+               "odd, pi, ord, chr, succ, pred, upcase, length, copy и pos";
     if (among(word, {"inc", "dec", "randomize", "clrscr", "delay", "assign", "reset", "rewrite",
                      "close"}))
         return "процедура " + quoted +
-               " не входит в подмножество Паскаля: есть только write, writeln, read и readln";
+               " не входит в подмножество Паскаля: есть только write, writeln, read, readln, "
+               "delete и insert";
     if (among(word, {"with", "nil", "packed", "asm", "try", "except", "finally", "raise", "class",
                      "object", "new", "dispose"}))
         return quoted + " не входит в подмножество Паскаля";
@@ -98,9 +99,9 @@ bool isReserved(std::string_view word) {
                         "while",
                         "with",
                         "xor"}) ||
-           among(word, {"integer", "longint", "real", "boolean", "write", "writeln", "read",
-                        "readln", "abs", "sqr", "sqrt", "round", "trunc", "int", "frac", "pi",
-                        "true", "false", "odd"});
+           among(word, {"integer", "longint", "real", "boolean", "char",  "write", "writeln",
+                        "read",    "readln",  "abs",  "sqr",     "sqrt",  "round", "trunc",
+                        "int",     "frac",    "pi",   "true",    "false", "odd"});
 }
 
 bool looksLike(std::string_view word, std::string_view meant) {

@@ -83,7 +83,7 @@ private:
     // The current name is declared: a "," or ":" comes after it.
     bool declarationFollows() const;
     void expectBegin();
-    // a, b, c: integer;
+    // a, b, c: integer; any type: integer, longint, real, boolean, char or string.
     void declarationLine();
     // const n = 5; g = 9.8; the value a number with its sign at most, true or false.
     void constants();
@@ -144,8 +144,9 @@ private:
     static void require(const Token& at, Type found, Type wanted);
     static std::optional<Expression::Op> comparison(const Token& token);
     // An operand of an operator is of the kind it works with: numbers (integer or real),
-    // integers only, or conditions.
-    enum class Operands { Numbers, Integers, Conditions };
+    // integers only, conditions, what has an order number (integers, characters, conditions),
+    // what steps to the next (integers and characters), or text (strings and characters).
+    enum class Operands { Numbers, Integers, Conditions, Ordinals, Steps, Texts };
     void check(const Token& op, Type operand, Operands wanted) const;
     // The type of an operation of numbers on operands of these types: real when one is.
     static Type arithmetic(Type left, Type right);
@@ -157,6 +158,14 @@ private:
     Type term(Expression& out);
     Type factor(Expression& out);
     Type name(Expression& out);
+    // A standard function's call, the current name being one: its operands and the operation.
+    std::optional<Type> call(Expression& out);
+    // s[i] after a string variable's name: the index in brackets.
+    void index(Expression& out, const Token& variable);
+    // A string variable that has a value, to change in place: s of s[i] :=, delete or insert.
+    Cell changedString();
+    // delete(s, i, n) and insert(part, s, i) as what they assign to s.
+    void stringProcedure(Statement& statement);
 
     std::string_view text_;
     Lexer lexer_;

@@ -36,10 +36,20 @@ Outcome Expression::evaluate(const std::vector<Value>& values) const {
                 stack.back() = *outcome;
                 continue;
             }
-            default: {
-                const Value right = stack.back();
+            case 2: {
+                const Value right = std::move(stack.back());
                 stack.pop_back();
                 const Outcome outcome = apply(node.op, stack.back(), right);
+                if (!outcome) return outcome;
+                stack.back() = *outcome;
+                continue;
+            }
+            default: {
+                const Value third = std::move(stack.back());
+                stack.pop_back();
+                const Value right = std::move(stack.back());
+                stack.pop_back();
+                const Outcome outcome = apply(node.op, stack.back(), right, third);
                 if (!outcome) return outcome;
                 stack.back() = *outcome;
             }
@@ -52,9 +62,10 @@ std::vector<Cell> Statement::reads() const {
     std::vector<Cell> cells;
     switch (kind) {
         case Kind::Assign:
-            cells = value.reads();
-            if (limit)
-                for (const Cell cell : limit->reads()) addOnce(cells, cell);
+            cells = index ? index->reads() : std::vector<Cell>{};
+            for (const auto* expression : {&value, limit ? &*limit : nullptr})
+                if (expression != nullptr)
+                    for (const Cell cell : expression->reads()) addOnce(cells, cell);
             break;
         case Kind::Write:
         case Kind::WriteLine:
@@ -85,8 +96,11 @@ std::string Program::caption(Cell cell) const {
 }
 
 InputPrompt Program::inputPrompt(const Statement& read) const {
-    InputPrompt prompt{read.inputTitle, {}};
-    for (const Cell cell : read.targets) prompt.captions.push_back(caption(cell));
+    InputPrompt prompt{read.inputTitle, {}, {}};
+    for (const Cell cell : read.targets) {
+        prompt.captions.push_back(caption(cell));
+        prompt.types.push_back(types.at(cell));
+    }
     return prompt;
 }
 

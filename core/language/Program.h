@@ -80,6 +80,8 @@ struct Statement {
     std::vector<OutputItem> output;  // what a write puts on the screen
     std::vector<Cell> targets;       // the variables a read or an assignment writes
     Expression value;                // what an assignment assigns, a branch's condition
+    // An assignment to one character of its target, s[i] := c: the character's place.
+    std::optional<Expression> index;
     // A branch's: where the run goes on when the condition is false (the else, after the if or
     // the loop, or back into a repeat); a jump's: where it goes on.
     std::size_t jump = 0;
@@ -113,11 +115,12 @@ struct Loop {
     bool decidesAfter = false;
 };
 
-// What a read statement asks the learner for: the dialog's title and one number for each
-// caption, in order.
+// What a read statement asks the learner for: the dialog's title and one value for each
+// caption, in order, of the caption's variable's type.
 struct InputPrompt {
     std::string title;
     std::vector<std::string> captions;
+    std::vector<Type> types;
 };
 
 struct Program {

@@ -276,20 +276,22 @@ void Demonstration::carryOut() {
     complete(perform(statement));
 }
 
-void Demonstration::giveNumbers(std::vector<Value> numbers) {
+void Demonstration::giveValues(std::vector<Value> values) {
     if (runState() != RunState::WaitingForInput) return;
     setRunState(resumes_);
     const Statement& statement = program_.statements[pending_.position];
-    numbers.resize(statement.targets.size());
+    values.resize(statement.targets.size());
     std::string echo;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
         const Cell target = statement.targets[i];
-        values_[target] = converted(numbers[i], program_.types[target]);
+        const Type type = program_.types[target];
+        Value given = converted(values[i], type);
+        values_[target] = given.type() == type ? std::move(given) : initial(type);
         if (i > 0) echo += ' ';
-        echo += readable(values_[target]);
+        echo += echoed(values_[target]);
     }
     for (const Cell cell : statement.targets) state_.setCellValue(cell, values_[cell], true);
-    // The typed numbers are echoed where the prompt left the line, and Enter ends it.
+    // The typed values are echoed where the prompt left the line, and Enter ends it.
     print(echo, true);
     complete(std::move(echo));
 }

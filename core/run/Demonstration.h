@@ -33,8 +33,8 @@ public:
 inline constexpr std::array<int, 5> paces{100, 500, 1000, 2000, 3000};
 inline constexpr int defaultPace = 1000;
 
-// A read asks the learner for one number per caption. The run waits meanwhile; the numbers are
-// handed back with Demonstration::giveNumbers(), at once or later.
+// A read asks the learner for one value per caption. The run waits meanwhile; the values are
+// handed back with Demonstration::giveValues(), at once or later.
 using InputRequest = std::function<void(const InputPrompt&)>;
 
 // An expression taken apart shows at most about this many characters around its operation.
@@ -92,10 +92,10 @@ public:
     void backTo(std::size_t index);
     // The end of an auto-step timer period; nothing while the run waits.
     void tick();
-    // The values the read waiting for them asked for, one per caption (0 for one missing), each
-    // of its variable's type or an integer for a real; the read then completes. Nothing unless
-    // the run waits for input.
-    void giveNumbers(std::vector<Value> numbers);
+    // The values the read waiting for them asked for, one per caption, each of its variable's
+    // type or an integer for a real (the type's initial value for one missing or of another
+    // type); the read then completes. Nothing unless the run waits for input.
+    void giveValues(std::vector<Value> values);
     // The learner's answer to the question waiting for it, none for "I don't know"; the
     // assignment then executes. Nothing unless the run waits for an answer.
     void answer(std::optional<Value> given);

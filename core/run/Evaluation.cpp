@@ -10,8 +10,8 @@ namespace {
 
 using Op = Expression::Op;
 
-// How an operation is written.
-enum class Form { Value, Group, Prefix, Function, Infix };
+// How an operation is written: Index as s[i].
+enum class Form { Value, Group, Prefix, Function, Infix, Index };
 
 struct Spelling {
     Form form;
@@ -75,6 +75,28 @@ Spelling spellingOf(Op op) {
             return {Form::Prefix, "not "};
         case Op::Odd:
             return {Form::Function, "odd("};
+        case Op::Ord:
+            return {Form::Function, "ord("};
+        case Op::Chr:
+            return {Form::Function, "chr("};
+        case Op::Succ:
+            return {Form::Function, "succ("};
+        case Op::Pred:
+            return {Form::Function, "pred("};
+        case Op::UpCase:
+            return {Form::Function, "upcase("};
+        case Op::Length:
+            return {Form::Function, "length("};
+        case Op::Copy:
+            return {Form::Function, "copy("};
+        case Op::Pos:
+            return {Form::Function, "pos("};
+        case Op::Delete:
+            return {Form::Function, "delete("};
+        case Op::Insert:
+            return {Form::Function, "insert("};
+        case Op::Index:
+            return {Form::Index, "["};
     }
     return {Form::Value, ""};
 }
@@ -100,7 +122,7 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
     parts_.reserve(expression.postfix.size());
     Fault fault = Fault::None;
     for (const Expression::Node& node : expression.postfix) {
-        Part part{node.op, node.value, none, none, none};
+        Part part{node.op, node.value, none, none, none, none};
         const int count = operandCount(node.op);
         if (count == 0) {
             if (node.op == Op::Variable) part.value = values.at(std::size_t(node.value.integer()));
@@ -108,7 +130,11 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
             parts_.push_back(part);
             continue;
         }
-        if (count == 2) {
+        if (count == 3) {
+            part.third = operands.back();
+            operands.pop_back();
+        }
+        if (count >= 2) {
             part.right = operands.back();
             operands.pop_back();
         }
@@ -124,8 +150,9 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
         if (node.op == Op::Group) {
             part.value = left.value;
         } else if (fault == Fault::None) {
+            const auto operand = [&](Index at) { return at == none ? Value() : parts_[at].value; };
             const Outcome outcome =
-                apply(node.op, left.value, part.right == none ? Value() : parts_[part.right].value);
+                apply(node.op, left.value, operand(part.right), operand(part.third));
             part.order = Index(order_.size());
             order_.push_back(Index(parts_.size()));
             part.value = outcome.value;
@@ -194,6 +221,17 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
             case Form::Function:
                 out += spelling.text;
                 tasks.push_back({none, false, ")"});
+                for (const Index operand : {part.third, part.right})
+                    if (operand != none) {
+                        tasks.push_back({operand, false, nullptr});
+                        tasks.push_back({none, false, ", "});
+                    }
+                tasks.push_back({part.left, false, nullptr});
+                break;
+            case Form::Index:
+                tasks.push_back({none, false, "]"});
+                tasks.push_back({part.right, false, nullptr});
+                tasks.push_back({none, false, spelling.text});
                 tasks.push_back({part.left, false, nullptr});
                 break;
             case Form::Infix:
@@ -238,6 +276,7 @@ std::string Evaluation::chain(std::size_t longest) const {
 StatementEvaluation::StatementEvaluation(const Statement& statement,
                                          const std::vector<Value>& values) {
     std::vector<const Expression*> expressions;
+    if (statement.index) expressions.push_back(&*statement.index);
     if (statement.kind == Statement::Kind::Assign || statement.kind == Statement::Kind::Branch)
         expressions.push_back(&statement.value);
     if (statement.kind == Statement::Kind::Write || statement.kind == Statement::Kind::WriteLine)

@@ -54,6 +54,7 @@ private:
         Value value;  // a literal's or variable's value, an operation's result
         Index left;   // the operands' parts, for an operation
         Index right;
+        Index third;
         Index order;  // an operation's place in the order carried out; values: none
     };
 

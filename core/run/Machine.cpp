@@ -10,8 +10,19 @@ namespace {
 // A for's counter stands at the largest integer (the least, going down): its loop has had its
 // last pass.
 bool lastCount(const Statement& next, const std::vector<Value>& values) {
-    const bool up = next.value.postfix.back().op == Expression::Op::Add;
-    return values[next.targets.front()].integer() == (up ? INT32_MAX : INT32_MIN);
+    const Expression::Op step = next.value.postfix.back().op;
+    const bool up = step == Expression::Op::Add || step == Expression::Op::Succ;
+    const Value& counter = values[next.targets.front()];
+    if (counter.type() == Type::Char) return counter.character() == (up ? U'\U0010FFFF' : 0);
+    return counter.integer() == (up ? INT32_MAX : INT32_MIN);
+}
+
+// A string with one of its characters, from 1, changed; none where there is no such character.
+std::optional<Value> withCharacter(const Value& text, std::int32_t index, const Value& character) {
+    std::u32string characters = text.text();
+    if (index < 1 || std::size_t(index) > characters.size()) return std::nullopt;
+    characters[std::size_t(index) - 1] = character.character();
+    return Value::text(std::move(characters));
 }
 
 Performed failed(Fault fault) {
@@ -67,10 +78,22 @@ Performed perform(const Program& program, std::size_t position, std::vector<Valu
                 done.counted = true;
                 break;
             }
+            std::optional<Outcome> index;
+            if (statement.index) {
+                index = statement.index->evaluate(values);
+                if (!*index) return failed(index->fault);
+            }
             const Outcome value = statement.value.evaluate(values);
             if (!value) return failed(value.fault);
             const Cell target = statement.targets.front();
-            values[target] = converted(*value, program.types[target]);
+            if (index) {
+                const std::optional<Value> changed =
+                    withCharacter(values[target], (*index)->integer(), *value);
+                if (!changed) return failed(Fault::StringIndex);
+                values[target] = *changed;
+            } else {
+                values[target] = converted(*value, program.types[target]);
+            }
             done.assigned = true;
             break;
         }

@@ -41,8 +41,10 @@ struct QuizAnswer {
     std::size_t subStep = 0;
 
     bool truth() const { return value.type() == Type::Boolean; }  // as the question's
-    // Compared as the cell shows them: 4 is right for a real 4.
-    bool isRight() const { return given && readable(*given) == readable(value); }
+    // Compared as the cell shows them: 4 is right for a real 4, 4.666667 for 14 / 3.
+    bool isRight() const {
+        return given && readable(*given, cellDigits) == readable(value, cellDigits);
+    }
     bool operator==(const QuizAnswer&) const = default;
 };
 

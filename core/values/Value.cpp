@@ -1,5 +1,6 @@
 #include "values/Value.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace swapdemo {
@@ -22,12 +23,71 @@ Outcome integral(double value) {
     return {Value(std::int32_t(value)), Fault::None};
 }
 
+// A character there is: a code up to the last of Unicode, not half of a UTF-16 pair.
+Outcome character(std::int64_t code) {
+    if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return {{}, Fault::CharacterRange};
+    return {Value::character(char32_t(code))};
+}
+
+char32_t capital(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= U'а' && c <= U'я')) return c - 32;
+    if (c == U'ё') return U'Ё';
+    return c;
+}
+
+// Positions from 1 as a place in the string, within it: before the first for 1 or less.
+std::size_t place(const std::u32string& text, std::int32_t position) {
+    return std::size_t(
+        std::clamp<std::int64_t>(std::int64_t(position) - 1, 0, std::int64_t(text.size())));
+}
+
+Outcome textOperation(Operation operation, const Value& left, const Value& right,
+                      const Value& third) {
+    std::u32string text = left.text();
+    switch (operation) {
+        case Operation::UpCase:
+            for (char32_t& c : text) c = capital(c);
+            return {left.type() == Type::Char ? Value::character(text[0]) : Value::text(text)};
+        case Operation::Length:
+            return {Value(std::int32_t(text.size()))};
+        case Operation::Copy: {
+            const std::size_t from = place(text, right.integer());
+            return {Value::text(
+                text.substr(from, std::size_t(std::max<std::int32_t>(third.integer(), 0))))};
+        }
+        case Operation::Pos: {
+            const std::u32string whole = right.text();
+            const std::size_t at = text.empty() ? std::u32string::npos : whole.find(text);
+            return {Value(std::int32_t(at == std::u32string::npos ? 0 : at + 1))};
+        }
+        case Operation::Index:
+            if (right.integer() < 1 || std::size_t(right.integer()) > text.size())
+                return {{}, Fault::StringIndex};
+            return {Value::character(text[std::size_t(right.integer()) - 1])};
+        case Operation::Delete:
+            if (right.integer() >= 1 && std::size_t(right.integer()) <= text.size() &&
+                third.integer() > 0)
+                text.erase(std::size_t(right.integer()) - 1, std::size_t(third.integer()));
+            return {Value::text(text)};
+        case Operation::Insert: {
+            std::u32string into = right.text();
+            into.insert(place(into, third.integer()), text);
+            return {Value::text(into)};
+        }
+        default:  // "+" joins
+            return {Value::text(text + right.text())};
+    }
+}
+
 Outcome compared(Operation operation, const Value& left, const Value& right) {
     int order = 0;
     if (left.type() == Type::Integer && right.type() == Type::Integer)
         order = (left.integer() > right.integer()) - (left.integer() < right.integer());
     else if (left.type() == Type::Boolean)
         order = int(left.truth()) - int(right.truth());
+    else if (isText(left.type()))
+        order = left.text().compare(right.text());
     else
         order = (left.real() > right.real()) - (left.real() < right.real());
     bool result = false;
@@ -113,8 +173,45 @@ std::string faultText(Fault fault) {
         case Fault::IntegerRange:
             return "Ошибка выполнения: число вне диапазона integer, от -2147483648 до "
                    "2147483647.";
+        case Fault::CharacterRange:
+            return "Ошибка выполнения: символа с таким кодом нет.";
+        case Fault::StringIndex:
+            return "Ошибка выполнения: номер символа вне строки.";
     }
     return {};
+}
+
+Value Value::truth(bool value) {
+    Value made;
+    made.type_ = Type::Boolean;
+    made.truth_ = value;
+    return made;
+}
+
+Value Value::character(char32_t value) {
+    Value made;
+    made.type_ = Type::Char;
+    made.character_ = value;
+    return made;
+}
+
+Value Value::text(std::u32string value) {
+    Value made;
+    made.type_ = Type::String;
+    if (value.size() > longestString) value.resize(longestString);
+    made.text_ = std::move(value);
+    return made;
+}
+
+std::int32_t Value::ordinal() const {
+    switch (type_) {
+        case Type::Boolean:
+            return truth_;
+        case Type::Char:
+            return std::int32_t(character_);
+        default:
+            return integer_;
+    }
 }
 
 bool Value::operator==(const Value& other) const {
@@ -126,13 +223,34 @@ bool Value::operator==(const Value& other) const {
             return real_ == other.real_ || (std::isnan(real_) && std::isnan(other.real_));
         case Type::Boolean:
             return truth_ == other.truth_;
+        case Type::Char:
+            return character_ == other.character_;
+        case Type::String:
+            return text_ == other.text_;
     }
     return false;
 }
 
 Value converted(const Value& value, Type type) {
     if (type == Type::Real && value.type() == Type::Integer) return Value(value.real());
+    if (type == Type::String && value.type() == Type::Char) return Value::text(value.text());
     return value;
+}
+
+Value initial(Type type) {
+    switch (type) {
+        case Type::Real:
+            return Value(0.0);
+        case Type::Boolean:
+            return Value::truth(false);
+        case Type::Char:
+            return Value::character(U' ');
+        case Type::String:
+            return Value::text({});
+        case Type::Integer:
+            break;
+    }
+    return Value(0);
 }
 
 int operandCount(Operation operation) {
@@ -151,13 +269,23 @@ int operandCount(Operation operation) {
         case Operation::Group:
         case Operation::Not:
         case Operation::Odd:
+        case Operation::Ord:
+        case Operation::Chr:
+        case Operation::Succ:
+        case Operation::Pred:
+        case Operation::UpCase:
+        case Operation::Length:
             return 1;
+        case Operation::Copy:
+        case Operation::Delete:
+        case Operation::Insert:
+            return 3;
         default:
             return 2;
     }
 }
 
-Outcome apply(Operation operation, const Value& left, const Value& right) {
+Outcome apply(Operation operation, const Value& left, const Value& right, const Value& third) {
     switch (operation) {
         case Operation::Literal:
         case Operation::Variable:
@@ -191,9 +319,29 @@ Outcome apply(Operation operation, const Value& left, const Value& right) {
             return real(std::trunc(left.real()));
         case Operation::Frac:
             return real(left.real() - std::trunc(left.real()));
+        case Operation::Ord:
+            return {Value(left.ordinal())};
+        case Operation::Chr:
+            return character(left.integer());
+        case Operation::Succ:
+        case Operation::Pred: {
+            const std::int64_t step = operation == Operation::Succ ? 1 : -1;
+            if (left.type() == Type::Char) return character(std::int64_t(left.character()) + step);
+            return {Value(wrap(std::int64_t(left.integer()) + step))};
+        }
+        case Operation::UpCase:
+        case Operation::Length:
+        case Operation::Copy:
+        case Operation::Pos:
+        case Operation::Index:
+        case Operation::Delete:
+        case Operation::Insert:
+            return textOperation(operation, left, right, third);
         default:
             break;
     }
+    if (operation == Operation::Add && isText(left.type()))
+        return textOperation(operation, left, right, third);
     if (operation == Operation::Divide || left.type() == Type::Real ||
         (operandCount(operation) == 2 && right.type() == Type::Real))
         return realArithmetic(operation, left.real(), right.real());

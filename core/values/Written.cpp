@@ -109,10 +109,10 @@ std::optional<std::string> fixed(double value, int decimals) {
 
 }  // namespace
 
-std::size_t characterCount(std::string_view text) {
-    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+std::string quoted(std::u32string_view text) {
+    std::string shown = "'";
+    for (const char32_t c : text) shown += c == U'\'' ? "''" : encoded({&c, 1});
+    return shown + "'";
 }
 
 std::string padded(std::string text, std::int32_t width) {
@@ -130,6 +130,9 @@ std::string written(const Value& value, std::optional<std::int32_t> width,
             return padded(decimal(value.integer()), field);
         case Type::Boolean:
             return padded(value.truth() ? "TRUE" : "FALSE", field);
+        case Type::Char:
+        case Type::String:
+            return padded(encoded(value.text()), field);
         case Type::Real:
             break;
     }
@@ -147,6 +150,9 @@ std::string readable(const Value& value, int significant) {
             return decimal(value.integer());
         case Type::Boolean:
             return value.truth() ? "истина" : "ложь";
+        case Type::Char:
+        case Type::String:
+            return quoted(value.text());
         case Type::Real:
             break;
     }
@@ -157,6 +163,10 @@ std::string readable(const Value& value, int significant) {
             : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.real(),
                             std::chars_format::general, std::max(significant, 1));
     return std::string(buffer.data(), end);
+}
+
+std::string echoed(const Value& value) {
+    return isText(value.type()) ? written(value) : readable(value);
 }
 
 }  // namespace swapdemo

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "values/Unicode.h"
 #include "values/Value.h"
 
 namespace swapdemo {
@@ -18,22 +19,30 @@ namespace swapdemo {
 inline constexpr std::int32_t widestField = 255;
 
 // What Pascal's write puts on the screen for a value: an integer in decimal, a boolean TRUE or
-// FALSE, a real as Free Pascal writes a double, " 3.3333333333333331E-001"; right-aligned in
-// width characters where it is shorter. A real with decimals is written with that many digits
-// after the point, "3.33"; without them in the floating form, shortened to a width given.
+// FALSE, a character or a string as it is, a real as Free Pascal writes a double,
+// " 3.3333333333333331E-001"; right-aligned in width characters where it is shorter. A real with
+// decimals is written with that many digits after the point, "3.33"; without them in the floating
+// form, shortened to a width given.
 std::string written(const Value& value, std::optional<std::int32_t> width = std::nullopt,
                     std::optional<std::int32_t> decimals = std::nullopt);
 
 // Text right-aligned in width characters (at most widestField) where it is shorter.
 std::string padded(std::string text, std::int32_t width);
 
+// A cell shows a real rounded to this many significant digits: 14 / 3 is 4.666667.
+inline constexpr int cellDigits = 7;
+
 // A value as the learner reads it in a cell, a sub-step, the trace table and a question: an
-// integer in decimal, a boolean "истина" or "ложь"; a real in as few digits as give it back
+// integer in decimal, a boolean "истина" or "ложь", a character or a string quoted, so that a
+// blank and an empty string can be seen, "' '", "''"; a real in as few digits as give it back
 // exactly, "0.1", "3.3333333333333335", "1e+300", or, with significant, rounded to that many
 // digits, "3.33333".
 std::string readable(const Value& value, int significant = 17);
 
-// How many characters UTF-8 text holds.
-std::size_t characterCount(std::string_view text);
+// A value as the learner types it in: a number as readable, a character or a string as it is.
+std::string echoed(const Value& value);
+
+// Characters as a Pascal literal writes them, in quotes, a quote doubled: 'it''s', ' ', ''.
+std::string quoted(std::u32string_view text);
 
 }  // namespace swapdemo

@@ -9,10 +9,9 @@
 #include <algorithm>
 
 #include "Fonts.h"
-#include "NumberBox.h"
 #include "ObjectNames.h"
 #include "Pictures.h"
-#include "classroom/InputRules.h"
+#include "ValueBox.h"
 #include "lessons/Lessons.h"
 
 namespace swapdemo {
@@ -48,7 +47,7 @@ void InputDialog::layOut(const InputPrompt& prompt) {
     const QFont big = pixelFont(QStringLiteral("Tahoma"), 24);
     while (rows_.size() < prompt.captions.size()) {
         const std::size_t row = rows_.size();
-        Row built{new QLabel(this), new NumberBox(this)};
+        Row built{new QLabel(this), new ValueBox(this)};
         built.label->setObjectName(names::inputLabel(row));
         built.box->setObjectName(names::inputBox(row));
         built.label->setFont(big);
@@ -78,6 +77,7 @@ void InputDialog::layOut(const InputPrompt& prompt) {
         rows_[i].box->setVisible(shown);
         if (!shown) continue;
         rows_[i].label->setText(QString::fromStdString(prompt.captions[i]) + u':');
+        rows_[i].box->setType(i < prompt.types.size() ? prompt.types[i] : Type::Integer);
         rows_[i].label->setGeometry(10, top + 3, labelWidth, 29);
         rows_[i].box->setGeometry(QRect(QPoint(boxLeft, top), boxSize));
     }
@@ -97,7 +97,8 @@ void InputDialog::ask(const InputPrompt& prompt) {
 }
 
 void InputDialog::resetForRequest() {
-    typed_.assign(shownRows_, 0);
+    typed_.clear();
+    for (std::size_t i = 0; i < shownRows_; ++i) typed_.push_back(initial(rows_[i].box->type()));
     // Set rather than cleared: clearing is an edit that Undo would bring back.
     for (const Row& row : rows_) row.box->setText(QString());
     if (shownRows_ > 0) rows_.front().box->setFocus();
@@ -105,13 +106,12 @@ void InputDialog::resetForRequest() {
 
 void InputDialog::convertBoxes() {
     typed_.clear();
-    for (std::size_t i = 0; i < shownRows_; ++i)
-        typed_.push_back(toInt32OrZero(rows_[i].box->text().toStdString()));
+    for (std::size_t i = 0; i < shownRows_; ++i) typed_.push_back(rows_[i].box->value());
 }
 
 bool InputDialog::allBoxesFilled() const {
     return std::none_of(rows_.begin(), rows_.begin() + std::ptrdiff_t(shownRows_),
-                        [](const Row& row) { return row.box->text().isEmpty(); });
+                        [](const Row& row) { return !row.box->filled(); });
 }
 
 bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -132,7 +132,7 @@ void InputDialog::done(int result) {
     convertBoxes();
     if (!allBoxesFilled() || !isVisible()) return;
     QDialog::done(result);
-    emit numbersGiven(typed_);
+    emit valuesGiven(typed_);
 }
 
 // The close box and the system's close command ask the same close rule as OK.

@@ -7,10 +7,9 @@
 
 #include "Beep.h"
 #include "Fonts.h"
-#include "NumberBox.h"
 #include "ObjectNames.h"
 #include "Pictures.h"
-#include "classroom/InputRules.h"
+#include "ValueBox.h"
 
 namespace swapdemo {
 
@@ -20,7 +19,7 @@ QuestionDialog::QuestionDialog(QWidget& over, QWidget* parent)
       over_(over),
       statement_(new QLabel(this)),
       question_(new QLabel(this)),
-      box_(new NumberBox(this)),
+      box_(new ValueBox(this)),
       yesButton_(new QPushButton(QStringLiteral("Да"), this)),
       noButton_(new QPushButton(QStringLiteral("Нет"), this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)),
@@ -82,6 +81,7 @@ void QuestionDialog::ask(const Question& question) {
     question_->setText(QString::fromStdString(questionText(question)));
     // Set rather than cleared: clearing is an edit that Undo would bring back.
     box_->setText(QString());
+    box_->setType(question.value.type());
     box_->setReadOnly(false);
     verdict_->clear();
     box_->setVisible(!question.truth());
@@ -129,11 +129,11 @@ void QuestionDialog::done(int) {
         finish();
         return;
     }
-    if (asked_.truth() || box_->text().isEmpty()) {
+    if (asked_.truth() || !box_->filled()) {
         beep();
         return;
     }
-    judge(Value(toInt32OrZero(box_->text().toStdString())));
+    judge(box_->value());
 }
 
 // Escape: "I don't know", then the verdict; after it, Escape closes as OK does.

@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace swapdemo {
 
-class NumberBox;
+class ValueBox;
 
 // Question mode's dialog: the assignment, the question what its target will hold, one box with
 // the input dialog's rules and OK. OK or Enter with a number gives the verdict, "Верно!" or the
@@ -49,7 +49,7 @@ private:
     QWidget& over_;
     QLabel* statement_;
     QLabel* question_;
-    NumberBox* box_;
+    ValueBox* box_;
     QPushButton* yesButton_;
     QPushButton* noButton_;
     QPushButton* okButton_;

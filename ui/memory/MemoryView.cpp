@@ -54,9 +54,6 @@ QFont captionFont(const QString& text, int room) {
     return font;
 }
 
-// A real in a cell keeps this many significant digits; a screen reader hears them all.
-constexpr int cellDigits = 7;
-
 // What a cell shows: its value, "?!" for none.
 QString shownValue(const CellState& state) {
     return state.value ? QString::fromStdString(readable(*state.value, cellDigits))

@@ -235,11 +235,9 @@ InputDialog& MainWindow::inputDialog() {
     // Built when first needed: a run reaches its read statement after the first frame.
     if (inputDialog_ == nullptr) {
         inputDialog_ = new InputDialog(this);
-        connect(inputDialog_, &InputDialog::numbersGiven, this,
-                [this](const std::vector<std::int32_t>& numbers) {
-                    announcer_.tell([this, &numbers] {
-                        demonstration_.giveNumbers({numbers.begin(), numbers.end()});
-                    });
+        connect(inputDialog_, &InputDialog::valuesGiven, this,
+                [this](const std::vector<Value>& values) {
+                    announcer_.tell([this, &values] { demonstration_.giveValues(values); });
                 });
     }
     return *inputDialog_;

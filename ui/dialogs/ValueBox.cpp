@@ -1,4 +1,4 @@
-#include "NumberBox.h"
+#include "ValueBox.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -51,15 +51,21 @@ std::u16string typedCharacters(const QKeyEvent& event) {
 
 }  // namespace
 
-NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) { setMaxLength(maxLength); }
+ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) { setMaxLength(maxLength); }
 
-bool NumberBox::refuses(const QKeyEvent& event) const {
+Value ValueBox::value() const { return typedValue(type_, text().toStdString()); }
+
+bool ValueBox::filled() const { return mayBeEmpty(type_) || !text().isEmpty(); }
+
+bool ValueBox::refuses(const QKeyEvent& event) const {
     const QString current = text();
     const int selectionStart = hasSelectedText() ? this->selectionStart() : cursorPosition();
     // A refused character never reaches the box; nor does the rest of a key press that types it.
     for (const char16_t key : typedCharacters(event)) {
-        if (refusesKey(key, std::u16string_view(QStringView(current).utf16(), current.size()),
-                       static_cast<std::size_t>(selectionStart))) {
+        if (refusesKey(type_, key,
+                       std::u16string_view(QStringView(current).utf16(), current.size()),
+                       static_cast<std::size_t>(selectionStart),
+                       static_cast<std::size_t>(selectedText().size()))) {
             beep();
             return true;
         }
@@ -67,7 +73,7 @@ bool NumberBox::refuses(const QKeyEvent& event) const {
     return false;
 }
 
-void NumberBox::paste(QClipboard::Mode mode) {
+void ValueBox::paste(QClipboard::Mode mode) {
     const QString pasted = QApplication::clipboard()->text(mode);
     if (text().size() - selectedText().size() + pasted.size() > maxLength) {
         beep();
@@ -76,7 +82,7 @@ void NumberBox::paste(QClipboard::Mode mode) {
     insert(pasted);
 }
 
-void NumberBox::keyPressEvent(QKeyEvent* event) {
+void ValueBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         paste(QClipboard::Clipboard);
         return;
@@ -90,7 +96,7 @@ void NumberBox::keyPressEvent(QKeyEvent* event) {
 }
 
 // The middle button pastes the selection on X11.
-void NumberBox::mouseReleaseEvent(QMouseEvent* event) {
+void ValueBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
         paste(QClipboard::Selection);
         return;
@@ -99,7 +105,7 @@ void NumberBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // The box's own menu, with its paste under the same cap.
-void NumberBox::contextMenuEvent(QContextMenuEvent* event) {
+void ValueBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (auto* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
