@@ -551,9 +551,12 @@ private slots:
         QTest::newRow("else without if") << head + "  x := 1 else x := 2\nend."
                                          << "3:10"
                                          << "«else» без «if»";
-        QTest::newRow("seven variables") << "var a, b, c,\n  d, e, f, g: integer;\nbegin end."
-                                         << "2:12"
-                                         << "переменная «g» лишняя";
+        QStringList many;
+        for (int i = 1; i <= 65; ++i) many << QString("v%1").arg(i);
+        QTest::newRow("65 variables") << "var\n  " + many.join(", ") + ": integer;\nbegin end."
+                                      << "2:314"
+                                      << "переменная «v65» лишняя: в программе может быть не "
+                                         "больше 64 переменных";
         QTest::newRow("declared twice") << "var x, X: integer;\nbegin end."
                                         << "1:8"
                                         << "переменная «X» уже объявлена";

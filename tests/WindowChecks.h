@@ -112,8 +112,7 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
         QCOMPARE(!panel->isHidden(), cell < count);
         if (cell >= count) continue;
         const std::optional<Value>& value = state.cell(cell).value;
-        QCOMPARE(panel->caption(),
-                 value ? QString::fromStdString(readable(*value, 7)) : QString("?!"));
+        QCOMPARE(panel->caption(), value ? QString::fromStdString(inCell(*value)) : QString("?!"));
         // The normal mark: the tooltip colour, or a pale one of our own where that is dark.
         const QColor toolTip = window.palette().color(QPalette::ToolTipBase);
         QColor expected = toolTip.lightnessF() >= 0.75 ? toolTip : rgb(0xFFFFE1);

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -913,6 +914,64 @@ private slots:
         QVERIFY(testkit::press(*window, Button::Next));
         QCOMPARE(find<QPlainTextEdit>(*window, names::console)->toPlainText(),
                  QString("Привет, мир!\nПрограмма закончена..."));
+    }
+
+    // Thirty variables of every type: a grid of smaller cells with their types, which scrolls
+    // to keep the cells each statement reads or writes in sight; the console keeps its room.
+    void manyCells() {
+        QString text = "var\n";
+        QStringList names;
+        for (int i = 1; i <= 25; ++i) names << QString("v%1").arg(i);
+        text += "  " + names.join(", ") +
+                ": integer;\n  r: real; s, t: string; c: char; "
+                "ok: boolean;\nbegin\n";
+        for (int i = 1; i <= 25; ++i) text += QString("  v%1 := %1;\n").arg(i);
+        text +=
+            "  r := v25 / 3; s := 'Привет, мир! Как дела?'; t := ''; c := ' ';\n"
+            "  ok := v1 < v25;\n  v1 := v25 + v2;\n  writeln(v1, s)\nend.\n";
+        QTemporaryDir folder;
+        QFile file(folder.filePath("many.pas"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.close();
+        QVERIFY(window->programSource().open(file.fileName()));
+        auto* grid = find<QScrollArea>(*window, "cellGrid");
+        QVERIFY(grid->isVisible());
+        QCOMPARE(grid->geometry(), QRect(6, 28, 414, 180));
+        QCOMPARE(find<QWidget>(*window, names::consoleArea)->geometry(), QRect(1, 212, 424, 231));
+        QCOMPARE(find<QLabel>(*window, "cellType26")->text(), QString("real"));
+        QCOMPARE(find<Panel>(*window, names::cell(26))->width(), 196);  // a string's: two units
+        QVERIFY(testkit::press(*window, Button::Start));
+        while (!window->demonstration().isIdle()) {
+            QVERIFY(testkit::press(*window, Button::Next));
+            verifyMirror(*window);
+            // Every marked cell where they fit together, else every written one.
+            const DemonstrationState& state = window->demonstration().state();
+            const auto inSight = [&](Mark wanted) {
+                QRect marked;
+                bool shown = true;
+                for (Cell cell = 0; cell < 30; ++cell) {
+                    const Mark mark = state.cell(cell).mark;
+                    if (mark == Mark::Normal || (wanted == Mark::Written && mark != wanted))
+                        continue;
+                    auto* panel = find<Panel>(*window, names::cell(cell));
+                    const QRect place(panel->mapTo(grid->viewport(), QPoint(0, 0)), panel->size());
+                    marked |= place;
+                    shown = shown && grid->viewport()->rect().contains(place);
+                }
+                return marked.height() > grid->viewport()->height() ? std::optional<bool>() : shown;
+            };
+            QVERIFY(inSight(Mark::Read).value_or(inSight(Mark::Written).value_or(true)));
+            if (!state.cell(28).value) continue;
+            // A long string cut short in its cell, whole in its tooltip and to a screen
+            // reader; an empty string and a blank that can be seen.
+            auto* string = find<Panel>(*window, names::cell(26));
+            QCOMPARE(string->caption(), QString("'Привет, мир…'"));
+            QCOMPARE(string->toolTip(), QString("'Привет, мир! Как дела?'"));
+            QVERIFY(string->accessibleName().startsWith("S (string): 'Привет, мир! Как дела?'"));
+            QCOMPARE(find<Panel>(*window, names::cell(27))->caption(), QString("''"));
+            QCOMPARE(find<Panel>(*window, names::cell(28))->caption(), QString("' '"));
+        }
     }
 
     // A loop lesson: F4 runs to the line a click chose, a pass at a time, the pass beside the

@@ -126,9 +126,10 @@ Token Parser::variableName() {
         fail(current_, "переменная " + quote(current_.spelling) + " уже объявлена");
     if (constant(current_.text))
         fail(current_, "имя " + quote(current_.spelling) + " уже объявлено как константа");
-    if (program_.variables.size() == maxCells)
+    if (program_.variables.size() == maxVariables)
         fail(current_, "переменная " + quote(current_.spelling) +
-                           " лишняя: в программе может быть не больше шести переменных");
+                           " лишняя: в программе может быть не больше " +
+                           std::to_string(maxVariables) + " переменных");
     program_.variables.emplace_back(current_.spelling);
     names_.push_back(current_.text);
     missing_.emplace_back(std::string());

@@ -449,7 +449,7 @@ void Parser::input(Statement& statement) {
         if (!target)
             fail(current_,
                  "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
-        if (statement.targets.size() == maxCells)
+        if (statement.targets.size() == readsAtOnce)
             fail(current_, "в одном чтении может быть не больше шести переменных");
         refuseCounter(*target);
         if (program_.types[*target] == Type::Boolean)

@@ -18,8 +18,9 @@ namespace swapdemo {
 
 // A memory cell, by its variable's place among the program's variables, from 0.
 using Cell = std::size_t;
-// A program declares one to this many variables.
-inline constexpr std::size_t maxCells = 6;
+// A program declares at most this many variables; a read names at most readsAtOnce of them.
+inline constexpr std::size_t maxVariables = 64;
+inline constexpr std::size_t readsAtOnce = 6;
 
 // An expression as a small tree, kept in postfix order: the operands of each operation come
 // before it. Its type the parser has checked: an operation meets only operands it takes.

@@ -181,6 +181,22 @@ std::string faultText(Fault fault) {
     return {};
 }
 
+const char* typeName(Type type) {
+    switch (type) {
+        case Type::Real:
+            return "real";
+        case Type::Boolean:
+            return "boolean";
+        case Type::Char:
+            return "char";
+        case Type::String:
+            return "string";
+        case Type::Integer:
+            break;
+    }
+    return "integer";
+}
+
 Value Value::truth(bool value) {
     Value made;
     made.type_ = Type::Boolean;

@@ -18,6 +18,9 @@ enum class Type : std::uint8_t { Integer, Real, Boolean, Char, String };
 // string cuts it.
 inline constexpr std::size_t longestString = 255;
 
+// The type's name as a program declares it: "integer", "real", "boolean", "char", "string".
+const char* typeName(Type type);
+
 // A character or a string: what "+" joins and strings compare with.
 inline bool isText(Type type) { return type == Type::Char || type == Type::String; }
 

@@ -165,6 +165,13 @@ std::string readable(const Value& value, int significant) {
     return std::string(buffer.data(), end);
 }
 
+std::string inCell(const Value& value) {
+    if (value.type() != Type::String || value.text().size() <= cellCharacters)
+        return readable(value, cellDigits);
+    std::string shown = quoted(value.text().substr(0, cellCharacters - 1));
+    return shown.insert(shown.size() - 1, "…");
+}
+
 std::string echoed(const Value& value) {
     return isText(value.type()) ? written(value) : readable(value);
 }

@@ -39,6 +39,12 @@ inline constexpr int cellDigits = 7;
 // digits, "3.33333".
 std::string readable(const Value& value, int significant = 17);
 
+// A value as its cell shows it: readable, a real to cellDigits, a string of more than
+// cellCharacters characters cut short, "'Привет, …'"; the whole value goes to its tooltip and to
+// a screen reader.
+inline constexpr std::size_t cellCharacters = 12;
+std::string inCell(const Value& value);
+
 // A value as the learner types it in: a number as readable, a character or a string as it is.
 std::string echoed(const Value& value);
 

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -20,22 +22,47 @@ const QString tahoma = QStringLiteral("Tahoma");
 constexpr int cellsInRow = 3;
 constexpr int captionSize = 24;
 
+// The grid of many cells: the room of the two rows of larger ones, four units to a row, each
+// place a caption above its cell.
+constexpr QRect gridRoom(6, 28, 414, 180);
+constexpr int gridUnits = 4;
+constexpr int unitWidth = 96;
+constexpr int unitGap = 4;
+constexpr int gridPitch = 50;
+constexpr int gridCaptionHeight = 18;
+constexpr int gridCellHeight = 30;
+constexpr int gridCaptionSize = 14;
+constexpr int gridValueSize = 17;
+constexpr int typeSize = 12;
+
 // Where a place's caption and cell stand: one row at the heights of the window as it has always
-// been (the third cell one pixel lower), or one of two lower rows.
+// been (the third cell one pixel lower), or one of two lower rows; in the grid, its place in the
+// flow.
 struct Geometry {
     QPoint caption;
     QRect cell;
     int valueSize;
+    int captionSize;
 };
 
-Geometry geometryOf(std::size_t index, bool twoRows) {
+Geometry rowGeometry(std::size_t index, bool twoRows) {
     const int left = 6 + 140 * int(index % cellsInRow);
     if (!twoRows) {
         const int top = index == 2 ? 72 : 71;
-        return {{left, 37}, {left, top, 134, 81}, 40};
+        return {{left, 37}, {left, top, 134, 81}, 40, captionSize};
     }
     const int row = int(index / cellsInRow);
-    return {{left, 28 + 92 * row}, {left, 58 + 92 * row, 134, 58}, 32};
+    return {{left, 28 + 92 * row}, {left, 58 + 92 * row, 134, 58}, 32, captionSize};
+}
+
+Geometry gridGeometry(const FlowPlace& place) {
+    const int left = place.unit * (unitWidth + unitGap);
+    const int top = place.row * gridPitch;
+    const int width = place.width * unitWidth + (place.width - 1) * unitGap;
+    return {{left, top},
+            {left, top + gridCaptionHeight, width, gridCellHeight},
+            gridValueSize,
+            gridCaptionSize};
 }
 
 // The places' captions at start-up, before a program is shown.
@@ -44,10 +71,10 @@ QString startUpName(std::size_t index) {
     return index < std::size(names) ? names[index] : QString();
 }
 
-// The caption in its 24 px bold font, smaller where a long name would reach the next cell.
-QFont captionFont(const QString& text, int room) {
-    QFont font = pixelFont(tahoma, captionSize, true);
-    for (int size = captionSize; size > 8; --size) {
+// The caption in its bold font, smaller where a long name would reach what stands right of it.
+QFont captionFont(const QString& text, int size, int room) {
+    QFont font = pixelFont(tahoma, size, true);
+    for (; size > 8; --size) {
         font.setPixelSize(size);
         if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
     }
@@ -56,23 +83,23 @@ QFont captionFont(const QString& text, int room) {
 
 // What a cell shows: its value, "?!" for none.
 QString shownValue(const CellState& state) {
-    return state.value ? QString::fromStdString(readable(*state.value, cellDigits))
-                       : QStringLiteral("?!");
+    return state.value ? QString::fromStdString(inCell(*state.value)) : QStringLiteral("?!");
 }
 
-// What a screen reader says of a cell, for example "X: 5, записана".
-QString spokenCell(const QString& caption, const CellState& state) {
+// What a screen reader says of a cell, for example "X: 5, записана", "S (string): 'мир'".
+QString spokenCell(const QString& caption, const QString& type, const CellState& state) {
+    const QString name = type.isEmpty() ? caption : QStringLiteral("%1 (%2)").arg(caption, type);
     const QString value = state.value ? QString::fromStdString(readable(*state.value))
                                       : QStringLiteral("значение не определено");
     switch (state.mark) {
         case Mark::Read:
-            return QStringLiteral("%1: %2, читается").arg(caption, value);
+            return QStringLiteral("%1: %2, читается").arg(name, value);
         case Mark::Written:
-            return QStringLiteral("%1: %2, записана").arg(caption, value);
+            return QStringLiteral("%1: %2, записана").arg(name, value);
         case Mark::Normal:
             break;
     }
-    return QStringLiteral("%1: %2").arg(caption, value);
+    return QStringLiteral("%1: %2").arg(name, value);
 }
 
 }  // namespace
@@ -82,7 +109,7 @@ MemoryView::MemoryView(Panel* area) : area_(area) {
         Place& built = place(index);
         built.name = startUpName(index);
         built.caption->setText(built.name + u':');
-        layOut(index, false);
+        layOut(index);
     }
 }
 
@@ -101,16 +128,59 @@ MemoryView::Place& MemoryView::place(std::size_t index) {
     return places_[index];
 }
 
-void MemoryView::layOut(std::size_t index, bool twoRows) {
-    const Place& laid = places_[index];
-    const Geometry geometry = geometryOf(index, twoRows);
+void MemoryView::layOut(std::size_t index) {
+    Place& laid = places_[index];
+    const Geometry geometry = arrangement_ == Arrangement::Grid
+                                  ? gridGeometry(flow_[index])
+                                  : rowGeometry(index, arrangement_ == Arrangement::TwoRows);
+    QWidget* parent = arrangement_ == Arrangement::Grid ? gridCells_ : area_;
+    for (QWidget* widget : {static_cast<QWidget*>(laid.caption), static_cast<QWidget*>(laid.cell)})
+        if (widget->parentWidget() != parent) widget->setParent(parent);
     const QString text = laid.name + u':';
-    laid.caption->setFont(captionFont(text, geometry.cell.width()));
+    int captionRoom = geometry.cell.width();
+    if (!laid.typeName.isEmpty()) {
+        if (laid.type == nullptr) {
+            laid.type = createLabel(QStringLiteral("cellType%1").arg(index + 1), QString(),
+                                    pixelFont(tahoma, typeSize), parent);
+            laid.type->setEnabled(false);
+            laid.type->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        }
+        if (laid.type->parentWidget() != parent) laid.type->setParent(parent);
+        laid.type->setText(laid.typeName);
+        captionRoom -= QFontMetrics(laid.type->font()).horizontalAdvance(laid.typeName) + 4;
+    }
+    if (laid.type != nullptr) laid.type->setVisible(!laid.typeName.isEmpty());
+    laid.caption->setFont(captionFont(text, geometry.captionSize, captionRoom));
     laid.caption->setText(text);
     laid.caption->move(geometry.caption);
     laid.caption->adjustSize();
+    // The type at the right end of the caption's row, on the caption's baseline.
+    if (!laid.typeName.isEmpty()) {
+        const QRect row = laid.caption->geometry();
+        const int drop = QFontMetrics(laid.caption->font()).descent() -
+                         QFontMetrics(laid.type->font()).descent();
+        laid.type->setGeometry(row.right() + 1, row.top(), geometry.cell.right() - row.right(),
+                               row.height() - drop);
+    }
     laid.cell->setGeometry(geometry.cell);
     laid.cell->setFont(pixelFont(tahoma, geometry.valueSize, true));
+}
+
+void MemoryView::showGrid(bool shown) {
+    if (grid_ == nullptr && !shown) return;
+    if (grid_ == nullptr) {
+        grid_ = new QScrollArea(area_);
+        grid_->setObjectName(QStringLiteral("cellGrid"));
+        grid_->setAccessibleName(QStringLiteral("Память"));
+        grid_->setFrameShape(QFrame::NoFrame);
+        grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid_->setGeometry(gridRoom);
+        grid_->viewport()->setAutoFillBackground(false);
+        gridCells_ = new QWidget;
+        gridCells_->setObjectName(QStringLiteral("cellGridCells"));
+        grid_->setWidget(gridCells_);
+    }
+    grid_->setVisible(shown);
 }
 
 void MemoryView::setProgram(const Program& program) {
@@ -121,16 +191,32 @@ void MemoryView::setProgram(const Program& program) {
         none_->setEnabled(false);
         none_->setAlignment(Qt::AlignCenter);
         none_->setGeometry(
-            geometryOf(0, false).cell.united(geometryOf(cellsInRow - 1, false).cell));
+            rowGeometry(0, false).cell.united(rowGeometry(cellsInRow - 1, false).cell));
     }
     if (none_ != nullptr) none_->setVisible(count == 0);
-    twoRows_ = count > cellsInRow;
+    arrangement_ = count <= cellsInRow       ? Arrangement::OneRow
+                   : count <= 2 * cellsInRow ? Arrangement::TwoRows
+                                             : Arrangement::Grid;
+    const bool typed = arrangement_ == Arrangement::Grid ||
+                       std::any_of(program.types.begin(), program.types.end(),
+                                   [](Type type) { return type != Type::Integer; });
+    showGrid(arrangement_ == Arrangement::Grid);
+    if (arrangement_ == Arrangement::Grid) {
+        flow_ = flowCells(program.types, gridUnits);
+        const int rows = flow_.back().row + 1;
+        gridCells_->resize(gridUnits * unitWidth + (gridUnits - 1) * unitGap,
+                           rows * gridPitch - (gridPitch - gridCaptionHeight - gridCellHeight));
+    }
     for (std::size_t index = 0; index < std::max(count, places_.size()); ++index) {
         const bool shown = index < count;
         if (shown) {
-            place(index).name = QString::fromStdString(program.caption(index));
-            layOut(index, twoRows_);
+            Place& laid = place(index);
+            laid.name = QString::fromStdString(program.caption(index));
+            laid.typeName = typed ? QString::fromLatin1(typeName(program.types[index])) : QString();
+            layOut(index);
             show(index, CellState{});
+        } else if (places_[index].type != nullptr) {
+            places_[index].type->hide();
         }
         places_[index].caption->setVisible(shown);
         places_[index].cell->setVisible(shown);
@@ -138,13 +224,42 @@ void MemoryView::setProgram(const Program& program) {
 }
 
 void MemoryView::show(Cell cell, const CellState& state) {
-    const Place& shown = place(cell);
+    Place& shown = place(cell);
+    shown.mark = state.mark;
     shown.cell->setCaption(shownValue(state));
     shown.cell->setColor(colors::markColor(state.mark, shown.cell->palette()));
-    shown.cell->setAccessibleName(spokenCell(shown.name, state));
+    shown.cell->setAccessibleName(spokenCell(shown.name, shown.typeName, state));
+    shown.cell->setToolTip(state.value ? QString::fromStdString(readable(*state.value))
+                                       : QString());
+    if (state.mark != Mark::Normal) keepInSight(shown);
+}
+
+void MemoryView::keepInSight(const Place& marked) {
+    if (arrangement_ != Arrangement::Grid) return;
+    const auto itemOf = [](const Place& place) {
+        return place.cell->geometry().united(place.caption->geometry());
+    };
+    const auto itemsMarked = [&](bool written) {
+        QRect items;
+        for (std::size_t index = 0; index < flow_.size(); ++index)
+            if (places_[index].mark == Mark::Written ||
+                (!written && places_[index].mark == Mark::Read))
+                items |= itemOf(places_[index]);
+        return items;
+    };
+    const int room = grid_->viewport()->height();
+    QRect items = itemsMarked(false);
+    if (items.height() > room) items = itemsMarked(true);
+    if (items.isEmpty() || items.height() > room) items = itemOf(marked);
+    QScrollBar* bar = grid_->verticalScrollBar();
+    if (items.top() < bar->value())
+        bar->setValue(items.top());
+    else if (items.bottom() + 1 > bar->value() + room)
+        bar->setValue(items.bottom() + 1 - room);
 }
 
 int MemoryView::bottom() const {
+    if (arrangement_ == Arrangement::Grid) return gridRoom.bottom() + 1;
     int lowest = none_ != nullptr && !none_->isHidden() ? none_->geometry().bottom() + 1 : 0;
     for (const Place& laid : places_)
         if (!laid.cell->isHidden()) lowest = std::max(lowest, laid.cell->geometry().bottom() + 1);

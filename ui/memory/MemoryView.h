@@ -4,9 +4,12 @@
 
 #include <vector>
 
+#include "layout/CellFlow.h"
 #include "run/DemonstrationState.h"
 
 class QLabel;
+class QScrollArea;
+class QWidget;
 
 namespace swapdemo {
 
@@ -16,7 +19,10 @@ struct Program;
 // The memory cells with their captions, in the memory and console panel, one per variable of the
 // program: each shows its variable's value in maroon on the colour of its mark, "?!" before the
 // variable has a value. Up to three sit in one row, in the places of X, Y and T, from the left;
-// four to six in two rows of three, lower, so that the console below keeps room for five lines. A
+// four to six in two rows of three, lower, so that the console below keeps room for five lines.
+// More flow into a grid of smaller cells in the same room, four units to a row, a string's cell
+// two units wide; it scrolls, and keeps the cells a statement reads or writes in sight. Where a
+// program has more than integers, or many variables, each caption has its type beside it. A
 // program without variables has no cells: a line where they would stand says so.
 class MemoryView {
 public:
@@ -29,19 +35,31 @@ public:
     int bottom() const;
 
 private:
+    enum class Arrangement { OneRow, TwoRows, Grid };
     struct Place {
         QLabel* caption = nullptr;
+        QLabel* type = nullptr;  // built when first needed
         Panel* cell = nullptr;
-        QString name;  // the caption without its colon
+        QString name;      // the caption without its colon
+        QString typeName;  // empty while types are not shown
+        Mark mark = Mark::Normal;
     };
     // The place's caption and cell, built when first needed.
     Place& place(std::size_t index);
-    void layOut(std::size_t index, bool twoRows);
+    void layOut(std::size_t index);
+    // The scrolling grid, built when first needed, on the panel or hidden.
+    void showGrid(bool shown);
+    // The grid scrolled so that the places a statement reads or writes are in sight: all of
+    // them where they fit together, else those it writes, else the one just marked.
+    void keepInSight(const Place& marked);
 
     Panel* area_;
     std::vector<Place> places_;
     QLabel* none_ = nullptr;  // built when first needed
-    bool twoRows_ = false;
+    QScrollArea* grid_ = nullptr;
+    QWidget* gridCells_ = nullptr;
+    Arrangement arrangement_ = Arrangement::OneRow;
+    std::vector<FlowPlace> flow_;  // the places in the grid
 };
 
 }  // namespace swapdemo

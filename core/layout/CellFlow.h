@@ -1,0 +1,28 @@
+#pragma once
+
+// Where the cells of a program with many variables go: in rows of a few units, left to right,
+// each as many units wide as its type needs.
+
+#include <vector>
+
+#include "values/Value.h"
+
+namespace swapdemo {
+
+// A cell's place in the flow: its row, and its first unit and width in units.
+struct FlowPlace {
+    int row = 0;
+    int unit = 0;
+    int width = 1;
+
+    bool operator==(const FlowPlace&) const = default;
+};
+
+// How many units a cell of a type takes: a string's two, so that a word fits; any other one.
+int cellUnits(Type type);
+
+// The cells of these types in rows of `units` units (at least 2), in order: a cell that does
+// not fit in what is left of a row begins the next.
+std::vector<FlowPlace> flowCells(const std::vector<Type>& types, int units);
+
+}  // namespace swapdemo
