@@ -5,8 +5,12 @@
 // purpose: every variable has a value before it is read, loops are bounded, a for's counter is
 // read only inside its loop, widths stand only after numbers and Latin text, and an expression
 // whose value could leave 32 bits only stands where Free Pascal's range checks catch it (the
-// right side of an assignment, built of +, - and * over whole values). Deterministic for a seed
-// on every platform.
+// right side of an assignment, built of +, - and * over whole values). Beside the integers, some
+// programs have a real, a boolean, a char and a string: reals from literals exact in a double and
+// divisions by numbers other than zero, written with and without a format; characters and strings
+// of Latin letters only, as Free Pascal counts a string's bytes where we count its characters,
+// and an index only where the string has that character. Deterministic for a seed on every
+// platform.
 //
 // Usage: swapdemo-generate-program SEED PROGRAM.pas INPUT.txt
 
@@ -63,7 +67,15 @@ public:
         for (const std::string& name : data_) program << name << ", ";
         for (std::size_t i = 0; i < counters_.size(); ++i)
             program << counters_[i] << (i + 1 < counters_.size() ? ", " : "");
-        program << ": " << (random_.chance(50) ? "integer" : "longint") << ";\nbegin\n";
+        program << ": " << (random_.chance(50) ? "integer" : "longint") << ";\n";
+        std::vector<std::string> declaredTyped;
+        for (const auto& [name, type] : {std::pair{"r", "real"}, std::pair{"f", "boolean"},
+                                         std::pair{"ch", "char"}, std::pair{"w", "string"}})
+            if (random_.chance(40)) {
+                declaredTyped.emplace_back(name);
+                program << "  " << name << ": " << type << ";\n";
+            }
+        program << "begin\n";
 
         // Every data variable gets a value first: read, or assigned a literal.
         std::vector<std::string> read;
@@ -82,6 +94,29 @@ public:
         for (const std::string& name : data_)
             if (std::find(read.begin(), read.end(), name) == read.end())
                 line(program, name + " := " + std::to_string(random_.between(-9, 30)) + ";");
+        // Each typed variable can be read once it has its first value; the boolean's comes last,
+        // from what the others hold.
+        const auto declares = [&](const char* name) {
+            return std::find(declaredTyped.begin(), declaredTyped.end(), name) !=
+                   declaredTyped.end();
+        };
+        if (declares("r")) line(program, "r := " + realLiteral() + ";");
+        if (declares("ch")) line(program, "ch := '" + letter() + "';");
+        if (declares("w")) {
+            if (random_.chance(40)) {
+                line(program, "readln(w);");
+                input << random_.pick(std::vector<std::string>{"hello world", "x", "", "Ab 12"})
+                      << '\n';
+            } else {
+                line(program, "w := " + stringLiteral() + ";");
+            }
+        }
+        for (const char* name : {"r", "ch", "w"})
+            if (declares(name)) typed_.emplace_back(name);
+        if (declares("f")) {
+            line(program, "f := " + comparison() + ";");
+            typed_.emplace_back("f");
+        }
         const int count = random_.between(2, 9);
         for (int i = 0; i < count; ++i) statement(program, 1);
         program << "end.\n";
@@ -89,6 +124,78 @@ public:
     }
 
 private:
+    bool has(const std::string& name) const {
+        return std::find(typed_.begin(), typed_.end(), name) != typed_.end();
+    }
+
+    std::string realLiteral() {
+        return random_.pick(std::vector<std::string>{"0.5", "1.5", "-2.25", "0.125", "3", "1e3"});
+    }
+    std::string letter() { return std::string(1, char('a' + random_.between(0, 25))); }
+    std::string stringLiteral() {
+        return random_.pick(std::vector<std::string>{"''", "'ab'", "'Pascal'", "'x y'", "'it''s'"});
+    }
+
+    // An assignment to one of the typed variables, or a procedure on the string.
+    std::string typedStatement() {
+        const std::string name = random_.pick(typed_);
+        if (name == "r") switch (random_.between(0, 3)) {
+                case 0:
+                    return "r := (" + sum(0) + ") / " + std::to_string(random_.between(1, 9)) + ";";
+                case 1:
+                    return "r := r * " + realLiteral() + " + " + atom() + ";";
+                case 2:
+                    return "r := sqrt(abs(r)) - " + atom() + " / 4;";
+                default:
+                    return random_.pick(data_) + " := " + (random_.chance(50) ? "round" : "trunc") +
+                           "(r);";
+            }
+        if (name == "f")
+            return "f := " + std::string(random_.chance(30) ? "not f xor " : "") + "(" +
+                   comparison() + ");";
+        if (name == "ch") switch (random_.between(0, 3)) {
+                case 0:
+                    return "ch := '" + letter() + "';";
+                case 1:
+                    return "ch := upcase(ch);";
+                case 2:
+                    return "ch := chr(ord('a') + abs(" + atom() + ") mod 26);";
+                default:
+                    return has("w") ? "if length(w) > 0 then ch := w[length(w)];"
+                                    : "ch := succ(ch);";
+            }
+        switch (random_.between(0, 5)) {
+            case 0:
+                return "w := " + stringLiteral() + ";";
+            case 1:
+                return "w := w + " + (has("ch") ? std::string("ch") : "'" + letter() + "'") + ";";
+            case 2:
+                return "w := copy(w, " + atom() + ", " + std::to_string(random_.between(0, 4)) +
+                       ");";
+            case 3:
+                return "delete(w, " + atom() + ", " + std::to_string(random_.between(0, 3)) + ");";
+            case 4:
+                return "insert('" + letter() + "', w, " + atom() + ");";
+            default:
+                return "if length(w) > 1 then w[2] := '" + letter() + "';";
+        }
+    }
+
+    // An item of a write that shows a typed variable.
+    std::string typedItem() {
+        const std::string name = random_.pick(typed_);
+        if (name == "r") {
+            if (random_.chance(25)) return "r";
+            return "r:" + std::to_string(random_.between(0, 12)) +
+                   (random_.chance(70) ? ":" + std::to_string(random_.between(0, 4)) : "");
+        }
+        if (name == "w" && random_.chance(40))
+            return random_.pick(
+                std::vector<std::string>{"length(w)", "pos('a', w)", "w + '!'", "copy(w, 2, 3)"});
+        if (name == "ch" && random_.chance(40)) return "ord(ch)";
+        return name + (random_.chance(30) ? ":" + std::to_string(random_.between(0, 8)) : "");
+    }
+
     bool declared(const std::string& name) const {
         return std::find(data_.begin(), data_.end(), name) != data_.end();
     }
@@ -141,6 +248,13 @@ private:
     }
 
     std::string comparison() {
+        if (!typed_.empty() && random_.chance(25)) {
+            const std::string name = random_.pick(typed_);
+            if (name == "r") return "r > " + atom();
+            if (name == "f") return random_.chance(50) ? "f" : "not f";
+            if (name == "ch") return "ch < '" + letter() + "'";
+            if (name == "w") return random_.chance(50) ? "w <> 'ab'" : "w < 'P'";
+        }
         if (random_.chance(15)) return "odd(" + atom() + ")";
         static const std::vector<std::string> ops{"=", "<>", "<", ">", "<=", ">="};
         return atom() + " " + random_.pick(ops) + " " + atom();
@@ -166,7 +280,9 @@ private:
         std::string items;
         for (int i = 0; i < count; ++i) {
             std::string item;
-            if (random_.chance(35)) {
+            if (!typed_.empty() && random_.chance(30)) {
+                item = typedItem();
+            } else if (random_.chance(35)) {
                 item = "'" + text() + "'";
                 // A width counts characters here and bytes in Free Pascal: Latin text only.
                 if (random_.chance(20) && std::all_of(item.begin(), item.end(), [](char c) {
@@ -241,8 +357,13 @@ private:
     }
 
     void statement(std::ostream& out, int depth) {
-        const int kind = random_.between(0, depth > 3 ? 3 : 7);
-        if (kind <= 1) {
+        const int kind = random_.between(0, depth > 3 ? 3 : 9);
+        if (kind >= 8) {
+            if (typed_.empty())
+                output(out);
+            else
+                line(out, typedStatement());
+        } else if (kind <= 1) {
             line(out, random_.pick(data_) + " := " + sum(0) + ";");
         } else if (kind <= 3) {
             output(out);
@@ -275,6 +396,7 @@ private:
 
     Random random_;
     std::vector<std::string> data_;
+    std::vector<std::string> typed_;  // r: real, f: boolean, ch: char, w: string, those declared
     std::vector<std::string> counters_;
     std::vector<bool> busy_;
     int indent_ = 0;
