@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "StillTimer.h"
+#include "classroom/InputRules.h"
 #include "console/ConsoleRun.h"
 #include "language/ProgramFile.h"
 #include "run/Demonstration.h"
@@ -46,6 +47,7 @@ void checkRefusal(std::string_view bytes, const swapdemo::FileRefusal& refusal) 
 // The operations a statement may take apart: no more than its expressions' nodes.
 std::size_t nodesOf(const swapdemo::Statement& statement) {
     std::size_t nodes = statement.value.postfix.size();
+    if (statement.index) nodes += statement.index->postfix.size();
     for (const swapdemo::OutputItem& item : statement.output)
         if (item.value) nodes += item.value->postfix.size();
     return nodes;
@@ -57,11 +59,19 @@ void run(swapdemo::Program program, std::string_view text, bool detailed) {
     swapdemo::Demonstration demo(
         timer,
         [&](const swapdemo::InputPrompt& prompt) {
-            std::vector<swapdemo::Value> numbers;
-            for (std::size_t i = 0; i < prompt.captions.size(); ++i, ++read)
-                numbers.push_back(std::int32_t(std::uint32_t(text[read % text.size()]) * 16777619u +
-                                               std::uint32_t(read)));
-            demo.giveValues(std::move(numbers));
+            // An integer from a byte of the text; any other type from a few bytes of it as its
+            // box would take them.
+            std::vector<swapdemo::Value> values;
+            for (std::size_t i = 0; i < prompt.captions.size(); ++i, ++read) {
+                const swapdemo::Type type = prompt.types.at(i);
+                if (type == swapdemo::Type::Integer)
+                    values.push_back(std::int32_t(
+                        std::uint32_t(text[read % text.size()]) * 16777619u + std::uint32_t(read)));
+                else
+                    values.push_back(
+                        swapdemo::typedValue(type, text.substr(read % text.size(), 8)));
+            }
+            demo.giveValues(std::move(values));
         },
         std::move(program));
     std::size_t steps = demo.program().statements.size();
