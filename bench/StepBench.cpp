@@ -11,13 +11,16 @@
 // detail mode, for the sum of the digits of 472, each sub-step's too.
 // First use: what the first frame does not show is built when first needed; how long that takes
 // the first time.
+// Many cells: a program of 30 variables, each step with the trace table open.
 
 #include <qpa/qplatformwindow.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -38,6 +41,7 @@
 #include "Learner.h"
 #include "MainWindow.h"
 #include "ObjectNames.h"
+#include "ProgramSource.h"
 #include "QuestionDialog.h"
 #include "Timing.h"
 #include "TraceWindow.h"
@@ -172,6 +176,47 @@ void subStepLatency(MainWindow& window, int runs, const char* table) {
                 *std::max_element(statements.begin(), statements.end()), statements.size());
 }
 
+// A program of 30 variables, on the grid of smaller cells, with the trace table open: each click
+// on Start or Next to the end of its repaint, the grid scrolled to the step's cells.
+void manyCellsLatency(MainWindow& window, int runs) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("many.pas"));
+    QString text = "var\n";
+    for (int i = 1; i <= 26; ++i) text += QString("  v%1: integer;\n").arg(i);
+    text += "  r: real; s: string; c: char; ok: boolean;\nbegin\n";
+    for (int i = 1; i <= 26; ++i) text += QString("  v%1 := %1;\n").arg(i);
+    text +=
+        "  s := ''; c := 'a'; r := 0; ok := false;\n"
+        "  for v1 := 1 to 10 do\n  begin\n    v26 := v26 + v1; r := r + v1 / 3;\n"
+        "    s := s + c; c := succ(c); ok := not ok; v2 := v26 - v3\n  end;\n"
+        "  writeln(v26, ' ', r:0:2, ' ', s)\nend.\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) return;
+    file.close();
+    if (!window.programSource().open(file.fileName())) return;
+    window.traceWindow().setOpen(true);
+    QTest::qWait(100);
+    QPushButton* start = testkit::button(window, Button::Start);
+    QPushButton* next = testkit::button(window, Button::Next);
+    std::vector<double> latency;
+    for (int run = 0; run < runs; ++run) {
+        do {
+            QPushButton* button = start->isEnabled() ? start : next;
+            const double before = nowMs();
+            button->click();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            latency.push_back(nowMs() - before);
+        } while (window.demonstration().nextStep() != 0);
+    }
+    window.traceWindow().setOpen(false);
+    std::printf(
+        "step latency with 30 variables on the grid, trace table open, %d runs of %zu "
+        "steps\n",
+        runs, latency.size() / std::size_t(runs));
+    std::printf("  median %.2f ms, largest %.2f ms (goal < 5)\n", median(latency),
+                *std::max_element(latency.begin(), latency.end()));
+}
+
 }  // namespace
 
 // From a zoom to the end of the repaint at the new size: the window has taken its new size in
@@ -264,5 +309,7 @@ int main(int argc, char* argv[]) {
     window->traceWindow().setOpen(true);
     QTest::qWait(100);
     subStepLatency(*window, latencyRuns, "open");
+    window->traceWindow().setOpen(false);
+    manyCellsLatency(*window, std::max(latencyRuns / 5, 1));
     return 0;
 }
