@@ -113,23 +113,28 @@ void stepTiming(MainWindow& window, int runs, int pace) {
                 median(intervals), pace, worst);
 }
 
-void stepLatency(MainWindow& window, int runs, const char* table) {
+// Clicks Start or Next, whichever is enabled, and waits for the repaint the click asked for, a
+// read's dialog answered: how long, in ms.
+double clickStep(MainWindow& window) {
     QPushButton* start = testkit::button(window, Button::Start);
-    QPushButton* next = testkit::button(window, Button::Next);
+    QPushButton* button = start->isEnabled() ? start : testkit::button(window, Button::Next);
+    const double before = nowMs();
+    button->click();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    testkit::settle(window);
+    return nowMs() - before;
+}
+
+void stepLatency(MainWindow& window, int runs, const char* table) {
     std::map<std::size_t, std::vector<double>> latency;  // by the statement's position
     std::map<std::size_t, int> paints;
     PaintCounter counter;
     for (int run = 0; run < runs; ++run) {
         do {
             const std::size_t statement = window.demonstration().nextStep();
-            QPushButton* button = start->isEnabled() ? start : next;
             const int paintsBefore = counter.paints;
-            const double before = nowMs();
-            button->click();
-            QCoreApplication::sendPostedEvents();  // the repaint the click asked for
-            QCoreApplication::processEvents();
-            testkit::settle(window);  // the read's dialog answered
-            latency[statement].push_back(nowMs() - before);
+            latency[statement].push_back(clickStep(window));
             paints[statement] += counter.paints - paintsBefore;
         } while (window.demonstration().nextStep() != 0);
     }
@@ -154,18 +159,11 @@ void subStepLatency(MainWindow& window, int runs, const char* table) {
     if (!window.demonstration().state().isDetailed())
         window.commands().action(Command::Detailed)->trigger();
     testkit::DialogAnswerer learner(window, QStringList{"472"});
-    QPushButton* start = testkit::button(window, Button::Start);
-    QPushButton* next = testkit::button(window, Button::Next);
     std::vector<double> subSteps, statements;
     for (int run = 0; run < runs; ++run) {
         do {
-            QPushButton* button = start->isEnabled() ? start : next;
-            const double before = nowMs();
-            button->click();
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            testkit::settle(window);
-            (window.demonstration().subStep() ? subSteps : statements).push_back(nowMs() - before);
+            const double latency = clickStep(window);
+            (window.demonstration().subStep() ? subSteps : statements).push_back(latency);
         } while (window.demonstration().nextStep() != 0 || window.demonstration().subStep());
     }
     std::printf("sub-step latency in detail mode, trace table %s, %d runs of the digits of 472\n",
@@ -195,18 +193,10 @@ void manyCellsLatency(MainWindow& window, int runs) {
     if (!window.programSource().open(file.fileName())) return;
     window.traceWindow().setOpen(true);
     QTest::qWait(100);
-    QPushButton* start = testkit::button(window, Button::Start);
-    QPushButton* next = testkit::button(window, Button::Next);
     std::vector<double> latency;
     for (int run = 0; run < runs; ++run) {
-        do {
-            QPushButton* button = start->isEnabled() ? start : next;
-            const double before = nowMs();
-            button->click();
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            latency.push_back(nowMs() - before);
-        } while (window.demonstration().nextStep() != 0);
+        do latency.push_back(clickStep(window));
+        while (window.demonstration().nextStep() != 0);
     }
     window.traceWindow().setOpen(false);
     std::printf(

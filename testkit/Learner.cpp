@@ -40,9 +40,18 @@ bool settle(const MainWindow& window) {
 
 InputDialog* inputDialog(MainWindow& window) { return &window.inputDialog(); }
 
+void typeText(QWidget* widget, const QString& text) {
+    // QTest's own typing knows Latin-1 keys only.
+    for (const QChar c : text)
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 void typeAndConfirm(InputDialog& dialog, const QStringList& numbers) {
     for (qsizetype row = 0; row < numbers.size(); ++row)
-        QTest::keyClicks(find<QLineEdit>(dialog, names::inputBox(std::size_t(row))), numbers[row]);
+        typeText(find<QLineEdit>(dialog, names::inputBox(std::size_t(row))), numbers[row]);
     QTest::mouseClick(find<QPushButton>(dialog, names::okButton), Qt::LeftButton);
 }
 

@@ -43,7 +43,10 @@ bool settle(const MainWindow& window);
 // The input dialog, built if it is not yet.
 InputDialog* inputDialog(MainWindow& window);
 
-// Types the numbers into the dialog's boxes, one each, key by key, and clicks OK.
+// Types text key by key, as a keyboard does, letters outside Latin too.
+void typeText(QWidget* widget, const QString& text);
+
+// Types the values into the dialog's boxes, one each, key by key, and clicks OK.
 void typeAndConfirm(InputDialog& dialog, const QStringList& numbers);
 
 // Answers the input dialog each time it appears, once it is fully shown.

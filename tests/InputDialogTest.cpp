@@ -386,7 +386,6 @@ private slots:
         QCOMPARE(got, (std::vector<Value>{-2147483647 - 1, 2147483647}));
     }
 
-private:
     // Each box takes what its variable's type takes: a real with a decimal comma, one
     // character, a string that may stay empty.
     void boxesOfEachType() {
@@ -398,8 +397,8 @@ private:
                 return find<QLineEdit>(*modal, names::inputBox(row));
             };
             QTest::keyClicks(box(0), "-2,5.");
-            QTest::keyClicks(box(1), "яz");
-            QTest::keyClicks(box(2), "мир да");
+            testkit::typeText(box(1), "яz");
+            testkit::typeText(box(2), "мир да");
             QTest::keyClick(box(2), Qt::Key_Return);
             QVERIFY(modal->isVisible());  // the last character's box is empty
             QCOMPARE(beeps, 2);
@@ -413,6 +412,7 @@ private:
                                           Value::character(U'Q')}));
     }
 
+private:
     // Opens the dialog and waits until it hands back what was typed.
     std::vector<Value> ask(const InputPrompt& prompt) {
         std::optional<std::vector<Value>> given;

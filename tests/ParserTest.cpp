@@ -49,6 +49,14 @@ QString infix(const Program& program, const Expression& expression) {
             default:
                 break;
         }
+        if (operandCount(node.op) != 2 || node.op == Expression::Op::Pos ||
+            node.op == Expression::Op::Index) {
+            // The string functions by number: "#31(s, 1, 2)".
+            QStringList operands;
+            for (int i = 0; i < operandCount(node.op); ++i) operands.prepend(stack.takeLast());
+            stack << QString("#%1(%2)").arg(int(node.op)).arg(operands.join(", "));
+            continue;
+        }
         const QString right = stack.takeLast();
         const char* op = node.op == Expression::Op::Add              ? "+"
                          : node.op == Expression::Op::Subtract       ? "-"

@@ -53,7 +53,7 @@ protected:
             } else if (answer.isEmpty()) {
                 QTest::keyClick(box, Qt::Key_Escape);
             } else {
-                QTest::keyClicks(box, answer);
+                testkit::typeText(box, answer);
                 QTest::keyClick(box, Qt::Key_Return);
             }
             verdicts << find<QLabel>(dialog_, names::verdict)->text();
@@ -185,6 +185,28 @@ private slots:
         QVERIFY(answerer.okFocused);
         QCOMPARE(find<QLabel>(*window, names::scoreLabel)->text(),
                  QString("Верных ответов: 1 из 2"));
+    }
+
+    // Questions of the other types: a real answered with a decimal comma and compared as its cell
+    // shows it, a string typed without its quotes.
+    void otherTypes() {
+        auto* chooser = find<QComboBox>(*window, names::programChooser);
+        for (const auto& [lesson, input, answers, verdicts] :
+             {std::tuple{12, QStringList{"3", "4", "4"}, QStringList{"3,666667"},
+                         QStringList{"Верно!"}},
+              std::tuple{13, QStringList{"Оля"}, QStringList{"Привет, Оля"},
+                         QStringList{"Неверно: в hello будет 'Привет, Оля!'."}}}) {
+            chooser->setCurrentIndex(lesson);
+            emit chooser->activated(lesson);
+            testkit::DialogAnswerer learner(*window, input);
+            QuestionAnswerer answerer(*window, answers);
+            if (!testkit::button(*window, Button::Quiz)->isChecked())
+                QVERIFY(testkit::press(*window, Button::Quiz));
+            QVERIFY(testkit::press(*window, Button::Start));
+            while (!window->demonstration().isIdle())
+                QVERIFY(testkit::press(*window, Button::Next));
+            QCOMPARE(answerer.verdicts, verdicts);
+        }
     }
 
     // A screen reader's toggle action on Quiz and Pause, which changes a button without a click,
