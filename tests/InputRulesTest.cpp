@@ -36,6 +36,35 @@ private slots:
         QFETCH(int, value);
         QCOMPARE(swapdemo::toInt32OrZero(text.toStdString()), value);
     }
+    // What a box of each type holds, and the keys each refuses.
+    void typedBoxes() {
+        using swapdemo::Type;
+        using swapdemo::typedValue;
+        using swapdemo::Value;
+        QCOMPARE(typedValue(Type::Real, "-2,5"), Value(-2.5));
+        QCOMPARE(typedValue(Type::Real, ".5"), Value(0.5));
+        QCOMPARE(typedValue(Type::Real, "1e3"), Value(0.0));  // pasted: no number here
+        QCOMPARE(typedValue(Type::Real, "-"), Value(0.0));
+        QCOMPARE(typedValue(Type::Integer, "2,5"), Value(0));
+        QCOMPARE(typedValue(Type::Char, "яz"), Value::character(U'я'));
+        QCOMPARE(typedValue(Type::Char, ""), Value::character(U' '));
+        QCOMPARE(typedValue(Type::String, "мир да"), Value::text(U"мир да"));
+        const auto refuses = [](Type type, char16_t key, const char16_t* text, std::size_t at,
+                                std::size_t selected = 0) {
+            return swapdemo::refusesKey(type, key, text, at, selected);
+        };
+        QVERIFY(!refuses(Type::Real, u',', u"2", 1));
+        QVERIFY(refuses(Type::Real, u'.', u"2,5", 3));
+        QVERIFY(refuses(Type::Real, u'e', u"2", 1));
+        QVERIFY(refuses(Type::Real, u'-', u"2", 1));
+        QVERIFY(!refuses(Type::Char, u'я', u"", 0));
+        QVERIFY(refuses(Type::Char, u'z', u"я", 1));
+        QVERIFY(!refuses(Type::Char, u'z', u"я", 0, 1));  // typed over the selection
+        QVERIFY(refuses(Type::Char, u'\t', u"", 0));
+        QVERIFY(!refuses(Type::String, u' ', u"мир", 3));
+        QVERIFY(refuses(Type::String, u'a', std::u16string(255, u'a').c_str(), 255));
+        QVERIFY(!refuses(Type::String, 8, u"", 0));  // Backspace
+    }
 };
 
 QTEST_APPLESS_MAIN(InputRulesTest)

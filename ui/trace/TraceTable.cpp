@@ -108,10 +108,12 @@ void TraceTable::fitColumns() {
         if (excess > 0 && model_.wraps(column))
             widths[at] -=
                 int((long(excess) * std::max(0, widths[at] - narrowest) + giving - 1) / giving);
-        changed = changed || horizontalHeader()->sectionSize(column) != widths[at];
+        changed = changed ||
+                  (model_.wraps(column) && horizontalHeader()->sectionSize(column) != widths[at]);
         horizontalHeader()->resizeSection(column, widths[at]);
     }
-    // Text that wraps in a column of another width wraps into other rows.
+    // Text that wraps in a column of another width wraps into other rows; a value's column
+    // only widens to its widest value, which wraps nowhere.
     if (changed) resizeRowsToContents();
 }
 
