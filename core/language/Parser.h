@@ -1,13 +1,14 @@
 #pragma once
 
-// The straight-line Pascal subset the demonstration runs: an optional "program name;" (or "program
-// name(input, output);"), an optional "var" with one to six integer (or longint) variables, then
-// "begin", statements separated by ";" and "end.". Statements: v := expression; write(...) and
-// writeln(...) of strings and expressions, each with an optional width of any expression;
-// read(...) and readln(...) of variables; readln alone. Expressions:
-// integer literals, variables, unary - and +, *, div, mod, +, -, parentheses, abs() and sqr().
-// Comments { }, (* *) and // are kept in the listing. Everything else, and a variable read before
-// anything has given it a value, is refused with where and why.
+// The Pascal subset the demonstration runs: an optional "program name;" (or "program
+// name(input, output);"), optional "const" and "var" sections with up to maxVariables variables
+// of integer, longint, real, boolean, char or string, then "begin", statements separated by ";"
+// and "end.". Statements: v := expression, s[i] := c; if, for, while and repeat; write(...) and
+// writeln(...) of expressions, each with an optional width and a real's decimals; read(...) and
+// readln(...) of variables; readln alone; delete and insert on a string. Expressions of Pascal's
+// types and precedence, with the standard functions of the school subset. Comments { }, (* *) and
+// // are kept in the listing. Everything else, and a variable read before anything has given it a
+// value, is refused with where and why.
 
 #include <cstddef>
 #include <string_view>

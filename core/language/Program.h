@@ -62,7 +62,7 @@ struct Statement {
     enum class Kind {
         Write,      // write(...): continues the current screen line
         WriteLine,  // writeln(...): ends the current screen line after the items
-        Read,       // read(...) or readln(...): the learner's numbers into the variables
+        Read,       // read(...) or readln(...): the learner's values into the variables
         Wait,       // readln alone: waits for Enter, changes nothing
         Assign,     // v := expression; a for's start keeps its last value too (limit)
         Branch,     // a condition (value): where the run goes on depends on it

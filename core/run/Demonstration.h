@@ -70,7 +70,7 @@ public:
     void setQuestionRequest(QuestionRequest request) { questionRequest_ = std::move(request); }
 
     // A click on one of the run buttons; a disabled button does nothing, and so does every
-    // button while the run waits for numbers or an answer. Back undoes the last statement of the
+    // button while the run waits for values or an answer. Back undoes the last statement of the
     // run, or reopens an ended run by hand where it ended; an automatic run goes on by hand. Quiz
     // switches question mode, from the next assignment on.
     void press(Button button);
@@ -109,7 +109,7 @@ public:
     bool isRunningOn() const { return fast_.has_value(); }
     // No run is under way: before the first, or after one ended.
     bool isIdle() const { return runState() == RunState::Idle || runState() == RunState::Ended; }
-    // A statement waits for the learner's numbers or answer. No press and no tick starts another
+    // A statement waits for the learner's values or answer. No press and no tick starts another
     // meanwhile.
     bool isWaiting() const {
         return runState() == RunState::WaitingForInput || runState() == RunState::WaitingForAnswer;
@@ -143,7 +143,7 @@ private:
     void beginRun();
 
     // Begins the statement the next-step field names; it completes at once, or once the
-    // learner has answered or given the numbers. Fine: a statement with operations begins at its
+    // learner has answered or given the values. Fine: a statement with operations begins at its
     // first sub-step instead. A statement under way goes one sub-step on, or whole to its end.
     void executeStep(bool fine);
     // The statement under way shows its sub-step: the cells it reads marked, the expression
@@ -157,7 +157,7 @@ private:
     void finishUnderWay();
     // Back into a completed statement taken apart, at its last sub-step.
     void reenter(HistoryStep step);
-    // The pending statement from its marks on: a read waits for the numbers, anything else
+    // The pending statement from its marks on: a read waits for the values, anything else
     // completes.
     void carryOut();
     // Completes the pending statement with what it put on the console, none when it divided by

@@ -26,13 +26,13 @@ inline constexpr std::array<Button, buttonCount> allButtons{
     Button::Pause, Button::Back, Button::Quiz};
 using ButtonStates = std::array<bool, buttonCount>;  // enabled flags, indexed by Button
 
-// Where a run stands. A run waits for the learner's numbers at a read, and in question mode for
+// Where a run stands. A run waits for the learner's values at a read, and in question mode for
 // the answer before an assignment, in a state of its own, and then goes on as it went before.
 enum class RunState {
     Idle,              // before the first run, and after another program is chosen
     ByHand,            // a statement at each Next
     ByItself,          // a statement at each tick of the auto-step timer
-    WaitingForInput,   // a read waits for the numbers
+    WaitingForInput,   // a read waits for the values
     WaitingForAnswer,  // a question waits for its answer
     Ended,             // a run has ended: as idle, and Back can reopen it
 };
