@@ -13,16 +13,22 @@ cleanup() {
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
-openbox --sm-disable >/dev/null 2>&1 &
-manager=$!
-# The manager has taken the screen once it has named itself on the root window: up to a minute,
-# as a machine under load can start it slowly.
-for _ in $(seq 1 600); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
+# The manager has taken the screen once it has named itself on the root window. A machine under
+# load can start it slowly, and now and then it does not come up at all: up to 20 seconds a try,
+# three tries.
+taken() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in 1 2 3; do
+    openbox --sm-disable >/dev/null 2>&1 &
+    manager=$!
+    for _ in $(seq 1 200); do
+        taken && break
+        sleep 0.1
+    done
+    taken && break
+    kill $manager 2>/dev/null || true
+    wait $manager 2>/dev/null || true
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { echo "FAIL openbox did not take the screen"; exit 1; }
+taken || { echo "FAIL openbox did not take the screen"; exit 1; }
 # No session bus: these tests need none, and libdbus's attempt to start one for the X display
 # would leave behind a buffer of its own that LeakSanitizer reports.
 DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb "$@"
