@@ -2,6 +2,7 @@
 
 #include "CoreFixture.h"
 #include "classroom/Quiz.h"
+#include "language/Parser.h"
 #include "run/History.h"
 #include "values/Written.h"
 
@@ -57,6 +58,21 @@ private slots:
         QCOMPARE(asked(rig.questions), questions);
         const int count = int(rig.questions.size());
         QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: %1 из %1").arg(count));
+    }
+
+    // A question about a change to one character, or a procedure on a string, asks for the
+    // whole string the variable will hold.
+    void questionsOfAString() {
+        auto parsed = pascal::parse(
+            "var s: string;\nbegin\n  s := 'мир';\n  s[1] := 'М';\n  delete(s, 2, 1);\n"
+            "  insert('и', s, 2)\nend.");
+        CoreFixture rig(std::get<Program>(std::move(parsed)));
+        rig.answers = {std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+        rig.demo.press(Button::Quiz);
+        runByHand(rig);
+        QCOMPARE(asked(rig.questions),
+                 QString("s := 'мир'|S 'мир', s[1] := 'М'|S 'Мир', "
+                         "delete(s, 2, 1)|S 'Мр', insert('и', s, 2)|S 'Мир'"));
     }
 
     // Right, wrong and "I don't know": the verdicts, the answers as the table writes them, the

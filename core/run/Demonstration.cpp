@@ -330,13 +330,12 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
     if ((statement.kind != Statement::Kind::Assign && !branch) || !state_.isQuestionMode() ||
         !questionRequest_ || fast_)
         return std::nullopt;
-    const Outcome value = statement.value.evaluate(values_);
+    const Outcome value =
+        branch ? statement.value.evaluate(values_) : assignedValue(program_, statement, values_);
     // A run-time error ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;
     if (branch) return Question{statement.text, {}, statement.condition, *value, true};
-    const Cell target = statement.targets.front();
-    return Question{
-        statement.text, program_.caption(target), {}, converted(*value, program_.types[target])};
+    return Question{statement.text, program_.caption(statement.targets.front()), {}, *value};
 }
 
 void Demonstration::beginRun() {

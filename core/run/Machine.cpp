@@ -17,14 +17,6 @@ bool lastCount(const Statement& next, const std::vector<Value>& values) {
     return counter.integer() == (up ? INT32_MAX : INT32_MIN);
 }
 
-// A string with one of its characters, from 1, changed; none where there is no such character.
-std::optional<Value> withCharacter(const Value& text, std::int32_t index, const Value& character) {
-    std::u32string characters = text.text();
-    if (index < 1 || std::size_t(index) > characters.size()) return std::nullopt;
-    characters[std::size_t(index) - 1] = character.character();
-    return Value::text(std::move(characters));
-}
-
 Performed failed(Fault fault) {
     Performed done;
     done.fault = fault;
@@ -32,6 +24,24 @@ Performed failed(Fault fault) {
 }
 
 }  // namespace
+
+Outcome assignedValue(const Program& program, const Statement& statement,
+                      const std::vector<Value>& values) {
+    const Cell target = statement.targets.front();
+    std::optional<std::int32_t> index;
+    if (statement.index) {
+        const Outcome place = statement.index->evaluate(values);
+        if (!place) return place;
+        index = place->integer();
+    }
+    const Outcome value = statement.value.evaluate(values);
+    if (!value) return value;
+    if (!index) return {converted(*value, program.types[target])};
+    std::u32string characters = values[target].text();
+    if (*index < 1 || std::size_t(*index) > characters.size()) return {{}, Fault::StringIndex};
+    characters[std::size_t(*index) - 1] = value->character();
+    return {Value::text(std::move(characters))};
+}
 
 Fault writeItems(const Statement& statement, const std::vector<Value>& values, std::string& text) {
     for (const OutputItem& item : statement.output) {
@@ -78,22 +88,9 @@ Performed perform(const Program& program, std::size_t position, std::vector<Valu
                 done.counted = true;
                 break;
             }
-            std::optional<Outcome> index;
-            if (statement.index) {
-                index = statement.index->evaluate(values);
-                if (!*index) return failed(index->fault);
-            }
-            const Outcome value = statement.value.evaluate(values);
+            const Outcome value = assignedValue(program, statement, values);
             if (!value) return failed(value.fault);
-            const Cell target = statement.targets.front();
-            if (index) {
-                const std::optional<Value> changed =
-                    withCharacter(values[target], (*index)->integer(), *value);
-                if (!changed) return failed(Fault::StringIndex);
-                values[target] = *changed;
-            } else {
-                values[target] = converted(*value, program.types[target]);
-            }
+            values[statement.targets.front()] = *value;
             done.assigned = true;
             break;
         }

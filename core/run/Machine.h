@@ -29,6 +29,11 @@ struct Performed {
 Performed perform(const Program& program, std::size_t position, std::vector<Value>& values,
                   std::vector<std::int32_t>& passes);
 
+// What an assignment gives its target: its expression's value as the target's type holds it, or,
+// for s[i] := c, the string with its i-th character changed; the fault that stops it.
+Outcome assignedValue(const Program& program, const Statement& statement,
+                      const std::vector<Value>& values);
+
 // Puts a write statement's items on the end of text, one after another, as Pascal writes them;
 // the fault that stops one, text then ending with the items before it.
 Fault writeItems(const Statement& statement, const std::vector<Value>& values, std::string& text);
