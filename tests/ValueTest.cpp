@@ -4,6 +4,7 @@
 
 #include "console/ConsoleRun.h"
 #include "language/Parser.h"
+#include "values/Operations.h"
 #include "values/Written.h"
 
 using namespace swapdemo;

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "values/Value.h"
+#include "values/Operations.h"
 
 namespace swapdemo {
 

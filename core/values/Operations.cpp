@@ -1,0 +1,279 @@
+#include "values/Operations.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace swapdemo {
+
+namespace {
+
+// Wrapping 32-bit arithmetic, as Pascal's integer without overflow checks.
+std::int32_t wrap(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+Outcome real(double value) {
+    if (!std::isfinite(value)) return {{}, Fault::RealOverflow};
+    return {Value(value), Fault::None};
+}
+
+// A real beyond integer's range has no integer to round or cut to.
+Outcome integral(double value) {
+    if (!(value >= -2147483648.0 && value < 2147483648.0)) return {{}, Fault::IntegerRange};
+    return {Value(std::int32_t(value)), Fault::None};
+}
+
+// A character there is: a code up to the last of Unicode, not half of a UTF-16 pair.
+Outcome character(std::int64_t code) {
+    if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return {{}, Fault::CharacterRange};
+    return {Value::character(char32_t(code))};
+}
+
+char32_t capital(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= U'а' && c <= U'я')) return c - 32;
+    if (c == U'ё') return U'Ё';
+    return c;
+}
+
+// Positions from 1 as a place in the string, within it: before the first for 1 or less.
+std::size_t place(const std::u32string& text, std::int32_t position) {
+    return std::size_t(
+        std::clamp<std::int64_t>(std::int64_t(position) - 1, 0, std::int64_t(text.size())));
+}
+
+Outcome textOperation(Operation operation, const Value& left, const Value& right,
+                      const Value& third) {
+    std::u32string text = left.text();
+    switch (operation) {
+        case Operation::UpCase:
+            for (char32_t& c : text) c = capital(c);
+            return {left.type() == Type::Char ? Value::character(text[0]) : Value::text(text)};
+        case Operation::Length:
+            return {Value(std::int32_t(text.size()))};
+        case Operation::Copy: {
+            const std::size_t from = place(text, right.integer());
+            return {Value::text(
+                text.substr(from, std::size_t(std::max<std::int32_t>(third.integer(), 0))))};
+        }
+        case Operation::Pos: {
+            const std::u32string whole = right.text();
+            const std::size_t at = text.empty() ? std::u32string::npos : whole.find(text);
+            return {Value(std::int32_t(at == std::u32string::npos ? 0 : at + 1))};
+        }
+        case Operation::Index:
+            if (right.integer() < 1 || std::size_t(right.integer()) > text.size())
+                return {{}, Fault::StringIndex};
+            return {Value::character(text[std::size_t(right.integer()) - 1])};
+        case Operation::Delete:
+            if (right.integer() >= 1 && std::size_t(right.integer()) <= text.size() &&
+                third.integer() > 0)
+                text.erase(std::size_t(right.integer()) - 1, std::size_t(third.integer()));
+            return {Value::text(text)};
+        case Operation::Insert: {
+            std::u32string into = right.text();
+            into.insert(place(into, third.integer()), text);
+            return {Value::text(into)};
+        }
+        default:  // "+" joins
+            return {Value::text(text + right.text())};
+    }
+}
+
+Outcome compared(Operation operation, const Value& left, const Value& right) {
+    int order = 0;
+    if (left.type() == Type::Integer && right.type() == Type::Integer)
+        order = (left.integer() > right.integer()) - (left.integer() < right.integer());
+    else if (left.type() == Type::Boolean)
+        order = int(left.truth()) - int(right.truth());
+    else if (isText(left.type()))
+        order = left.text().compare(right.text());
+    else
+        order = (left.real() > right.real()) - (left.real() < right.real());
+    bool result = false;
+    switch (operation) {
+        case Operation::Equal:
+            result = order == 0;
+            break;
+        case Operation::NotEqual:
+            result = order != 0;
+            break;
+        case Operation::Less:
+            result = order < 0;
+            break;
+        case Operation::Greater:
+            result = order > 0;
+            break;
+        case Operation::LessOrEqual:
+            result = order <= 0;
+            break;
+        default:
+            result = order >= 0;
+            break;
+    }
+    return {Value::truth(result), Fault::None};
+}
+
+// An operation of numbers on reals: one of its operands is a real, or it is "/".
+Outcome realArithmetic(Operation operation, double a, double b) {
+    switch (operation) {
+        case Operation::Negate:
+            return real(-a);
+        case Operation::Abs:
+            return real(std::fabs(a));
+        case Operation::Sqr:
+            return real(a * a);
+        case Operation::Add:
+            return real(a + b);
+        case Operation::Subtract:
+            return real(a - b);
+        case Operation::Multiply:
+            return real(a * b);
+        default:
+            if (b == 0) return {{}, Fault::DivisionByZero};
+            return real(a / b);
+    }
+}
+
+Outcome integerArithmetic(Operation operation, std::int64_t a, std::int64_t b) {
+    switch (operation) {
+        case Operation::Negate:
+            return {Value(wrap(-a))};
+        case Operation::Abs:
+            return {Value(wrap(a < 0 ? -a : a))};
+        case Operation::Sqr:
+            return {Value(wrap(a * a))};
+        case Operation::Add:
+            return {Value(wrap(a + b))};
+        case Operation::Subtract:
+            return {Value(wrap(a - b))};
+        case Operation::Multiply:
+            return {Value(wrap(a * b))};
+        case Operation::Div:
+            if (b == 0) return {{}, Fault::DivisionByZero};
+            return {Value(wrap(a / b))};  // C++ truncates toward zero, as Pascal's div
+        default:
+            if (b == 0) return {{}, Fault::DivisionByZero};
+            return {Value(wrap(a % b))};  // the dividend's sign, as Pascal's mod
+    }
+}
+
+}  // namespace
+
+std::string faultText(Fault fault) {
+    switch (fault) {
+        case Fault::None:
+            break;
+        case Fault::DivisionByZero:
+            return "Ошибка выполнения: деление на ноль.";
+        case Fault::RealOverflow:
+            return "Ошибка выполнения: вещественное число вышло за пределы типа real.";
+        case Fault::NegativeRoot:
+            return "Ошибка выполнения: квадратный корень из отрицательного числа.";
+        case Fault::IntegerRange:
+            return "Ошибка выполнения: число вне диапазона integer, от -2147483648 до "
+                   "2147483647.";
+        case Fault::CharacterRange:
+            return "Ошибка выполнения: символа с таким кодом нет.";
+        case Fault::StringIndex:
+            return "Ошибка выполнения: номер символа вне строки.";
+    }
+    return {};
+}
+
+int operandCount(Operation operation) {
+    switch (operation) {
+        case Operation::Literal:
+        case Operation::Variable:
+            return 0;
+        case Operation::Negate:
+        case Operation::Abs:
+        case Operation::Sqr:
+        case Operation::Sqrt:
+        case Operation::Round:
+        case Operation::Trunc:
+        case Operation::Int:
+        case Operation::Frac:
+        case Operation::Group:
+        case Operation::Not:
+        case Operation::Odd:
+        case Operation::Ord:
+        case Operation::Chr:
+        case Operation::Succ:
+        case Operation::Pred:
+        case Operation::UpCase:
+        case Operation::Length:
+            return 1;
+        case Operation::Copy:
+        case Operation::Delete:
+        case Operation::Insert:
+            return 3;
+        default:
+            return 2;
+    }
+}
+
+Outcome apply(Operation operation, const Value& left, const Value& right, const Value& third) {
+    switch (operation) {
+        case Operation::Literal:
+        case Operation::Variable:
+        case Operation::Group:
+            return {left};
+        case Operation::Equal:
+        case Operation::NotEqual:
+        case Operation::Less:
+        case Operation::Greater:
+        case Operation::LessOrEqual:
+        case Operation::GreaterOrEqual:
+            return compared(operation, left, right);
+        case Operation::And:
+            return {Value::truth(left.truth() && right.truth())};
+        case Operation::Or:
+            return {Value::truth(left.truth() || right.truth())};
+        case Operation::Xor:
+            return {Value::truth(left.truth() != right.truth())};
+        case Operation::Not:
+            return {Value::truth(!left.truth())};
+        case Operation::Odd:
+            return {Value::truth(left.integer() % 2 != 0)};
+        case Operation::Sqrt:
+            if (left.real() < 0) return {{}, Fault::NegativeRoot};
+            return real(std::sqrt(left.real()));
+        case Operation::Round:
+            return integral(std::nearbyint(left.real()));
+        case Operation::Trunc:
+            return integral(std::trunc(left.real()));
+        case Operation::Int:
+            return real(std::trunc(left.real()));
+        case Operation::Frac:
+            return real(left.real() - std::trunc(left.real()));
+        case Operation::Ord:
+            return {Value(left.ordinal())};
+        case Operation::Chr:
+            return character(left.integer());
+        case Operation::Succ:
+        case Operation::Pred: {
+            const std::int64_t step = operation == Operation::Succ ? 1 : -1;
+            if (left.type() == Type::Char) return character(std::int64_t(left.character()) + step);
+            return {Value(wrap(std::int64_t(left.integer()) + step))};
+        }
+        case Operation::UpCase:
+        case Operation::Length:
+        case Operation::Copy:
+        case Operation::Pos:
+        case Operation::Index:
+        case Operation::Delete:
+        case Operation::Insert:
+            return textOperation(operation, left, right, third);
+        default:
+            break;
+    }
+    if (operation == Operation::Add && isText(left.type()))
+        return textOperation(operation, left, right, third);
+    if (operation == Operation::Divide || left.type() == Type::Real ||
+        (operandCount(operation) == 2 && right.type() == Type::Real))
+        return realArithmetic(operation, left.real(), right.real());
+    return integerArithmetic(operation, left.integer(), right.integer());
+}
+
+}  // namespace swapdemo

@@ -1,0 +1,90 @@
+#pragma once
+
+// Pascal's operations on values and the run-time faults that stop them: the one place the run
+// and the sub-steps take them from.
+
+#include <cstdint>
+#include <string>
+
+#include "values/Value.h"
+
+namespace swapdemo {
+
+// Why an operation gives no value: the run ends there with a run-time error.
+enum class Fault : std::uint8_t {
+    None,
+    DivisionByZero,
+    RealOverflow,  // a real beyond the largest a double holds
+    NegativeRoot,
+    IntegerRange,    // round or trunc of a real outside integer's range
+    CharacterRange,  // chr, succ or pred beyond the characters there are
+    StringIndex,     // s[i] with no i-th character in s
+};
+
+// The run-time error's message: "Ошибка выполнения: деление на ноль."
+std::string faultText(Fault fault);
+
+// An operation of an expression on its operands' values. Which operands each takes, and of which
+// types, the parser has checked; an integer meets a real as a real.
+enum class Operation : std::uint8_t {
+    Literal,   // value
+    Variable,  // the variable whose cell is value's integer
+    Negate,
+    Abs,
+    Sqr,
+    Sqrt,
+    Round,  // to the nearest integer, a half to the even one, as Free Pascal rounds
+    Trunc,
+    Int,
+    Frac,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,  // "/": always a real
+    Div,
+    Mod,
+    Group,  // brackets the source puts around the operand before it: changes no value
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessOrEqual,
+    GreaterOrEqual,
+    And,
+    Or,
+    Xor,
+    Not,
+    Odd,
+    Ord,
+    Chr,
+    Succ,
+    Pred,
+    UpCase,  // Latin and Cyrillic small letters as capitals
+    Length,
+    Copy,    // copy(s, i, n): n characters from the i-th
+    Pos,     // pos(part, s): where part first stands in s, 0 where it does not
+    Index,   // s[i]: the i-th character
+    Delete,  // delete(s, i, n) as the string it leaves
+    Insert,  // insert(part, s, i) as the string it makes
+};
+
+// How many operands an operation takes: none for a literal or a variable, up to three.
+int operandCount(Operation operation);
+
+// The value an operation gives, or the fault that stops it (the operands it does not take
+// unused). Integers wrap around as Pascal's integer without overflow checks; div truncates
+// toward zero and mod takes the dividend's sign. copy, delete and insert treat positions outside
+// the string as Pascal does: copy and insert from the nearest end, delete nothing.
+struct Outcome {
+    Value value;
+    Fault fault = Fault::None;
+
+    explicit operator bool() const { return fault == Fault::None; }
+    const Value& operator*() const { return value; }
+    const Value* operator->() const { return &value; }
+    bool operator==(const Outcome&) const = default;
+};
+Outcome apply(Operation operation, const Value& left, const Value& right = {},
+              const Value& third = {});
+
+}  // namespace swapdemo
