@@ -66,7 +66,7 @@ Figures takeApart(const Program& program, const std::vector<Value>& values) {
     Figures figures;
     for (const Statement& statement : program.statements) {
         if (statement.kind != Statement::Kind::Assign) continue;
-        const StatementEvaluation parts(statement, values);
+        const StatementEvaluation parts(program, statement, values);
         if (parts.size() == 0) continue;
         figures.subSteps += parts.size();
         figures.chains += parts.chain().size();
@@ -81,7 +81,6 @@ Figures takeApart(const Program& program, const std::vector<Value>& values) {
 
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 200;
-    const std::vector<Value> values{472, 5, 7};
     const struct {
         const char* name;
         Program program;
@@ -94,6 +93,8 @@ int main(int argc, char* argv[]) {
     for (const auto& each : cases) {
         std::vector<double> ms;
         Figures figures;
+        std::vector<Value> values = each.program.initialStores();
+        std::copy_n(std::vector<Value>{472, 5, 7}.begin(), 3, values.begin());
         for (int i = 0; i < runs; ++i) {
             const auto start = std::chrono::steady_clock::now();
             figures = takeApart(each.program, values);

@@ -122,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     auto& program = std::get<swapdemo::Program>(result);
-    check(program.cellCount() <= swapdemo::maxVariables);
+    check(program.variableCount() <= swapdemo::maxVariables &&
+          program.elements <= swapdemo::maxElements);
     check(!program.statements.empty() &&
           program.statements.back().kind == swapdemo::Statement::Kind::End);
     for (const bool trace : {false, true}) {

@@ -111,6 +111,27 @@ private slots:
              "Задание: прочитать слово задом наперёд.",
              {"word", "back", "i"},
              "Введите word:"},
+            {"Сумма элементов массива",
+             "Задание: найти сумму элементов массива.",
+             {"a", "i", "s"},
+             "Введите a[i]:"},
+            {"Наибольший элемент и его номер",
+             "Задание: найти наибольший элемент массива и его номер.",
+             {"a", "i", "k"},
+             "Введите a[i]:"},
+            {"Массив в обратном порядке",
+             "Задание: переставить элементы массива в обратном порядке, не заводя второго "
+             "массива.",
+             {"a", "i", "t"},
+             ""},
+            {"Поиск числа в массиве",
+             "Задание: найти в массиве заданное число.",
+             {"a", "i", "x", "found"},
+             "Введите x:"},
+            {"Сортировка пузырьком",
+             "Задание: упорядочить по возрастанию массив случайных чисел методом пузырька.",
+             {"a", "i", "j", "t"},
+             ""},
         };
         QCOMPARE(std::size(lessons), lessonCount());
         for (std::size_t i = 0; i < lessonCount(); ++i) {
@@ -118,8 +139,8 @@ private slots:
             QCOMPARE(program.description, lessons[i].description);
             QCOMPARE(program.task, lessons[i].task);
             QCOMPARE(program.variables, lessons[i].variables);
-            QCOMPARE(program.statements[1].kind, Statement::Kind::Read);
-            QCOMPARE(program.statements[1].inputTitle, lessons[i].inputTitle);
+            const std::optional<InputPrompt> prompt = program.firstInputPrompt();
+            QCOMPARE(prompt ? prompt->title : std::string(), lessons[i].inputTitle);
         }
         QCOMPARE(digitSum().listing[2], "  n, a, b, c, s: integer;");
         QCOMPARE(secondsToClock().listing[9], "  writeln(h, ' ч ', m, ' мин ', s, ' с');");

@@ -15,12 +15,25 @@ namespace {
 const char* const declared = "var n, a, b, z: integer;\nbegin\n  readln(n, a, b, z);\n  n := ";
 const std::vector<Value> values{472, -3, 5, 0};
 
-// The statement at a position of the program that reads the variables, then has the lines.
-Statement statementOf(const std::string& lines, std::size_t position = 1) {
+// The program that reads the variables, then has the lines.
+Program programOf(const std::string& lines) {
     const pascal::ParseResult parsed = pascal::parse(declared + lines + "\nend.");
     if (const auto* error = std::get_if<pascal::ParseError>(&parsed))
         qFatal("%s", error->message.c_str());
-    return std::get<Program>(parsed).statements.at(position);
+    return std::get<Program>(parsed);
+}
+
+// The statement at a position of that program.
+Statement statementOf(const std::string& lines, std::size_t position = 1) {
+    return programOf(lines).statements.at(position);
+}
+
+// The sub-steps of the statement at a position of that program, the variables holding values.
+StatementEvaluation partsOf(const std::string& lines, std::size_t position) {
+    const Program program = programOf(lines);
+    std::vector<Value> stores = program.initialStores();
+    std::copy(values.begin(), values.end(), stores.begin());
+    return StatementEvaluation(program, program.statements.at(position), stores);
 }
 
 // Each sub-step with its mark in ⟨⟩, then the value: "⟨472 div 10⟩ mod 10 → ⟨47 mod 10⟩ → 7".
@@ -101,20 +114,16 @@ private slots:
 
     // A write's items are taken apart left to right; a read, and values alone, take no sub-step.
     void statements() {
-        const Statement write = statementOf("0;\n  writeln('s=', a + b, ' ', n, n div 10:6)", 2);
-        QCOMPARE(write.kind, Statement::Kind::WriteLine);
-        const StatementEvaluation parts(write, values);
+        const StatementEvaluation parts =
+            partsOf("0;\n  writeln('s=', a + b, ' ', n, n div 10:6)", 2);
         QCOMPARE(parts.size(), std::size_t(2));
         QCOMPARE(parts.subStep(0).operation, std::string("(-3) + 5"));
         QCOMPARE(parts.subStep(1).operation, std::string("472 div 10"));
         QCOMPARE(parts.chain(), std::string("(-3) + 5 = 2; 472 div 10 = 47"));
-        QCOMPARE(StatementEvaluation(statementOf("0;\n  readln(a)", 2), values).size(),
-                 std::size_t(0));
-        QCOMPARE(StatementEvaluation(statementOf("0;\n  writeln(n, ' ', a)", 2), values).size(),
-                 std::size_t(0));
+        QCOMPARE(partsOf("0;\n  readln(a)", 2).size(), std::size_t(0));
+        QCOMPARE(partsOf("0;\n  writeln(n, ' ', a)", 2).size(), std::size_t(0));
         // Nothing after a division by zero is taken apart.
-        const Statement failing = statementOf("0;\n  writeln(n div z, a + b)", 2);
-        QCOMPARE(StatementEvaluation(failing, values).size(), std::size_t(1));
+        QCOMPARE(partsOf("0;\n  writeln(n div z, a + b)", 2).size(), std::size_t(1));
     }
 
     // A long expression shows the part around its mark.

@@ -248,15 +248,15 @@ private slots:
             << "var i,n,s\n"
                "3 read n [Введите n:] | readln(n)\n"
                "4 s := 0 | s := 0\n"
-               "5 i := 1, #3 := (n*2) | i := 1\n"
-               "5 if (i<=#3) else 8 then 6-6 loop 0 at 5: 3-7 | i <= n * 2\n"
+               "5 i := 1, #4 := (n*2) | i := 1\n"
+               "5 if (i<=#4) else 8 then 6-6 loop 0 at 5: 3-7 | i <= n * 2\n"
                "6 if odd(i) else 6 then 6-6 | if odd(i) then\n"
                "6 s := (s+i) | s := s + i\n"
                "5 i := (i+1) | i := i + 1\n"
                "0 jump 3 | \n"
                "7 if (s>0) else 15 then 8-8 loop 1 at 7: 8-14 | while s > 0 do\n"
-               "8 i := 3, #4 := 1 | i := 3\n"
-               "8 if (i>=#4) else 14 then 8-8 loop 2 at 8: 10-13 | i >= 1\n"
+               "8 i := 3, #5 := 1 | i := 3\n"
+               "8 if (i>=#5) else 14 then 8-8 loop 2 at 8: 10-13 | i >= 1\n"
                "8 s := (s-i) | s := s - i\n"
                "8 i := (i-1) | i := i - 1\n"
                "0 jump 10 | \n"
@@ -415,7 +415,7 @@ private slots:
             << "var x: byte;\nbegin end."
             << "1:8"
             << "тип «byte» не входит в подмножество Паскаля: переменные бывают integer, longint, "
-               "real, boolean, char или string";
+               "real, boolean, char, string или массивы из них";
         QTest::newRow("a string's length stated") << "var s: string[20];\nbegin end."
                                                   << "1:14"
                                                   << "длину строки здесь не указывают";
@@ -443,7 +443,7 @@ private slots:
                                               << "ожидался символ, а здесь строка";
         QTest::newRow("an index on a number") << texts + "  n := 1;\n  c := n[1]\nend."
                                               << "5:9"
-                                              << "«n» — не строка";
+                                              << "«n» — не массив и не строка";
         QTest::newRow("a real index") << texts + "  c := s[1.5]\nend."
                                       << "4:10"
                                       << "ожидалось целое число, а здесь вещественное";
@@ -477,6 +477,45 @@ private slots:
             << "const n = 5;\nvar x: integer;\nbegin\n  readln(x, n)\nend."
             << "4:13"
             << "«n» — константа";
+        const QString arrays =
+            "const n = 5;\nvar a, b: array[1..n] of integer; i: integer;\n"
+            "  c: array[0..3] of integer;\nbegin\n  i := 1;\n";
+        QTest::newRow("an array's bound a variable")
+            << "var k: integer;\n  a: array[1..k] of integer;\nbegin end."
+            << "2:15"
+            << "«k» — переменная, а границы массива — константы: const n = …";
+        QTest::newRow("an array's bounds reversed") << "var a: array[5..1] of integer;\nbegin end."
+                                                    << "1:14"
+                                                    << "нижняя граница массива больше верхней";
+        QTest::newRow("too many elements") << "var a: array[1..10001] of integer;\nbegin end."
+                                           << "1:14"
+                                           << "не больше 10000 элементов";
+        QTest::newRow("a real index of an array") << arrays + "  a[1.5] := 2\nend."
+                                                  << "6:5"
+                                                  << "индекс массива «a» — целое число, а здесь "
+                                                     "вещественное число";
+        QTest::newRow("a constant index outside the bounds")
+            << arrays + "  i := a[6]\nend."
+            << "6:10"
+            << "индекс 6 вне границ массива a[1..5]";
+        QTest::newRow("an array where a number belongs") << arrays + "  i := a + 1\nend."
+                                                         << "6:8"
+                                                         << "«a» — массив: в выражение входит "
+                                                            "его элемент, например a[1]";
+        QTest::newRow("an index on a variable that is not an array")
+            << arrays + "  i := i[1]\nend."
+            << "6:9"
+            << "«i» — не массив и не строка";
+        QTest::newRow("arrays of different bounds") << arrays + "  a := c\nend."
+                                                    << "6:8"
+                                                    << "массивы «a» и «c» разного типа";
+        QTest::newRow("a number into an array") << arrays + "  a := 1\nend."
+                                                << "6:8"
+                                                << "«a» — массив: ему присваивают другой массив "
+                                                   "целиком, a := b";
+        QTest::newRow("an array as a counter") << arrays + "  for a := 1 to 2 do\nend."
+                                               << "6:7"
+                                               << "счётчик цикла for — простая переменная";
         QTest::newRow("a constant declared twice") << "const n = 5; n = 6;\nbegin end."
                                                    << "1:14"
                                                    << "имя «n» уже объявлено";

@@ -106,7 +106,7 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
     const DemonstrationState& state = window.demonstration().state();
     QCOMPARE(shownCurrentLine(window), state.highlightedLine());
     // One cell per variable, and none beyond.
-    const std::size_t count = window.demonstration().program().cellCount();
+    const std::size_t count = window.demonstration().program().variableCount();
     for (Cell cell = 0; cell < std::max<std::size_t>(count, 3); ++cell) {
         auto* panel = find<Panel>(window, names::cell(cell));
         QCOMPARE(!panel->isHidden(), cell < count);

@@ -8,7 +8,7 @@ namespace swapdemo {
 
 std::vector<TracePlace> traceColumns(const Program& program, bool answers) {
     std::vector<TracePlace> columns{{TraceColumn::Line}, {TraceColumn::Statement}};
-    for (Cell cell = 0; cell < program.cellCount(); ++cell)
+    for (Cell cell = 0; cell < program.variableCount(); ++cell)
         columns.push_back({TraceColumn::Variable, cell});
     columns.push_back({TraceColumn::Output});
     if (branches(program)) columns.push_back({TraceColumn::Condition});
@@ -37,6 +37,24 @@ std::string traceHeader(const Program& program, TracePlace place) {
     return "Ответ";
 }
 
+namespace {
+
+// What a step gave an array's elements: "a[4] = 7", several "; " apart; nothing where it gave none.
+std::string changedElements(const Program& program, const HistoryStep& step, Cell array) {
+    // A copy of a whole array is told in a few of its elements.
+    constexpr std::size_t toldElements = 5;
+    std::string text;
+    std::size_t told = 0;
+    for (const auto& [cell, value] : step.elements) {
+        if (program.arrayOf(cell) != array) continue;
+        if (++told > toldElements) return text + "; …";
+        text += (text.empty() ? "" : "; ") + program.caption(cell) + " = " + readable(value);
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string traceText(const Program& program, const HistoryStep& step, TracePlace place) {
     const Statement& statement = program.statements[step.position];
     switch (place.column) {
@@ -47,6 +65,8 @@ std::string traceText(const Program& program, const HistoryStep& step, TracePlac
             // 10 = 47 mod 10 = 7".
             return statement.text + (step.chain.empty() ? "" : ": " + step.chain);
         case TraceColumn::Variable: {
+            if (program.array(place.variable) != nullptr)
+                return changedElements(program, step, place.variable);
             const std::optional<Value>& value = step.after.at(place.variable);
             return value ? readable(*value) : "?";
         }

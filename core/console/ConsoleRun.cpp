@@ -25,8 +25,7 @@ public:
           out_(out),
           err_(err),
           options_(options),
-          values_(program.storeCount()),
-          given_(program.cellCount()),
+          values_(program.initialStores()),
           passes_(program.loops.size()),
           columns_(traceColumns(program, false)) {}
 
@@ -44,7 +43,8 @@ public:
                 return ConsoleEnd::StepLimit;
             }
             enterLoops(program_, passes_, position);
-            HistoryStep step{position, {}, {}, {}, {}, {}, {}, 0};
+            HistoryStep step;
+            step.position = position;
             const std::optional<std::size_t> next = perform(statement, step);
             if (!next) return ConsoleEnd::RunError;
             if (options_.trace) traceRow(steps, step);
@@ -63,8 +63,11 @@ private:
     std::optional<std::size_t> perform(const Statement& statement, HistoryStep& step) {
         if (statement.kind == Statement::Kind::Read || statement.kind == Statement::Kind::Wait) {
             out_.flush();
-            for (const Cell target : statement.targets) {
-                const Type type = program_.types[target];
+            for (std::size_t i = 0; i < statement.targets.size(); ++i) {
+                const Outcome cell = targetCell(program_, statement, i, values_);
+                if (!cell) return failed(statement, cell, {});
+                const Cell target = Cell(cell->integer());
+                const Type type = program_.typeOf(target);
                 const std::variant<Value, std::string> number = input_.value(type);
                 if (const std::string* found = std::get_if<std::string>(&number)) {
                     err_ << where(statement) << "Ошибка выполнения: во вводе «" << *found
@@ -74,30 +77,36 @@ private:
                          << '\n';
                     return std::nullopt;
                 }
-                values_[target] = std::get<Value>(number);
-                given_[target] = true;
+                store(values_, target, std::get<Value>(number), journal());
                 if (!step.output.empty()) step.output += ' ';
                 step.output += echoed(values_[target]);
             }
             if (statement.toLineEnd || statement.kind == Statement::Kind::Wait) input_.skipLine();
             return step.position + 1;
         }
-        const Performed done = swapdemo::perform(program_, step.position, values_, passes_);
-        if (done.fault != Fault::None) {
-            if (!options_.trace) out_ << done.output;
-            out_.flush();
-            err_ << where(statement) << faultText(done.fault) << '\n';
-            return std::nullopt;
-        }
+        const Performed done =
+            swapdemo::perform(program_, step.position, values_, passes_, journal());
+        if (done.failure.fault != Fault::None) return failed(statement, done.failure, done.output);
         if (!options_.trace) {
             out_ << done.output;
             if (statement.kind == Statement::Kind::WriteLine) out_ << '\n';
         }
-        if (done.assigned) given_[statement.targets.front()] = true;
         step.output = done.output;
         step.condition = done.condition;
         return done.next;
     }
+
+    // A run-time error: what the statement wrote before it, then the error.
+    std::optional<std::size_t> failed(const Statement& statement, const Outcome& failure,
+                                      const std::string& output) {
+        if (!options_.trace) out_ << output;
+        out_.flush();
+        err_ << where(statement) << faultText(program_, failure) << '\n';
+        return std::nullopt;
+    }
+
+    // What a traced step changed, for its row; nothing kept otherwise.
+    Journal* journal() { return options_.trace ? &changes_ : nullptr; }
 
     void traceHeaders() {
         out_ << "Шаг";
@@ -106,8 +115,8 @@ private:
     }
 
     void traceRow(std::int64_t number, HistoryStep& step) {
-        for (Cell cell = 0; cell < program_.cellCount(); ++cell)
-            step.after.push_back(given_[cell] ? std::optional(values_[cell]) : std::nullopt);
+        recordAfter(program_, values_, changes_, step);
+        changes_.clear();
         if (const std::optional<std::size_t> loop = innermostLoop(program_, step.position))
             step.pass = passes_[*loop];
         out_ << number;
@@ -121,7 +130,7 @@ private:
     std::ostream& err_;
     const ConsoleOptions& options_;
     std::vector<Value> values_;
-    std::vector<bool> given_;
+    Journal changes_;
     std::vector<std::int32_t> passes_;
     const std::vector<TracePlace> columns_;
 };

@@ -63,6 +63,8 @@ void Parser::declarationLine() {
         names.push_back(variableName());
     }
     expectSymbol(":");
+    std::optional<ArrayShape> shape;
+    if (isWord("array")) shape = arrayBounds(names.size());
     static constexpr std::pair<std::string_view, Type> types[] = {
         {"integer", Type::Integer}, {"longint", Type::Integer}, {"real", Type::Real},
         {"boolean", Type::Boolean}, {"char", Type::Char},       {"string", Type::String}};
@@ -78,6 +80,73 @@ void Parser::declarationLine() {
                            std::to_string(longestString) + " символов");
     expectSymbol(";");
     program_.types.insert(program_.types.end(), names.size(), type->second);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        program_.arrays.push_back(shape);
+        if (!shape) continue;
+        // Elements get their cells once every variable has one (finishDeclarations); an array
+        // is checked by its elements as the run reads them.
+        missing_[program_.arrays.size() - 1].reset();
+        program_.elements += shape->length();
+    }
+}
+
+ArrayShape Parser::arrayBounds(std::size_t names) {
+    take();
+    if (!isSymbol("["))
+        failExpected("ожидались границы массива в квадратных скобках: array[1..10] of integer");
+    take();
+    ArrayShape shape;
+    const Token lowAt = current_;
+    const Value low = bound();
+    if (!isSymbol(".."))
+        failExpected("ожидалось «..» между границами массива: array[1..10] of integer");
+    take();
+    const Token highAt = current_;
+    const Value high = bound();
+    if (low.type() != high.type())
+        fail(highAt, "границы массива разного типа: обе — целые числа или обе — символы");
+    shape.index = low.type();
+    shape.low = low.ordinal();
+    shape.high = high.ordinal();
+    if (shape.high < shape.low)
+        fail(lowAt, "нижняя граница массива больше верхней: array[1..10], а не array[10..1]");
+    if (shape.length() > maxElements || program_.elements + shape.length() * names > maxElements)
+        fail(lowAt, "массив слишком велик: во всех массивах программы может быть не больше " +
+                        std::to_string(maxElements) + " элементов");
+    expectSymbol("]");
+    expectWord("of");
+    if (isWord("array"))
+        fail(current_, "массив массивов (двумерный) не входит в подмножество Паскаля");
+    return shape;
+}
+
+Value Parser::bound() {
+    const Token at = current_;
+    Expression value;
+    if (current_.kind == Token::Kind::Name && variable(current_.text))
+        fail(at, quote(at.spelling) +
+                     " — переменная, а границы массива — константы: const n = …; array[1..n]");
+    if (current_.kind == Token::Kind::Name && !constant(current_.text) && !isWord("true") &&
+        !isWord("false"))
+        fail(at, "границы массива — числа или константы, а " + quote(at.spelling) +
+                     " не объявлено: const n = 10; … array[1..n]");
+    const Type type = factor(value);
+    if (value.postfix.empty() || value.postfix.back().op == Expression::Op::Negate
+            ? value.postfix.size() > 2
+            : value.postfix.size() != 1)
+        fail(at, "границы массива — числа или константы: array[1..10], array[1..n]");
+    if (type != Type::Integer && type != Type::Char)
+        fail(at, "граница массива — целое число или символ, а здесь " + kindOf(type));
+    return *value.evaluate({});
+}
+
+void Parser::finishDeclarations() {
+    Cell next = program_.variables.size();
+    for (std::optional<ArrayShape>& shape : program_.arrays)
+        if (shape) {
+            shape->first = next;
+            next += shape->length();
+        }
 }
 
 void Parser::constants() {

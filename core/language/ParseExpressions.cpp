@@ -12,9 +12,6 @@ Expression Parser::expression(std::optional<Type> wanted) {
     return result;
 }
 
-namespace {
-
-// What a value of a type is called in a refusal: "число", "условие", "символ", "строка".
 std::string kindOf(Type type) {
     switch (type) {
         case Type::Boolean:
@@ -27,6 +24,8 @@ std::string kindOf(Type type) {
             return "число";
     }
 }
+
+namespace {
 
 // Values of the two types are compared with each other: numbers, conditions, texts.
 bool comparable(Type left, Type right) {
@@ -276,9 +275,17 @@ Type Parser::name(Expression& out) {
                                (missing->empty() ? "читается здесь раньше, чем получила значение"
                                                  : *missing));
         const Token variable = take();
-        out.postfix.push_back({Expression::Op::Variable, Value(std::int32_t(*cell))});
+        if (program_.array(*cell) != nullptr) {
+            if (!isSymbol("["))
+                fail(variable, quote(variable.spelling) +
+                                   " — массив: в выражение входит его элемент, например " +
+                                   std::string(variable.spelling) + "[1]");
+            element(out, variable, *cell);
+        } else {
+            out.postfix.push_back({Expression::Op::Variable, Value(std::int32_t(*cell))});
+        }
         if (isSymbol("[")) {
-            index(out, variable);
+            index(out, variable, program_.types[*cell]);
             return Type::Char;
         }
         return program_.types[*cell];
@@ -343,6 +350,21 @@ std::optional<Type> Parser::call(Expression& out) {
          Type::String},
         {"pos", Expression::Op::Pos, {Operands::Texts, Operands::Texts}, Type::Integer},
     };
+    if (isWord("random")) {
+        take();
+        // random alone gives a real from 0 up to 1; random(n) a whole number below n.
+        if (!isSymbol("(")) {
+            out.postfix.push_back(
+                {Expression::Op::RandomReal, Value(std::int32_t(program_.randomStore()))});
+            return Type::Real;
+        }
+        take();
+        require(current_, relation(out), Type::Integer);
+        expectSymbol(")");
+        out.postfix.push_back(
+            {Expression::Op::RandomInteger, Value(std::int32_t(program_.randomStore()))});
+        return Type::Integer;
+    }
     for (const Function& function : functions) {
         if (!isWord(function.name)) continue;
         const Token called = take();
@@ -365,12 +387,45 @@ std::optional<Type> Parser::call(Expression& out) {
     return std::nullopt;
 }
 
-void Parser::index(Expression& out, const Token& variable) {
-    const Cell cell = Cell(out.postfix.back().value.integer());
-    if (program_.types[cell] != Type::String)
+Expression Parser::elementIndex(const Token& variable, Cell array) {
+    const ArrayShape& shape = *program_.array(array);
+    if (!isSymbol("["))
+        fail(variable, quote(variable.spelling) + " — массив: его элемент пишут с индексом, " +
+                           std::string(variable.spelling) + "[1]");
+    take();
+    const Token at = current_;
+    Expression index;
+    const Type type = relation(index);
+    if (type != shape.index)
+        fail(at, "индекс массива " + quote(variable.spelling) + " — " +
+                     (shape.index == Type::Char ? "символ" : "целое число") + ", а здесь " +
+                     (type == Type::Real ? "вещественное число" : kindOf(type)));
+    // An index known before the run is checked here.
+    if (index.postfix.size() == 1 && index.postfix.back().op == Expression::Op::Literal) {
+        const std::int32_t place = index.postfix.back().value.ordinal();
+        if (place < shape.low || place > shape.high) {
+            const std::string text =
+                faultText(program_, {{}, Fault::ArrayIndex, std::uint32_t(array), place});
+            fail(at, text.substr(text.find("индекс")));
+        }
+    }
+    expectSymbol("]");
+    return index;
+}
+
+void Parser::element(Expression& out, const Token& variable, Cell array) {
+    Expression index = elementIndex(variable, array);
+    out.postfix.insert(out.postfix.end(), std::make_move_iterator(index.postfix.begin()),
+                       std::make_move_iterator(index.postfix.end()));
+    out.postfix.push_back({Expression::Op::Element, Value(std::int32_t(array)),
+                           *program_.array(array), program_.variables[array]});
+}
+
+void Parser::index(Expression& out, const Token& variable, Type type) {
+    if (type != Type::String)
         fail(current_, quote(variable.spelling) +
-                           " — не строка: номер в квадратных скобках пишут после имени строки, "
-                           "s[1]");
+                           " — не массив и не строка: номер в квадратных скобках пишут после "
+                           "имени массива или строки, a[1], s[1]");
     take();
     const Token at = current_;
     require(at, relation(out), Type::Integer);

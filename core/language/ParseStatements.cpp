@@ -86,6 +86,8 @@ void Parser::statement() {
         assignment(statement);
     else if (among(first.text, {"delete", "insert"}))
         stringProcedure(statement);
+    else if (first.text == "randomize")
+        randomize(statement);
     else if (constant(first.text))
         refuseConstant();
     else
@@ -176,6 +178,9 @@ void Parser::forLoop() {
     if (!counter)
         fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
     refuseCounter(*counter);
+    if (program_.array(*counter) != nullptr)
+        fail(current_,
+             "счётчик цикла for — простая переменная, а " + quote(current_.spelling) + " — массив");
     const Type type = program_.types[*counter];
     if (type != Type::Integer && type != Type::Char)
         fail(current_, "счётчик цикла for — целая переменная или символ, а " +
@@ -203,7 +208,7 @@ void Parser::forLoop() {
     take();
     finish(start, first);
     start.text = counterName + " := " + firstValue;
-    start.limitStore = program_.variables.size() + program_.limitStores++;
+    start.limitStore = program_.randomStore() + 1 + program_.limitStores++;
     Statement decision = start;
     decision.limit.reset();
     decision.targets.clear();
@@ -318,12 +323,31 @@ void Parser::unknownStatement() {
                    ": ожидалось присваивание, write, writeln, read или readln");
 }
 
+void Parser::randomize(Statement& statement) {
+    take();
+    statement.kind = Statement::Kind::Assign;
+    statement.targets = {program_.randomStore()};
+    statement.value.postfix.push_back(
+        {Expression::Op::Randomize, Value(std::int32_t(program_.randomStore()))});
+}
+
 void Parser::assignment(Statement& statement) {
     const Cell target = *variable(current_.text);
     refuseCounter(target);
     statement.kind = Statement::Kind::Assign;
     statement.targets = {target};
-    if (peek().kind == Token::Kind::Symbol && peek().text == "[") {
+    if (program_.array(target) != nullptr) {
+        const Token name = take();
+        if (!isSymbol("[")) {
+            wholeArray(statement, name);
+            return;
+        }
+        statement.elements.push_back(elementIndex(name, target));
+        if (isSymbol("["))
+            fail(current_,
+                 "символ элемента массива меняют через строку: s := " + std::string(name.spelling) +
+                     "[i]; s[k] := …; " + std::string(name.spelling) + "[i] := s");
+    } else if (peek().kind == Token::Kind::Symbol && peek().text == "[") {
         changedString();
         take();
         statement.index = expression(Type::Integer);
@@ -336,6 +360,30 @@ void Parser::assignment(Statement& statement) {
     expectSymbol(":=");
     statement.value = expression(statement.index ? Type::Char : program_.types[target]);
     missing_[target].reset();
+}
+
+void Parser::wholeArray(Statement& statement, const Token& name) {
+    const Cell target = statement.targets.front();
+    if (isSymbol("="))
+        fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
+    expectSymbol(":=");
+    const Token at = current_;
+    const std::optional<Cell> source =
+        at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
+    const ArrayShape* shape = source ? program_.array(*source) : nullptr;
+    if (shape == nullptr || (peek().kind == Token::Kind::Symbol && peek().text == "["))
+        fail(at, quote(name.spelling) +
+                     " — массив: ему присваивают другой массив целиком, a := b, а значение — "
+                     "его элементу, " +
+                     std::string(name.spelling) + "[1] := …");
+    const ArrayShape& targetShape = *program_.array(target);
+    if (program_.types[*source] != program_.types[target] || shape->index != targetShape.index ||
+        shape->low != targetShape.low || shape->high != targetShape.high)
+        fail(at, "массивы " + quote(name.spelling) + " и " + quote(at.spelling) +
+                     " разного типа: целиком присваивают массив с теми же границами и типом "
+                     "элементов");
+    take();
+    statement.value = Expression::variable(*source);
 }
 
 Cell Parser::changedString() {
@@ -457,10 +505,17 @@ void Parser::input(Statement& statement) {
                                " типа boolean ввести нельзя: read читает числа, символы и "
                                "строки");
         statement.targets.push_back(*target);
-        names.push_back(program_.variables[*target]);
-        take();
+        const Token name = take();
+        if (program_.array(*target) != nullptr) {
+            statement.elements.resize(statement.targets.size());
+            statement.elements.back() = elementIndex(name, *target);
+            names.push_back(std::string(text_.substr(name.begin, previous_.end - name.begin)));
+        } else {
+            names.push_back(program_.variables[*target]);
+        }
     } while (isSymbol(","));
     expectSymbol(")");
+    if (!statement.elements.empty()) statement.elements.resize(statement.targets.size());
     for (const Cell target : statement.targets) missing_[target].reset();
     statement.inputTitle = inputTitle(names);
 }

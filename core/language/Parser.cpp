@@ -26,23 +26,22 @@ std::string outsideSubset(std::string_view word) {
     if (among(word, {"type", "uses", "unit", "interface", "implementation"}))
         return "раздел " + quoted + " не входит в подмножество Паскаля";
     if (among(word, {"single", "double", "extended", "byte", "word", "shortint", "smallint",
-                     "cardinal", "int64", "qword", "array", "record", "set", "file", "text",
-                     "pointer", "ansistring", "widechar"}))
+                     "cardinal", "int64", "qword", "record", "set", "file", "text", "pointer",
+                     "ansistring", "widechar"}))
         return "тип " + quoted +
                " не входит в подмножество Паскаля: переменные бывают integer, longint, real, "
-               "boolean, char или string";
+               "boolean, char, string или массивы из них";
     if (among(word, {"shl", "shr", "in"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";
-    if (among(word, {"random", "sin", "cos", "exp", "ln", "lowercase", "trim", "concat"}))
+    if (among(word, {"sin", "cos", "exp", "ln", "lowercase", "trim", "concat"}))
         return "функция " + quoted +
                " не входит в программу: из функций есть abs, sqr, sqrt, round, trunc, int, frac, "
-               "odd, pi, ord, chr, succ, pred, upcase, length, copy и pos";
-    if (among(word, {"inc", "dec", "randomize", "clrscr", "delay", "assign", "reset", "rewrite",
-                     "close"}))
+               "odd, pi, ord, chr, succ, pred, upcase, length, copy, pos и random";
+    if (among(word, {"inc", "dec", "clrscr", "delay", "assign", "reset", "rewrite", "close"}))
         return "процедура " + quoted +
                " не входит в подмножество Паскаля: есть только write, writeln, read, readln, "
-               "delete и insert";
+               "delete, insert и randomize";
     if (among(word, {"with", "nil", "packed", "asm", "try", "except", "finally", "raise", "class",
                      "object", "new", "dispose"}))
         return quoted + " не входит в подмножество Паскаля";
@@ -187,6 +186,7 @@ Program Parser::program() {
         throw ParseFailure{{1, 1, "файл пуст"}};
     header();
     declarations();
+    finishDeclarations();
     expectBegin();
     statements();
     const std::string comment = trimmed(lexer_.firstComment());

@@ -37,6 +37,9 @@ bool looksLike(std::string_view word, std::string_view meant);
 
 std::string found(const Token& token);
 
+// What a value of a type is called in a refusal: "число", "условие", "символ", "строка".
+std::string kindOf(Type type);
+
 // Runs of blanks and line ends outside strings as one blank, as the text of a statement is said
 // and shown.
 std::string oneLine(std::string_view text);
@@ -83,8 +86,15 @@ private:
     // The current name is declared: a "," or ":" comes after it.
     bool declarationFollows() const;
     void expectBegin();
-    // a, b, c: integer; any type: integer, longint, real, boolean, char or string.
+    // a, b, c: integer; any type: integer, longint, real, boolean, char or string, or an array
+    // of one.
     void declarationLine();
+    // array[low..high] of, after the names it declares (so many): the bounds, integers or
+    // characters, literals or constants.
+    ArrayShape arrayBounds(std::size_t names);
+    Value bound();
+    // Every variable declared: the arrays' elements get their cells, after the variables'.
+    void finishDeclarations();
     // const n = 5; g = 9.8; the value a number with its sign at most, true or false.
     void constants();
     Token variableName();
@@ -131,8 +141,12 @@ private:
     [[noreturn]] void unknownStatement();
     // The current name is a constant, which nothing can change.
     [[noreturn]] void refuseConstant() const;
-    // v := expression
+    // v := expression; a[i] := expression; a := b, a whole array of the same shape.
     void assignment(Statement& statement);
+    // := b after an array's name: b an array of the same shape.
+    void wholeArray(Statement& statement, const Token& name);
+    // randomize: the generator's state from the clock.
+    void randomize(Statement& statement);
     // write(...), writeln(...), writeln
     void output(Statement& statement);
     // read(...), readln(...), readln
@@ -160,8 +174,13 @@ private:
     Type name(Expression& out);
     // A standard function's call, the current name being one: its operands and the operation.
     std::optional<Type> call(Expression& out);
-    // s[i] after a string variable's name: the index in brackets.
-    void index(Expression& out, const Token& variable);
+    // [i] after an array's name: the index, of the array's index type; one known before the run,
+    // within its bounds.
+    Expression elementIndex(const Token& variable, Cell array);
+    // a[i] after an array's name: the index, then the element's node.
+    void element(Expression& out, const Token& variable, Cell array);
+    // s[i] after a string's name (the variable's, of this type): the index in brackets.
+    void index(Expression& out, const Token& variable, Type type);
     // A string variable that has a value, to change in place: s of s[i] :=, delete or insert.
     Cell changedString();
     // delete(s, i, n) and insert(part, s, i) as what they assign to s.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <random>
+
+#include "values/Written.h"
 
 namespace swapdemo {
 
@@ -13,25 +17,103 @@ void addOnce(std::vector<Cell>& cells, Cell cell) {
 
 }  // namespace
 
+std::uint32_t nextRandom(std::uint32_t& state) {
+    // A linear congruential generator (Numerical Recipes' constants), its state mixed so that
+    // neighbouring states give unlike numbers; callers use the high bits.
+    state = state * 1664525u + 1013904223u;
+    std::uint32_t mixed = state;
+    mixed = (mixed ^ (mixed >> 16)) * 0x7feb352du;
+    mixed = (mixed ^ (mixed >> 15)) * 0x846ca68bu;
+    return mixed ^ (mixed >> 16);
+}
+
 std::vector<Cell> Expression::reads() const {
     std::vector<Cell> cells;
     for (const Node& node : postfix)
-        if (node.op == Op::Variable) addOnce(cells, Cell(node.value.integer()));
+        if (node.op == Op::Variable || node.op == Op::Element)
+            addOnce(cells, Cell(node.value.integer()));
     return cells;
 }
 
-Outcome Expression::evaluate(const std::vector<Value>& values) const {
+Outcome fetch(const Expression::Node& node, const Value& operand, const std::vector<Value>& values,
+              Expression::Context& context) {
+    using Op = Expression::Op;
+    const auto draw = [&] {
+        std::uint32_t& state = *context.random;
+        return std::uint64_t(nextRandom(state));
+    };
+    switch (node.op) {
+        case Op::Variable: {
+            const Cell cell = Cell(node.value.integer());
+            if (context.reads != nullptr) addOnce(*context.reads, cell);
+            return {values[cell]};
+        }
+        case Op::Element: {
+            const ArrayShape& shape = node.shape;
+            const std::int32_t index = operand.ordinal();
+            const std::uint32_t array = std::uint32_t(node.value.integer());
+            if (index < shape.low || index > shape.high)
+                return {{}, Fault::ArrayIndex, array, index};
+            const Cell cell = shape.first + Cell(std::int64_t(index) - shape.low);
+            if (context.reads != nullptr) addOnce(*context.reads, cell);
+            if (!values[cell].isGiven()) return {{}, Fault::UnsetElement, array, index};
+            return {values[cell]};
+        }
+        case Op::RandomInteger: {
+            const std::int32_t range = operand.integer();
+            const std::uint64_t drawn = draw();
+            // Free Pascal's random(0) is 0, and so is any range without a number in it.
+            if (range <= 0) return {Value(0)};
+            return {Value(std::int32_t((drawn * std::uint64_t(range)) >> 32))};
+        }
+        case Op::RandomReal:
+            return {Value(double(draw()) / 4294967296.0)};
+        case Op::Randomize: {
+            std::random_device device;
+            const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+            return {Value(std::int32_t(device() ^ std::uint32_t(now)))};
+        }
+        default:
+            return apply(node.op, operand);
+    }
+}
+
+namespace {
+
+bool needsStores(Operation op) {
+    return op == Operation::Variable || op == Operation::Element ||
+           op == Operation::RandomInteger || op == Operation::RandomReal ||
+           op == Operation::Randomize;
+}
+
+}  // namespace
+
+Outcome Expression::evaluate(const std::vector<Value>& values, Context context) const {
     std::vector<Value> stack;
     stack.reserve(postfix.size());
+    std::uint32_t random = 0;
     for (const Node& node : postfix) {
+        if ((node.op == Op::RandomInteger || node.op == Op::RandomReal) &&
+            context.random == nullptr) {
+            random = std::uint32_t(values[std::size_t(node.value.integer())].integer());
+            context.random = &random;
+        }
         switch (operandCount(node.op)) {
             case 0:
-                stack.push_back(node.op == Op::Variable
-                                    ? values.at(std::size_t(node.value.integer()))
-                                    : node.value);
+                if (!needsStores(node.op)) {
+                    stack.push_back(node.value);
+                    continue;
+                }
+                {
+                    Outcome outcome = fetch(node, {}, values, context);
+                    if (!outcome) return outcome;
+                    stack.push_back(std::move(outcome.value));
+                }
                 continue;
             case 1: {
-                const Outcome outcome = apply(node.op, stack.back(), {});
+                const Outcome outcome = needsStores(node.op)
+                                            ? fetch(node, stack.back(), values, context)
+                                            : apply(node.op, stack.back(), {});
                 if (!outcome) return outcome;
                 stack.back() = *outcome;
                 continue;
@@ -63,6 +145,9 @@ std::vector<Cell> Statement::reads() const {
     switch (kind) {
         case Kind::Assign:
             cells = index ? index->reads() : std::vector<Cell>{};
+            for (const std::optional<Expression>& element : elements)
+                if (element)
+                    for (const Cell cell : element->reads()) addOnce(cells, cell);
             for (const auto* expression : {&value, limit ? &*limit : nullptr})
                 if (expression != nullptr)
                     for (const Cell cell : expression->reads()) addOnce(cells, cell);
@@ -89,7 +174,57 @@ std::vector<Cell> Statement::writes() const {
     return kind == Kind::Read || kind == Kind::Assign ? targets : std::vector<Cell>{};
 }
 
+std::vector<Value> Program::initialStores() const {
+    std::vector<Value> stores(storeCount(), Value::none());
+    stores[randomStore()] = Value(std::int32_t(firstRandomState));
+    return stores;
+}
+
+const ArrayShape* Program::array(Cell variable) const {
+    return variable < arrays.size() && arrays[variable] ? &*arrays[variable] : nullptr;
+}
+
+std::optional<Cell> Program::arrayOf(Cell cell) const {
+    if (cell < variables.size()) return std::nullopt;
+    for (Cell variable = 0; variable < arrays.size(); ++variable)
+        if (const ArrayShape* shape = array(variable);
+            shape != nullptr && cell >= shape->first && cell < shape->first + shape->length())
+            return variable;
+    return std::nullopt;
+}
+
+Type Program::typeOf(Cell cell) const { return types.at(arrayOf(cell).value_or(cell)); }
+
+namespace {
+
+// An index as the program writes it: 4, 'c'.
+std::string indexText(Type type, std::int64_t index) {
+    if (type == Type::Char) return quoted(std::u32string(1, char32_t(index)));
+    return std::to_string(index);
+}
+
+}  // namespace
+
+std::string faultText(const Program& program, const Outcome& failure) {
+    if (failure.fault != Fault::ArrayIndex && failure.fault != Fault::UnsetElement)
+        return faultText(failure.fault);
+    const std::string& name = program.variables.at(failure.array);
+    const ArrayShape& shape = *program.array(failure.array);
+    const std::string index = indexText(shape.index, failure.index);
+    if (failure.fault == Fault::ArrayIndex)
+        return "Ошибка выполнения: индекс " + index + " вне границ массива " + name + "[" +
+               indexText(shape.index, shape.low) + ".." + indexText(shape.index, shape.high) + "]";
+    return "Ошибка выполнения: элемент " + name + "[" + index +
+           "] читается раньше, чем получил значение";
+}
+
 std::string Program::caption(Cell cell) const {
+    if (const std::optional<Cell> owner = arrayOf(cell)) {
+        const ArrayShape& shape = *array(*owner);
+        return variables[*owner] + "[" +
+               indexText(shape.index, std::int64_t(shape.low) + std::int64_t(cell - shape.first)) +
+               "]";
+    }
     std::string name = variables.at(cell);
     if (name.size() == 1) name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
     return name;

@@ -10,41 +10,90 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "values/Operations.h"
 
 namespace swapdemo {
 
-// A memory cell, by its variable's place among the program's variables, from 0.
+// A memory cell: a variable's, by its place among the program's variables, from 0; after them,
+// the elements of its arrays, one cell each, array after array.
 using Cell = std::size_t;
-// A program declares at most this many variables; a read names at most readsAtOnce of them.
+// A program declares at most this many variables and array elements; a read names at most
+// readsAtOnce variables.
 inline constexpr std::size_t maxVariables = 64;
+inline constexpr std::size_t maxElements = 10000;
 inline constexpr std::size_t readsAtOnce = 6;
+
+// An array variable's bounds, integers or characters as their ordinals, and the cell of its first
+// element.
+struct ArrayShape {
+    Type index = Type::Integer;
+    std::int32_t low = 1;
+    std::int32_t high = 0;
+    Cell first = 0;
+
+    std::size_t length() const { return std::size_t(std::int64_t(high) - low + 1); }
+    bool operator==(const ArrayShape&) const = default;
+};
+
+// The random numbers' generator as a run keeps it: one 32-bit state, which each number drawn
+// moves on. Every run starts from the same state, so that a demonstration can be repeated, until
+// randomize draws a state from the clock.
+inline constexpr std::uint32_t firstRandomState = 2026;
+std::uint32_t nextRandom(std::uint32_t& state);
+
+// What an evaluation may need besides the values: the generator's state, which the numbers drawn
+// move on (none: they are drawn from the state the values keep, which stays), and where to note
+// the cells read, each once, elements included.
+struct EvaluationContext {
+    std::uint32_t* random = nullptr;
+    std::vector<Cell>* reads = nullptr;
+};
 
 // An expression as a small tree, kept in postfix order: the operands of each operation come
 // before it. Its type the parser has checked: an operation meets only operands it takes.
 struct Expression {
     using Op = Operation;
     struct Node {
+        Node() = default;
+        Node(Op operation, Value given = {}, ArrayShape array = {}, std::string arrayName = {})
+            : op(operation), value(std::move(given)), shape(array), name(std::move(arrayName)) {}
+
         Op op = Op::Literal;
-        Value value;  // a literal's; a variable's cell as an integer
+        // A literal's; a variable's cell, an element's array (its variable), the generator's
+        // store for random and randomize, as an integer.
+        Value value;
+        // An element's: its array's shape and name.
+        ArrayShape shape;
+        std::string name;
 
         bool operator==(const Node&) const = default;
     };
 
     std::vector<Node> postfix;
 
-    static Expression literal(Value value) { return {{{Op::Literal, value}}}; }
-    static Expression variable(Cell cell) { return {{{Op::Variable, Value(std::int32_t(cell))}}}; }
+    static Expression literal(Value value) { return {{Node(Op::Literal, value)}}; }
+    static Expression variable(Cell cell) {
+        return {{Node(Op::Variable, Value(std::int32_t(cell)))}};
+    }
 
-    // The variables it reads, each once, in the order they first appear.
+    using Context = EvaluationContext;
+
+    // The variables it reads, each once, in the order they first appear; an array's element as
+    // its array.
     std::vector<Cell> reads() const;
-    // The value from the variables' values, indexed by Cell, or the fault that stops it.
-    Outcome evaluate(const std::vector<Value>& values) const;
+    // The value from the run's stores (Program::storeCount()), or the fault that stops it.
+    Outcome evaluate(const std::vector<Value>& values, Context context = {}) const;
 
     bool operator==(const Expression&) const = default;
 };
+
+// The operations of a node that need the run's stores: a variable's value, an element's (its
+// index the operand), a random number; for the others, apply().
+Outcome fetch(const Expression::Node& node, const Value& operand, const std::vector<Value>& values,
+              Expression::Context& context);
 
 // One item a write statement puts on the screen: a text, or an expression's value as Pascal
 // writes it; right-aligned in as many characters as its width's value when it is shorter, a
@@ -80,7 +129,10 @@ struct Statement {
     std::string text;                // as the listing says it, on one line: "t := x"
     std::vector<OutputItem> output;  // what a write puts on the screen
     std::vector<Cell> targets;       // the variables a read or an assignment writes
-    Expression value;                // what an assignment assigns, a branch's condition
+    // For a target that is an array's element, a[i]: its index, one entry per target; empty
+    // where no target is an element.
+    std::vector<std::optional<Expression>> elements;
+    Expression value;  // what an assignment assigns, a branch's condition
     // An assignment to one character of its target, s[i] := c: the character's place.
     std::optional<Expression> index;
     // A branch's: where the run goes on when the condition is false (the else, after the if or
@@ -127,24 +179,43 @@ struct InputPrompt {
 struct Program {
     std::vector<std::string> listing;    // the program's text, one entry per line
     std::vector<std::string> variables;  // the names it declares, in order, as declared
-    std::vector<Type> types;             // their types, indexed by Cell
-    std::vector<Statement> statements;   // the last is the end
+    std::vector<Type> types;             // their types (an array's, its elements'), by variable
+    // Each variable's bounds where it is an array; as long as variables.
+    std::vector<std::optional<ArrayShape>> arrays;
+    std::size_t elements = 0;           // how many elements its arrays have in all
+    std::vector<Statement> statements;  // the last is the end
     std::vector<Loop> loops;
     std::size_t limitStores = 0;  // how many for loops keep a last value
     std::string task;             // the task line above the listing
     std::string description;      // the short line at the bottom right of the window
     std::string title;            // what the window's title says after the kind
 
-    std::size_t cellCount() const { return variables.size(); }
-    // The values a run keeps: the variables', then each for's last value.
-    std::size_t storeCount() const { return variables.size() + limitStores; }
-    // A variable's caption: a one-letter name in capitals, a longer one as declared.
+    std::size_t variableCount() const { return variables.size(); }
+    // The variables' cells, then their arrays' elements'.
+    std::size_t cellCount() const { return variables.size() + elements; }
+    // The values a run keeps: the cells', the generator's state, then each for's last value.
+    std::size_t storeCount() const { return cellCount() + 1 + limitStores; }
+    std::size_t randomStore() const { return cellCount(); }
+    // The stores as a run starts: no value anywhere, the generator at its first state.
+    std::vector<Value> initialStores() const;
+    // The shape of a variable that is an array; none for any other cell.
+    const ArrayShape* array(Cell variable) const;
+    // The array an element's cell belongs to; none for a variable's cell.
+    std::optional<Cell> arrayOf(Cell cell) const;
+    // The type a cell holds: its variable's, an element's array's.
+    Type typeOf(Cell cell) const;
+    // A variable's caption: a one-letter name in capitals, a longer one as declared; an
+    // element's, its array's name as declared and its index: "a[4]", "b['c']".
     std::string caption(Cell cell) const;
     // What a read statement asks for: its title and its variables' captions.
     InputPrompt inputPrompt(const Statement& read) const;
     // The prompt of the program's first read; none for a program that reads nothing.
     std::optional<InputPrompt> firstInputPrompt() const;
 };
+
+// A run-time error's message, the element named for an array's: "Ошибка выполнения: индекс 6 вне
+// границ массива a[1..5]".
+std::string faultText(const Program& program, const Outcome& failure);
 
 // Whether the program branches: it has an if or a loop.
 bool branches(const Program& program);

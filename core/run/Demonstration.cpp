@@ -14,7 +14,7 @@ Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program pr
     : program_(std::move(program)),
       timer_(timer),
       inputRequest_(std::move(inputRequest)),
-      values_(program_.storeCount()),
+      values_(program_.initialStores()),
       passes_(program_.loops.size()) {
     state_.setShape(program_.listing.size(), program_.cellCount());
     timer_.setPeriod(pace_);
@@ -29,7 +29,8 @@ bool Demonstration::setProgram(Program program) {
     if (!isIdle()) return false;
     program_ = std::move(program);
     nextStep_ = 0;
-    values_.assign(program_.storeCount(), Value());
+    values_ = program_.initialStores();
+    marked_.clear();
     clearPasses();
     state_.setShape(program_.listing.size(), program_.cellCount());
     state_.highlightLine(0);
@@ -118,20 +119,24 @@ void Demonstration::moveOn() {
 }
 
 void Demonstration::markUse(const Statement& statement) {
-    markCells(statement.reads(), statement.writes());
+    const CellUse use = cellUse(program_, statement, values_);
+    markCells(use.reads, use.writes);
 }
 
 void Demonstration::markCells(const std::vector<Cell>& reads, const std::vector<Cell>& writes) {
     const auto uses = [](const std::vector<Cell>& cells, Cell cell) {
         return std::find(cells.begin(), cells.end(), cell) != cells.end();
     };
-    for (Cell cell = 0; cell < program_.cellCount(); ++cell) {
-        if (uses(writes, cell)) continue;  // marked written with its new value
-        if (uses(reads, cell))
+    // Only the cells marked before and those marked now change: an array of many elements costs
+    // no more than a variable.
+    for (const Cell cell : marked_)
+        if (!uses(writes, cell) && !uses(reads, cell)) state_.markNormal(cell);
+    marked_ = writes;  // marked written with their new values
+    for (const Cell cell : reads)
+        if (!uses(writes, cell)) {
             state_.markRead(cell);
-        else
-            state_.markNormal(cell);
-    }
+            marked_.push_back(cell);
+        }
 }
 
 void Demonstration::print(const std::string& text, bool endLine) {
@@ -145,9 +150,10 @@ void Demonstration::print(const std::string& text, bool endLine) {
 }
 
 std::optional<std::string> Demonstration::perform(const Statement& statement) {
-    const Performed done = swapdemo::perform(program_, pending_.position, values_, passes_);
-    if (done.fault != Fault::None) {
-        fault_ = done.fault;
+    const Performed done =
+        swapdemo::perform(program_, pending_.position, values_, passes_, &pending_.undo);
+    if (done.failure.fault != Fault::None) {
+        failure_ = done.failure;
         if (!done.output.empty()) print(done.output, false);
         return std::nullopt;
     }
@@ -155,10 +161,10 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
     const bool line = statement.kind == Statement::Kind::WriteLine;
     // writeln alone on a finished line prints an empty one.
     if (!done.output.empty() || line) print(done.output, line);
-    if (done.assigned) {
-        const Cell target = statement.targets.front();
-        state_.setCellValue(target, values_[target], true);
-    }
+    if (done.assigned)
+        for (const StoreChange& change : pending_.undo)
+            if (change.store < program_.cellCount())
+                state_.setCellValue(change.store, values_[change.store], true);
     if (done.condition) state_.showBranch(shownBranch(statement, *done.condition));
     if (done.counted) showPasses();
     return done.output;
@@ -180,13 +186,15 @@ void Demonstration::executeStep(bool fine) {
         stop();
         return;
     }
-    pending_ = HistoryStep{nextStep_, moment(), {}, {}, {}, {}, {}, 0};
+    pending_ = HistoryStep{};
+    pending_.position = nextStep_;
+    pending_.before = moment();
     following_ = nextStep_ + 1;
     state_.showBranch(std::nullopt);
     if (enterLoops(program_, passes_, nextStep_)) showPasses();
     state_.highlightStatement(nextStep_, statement.line);
     if (fine) {
-        StatementEvaluation parts(statement, values_);
+        StatementEvaluation parts(program_, statement, values_);
         if (parts.size() > 0) {
             underWay_ = UnderWay{std::move(parts), 0, {}};
             showSubStep();
@@ -207,7 +215,9 @@ void Demonstration::executeStep(bool fine) {
 void Demonstration::showSubStep() {
     underWay_->shown = underWay_->parts.subStep(underWay_->at, shownWidth);
     // Nothing is written yet: a cell the statement reads and writes shows it read.
-    markCells(program_.statements[pending_.position].reads(), {});
+    CellUse use = cellUse(program_, program_.statements[pending_.position], values_);
+    use.reads.insert(use.reads.end(), use.writes.begin(), use.writes.end());
+    markCells(use.reads, {});
     state_.showExpression(underWay_->shown.shown);
     updateBack();
     if (runState() == RunState::ByItself) timer_.enable();
@@ -232,7 +242,7 @@ void Demonstration::goOnUnderWay() {
 void Demonstration::carryOutSubStep() {
     if (!underWay_->shown.value) {
         // The operation shown fails: it stays in sight above the error.
-        fault_ = underWay_->shown.fault;
+        failure_ = underWay_->shown.failure;
         underWay_.reset();
         failRun(pending_.before);
         return;
@@ -254,9 +264,12 @@ void Demonstration::finishUnderWay() {
 void Demonstration::reenter(HistoryStep step) {
     pending_ = std::move(step);
     pending_.chain.clear();
+    pending_.undo.clear();
+    pending_.after.clear();
+    pending_.elements.clear();
     const Statement& statement = program_.statements[pending_.position];
     state_.highlightStatement(pending_.position, statement.line);
-    StatementEvaluation parts(statement, values_);
+    StatementEvaluation parts(program_, statement, values_);
     const std::size_t last = parts.size() - 1;
     underWay_ = UnderWay{std::move(parts), last, {}};
     std::erase_if(pending_.answers, [last](const QuizAnswer& answer) {
@@ -269,8 +282,18 @@ void Demonstration::carryOut() {
     const Statement& statement = program_.statements[pending_.position];
     markUse(statement);
     if (statement.kind == Statement::Kind::Read) {
+        InputPrompt prompt = program_.inputPrompt(statement);
+        for (std::size_t i = 0; i < statement.elements.size(); ++i) {
+            const Outcome cell = targetCell(program_, statement, i, values_);
+            if (!cell) {
+                failure_ = cell;
+                failRun(pending_.before);
+                return;
+            }
+            prompt.captions[i] = program_.caption(Cell(cell->integer()));
+        }
         wait(RunState::WaitingForInput);
-        inputRequest_(program_.inputPrompt(statement));
+        inputRequest_(prompt);
         return;
     }
     complete(perform(statement));
@@ -282,15 +305,19 @@ void Demonstration::giveValues(std::vector<Value> values) {
     const Statement& statement = program_.statements[pending_.position];
     values.resize(statement.targets.size());
     std::string echo;
+    std::vector<Cell> targets;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        targets.push_back(Cell(targetCell(program_, statement, i, values_)->integer()));
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const Cell target = statement.targets[i];
-        const Type type = program_.types[target];
+        const Cell target = targets[i];
+        const Type type = program_.typeOf(target);
         Value given = converted(values[i], type);
-        values_[target] = given.type() == type ? std::move(given) : initial(type);
+        store(values_, target, given.type() == type ? std::move(given) : initial(type),
+              &pending_.undo);
         if (i > 0) echo += ' ';
         echo += echoed(values_[target]);
     }
-    for (const Cell cell : statement.targets) state_.setCellValue(cell, values_[cell], true);
+    for (const Cell cell : targets) state_.setCellValue(cell, values_[cell], true);
     // The typed values are echoed where the prompt left the line, and Enter ends it.
     print(echo, true);
     complete(std::move(echo));
@@ -318,8 +345,7 @@ void Demonstration::complete(std::optional<std::string> output) {
     if (const std::optional<std::size_t> loop = innermostLoop(program_, step.position))
         step.pass = passes_[*loop];
     moveOn();
-    for (Cell cell = 0; cell < state_.cellCount(); ++cell)
-        step.after.push_back(state_.cell(cell).value);
+    recordAfter(program_, values_, step.undo, step);
     history_.add(std::move(step));
     updateBack();
     state_.tellHistoryChanged();
@@ -330,16 +356,22 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
     if ((statement.kind != Statement::Kind::Assign && !branch) || !state_.isQuestionMode() ||
         !questionRequest_ || fast_)
         return std::nullopt;
-    const Outcome value =
-        branch ? statement.value.evaluate(values_) : assignedValue(program_, statement, values_);
+    // A copy of a whole array and randomize have no one value to predict.
+    if (!branch &&
+        (copiesArray(program_, statement) || statement.targets.front() >= program_.cellCount()))
+        return std::nullopt;
+    Cell target = 0;
+    const Outcome value = branch ? statement.value.evaluate(values_)
+                                 : assignedValue(program_, statement, values_, {}, &target);
     // A run-time error ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;
     if (branch) return Question{statement.text, {}, statement.condition, *value, true};
-    return Question{statement.text, program_.caption(statement.targets.front()), {}, *value};
+    return Question{statement.text, program_.caption(target), {}, *value};
 }
 
 void Demonstration::beginRun() {
     history_.clear();
+    values_ = program_.initialStores();
     state_.clearConsole();
     lineOpen_ = false;
     state_.showExpression(std::nullopt);
@@ -379,6 +411,7 @@ void Demonstration::resetCells() {
     for (Cell cell = 0; cell < state_.cellCount(); ++cell)
         state_.setCellValue(cell, std::nullopt, false);
     for (Cell cell = 0; cell < state_.cellCount(); ++cell) state_.markNormal(cell);
+    marked_.clear();
 }
 
 void Demonstration::stop() {
@@ -392,7 +425,11 @@ void Demonstration::stop() {
 }
 
 void Demonstration::failRun(const RunMoment& before) {
-    state_.addConsoleLine(faultText(fault_));
+    // What the failed statement changed before it stopped (a loop's last value, the generator)
+    // goes back with it.
+    takeBack(pending_.undo, values_);
+    pending_.undo.clear();
+    state_.addConsoleLine(faultText(program_, failure_));
     lineOpen_ = false;
     endRun(before, true);
 }

@@ -226,7 +226,9 @@ private:
     std::optional<UnderWay> underWay_;
     std::vector<Value> values_;
     // The run-time error that stopped the statement under way.
-    Fault fault_ = Fault::None;
+    Outcome failure_;
+    // The cells marked read or written: those the next marks may have to set back to normal.
+    std::vector<Cell> marked_;
     // Each loop's pass in progress, 0 while the run is outside it.
     std::vector<std::int32_t> passes_;
     // A run without pauses: to which line, and how many statements it has gone.

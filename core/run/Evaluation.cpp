@@ -10,8 +10,8 @@ namespace {
 
 using Op = Expression::Op;
 
-// How an operation is written: Index as s[i].
-enum class Form { Value, Group, Prefix, Function, Infix, Index };
+// How an operation is written: Index as s[i], Element as a[i].
+enum class Form { Value, Group, Prefix, Function, Infix, Index, Element };
 
 struct Spelling {
     Form form;
@@ -22,7 +22,13 @@ Spelling spellingOf(Op op) {
     switch (op) {
         case Op::Literal:
         case Op::Variable:
+        case Op::RandomReal:
+        case Op::Randomize:
             return {Form::Value, ""};
+        case Op::Element:
+            return {Form::Element, "["};
+        case Op::RandomInteger:
+            return {Form::Function, "random("};
         case Op::Group:
             return {Form::Group, ""};
         case Op::Negate:
@@ -116,16 +122,24 @@ std::size_t characterStart(const std::string& text, std::size_t byte) {
 
 }  // namespace
 
-Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& values) {
+Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& values,
+                       Expression::Context context) {
     std::vector<Index> operands;
     operands.reserve(expression.postfix.size());
     parts_.reserve(expression.postfix.size());
-    Fault fault = Fault::None;
+    Outcome failure;
+    std::uint32_t random = 0;
     for (const Expression::Node& node : expression.postfix) {
-        Part part{node.op, node.value, none, none, none, none};
+        if ((node.op == Op::RandomInteger || node.op == Op::RandomReal) &&
+            context.random == nullptr) {
+            random = std::uint32_t(values.at(std::size_t(node.value.integer())).integer());
+            context.random = &random;
+        }
+        Part part{node.op, node.value, none, none, none, none, node.name};
         const int count = operandCount(node.op);
         if (count == 0) {
-            if (node.op == Op::Variable) part.value = values.at(std::size_t(node.value.integer()));
+            if (node.op == Op::Variable || node.op == Op::RandomReal)
+                part.value = fetch(node, {}, values, context).value;
             operands.push_back(Index(parts_.size()));
             parts_.push_back(part);
             continue;
@@ -149,19 +163,22 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
         }
         if (node.op == Op::Group) {
             part.value = left.value;
-        } else if (fault == Fault::None) {
+        } else if (failure) {
             const auto operand = [&](Index at) { return at == none ? Value() : parts_[at].value; };
-            const Outcome outcome =
-                apply(node.op, left.value, operand(part.right), operand(part.third));
+            Outcome outcome =
+                node.op == Op::Element || node.op == Op::RandomInteger
+                    ? fetch(node, left.value, values, context)
+                    : apply(node.op, left.value, operand(part.right), operand(part.third));
             part.order = Index(order_.size());
             order_.push_back(Index(parts_.size()));
             part.value = outcome.value;
-            fault = outcome.fault;
+            if (!outcome) failure = std::move(outcome);
         }
         operands.push_back(Index(parts_.size()));
         parts_.push_back(part);
     }
-    result_ = {operands.empty() ? Value() : parts_[operands.back()].value, fault};
+    failure.value = operands.empty() ? Value() : parts_[operands.back()].value;
+    result_ = std::move(failure);
 }
 
 bool Evaluation::shownAsValue(Index part, std::size_t before) const {
@@ -228,6 +245,11 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
                     }
                 tasks.push_back({part.left, false, nullptr});
                 break;
+            case Form::Element:
+                out += part.name + spelling.text;
+                tasks.push_back({none, false, "]"});
+                tasks.push_back({part.left, false, nullptr});
+                break;
             case Form::Index:
                 tasks.push_back({none, false, "]"});
                 tasks.push_back({part.right, false, nullptr});
@@ -254,7 +276,7 @@ SubStep Evaluation::subStep(std::size_t i, std::size_t width) const {
     if (result_ || i + 1 < order_.size())
         step.value = parts_[order_.at(i)].value;
     else
-        step.fault = result_.fault;
+        step.failure = result_;
     return step;
 }
 
@@ -273,17 +295,23 @@ std::string Evaluation::chain(std::size_t longest) const {
     return chain + (result_ ? readable(*result_) : std::string("?"));
 }
 
-StatementEvaluation::StatementEvaluation(const Statement& statement,
+StatementEvaluation::StatementEvaluation(const Program& program, const Statement& statement,
                                          const std::vector<Value>& values) {
+    // Random numbers are drawn in the order the run draws them, a for's last value first.
+    std::uint32_t random = std::uint32_t(values.at(program.randomStore()).integer());
+    const Expression::Context context{&random, nullptr};
+    if (statement.limit) statement.limit->evaluate(values, context);
     std::vector<const Expression*> expressions;
     if (statement.index) expressions.push_back(&*statement.index);
+    for (const std::optional<Expression>& element : statement.elements)
+        if (element) expressions.push_back(&*element);
     if (statement.kind == Statement::Kind::Assign || statement.kind == Statement::Kind::Branch)
         expressions.push_back(&statement.value);
     if (statement.kind == Statement::Kind::Write || statement.kind == Statement::Kind::WriteLine)
         for (const OutputItem& item : statement.output)
             if (item.value) expressions.push_back(&*item.value);
     for (const Expression* expression : expressions) {
-        Evaluation evaluation(*expression, values);
+        Evaluation evaluation(*expression, values, context);
         if (evaluation.size() == 0) continue;
         size_ += evaluation.size();
         const bool failed = !evaluation.result();

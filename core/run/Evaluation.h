@@ -23,14 +23,16 @@ struct SubStep {
     ShownExpression shown;       // the expression so far, the operation marked
     std::string operation;       // the marked text: "472 div 10"
     std::optional<Value> value;  // what it gives; none when it fails
-    Fault fault = Fault::None;   // why it fails
+    Outcome failure;             // why it fails
 };
 
 // An expression's evaluation from given values, as its sub-steps. Each sub-step is built when
 // asked for, so that a long expression costs its length, not its length squared.
 class Evaluation {
 public:
-    Evaluation(const Expression& expression, const std::vector<Value>& values);
+    // Random numbers are drawn with the context's generator, else from the state the values keep.
+    Evaluation(const Expression& expression, const std::vector<Value>& values,
+               Expression::Context context = {});
 
     // The operations it carries out: every one up to the result, or up to and including the
     // one that fails.
@@ -55,7 +57,8 @@ private:
         Index left;   // the operands' parts, for an operation
         Index right;
         Index third;
-        Index order;  // an operation's place in the order carried out; values: none
+        Index order;       // an operation's place in the order carried out; values: none
+        std::string name;  // an element's array's
     };
 
     // Writes the text before the operation at `before` into shown, that operation marked, as far
@@ -75,7 +78,8 @@ private:
 // statement itself is the step after the last.
 class StatementEvaluation {
 public:
-    StatementEvaluation(const Statement& statement, const std::vector<Value>& values);
+    StatementEvaluation(const Program& program, const Statement& statement,
+                        const std::vector<Value>& values);
 
     std::size_t size() const { return size_; }
     SubStep subStep(std::size_t i, std::size_t width = SIZE_MAX) const;

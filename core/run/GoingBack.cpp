@@ -19,10 +19,10 @@ void Demonstration::back() {
     } else if (!history_.hasEnded() && !history_.steps().empty() &&
                !history_.steps().back().chain.empty()) {
         HistoryStep step = history_.steps().back();
-        restore(history_.goBack());
+        restore(history_.goBack(values_));
         reenter(std::move(step));
     } else {
-        restore(history_.goBack());
+        restore(history_.goBack(values_));
     }
     setRunState(RunState::ByHand);
     state_.tellHistoryChanged();
@@ -36,12 +36,12 @@ RunMoment Demonstration::moment() const {
                      state_.consoleLinesDropped() + console.size(),
                      console.empty() ? std::string() : console.back(),
                      lineOpen_,
-                     values_,
                      nextStep_,
                      state_.shownBranch(),
                      passes_};
-    for (Cell cell = 0; cell < state_.cellCount(); ++cell)
-        moment.cells.push_back(state_.cell(cell));
+    for (const Cell cell : marked_)
+        if (const Mark mark = state_.cell(cell).mark; mark != Mark::Normal)
+            moment.marks.emplace_back(cell, mark);
     return moment;
 }
 
@@ -49,14 +49,19 @@ void Demonstration::restore(const RunMoment& moment) {
     underWay_.reset();
     state_.showExpression(std::nullopt);
     state_.highlightStatement(moment.currentStatement, moment.highlightedLine);
-    for (Cell cell = 0; cell < moment.cells.size(); ++cell) {
-        const CellState& shown = moment.cells[cell];
-        state_.setCellValue(cell, shown.value, false);
-        state_.markCell(cell, shown.mark);
+    // The stores are as they were: the cells show them, and the marks go back.
+    for (Cell cell = 0; cell < state_.cellCount(); ++cell) {
+        const Value& value = values_[cell];
+        state_.setCellValue(cell, value.isGiven() ? std::optional(value) : std::nullopt, false);
+    }
+    for (const Cell cell : marked_) state_.markNormal(cell);
+    marked_.clear();
+    for (const auto& [cell, mark] : moment.marks) {
+        state_.markCell(cell, mark);
+        marked_.push_back(cell);
     }
     state_.restoreConsole(moment.consoleLines, moment.lastConsoleLine);
     lineOpen_ = moment.lineOpen;
-    values_ = moment.values;
     nextStep_ = moment.nextStep;
     state_.showBranch(moment.branch);
     passes_ = moment.passes;
@@ -85,7 +90,7 @@ void Demonstration::backTo(std::size_t index) {
     if (index + 1 == kept && !history_.hasEnded())
         restore(pending_.before);
     else
-        restore(history_.goBackTo(index));
+        restore(history_.goBackTo(index, values_));
     setRunState(RunState::ByHand);
     state_.tellHistoryChanged();
 }

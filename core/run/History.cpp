@@ -1,5 +1,6 @@
 #include "run/History.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace swapdemo {
@@ -21,18 +22,36 @@ void History::add(HistoryStep step) {
 
 void History::end(RunMoment moment) { ending_ = std::move(moment); }
 
-RunMoment History::goBack() {
+void recordAfter(const Program& program, const std::vector<Value>& values, const Journal& undo,
+                 HistoryStep& step) {
+    step.after.clear();
+    for (Cell cell = 0; cell < program.variableCount(); ++cell)
+        step.after.push_back(values[cell].isGiven() && program.array(cell) == nullptr
+                                 ? std::optional(values[cell])
+                                 : std::nullopt);
+    step.elements.clear();
+    for (const StoreChange& change : undo) {
+        if (change.store < program.variableCount() || change.store >= program.cellCount()) continue;
+        const auto same = [&](const auto& element) { return element.first == change.store; };
+        if (std::find_if(step.elements.begin(), step.elements.end(), same) == step.elements.end())
+            step.elements.emplace_back(change.store, values[change.store]);
+    }
+}
+
+RunMoment History::goBack(std::vector<Value>& stores) {
     if (ending_) {
         RunMoment moment = std::move(*ending_);
         ending_.reset();
         return moment;
     }
+    takeBack(steps_.back().undo, stores);
     RunMoment moment = std::move(steps_.back().before);
     steps_.pop_back();
     return moment;
 }
 
-RunMoment History::goBackTo(std::size_t index) {
+RunMoment History::goBackTo(std::size_t index, std::vector<Value>& stores) {
+    for (std::size_t i = steps_.size(); i-- > index + 1;) takeBack(steps_[i].undo, stores);
     RunMoment moment =
         index + 1 < steps_.size() ? std::move(steps_[index + 1].before) : std::move(*ending_);
     steps_.resize(index + 1);

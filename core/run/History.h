@@ -7,22 +7,23 @@
 #include <vector>
 
 #include "run/DemonstrationState.h"
+#include "run/Machine.h"
 #include "run/Question.h"
 
 namespace swapdemo {
 
 // One moment of a run: what the learner watched and where the run stood, enough to put the
-// window back exactly as it was.
+// window back exactly as it was once the stores are as they were then (each step keeps what it
+// changed in them, not a copy).
 struct RunMoment {
     std::int32_t highlightedLine = 0;
     std::optional<std::size_t> currentStatement;
-    std::vector<CellState> cells;
+    std::vector<std::pair<Cell, Mark>> marks;  // the cells marked read or written
     // The console: how many lines it had held since the run began, and the last of them as it
     // read then; only the last line of a console changes, and lines are only added.
     std::size_t consoleLines = 0;
     std::string lastConsoleLine;
     bool lineOpen = false;  // the console's last line is unfinished
-    std::vector<Value> values;
     std::size_t nextStep = 0;
     std::optional<ShownBranch> branch;
     std::vector<std::int32_t> passes;  // each loop's pass in progress, 0 outside it
@@ -34,8 +35,11 @@ struct RunMoment {
 struct HistoryStep {
     std::size_t position = 0;  // the statement's position in the program
     RunMoment before;
-    // The variables after it, indexed by Cell; none for a variable not yet given a value.
+    Journal undo;  // the stores it changed, as they were before it
+    // The variables after it, in order; none for one not yet given a value, and for an array.
     std::vector<std::optional<Value>> after;
+    // The elements it gave values to, with those values, in order.
+    std::vector<std::pair<Cell, Value>> elements;
     std::string output;  // what it put on the console
     // In question mode, the learner's answers: to an assignment's question, or to its
     // operations' in detail mode.
@@ -50,6 +54,11 @@ struct HistoryStep {
 
     bool operator==(const HistoryStep&) const = default;
 };
+
+// Records in a step what the stores hold after it: each variable's value, and the value of each
+// element its undo names.
+void recordAfter(const Program& program, const std::vector<Value>& values, const Journal& undo,
+                 HistoryStep& step);
 
 // A history keeps the last this many steps at least; a step back cannot go further.
 inline constexpr std::size_t keptSteps = 10000;
@@ -70,12 +79,13 @@ public:
     void clear();
     void add(HistoryStep step);
     void end(RunMoment moment);
-    // Forgets the end of the run, else its last statement, and gives the moment to return to.
-    // Only when canGoBack().
-    RunMoment goBack();
-    // Forgets every step after the kept step at index (and the end), and gives the moment after
-    // that step. Only for an index of steps() and when something follows it.
-    RunMoment goBackTo(std::size_t index);
+    // Forgets the end of the run, else its last statement, whose changes it takes back from the
+    // stores, and gives the moment to return to. Only when canGoBack().
+    RunMoment goBack(std::vector<Value>& stores);
+    // Forgets every step after the kept step at index (and the end), taking their changes back,
+    // and gives the moment after that step. Only for an index of steps() and when something
+    // follows it.
+    RunMoment goBackTo(std::size_t index, std::vector<Value>& stores);
 
 private:
     std::vector<HistoryStep> steps_;

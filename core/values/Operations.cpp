@@ -177,6 +177,10 @@ std::string faultText(Fault fault) {
             return "Ошибка выполнения: символа с таким кодом нет.";
         case Fault::StringIndex:
             return "Ошибка выполнения: номер символа вне строки.";
+        case Fault::ArrayIndex:
+            return "Ошибка выполнения: индекс вне границ массива.";
+        case Fault::UnsetElement:
+            return "Ошибка выполнения: элемент массива читается раньше, чем получил значение.";
     }
     return {};
 }
@@ -185,6 +189,8 @@ int operandCount(Operation operation) {
     switch (operation) {
         case Operation::Literal:
         case Operation::Variable:
+        case Operation::RandomReal:
+        case Operation::Randomize:
             return 0;
         case Operation::Negate:
         case Operation::Abs:
@@ -203,6 +209,8 @@ int operandCount(Operation operation) {
         case Operation::Pred:
         case Operation::UpCase:
         case Operation::Length:
+        case Operation::Element:
+        case Operation::RandomInteger:
             return 1;
         case Operation::Copy:
         case Operation::Delete:

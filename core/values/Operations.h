@@ -19,9 +19,12 @@ enum class Fault : std::uint8_t {
     IntegerRange,    // round or trunc of a real outside integer's range
     CharacterRange,  // chr, succ or pred beyond the characters there are
     StringIndex,     // s[i] with no i-th character in s
+    ArrayIndex,      // a[i] with i outside the array's bounds
+    UnsetElement,    // a[i] read before it was given a value
 };
 
-// The run-time error's message: "Ошибка выполнения: деление на ноль."
+// The run-time error's message: "Ошибка выполнения: деление на ноль."; an array's faults name
+// the element, which only the program knows (Program.h).
 std::string faultText(Fault fault);
 
 // An operation of an expression on its operands' values. Which operands each takes, and of which
@@ -61,14 +64,19 @@ enum class Operation : std::uint8_t {
     Pred,
     UpCase,  // Latin and Cyrillic small letters as capitals
     Length,
-    Copy,    // copy(s, i, n): n characters from the i-th
-    Pos,     // pos(part, s): where part first stands in s, 0 where it does not
-    Index,   // s[i]: the i-th character
-    Delete,  // delete(s, i, n) as the string it leaves
-    Insert,  // insert(part, s, i) as the string it makes
+    Copy,           // copy(s, i, n): n characters from the i-th
+    Pos,            // pos(part, s): where part first stands in s, 0 where it does not
+    Index,          // s[i]: the i-th character
+    Delete,         // delete(s, i, n) as the string it leaves
+    Insert,         // insert(part, s, i) as the string it makes
+    Element,        // a[i]: the element of the array the node describes at the index operand
+    RandomInteger,  // random(n): a whole number from 0 to n - 1
+    RandomReal,     // random: a real from 0 up to 1
+    Randomize,      // a generator's state drawn from the clock: randomize
 };
 
-// How many operands an operation takes: none for a literal or a variable, up to three.
+// How many operands an operation takes: none for a literal, a variable, random or randomize, up
+// to three.
 int operandCount(Operation operation);
 
 // The value an operation gives, or the fault that stops it (the operands it does not take
@@ -78,12 +86,17 @@ int operandCount(Operation operation);
 struct Outcome {
     Value value;
     Fault fault = Fault::None;
+    // An array's fault: the array, by its variable, and the index.
+    std::uint32_t array = 0;
+    std::int32_t index = 0;
 
     explicit operator bool() const { return fault == Fault::None; }
     const Value& operator*() const { return value; }
     const Value* operator->() const { return &value; }
     bool operator==(const Outcome&) const = default;
 };
+// Of the operations that do not need the run's memory or its generator (Element and the random
+// ones do: Expression evaluates them).
 Outcome apply(Operation operation, const Value& left, const Value& right = {},
               const Value& third = {});
 

@@ -43,6 +43,12 @@ Value Value::text(std::u32string value) {
     return made;
 }
 
+Value Value::none() {
+    Value made;
+    made.given_ = false;
+    return made;
+}
+
 std::int32_t Value::ordinal() const {
     switch (type_) {
         case Type::Boolean:
@@ -55,7 +61,7 @@ std::int32_t Value::ordinal() const {
 }
 
 bool Value::operator==(const Value& other) const {
-    if (type_ != other.type_) return false;
+    if (type_ != other.type_ || given_ != other.given_) return false;
     switch (type_) {
         case Type::Integer:
             return integer_ == other.integer_;

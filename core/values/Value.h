@@ -33,8 +33,11 @@ public:
     static Value character(char32_t value);
     // Cut to longestString characters.
     static Value text(std::u32string value);
+    // No value yet: what an array's element holds before it is given one.
+    static Value none();
 
     Type type() const { return type_; }
+    bool isGiven() const { return given_; }
     std::int32_t integer() const { return integer_; }
     // A real's value, or an integer's promoted to real, as Pascal promotes it.
     double real() const { return type_ == Type::Real ? real_ : double(integer_); }
@@ -53,6 +56,7 @@ public:
 
 private:
     Type type_ = Type::Integer;
+    bool given_ = true;
     union {
         std::int32_t integer_ = 0;
         double real_;

@@ -8,7 +8,8 @@
 #
 # Free Pascal computes on a 64-bit machine in 64 bits and, with range checks, stops where a
 # value leaves 32 bits (run-time errors 201 and 215), while we wrap around as a 32-bit Pascal
-# does: such runs are counted and left out. A difference fails the test and leaves the program,
+# does: such runs are counted and left out. So are the programs that draw random numbers: ours
+# come from a generator of our own, not Free Pascal's. A difference fails the test and leaves the program,
 # its input and both outputs in FAILURES.
 #
 # Usage: reference-test.sh SWAPDEMO GENERATOR FAILURES COUNT FOLDER...
@@ -20,7 +21,7 @@ seed=${SWAPDEMO_REFERENCE_SEED:-20261217}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$failures"
-compared=0 wrapped=0 refused=0 alone=0 endless=0 failed=0
+compared=0 random=0 wrapped=0 refused=0 alone=0 endless=0 failed=0
 
 # Keeps a case that differs, and says where.
 fail() {
@@ -74,6 +75,10 @@ n=0
 inputs=('5 7' '472' '-3 0' '12 18' '725' '0')
 for folder in "$@"; do
     for file in "$folder"/*.pas; do
+        if grep -qiw random "$file"; then
+            random=$((random + 1))
+            continue
+        fi
         for input in "${inputs[@]}"; do
             n=$((n + 1))
             mkdir "$work/$n"
@@ -101,7 +106,8 @@ for i in $(seq 1 "$count"); do
     compare "$work/$n" mutated
 done
 
-echo "compared $compared runs; left out: $wrapped past 32 bits, $endless without end on both" \
+echo "compared $compared runs; left out: $random programs drawing random numbers," \
+     "$wrapped past 32 bits, $endless without end on both" \
      "sides; refused: $refused by both, $alone by swapdemo alone"
 [ "$failed" -eq 0 ] || { echo "$failed differences, kept in $failures" >&2; exit 1; }
 echo "reference OK"

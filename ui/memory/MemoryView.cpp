@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "Colors.h"
+#include "ElementRow.h"
 #include "Fonts.h"
 #include "ObjectNames.h"
 #include "Widgets.h"
@@ -184,7 +185,8 @@ void MemoryView::showGrid(bool shown) {
 }
 
 void MemoryView::setProgram(const Program& program) {
-    const std::size_t count = program.cellCount();
+    const std::size_t count = program.variableCount();
+    const bool hasArrays = program.elements > 0;
     if (count == 0 && none_ == nullptr) {
         none_ = createLabel(names::noVariables, QStringLiteral("В программе нет переменных"),
                             pixelFont(tahoma, captionSize, true), area_);
@@ -194,36 +196,77 @@ void MemoryView::setProgram(const Program& program) {
             rowGeometry(0, false).cell.united(rowGeometry(cellsInRow - 1, false).cell));
     }
     if (none_ != nullptr) none_->setVisible(count == 0);
-    arrangement_ = count <= cellsInRow       ? Arrangement::OneRow
+    arrangement_ = hasArrays                 ? Arrangement::Grid
+                   : count <= cellsInRow     ? Arrangement::OneRow
                    : count <= 2 * cellsInRow ? Arrangement::TwoRows
                                              : Arrangement::Grid;
     const bool typed = arrangement_ == Arrangement::Grid ||
                        std::any_of(program.types.begin(), program.types.end(),
                                    [](Type type) { return type != Type::Integer; });
     showGrid(arrangement_ == Arrangement::Grid);
+    for (const ArrayPlace& row : arrays_) delete row.row;
+    arrays_.clear();
     if (arrangement_ == Arrangement::Grid) {
-        flow_ = flowCells(program.types, gridUnits);
-        const int rows = flow_.back().row + 1;
+        // The variables flow first; each array then takes a whole row of its own, two units
+        // high, for its indices under its elements and its scroll bar.
+        std::vector<Type> scalars;
+        for (Cell cell = 0; cell < count; ++cell)
+            if (program.array(cell) == nullptr) scalars.push_back(program.types[cell]);
+        const std::vector<FlowPlace> flowed = flowCells(scalars, gridUnits);
+        int rows = flowed.empty() ? 0 : flowed.back().row + 1;
+        flow_.clear();
+        for (Cell cell = 0, next = 0; cell < count; ++cell) {
+            if (program.array(cell) == nullptr) {
+                flow_.push_back(flowed[next++]);
+                continue;
+            }
+            flow_.push_back({rows, 0, gridUnits});
+            rows += 2;
+        }
         gridCells_->resize(gridUnits * unitWidth + (gridUnits - 1) * unitGap,
                            rows * gridPitch - (gridPitch - gridCaptionHeight - gridCellHeight));
     }
+    for (Cell cell = 0; cell < count; ++cell) {
+        const ArrayShape* shape = program.array(cell);
+        if (shape == nullptr) continue;
+        std::vector<QString> indices;
+        for (std::size_t i = 0; i < shape->length(); ++i) {
+            const std::string caption = program.caption(shape->first + i);
+            indices.push_back(QString::fromStdString(
+                caption.substr(caption.find('[') + 1, caption.size() - caption.find('[') - 2)));
+        }
+        auto* row = new ElementRow(QString::fromStdString(program.variables[cell]),
+                                   QString::fromLatin1(typeName(program.types[cell])),
+                                   std::move(indices), gridCells_);
+        const Geometry geometry = gridGeometry(flow_[cell]);
+        row->setGeometry(geometry.caption.x(), geometry.caption.y(), geometry.cell.width(),
+                         2 * gridPitch - unitGap);
+        row->show();
+        arrays_.push_back({shape->first, shape->length(), row});
+    }
     for (std::size_t index = 0; index < std::max(count, places_.size()); ++index) {
-        const bool shown = index < count;
-        if (shown) {
+        const bool shown = index < count && program.array(index) == nullptr;
+        if (index < count) {
             Place& laid = place(index);
             laid.name = QString::fromStdString(program.caption(index));
             laid.typeName = typed ? QString::fromLatin1(typeName(program.types[index])) : QString();
             layOut(index);
             show(index, CellState{});
-        } else if (places_[index].type != nullptr) {
-            places_[index].type->hide();
         }
+        if (places_[index].type != nullptr && !shown) places_[index].type->hide();
         places_[index].caption->setVisible(shown);
         places_[index].cell->setVisible(shown);
     }
 }
 
 void MemoryView::show(Cell cell, const CellState& state) {
+    for (const ArrayPlace& array : arrays_)
+        if (cell >= array.first && cell < array.first + array.length) {
+            array.row->showElement(cell - array.first, state);
+            if (state.mark != Mark::Normal) grid_->ensureWidgetVisible(array.row, 0, 0);
+            return;
+        }
+    if (cell >= places_.size()) return;
     Place& shown = place(cell);
     shown.mark = state.mark;
     shown.cell->setCaption(shownValue(state));

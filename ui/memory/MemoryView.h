@@ -13,6 +13,7 @@ class QWidget;
 
 namespace swapdemo {
 
+class ElementRow;
 class Panel;
 struct Program;
 
@@ -21,7 +22,8 @@ struct Program;
 // variable has a value. Up to three sit in one row, in the places of X, Y and T, from the left;
 // four to six in two rows of three, lower, so that the console below keeps room for five lines.
 // More flow into a grid of smaller cells in the same room, four units to a row, a string's cell
-// two units wide; it scrolls, and keeps the cells a statement reads or writes in sight. Where a
+// two units wide, an array a row of its elements below them (ElementRow); it scrolls, and keeps
+// the cells a statement reads or writes in sight. Where a
 // program has more than integers, or many variables, each caption has its type beside it. A
 // program without variables has no cells: a line where they would stand says so.
 class MemoryView {
@@ -59,6 +61,13 @@ private:
     QScrollArea* grid_ = nullptr;
     QWidget* gridCells_ = nullptr;
     Arrangement arrangement_ = Arrangement::OneRow;
+    // Each array's row of elements in the grid, with its elements' cells.
+    struct ArrayPlace {
+        Cell first = 0;
+        std::size_t length = 0;
+        ElementRow* row = nullptr;
+    };
+    std::vector<ArrayPlace> arrays_;
     std::vector<FlowPlace> flow_;  // the places in the grid
 };
 

@@ -13,7 +13,7 @@ namespace {
 // The variables' captions, the columns' headers.
 std::vector<std::string> captionsOf(const Program& program) {
     std::vector<std::string> captions;
-    for (Cell cell = 0; cell < program.cellCount(); ++cell)
+    for (Cell cell = 0; cell < program.variableCount(); ++cell)
         captions.push_back(program.caption(cell));
     return captions;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QScrollArea>
+
+#include <string>
+#include <vector>
+
+#include "run/DemonstrationState.h"
+
+class QLabel;
+
+namespace swapdemo {
+
+class ElementStrip;
+
+// One array in the memory panel: its caption and type above a row of its elements' cells, each
+// with its index under it, in the colours of the cells. The row scrolls sideways, by the wheel,
+// the scroll bar or the arrow keys, and keeps the element a statement reads or writes in sight.
+// A screen reader hears the array and the element last marked: "a[4] равно 7, записан".
+class ElementRow : public QWidget {
+public:
+    // The array's name as declared, its element type's name, its first index, and how many
+    // elements it has; each index as the program writes it.
+    ElementRow(const QString& name, const QString& type, std::vector<QString> indices,
+               QWidget* parent);
+
+    void showElement(std::size_t element, const CellState& state);
+    // Every element without a value on the normal colour.
+    void clear();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString name_;
+    QLabel* caption_;
+    QScrollArea* scroll_;
+    ElementStrip* strip_;
+};
+
+}  // namespace swapdemo
