@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <variant>
@@ -48,6 +49,8 @@ void checkRefusal(std::string_view bytes, const swapdemo::FileRefusal& refusal) 
 std::size_t nodesOf(const swapdemo::Statement& statement) {
     std::size_t nodes = statement.value.postfix.size();
     if (statement.index) nodes += statement.index->postfix.size();
+    for (const std::optional<swapdemo::Expression>& element : statement.elements)
+        if (element) nodes += element->postfix.size();
     for (const swapdemo::OutputItem& item : statement.output)
         if (item.value) nodes += item.value->postfix.size();
     return nodes;
