@@ -5,7 +5,9 @@
 // To the end: a program of 99,991 statements run by Ctrl+F9, from the key to the closing line,
 // with the trace table closed and open, and the longest the window's event loop waited
 // meanwhile: the window answers between two ticks of a run without pauses.
-// A step's repaint: Next on a loop that never ends, stopped by itself after 100,000 statements,
+// A bubble sort of 1,000 elements by Ctrl+F9, table closed and open: its time and the resident
+// memory after it.
+// A step's repaint: Next on a loop that never ends, stopped by itself after 1,000,000 statements,
 // with the table open and its rows the history keeps, from the click to the end of the repaint.
 // Memory: the core alone runs a loop that never ends, writing a line at each pass, by itself
 // for 1,000,000 statements: the heap in use and the resident memory as the run goes on.
@@ -47,10 +49,16 @@ using namespace swapdemo;
 
 namespace {
 
-// 2 + 3 x 33,329 + 1 + 1 statements: under the 100,000 a run without pauses goes.
+// 2 + 3 x 33,329 + 1 + 1 statements.
 constexpr const char* longRun =
     "var i, s: integer;\nbegin\n  s := 0;\n  for i := 1 to 33329 do s := s + i;\n"
     "  writeln(s)\nend.\n";
+constexpr const char* bubbleSort =
+    "const n = 1000;\nvar a: array[1..n] of integer; i, j, t: integer;\nbegin\n"
+    "  for i := 1 to n do a[i] := random(10000);\n"
+    "  for i := 1 to n - 1 do\n    for j := 1 to n - i do\n"
+    "      if a[j] > a[j + 1] then begin t := a[j]; a[j] := a[j + 1]; a[j + 1] := t end;\n"
+    "  writeln(a[1], ' ', a[n])\nend.\n";
 constexpr const char* endless =
     "var n: integer;\nbegin\n  n := 0;\n  while true do begin\n    n := n + 1;\n"
     "    writeln(n)\n  end\nend.\n";
@@ -182,8 +190,21 @@ int main(int argc, char* argv[]) {
     QTest::qWait(100);
     runToTheEnd(*window, "open");
 
+    if (!openProgram(*window, folder, "sort.pas", bubbleSort)) return 1;
+    std::printf("a bubble sort of 1,000 elements drawn by random, by Ctrl+F9\n");
+    window->traceWindow().setOpen(false);
+    QTest::qWait(100);
+    runToTheEnd(*window, "closed");
+    std::printf("  resident memory after it: %.1f MiB\n", double(residentKiB()) / 1024);
+    window->traceWindow().setOpen(true);
+    QTest::qWait(100);
+    runToTheEnd(*window, "open");
+    std::printf("  resident memory after it: %.1f MiB\n", double(residentKiB()) / 1024);
+
     if (!openProgram(*window, folder, "endless.pas", endless)) return 1;
-    std::printf("a loop that never ends, stopped by itself\n");
+    // The limit set low, so that the table fills without a wait of minutes.
+    window->demonstration().setStepLimit(1000000);
+    std::printf("a loop that never ends, stopped by itself after 1,000,000 statements\n");
     runToTheEnd(*window, "open");
     if (auto* box = window->findChild<QMessageBox*>(names::stepLimitBox)) box->close();
     stepRepaint(*window, argc > 1 ? std::atoi(argv[1]) : 30);

@@ -186,7 +186,7 @@ private slots:
     // Pause end a run without pauses at any tick.
     void runningToALine() {
         CoreFixture rig(lessonProgram(sumLesson));
-        rig.inputs.push_back({100});
+        rig.inputs.push_back({1000000000});
         rig.demo.runOn(9);
         rig.timer.fire();
         QCOMPARE(rig.demo.runState(), RunState::ByHand);  // at the read, which asked
@@ -237,13 +237,15 @@ private slots:
                    "  while n >= 0 do begin n := (n + 1) mod 3; writeln(n) end\nend."));
         Counter told;
         rig.demo.setObserver(&told);
+        constexpr std::int64_t limit = 100000;
+        rig.demo.setStepLimit(limit);
         rig.demo.runOn(std::nullopt);
         rig.timer.fire();
         QCOMPARE(told.limits, 1);
         QCOMPARE(rig.demo.runState(), RunState::ByHand);
         const History& history = rig.demo.history();
         QVERIFY(history.steps().size() <= keptSteps + keptSteps / 10);
-        QCOMPARE(history.dropped() + history.steps().size(), std::size_t(stepLimit));
+        QCOMPARE(history.dropped() + history.steps().size(), std::size_t(limit));
         QVERIFY(rig.demo.state().consoleLines().size() <= keptConsoleLines + keptConsoleLines / 10);
         QVERIFY(rig.demo.state().consoleLinesDropped() > 0);
 

@@ -1056,6 +1056,7 @@ private slots:
         file.write("var n: integer;\nbegin\n  n := 0;\n  repeat n := n + 1 until n < 0\nend.\n");
         file.close();
         QVERIFY(window->programSource().open(file.fileName()));
+        window->demonstration().setStepLimit(100000);
         QTest::keyClick(window.get(), Qt::Key_F9, Qt::ControlModifier);
         bool answered = false;
         QTimer::singleShot(0, window.get(), [&] { answered = true; });

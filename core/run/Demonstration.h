@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -42,12 +43,16 @@ inline constexpr std::size_t shownWidth = 120;
 
 inline constexpr const char* finishedText = "Программа закончена...";
 
-// A run without pauses goes this many statements at each tick of a timer of no period, so that
-// the window answers between them, and stops after stepLimit statements without a read.
-inline constexpr int fastStepsPerTick = 200;
-inline constexpr int stepLimit = 100000;
-inline constexpr const char* stepLimitText =
-    "Программа выполнила 100 000 шагов и остановлена: возможно, цикл не заканчивается";
+// A run without pauses goes on for this long at each tick of a timer of no period, so that the
+// window answers between ticks, and stops after so many statements without a read (by default
+// defaultStepLimit): a loop that never ends stops, and a sort of a thousand elements, some
+// millions of statements, ends.
+inline constexpr std::chrono::milliseconds fastTickTime{10};
+inline constexpr std::int64_t defaultStepLimit = 20000000;
+
+// What the learner is told where a run without pauses stopped at the limit: "Программа
+// выполнила 20 000 000 шагов и остановлена: возможно, цикл не заканчивается".
+std::string stepLimitText(std::int64_t steps);
 
 // Run control over one DemonstrationState: any program's statements carried out by the one
 // interpreter (run/Machine.h) one at a time, by hand or by themselves, and taken back.
@@ -82,7 +87,7 @@ public:
     // Back retraces the run: by sub-steps where it went by sub-steps, by statements elsewhere.
     void setDetailed(bool on) { state_.setDetailed(on); }
     // Runs on without pauses, from the start when idle, until a statement on the line has
-    // executed (none: any line), the next read asks, the run ends, or stepLimit statements have
+    // executed (none: any line), the next read asks, the run ends, or stepLimit() statements have
     // gone; it then goes on by hand. Stop, Pause and Back end it at any tick. Nothing unless
     // Start or Next can be pressed or the run goes by itself; no question is asked meanwhile.
     void runOn(std::optional<std::int32_t> line);
@@ -101,6 +106,9 @@ public:
     void answer(std::optional<Value> given);
     // The window is closing: no further automatic step, whatever the run state.
     void halt();
+    // How many statements a run without pauses goes without a read before it stops.
+    std::int64_t stepLimit() const { return stepLimit_; }
+    void setStepLimit(std::int64_t steps) { stepLimit_ = steps; }
 
     RunState runState() const { return state_.runState(); }
     // The run goes by itself, or will once the learner has answered.
@@ -197,6 +205,8 @@ private:
     void clearPasses();
     // One tick's statements of a run without pauses.
     void runFast();
+    // One statement of a run without pauses; whether the run goes on without pauses.
+    bool fastStep();
     // Back can be pressed while the run has gone a step, or a sub-step, beyond its first and
     // nothing waits.
     bool backAllowed() const;
@@ -234,8 +244,9 @@ private:
     // A run without pauses: to which line, and how many statements it has gone.
     struct FastRun {
         std::optional<std::int32_t> line;
-        int steps = 0;
+        std::int64_t steps = 0;
     };
+    std::int64_t stepLimit_ = defaultStepLimit;
     std::optional<FastRun> fast_;
     // The console's last line is unfinished: a write continues it.
     bool lineOpen_ = false;

@@ -1,7 +1,6 @@
 #include "run/DemonstrationState.h"
 
 #include <algorithm>
-
 #include <utility>
 
 namespace swapdemo {
@@ -54,24 +53,24 @@ void DemonstrationState::highlightStatement(std::optional<std::size_t> position,
     const bool exists = line >= 1 && static_cast<std::size_t>(line) <= lineCount_;
     highlighted_ = exists ? line : 0;
     current_ = exists ? position : std::nullopt;
-    tell([](StateObserver& o) { o.listingChanged(); });
+    tell(ListingChange);
 }
 
 void DemonstrationState::setCellValue(Cell cell, std::optional<Value> value, bool markWritten) {
     cells_.at(cell).value = value;
-    tell([cell](StateObserver& o) { o.cellChanged(cell); });
+    tellCell(cell);
     if (markWritten) this->markWritten(cell);
 }
 
 void DemonstrationState::markCell(Cell cell, Mark mark) {
     if (mark != Mark::Read && mark != Mark::Normal && mark != Mark::Written) return;
     cells_.at(cell).mark = mark;
-    tell([cell](StateObserver& o) { o.cellChanged(cell); });
+    tellCell(cell);
 }
 
 void DemonstrationState::replaceConsoleLine(std::size_t i, std::string line) {
     console_.at(i) = std::move(line);
-    tell([](StateObserver& o) { o.consoleChanged(); });
+    tell(ConsoleChange);
 }
 
 void DemonstrationState::addConsoleLine(std::string line) {
@@ -82,76 +81,126 @@ void DemonstrationState::addConsoleLine(std::string line) {
         console_.erase(console_.begin(), console_.begin() + std::ptrdiff_t(gone));
         dropped_ += gone;
     }
-    tell([](StateObserver& o) { o.consoleChanged(); });
+    tell(ConsoleChange);
 }
 
 void DemonstrationState::clearConsole() {
     console_.clear();
     dropped_ = 0;
-    tell([](StateObserver& o) { o.consoleChanged(); });
+    tell(ConsoleChange);
 }
 
 void DemonstrationState::restoreConsole(std::size_t lines, const std::string& lastLine) {
     const std::size_t kept = lines > dropped_ ? lines - dropped_ : 0;
     if (kept < console_.size()) console_.resize(kept);
     if (kept > 0 && kept == console_.size()) console_.back() = lastLine;
-    tell([](StateObserver& o) { o.consoleChanged(); });
+    tell(ConsoleChange);
 }
 
 void DemonstrationState::setRunState(RunState state) {
     if (state == runState_) return;
     runState_ = state;
-    tell([](StateObserver& o) { o.runStateChanged(); });
+    tell(RunStateChange);
 }
 
 void DemonstrationState::setEnabled(Button button, bool enabled) {
     buttons_[index(button)] = enabled;
-    tell([](StateObserver& o) { o.buttonsChanged(); });
+    tell(ButtonsChange);
 }
 
 void DemonstrationState::setButtons(const ButtonStates& pattern) {
     buttons_ = pattern;
-    tell([](StateObserver& o) { o.buttonsChanged(); });
+    tell(ButtonsChange);
 }
 
 void DemonstrationState::setQuestionMode(bool on) {
     questionMode_ = on;
-    tell([](StateObserver& o) { o.buttonsChanged(); });
+    tell(ButtonsChange);
 }
 
 void DemonstrationState::setDetailed(bool on) {
     detailed_ = on;
-    tell([](StateObserver& o) { o.buttonsChanged(); });
+    tell(ButtonsChange);
 }
 
 void DemonstrationState::showExpression(std::optional<ShownExpression> shown) {
     if (shown == shownExpression_) return;
     shownExpression_ = std::move(shown);
-    tell([](StateObserver& o) { o.listingChanged(); });
+    tell(ListingChange);
 }
 
 void DemonstrationState::showBranch(std::optional<ShownBranch> shown) {
     if (shown == shownBranch_) return;
     shownBranch_ = shown;
-    tell([](StateObserver& o) { o.listingChanged(); });
+    tell(ListingChange);
 }
 
 void DemonstrationState::showPasses(std::vector<LoopPass> passes) {
     if (passes == passes_) return;
     passes_ = std::move(passes);
-    tell([](StateObserver& o) { o.listingChanged(); });
+    tell(ListingChange);
 }
 
-void DemonstrationState::tellStepLimitReached() {
-    tell([](StateObserver& o) { o.stepLimitReached(); });
+void DemonstrationState::tellStepLimitReached() { tell(StepLimitChange); }
+
+void DemonstrationState::tellProgramChanged() { tell(ProgramChange); }
+
+void DemonstrationState::tellHistoryChanged() { tell(HistoryChange); }
+
+void DemonstrationState::tell(Change change) {
+    if (held_)
+        changes_ |= change;
+    else if (observer_ != nullptr)
+        switch (change) {
+            case RunStateChange:
+                observer_->runStateChanged();
+                break;
+            case ButtonsChange:
+                observer_->buttonsChanged();
+                break;
+            case ListingChange:
+                observer_->listingChanged();
+                break;
+            case ConsoleChange:
+                observer_->consoleChanged();
+                break;
+            case HistoryChange:
+                observer_->historyChanged();
+                break;
+            case StepLimitChange:
+                observer_->stepLimitReached();
+                break;
+            case ProgramChange:
+                observer_->programChanged();
+                break;
+        }
 }
 
-void DemonstrationState::tellProgramChanged() {
-    tell([](StateObserver& o) { o.programChanged(); });
+void DemonstrationState::tellCell(Cell cell) {
+    if (!held_) {
+        if (observer_ != nullptr) observer_->cellChanged(cell);
+        return;
+    }
+    if (cellChanged_.size() < cells_.size()) cellChanged_.resize(cells_.size());
+    if (cellChanged_[cell]) return;
+    cellChanged_[cell] = true;
+    changedCells_.push_back(cell);
 }
 
-void DemonstrationState::tellHistoryChanged() {
-    tell([](StateObserver& o) { o.historyChanged(); });
+void DemonstrationState::hold() { held_ = true; }
+
+void DemonstrationState::release() {
+    held_ = false;
+    const unsigned changes = std::exchange(changes_, 0);
+    std::vector<Cell> cells = std::move(changedCells_);
+    changedCells_.clear();
+    for (const Cell cell : cells) cellChanged_[cell] = false;
+    for (const Change change : {ProgramChange, RunStateChange, ButtonsChange, ListingChange})
+        if ((changes & change) != 0) tell(change);
+    for (const Cell cell : cells)
+        if (cell < cells_.size()) tellCell(cell);
+    for (const Change change : {ConsoleChange, HistoryChange, StepLimitChange})
+        if ((changes & change) != 0) tell(change);
 }
 
 }  // namespace swapdemo

@@ -197,15 +197,26 @@ protected:
     void tellStepLimitReached();
     void tellProgramChanged();
     void tellHistoryChanged();
+    // While held, changes are gathered rather than told; release() then tells each kind once,
+    // and each changed cell once: a run without pauses costs its view one update a tick.
+    void hold();
+    void release();
 
 private:
+    enum Change : unsigned {
+        RunStateChange = 1,
+        ButtonsChange = 2,
+        ListingChange = 4,
+        ConsoleChange = 8,
+        HistoryChange = 16,
+        StepLimitChange = 32,
+        ProgramChange = 64,
+    };
+    void tell(Change change);
+    void tellCell(Cell cell);
     template <typename E>
     static std::size_t index(E e) {
         return static_cast<std::size_t>(e);
-    }
-    template <typename Notify>
-    void tell(Notify notify) {
-        if (observer_ != nullptr) notify(*observer_);
     }
 
     std::size_t lineCount_ = 0;
@@ -222,6 +233,10 @@ private:
     std::optional<ShownBranch> shownBranch_;
     std::vector<LoopPass> passes_;
     StateObserver* observer_ = nullptr;
+    bool held_ = false;
+    unsigned changes_ = 0;
+    std::vector<Cell> changedCells_;
+    std::vector<bool> cellChanged_;  // by cell, while held
 };
 
 }  // namespace swapdemo

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <vector>
@@ -35,12 +36,21 @@ TraceTable::TraceTable(const Demonstration& demonstration, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(&model_, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { measure(first, last); });
+            [this](const QModelIndex&, int first, int last) {
+                measured_.insert(measured_.begin() + first, std::size_t(last - first + 1), false);
+            });
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                measured_.erase(measured_.begin() + first, measured_.begin() + last + 1);
+            });
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
         widest_.clear();
-        measure(0, model_.rowCount() - 1);
+        measured_.assign(std::size_t(model_.rowCount()), false);
+        measureInSight();
     });
-    measure(0, model_.rowCount() - 1);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { measureInSight(); });
+    measured_.assign(std::size_t(model_.rowCount()), false);
+    measureInSight();
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
     // Mark colours stay on white, not on an alternate or a dark theme's base.
@@ -52,6 +62,8 @@ TraceTable::TraceTable(const Demonstration& demonstration, QWidget* parent)
 
 void TraceTable::refresh() {
     model_.refresh();
+    if (model_.rowCount() > 0) scrollTo(model_.index(model_.rowCount() - 1, 0));
+    measureInSight();
     fitColumns();
     if (model_.rowCount() > 0) scrollTo(model_.index(model_.rowCount() - 1, 0));
 }
@@ -73,18 +85,32 @@ void TraceTable::keyPressEvent(QKeyEvent* event) {
 
 void TraceTable::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    measureInSight();
     fitColumns();
 }
 
-void TraceTable::measure(int first, int last) {
+void TraceTable::measureInSight() {
     const int columns = model_.columnCount();
     widest_.resize(std::size_t(columns), 0);
-    for (int row = first; row <= last; ++row)
-        for (int column = 0; column < columns; ++column)
-            widest_[std::size_t(column)] = std::max(
-                widest_[std::size_t(column)],
-                sizeHintForIndex(model_.index(row, column)).width() + (showGrid() ? 1 : 0));
-    for (int row = first; row <= last; ++row) resizeRowToContents(row);
+    measured_.resize(std::size_t(model_.rowCount()), false);
+    // Rows measured grow, and may bring others into sight: a second look takes those.
+    for (int look = 0; look < 2; ++look) {
+        const int first = std::max(0, rowAt(0));
+        int last = rowAt(viewport()->height() - 1);
+        if (last < 0) last = model_.rowCount() - 1;
+        bool grew = false;
+        for (int row = first; row <= last; ++row) {
+            if (measured_[std::size_t(row)]) continue;
+            measured_[std::size_t(row)] = true;
+            for (int column = 0; column < columns; ++column)
+                widest_[std::size_t(column)] = std::max(
+                    widest_[std::size_t(column)],
+                    sizeHintForIndex(model_.index(row, column)).width() + (showGrid() ? 1 : 0));
+            resizeRowToContents(row);
+            grew = true;
+        }
+        if (!grew) break;
+    }
 }
 
 void TraceTable::fitColumns() {
@@ -112,9 +138,13 @@ void TraceTable::fitColumns() {
                   (model_.wraps(column) && horizontalHeader()->sectionSize(column) != widths[at]);
         horizontalHeader()->resizeSection(column, widths[at]);
     }
-    // Text that wraps in a column of another width wraps into other rows; a value's column
-    // only widens to its widest value, which wraps nowhere.
-    if (changed) resizeRowsToContents();
+    // Text that wraps in a column of another width wraps into other rows, each measured again
+    // as it comes into sight; a value's column only widens to its widest value, which wraps
+    // nowhere.
+    if (changed) {
+        std::fill(measured_.begin(), measured_.end(), false);
+        measureInSight();
+    }
 }
 
 void TraceTable::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include <QTableView>
@@ -30,13 +31,15 @@ private:
     // that wrap give up the difference, down to a width that still reads, so that every column
     // is in sight.
     void fitColumns();
-    // The widest contents of each column among the rows from first to last, taken into
-    // widest_, and the rows as high as their contents: a row is measured once, as it comes, so
-    // that a step costs the same whatever the table's length.
-    void measure(int first, int last);
+    // The widest contents of each column among the rows in sight not yet measured, taken into
+    // widest_, and those rows as high as their contents: a row is measured once, as it comes
+    // into sight, so that a step costs the same whatever the table's length, and a run without
+    // pauses that adds thousands of rows at a time measures only those the learner sees.
+    void measureInSight();
 
     TraceTableModel model_;
     std::vector<int> widest_;
+    std::deque<bool> measured_;  // by row
 };
 
 }  // namespace swapdemo

@@ -38,6 +38,7 @@ public:
     ~MainWindow() override;
 
     const Demonstration& demonstration() const { return demonstration_; }
+    Demonstration& demonstration() { return demonstration_; }
 
     // Zoom and full screen for a projector.
     Projector& projector() { return *projector_; }

@@ -68,7 +68,8 @@ void RunNavigator::askForLine() {
 
 void RunNavigator::tellStepLimit() {
     auto* box = new QMessageBox(QMessageBox::Information, window_.windowTitle(),
-                                QString::fromUtf8(stepLimitText), QMessageBox::Ok, &window_);
+                                QString::fromStdString(stepLimitText(demonstration_.stepLimit())),
+                                QMessageBox::Ok, &window_);
     box->setObjectName(names::stepLimitBox);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
