@@ -9,8 +9,9 @@
 // programs have a real, a boolean, a char and a string: reals from literals exact in a double and
 // divisions by numbers other than zero, written with and without a format; characters and strings
 // of Latin letters only, as Free Pascal counts a string's bytes where we count its characters,
-// and an index only where the string has that character. Deterministic for a seed on every
-// platform.
+// and an index only where the string has that character; and an array of five integers, its
+// bounds from 1 or not, filled first, indexed only within its bounds, sometimes with a second
+// array it is copied to whole. Deterministic for a seed on every platform.
 //
 // Usage: swapdemo-generate-program SEED PROGRAM.pas INPUT.txt
 
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,12 @@ public:
                 declaredTyped.emplace_back(name);
                 program << "  " << name << ": " << type << ";\n";
             }
+        if (random_.chance(40)) {
+            low_ = random_.between(-2, 1);
+            copied_ = random_.chance(50);
+            program << "  v" << (copied_ ? ", u" : "") << ": array[" << *low_ << ".." << *low_ + 4
+                    << "] of integer;\n";
+        }
         program << "begin\n";
 
         // Every data variable gets a value first: read, or assigned a literal.
@@ -113,6 +121,12 @@ public:
         }
         for (const char* name : {"r", "ch", "w"})
             if (declares(name)) typed_.emplace_back(name);
+        if (low_) {
+            for (int i = 0; i < 5; ++i)
+                line(program, "v[" + std::to_string(*low_ + i) + "] := " + sum(0) + ";");
+            if (copied_) line(program, "u := v;");
+            typed_.emplace_back("v");
+        }
         if (declares("f")) {
             line(program, "f := " + comparison() + ";");
             typed_.emplace_back("f");
@@ -136,9 +150,30 @@ private:
         return random_.pick(std::vector<std::string>{"''", "'ab'", "'Pascal'", "'x y'", "'it''s'"});
     }
 
+    // An index of the array within its bounds: a literal, or a value brought into them.
+    std::string index() {
+        if (random_.chance(40)) return std::to_string(*low_ + random_.between(0, 4));
+        return (*low_ != 0 ? std::to_string(*low_) + " + " : std::string()) + "abs(" + atom() +
+               ") mod 5";
+    }
+    std::string element() {
+        return std::string(copied_ && random_.chance(30) ? "u" : "v") + "[" + index() + "]";
+    }
+
     // An assignment to one of the typed variables, or a procedure on the string.
     std::string typedStatement() {
         const std::string name = random_.pick(typed_);
+        if (name == "v") switch (random_.between(0, 3)) {
+                case 0:
+                    return "v[" + index() + "] := " + sum(0) + ";";
+                case 1:
+                    return random_.pick(data_) + " := " + element() + " - " + atom() + ";";
+                case 2:
+                    return copied_ ? "u := v;" : "v[" + index() + "] := " + element() + ";";
+                default:
+                    return "if " + element() + " > " + element() + " then " + random_.pick(data_) +
+                           " := " + element() + ";";
+            }
         if (name == "r") switch (random_.between(0, 3)) {
                 case 0:
                     return "r := (" + sum(0) + ") / " + std::to_string(random_.between(1, 9)) + ";";
@@ -184,6 +219,9 @@ private:
     // An item of a write that shows a typed variable.
     std::string typedItem() {
         const std::string name = random_.pick(typed_);
+        if (name == "v")
+            return element() + (random_.chance(30) ? ":" + std::to_string(random_.between(0, 8))
+                                                   : std::string());
         if (name == "r") {
             if (random_.chance(25)) return "r";
             return "r:" + std::to_string(random_.between(0, 12)) +
@@ -254,6 +292,7 @@ private:
             if (name == "f") return random_.chance(50) ? "f" : "not f";
             if (name == "ch") return "ch < '" + letter() + "'";
             if (name == "w") return random_.chance(50) ? "w <> 'ab'" : "w < 'P'";
+            if (name == "v") return element() + " >= " + atom();
         }
         if (random_.chance(15)) return "odd(" + atom() + ")";
         static const std::vector<std::string> ops{"=", "<>", "<", ">", "<=", ">="};
@@ -396,7 +435,10 @@ private:
 
     Random random_;
     std::vector<std::string> data_;
-    std::vector<std::string> typed_;  // r: real, f: boolean, ch: char, w: string, those declared
+    // r: real, f: boolean, ch: char, w: string, v: the array, those declared
+    std::vector<std::string> typed_;
+    std::optional<int> low_;  // the array's first index, where there is one
+    bool copied_ = false;     // a second array, u, takes copies of v
     std::vector<std::string> counters_;
     std::vector<bool> busy_;
     int indent_ = 0;

@@ -9,7 +9,9 @@
 # Free Pascal computes on a 64-bit machine in 64 bits and, with range checks, stops where a
 # value leaves 32 bits (run-time errors 201 and 215), while we wrap around as a 32-bit Pascal
 # does: such runs are counted and left out. So are the programs that draw random numbers: ours
-# come from a generator of our own, not Free Pascal's. A difference fails the test and leaves the program,
+# come from a generator of our own, not Free Pascal's. A program with a line taken out may read an
+# array's element before it has a value, which ends our run and reads a zero in Free Pascal's:
+# those are counted and left out too. A difference fails the test and leaves the program,
 # its input and both outputs in FAILURES.
 #
 # Usage: reference-test.sh SWAPDEMO GENERATOR FAILURES COUNT FOLDER...
@@ -21,7 +23,7 @@ seed=${SWAPDEMO_REFERENCE_SEED:-20261217}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$failures"
-compared=0 random=0 wrapped=0 refused=0 alone=0 endless=0 failed=0
+compared=0 random=0 unset=0 wrapped=0 refused=0 alone=0 endless=0 failed=0
 
 # Keeps a case that differs, and says where.
 fail() {
@@ -52,6 +54,13 @@ compare() {
             return
         fi
         fail "$case" "swapdemo refuses what Free Pascal runs: $(cat "$case/swapdemo.err")"
+        return
+    fi
+    # An element read before it was given a value stops our run, where Free Pascal reads the zero
+    # its memory starts with: a program with a line taken out may do that.
+    if [ -n "$mutated" ] && [ "$ours" -eq 2 ] &&
+        grep -q "читается раньше, чем получил значение" "$case/swapdemo.err"; then
+        unset=$((unset + 1))
         return
     fi
     timeout 5 "$case/reference" <"$case/input.txt" >"$case/reference.out" 2>/dev/null || theirs=$?
@@ -107,7 +116,7 @@ for i in $(seq 1 "$count"); do
 done
 
 echo "compared $compared runs; left out: $random programs drawing random numbers," \
-     "$wrapped past 32 bits, $endless without end on both" \
+     "$unset reading an element without a value, $wrapped past 32 bits, $endless without end on both" \
      "sides; refused: $refused by both, $alone by swapdemo alone"
 [ "$failed" -eq 0 ] || { echo "$failed differences, kept in $failures" >&2; exit 1; }
 echo "reference OK"
