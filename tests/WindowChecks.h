@@ -105,12 +105,15 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
     using testkit::find;
     const DemonstrationState& state = window.demonstration().state();
     QCOMPARE(shownCurrentLine(window), state.highlightedLine());
-    // One cell per variable, and none beyond.
-    const std::size_t count = window.demonstration().program().variableCount();
+    // One cell per variable but an array, whose elements have a row of their own, and none
+    // beyond.
+    const Program& program = window.demonstration().program();
+    const std::size_t count = program.variableCount();
     for (Cell cell = 0; cell < std::max<std::size_t>(count, 3); ++cell) {
         auto* panel = find<Panel>(window, names::cell(cell));
-        QCOMPARE(!panel->isHidden(), cell < count);
-        if (cell >= count) continue;
+        const bool shown = cell < count && program.array(cell) == nullptr;
+        QCOMPARE(!panel->isHidden(), shown);
+        if (!shown) continue;
         const std::optional<Value>& value = state.cell(cell).value;
         QCOMPARE(panel->caption(), value ? QString::fromStdString(inCell(*value)) : QString("?!"));
         // The normal mark: the tooltip colour, or a pale one of our own where that is dark.

@@ -974,6 +974,48 @@ private slots:
         }
     }
 
+    // An array: a row of its elements below the variables, the element written and the
+    // element read in their colours and in sight, what a screen reader hears of them, and the
+    // row as bars.
+    void anArray() {
+        QString text =
+            "const n = 300;\nvar a: array[1..n] of integer; i, s: integer;\nbegin\n"
+            "  for i := 1 to n do a[i] := n - i;\n  s := a[n] + a[1]\nend.\n";
+        QTemporaryDir folder;
+        QFile file(folder.filePath("array.pas"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.close();
+        QVERIFY(window->programSource().open(file.fileName()));
+        auto* row = find<QWidget>(*window, "array_a");
+        auto* elements = find<QScrollArea>(*window, "arrayElements_a");
+        QVERIFY(row->isVisible());
+        QVERIFY(testkit::press(*window, Button::Start));
+        const DemonstrationState& state = window->demonstration().state();
+        const Program& program = window->demonstration().program();
+        while (state.highlightedLine() != 5) {
+            QVERIFY(testkit::press(*window, Button::Next));
+            verifyMirror(*window);
+            if (QTest::currentTestFailed()) return;
+        }
+        // s := a[300] + a[1]: both read; the last element scrolled into sight.
+        QCOMPARE(state.cell(program.array(0)->first + 299).mark, Mark::Read);
+        QCOMPARE(state.cell(program.array(0)->first).mark, Mark::Read);
+        QVERIFY(elements->horizontalScrollBar()->value() > 0 ||
+                elements->accessibleDescription().startsWith("a[1] "));
+        QVERIFY(elements->accessibleDescription().contains("читается"));
+        find<QCheckBox>(*window, "arrayBars_a")->click();
+        QTest::qWait(20);
+        QVERIFY(testkit::press(*window, Button::Back));  // to the loop's last decision
+        QCOMPARE(state.cell(program.array(0)->first + 299).value, std::optional<Value>(0));
+        QCOMPARE(state.cell(program.array(0)->first + 299).mark, Mark::Normal);
+        QVERIFY(testkit::press(*window, Button::Back));  // i := i + 1
+        QVERIFY(testkit::press(*window, Button::Back));  // a[300] := 0
+        QCOMPARE(state.cell(program.array(0)->first + 299).mark, Mark::Written);
+        QVERIFY(elements->accessibleDescription().startsWith("a[300] равно 0, записан"));
+        verifyMirror(*window);
+    }
+
     // A loop lesson: F4 runs to the line a click chose, a pass at a time, the pass beside the
     // header; Ctrl+F9 to the end; a double click on a trace row goes back to it; a loop that
     // never ends stops by itself and a box says so, while the window goes on answering.

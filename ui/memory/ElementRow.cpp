@@ -1,11 +1,14 @@
 #include "ElementRow.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <cmath>
 
 #include "Colors.h"
 #include "Fonts.h"
@@ -21,6 +24,9 @@ constexpr int elementWidth = 48;
 constexpr int elementHeight = 30;
 constexpr int indexHeight = 15;
 constexpr int captionHeight = 18;
+// As bars, each element a bar of this most height above (or below) its zero line.
+constexpr int barsHeight = 48;
+constexpr QRgb barColor = 0x4682B4;  // steel blue, on which the marks' colours stand out
 
 QString spokenValue(const CellState& state) {
     return state.value ? QString::fromStdString(readable(*state.value))
@@ -39,6 +45,11 @@ public:
     }
 
     const QString& index(std::size_t element) const { return indices_[element]; }
+    void setBars(bool bars) {
+        bars_ = bars;
+        resize(width(), (bars ? barsHeight : elementHeight) + indexHeight);
+        update();
+    }
     void setCell(std::size_t element, const CellState& state) {
         cells_[element] = state;
         update(QRect(int(element) * elementWidth, 0, elementWidth + 1, height()));
@@ -50,6 +61,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        if (bars_) {
+            paintBars(event->rect());
+            return;
+        }
         QPainter painter(this);
         const QFont value = pixelFont(tahoma, 15, true);
         const QFont index = pixelFont(tahoma, 11);
@@ -76,8 +91,50 @@ protected:
     }
 
 private:
+    // Each element a bar as high as its value against the largest, from a zero line below the
+    // positive ones and above the negative ones; the bars a statement compares in the read
+    // colour, those it moves in the written one; an element without a value a "?!".
+    void paintBars(const QRect& exposed) {
+        QPainter painter(this);
+        double most = 0, least = 0;
+        for (const CellState& cell : cells_)
+            if (cell.value) {
+                most = std::max(most, cell.value->real());
+                least = std::min(least, cell.value->real());
+            }
+        const double range = most - least > 0 ? most - least : 1;
+        const int zero = int(barsHeight * most / range);
+        const int first = std::max(0, exposed.left() / elementWidth);
+        const int last = std::min(int(cells_.size()) - 1, exposed.right() / elementWidth);
+        const QFont index = pixelFont(tahoma, 11);
+        painter.setFont(index);
+        for (int i = first; i <= last; ++i) {
+            const CellState& state = cells_[std::size_t(i)];
+            const int left = i * elementWidth + 6;
+            if (!state.value) {
+                painter.setPen(QColor::fromRgb(colors::cellText));
+                painter.drawText(QRect(left, 0, elementWidth - 12, barsHeight), Qt::AlignCenter,
+                                 QStringLiteral("?!"));
+            } else {
+                const int height =
+                    std::max(1, int(barsHeight * std::abs(state.value->real()) / range));
+                const QRect bar(left, state.value->real() >= 0 ? zero - height : zero,
+                                elementWidth - 12, height);
+                painter.fillRect(bar, state.mark == Mark::Normal
+                                          ? QColor::fromRgb(barColor)
+                                          : colors::markColor(state.mark, palette()));
+                painter.setPen(palette().color(QPalette::WindowText));
+                painter.drawRect(bar.adjusted(0, 0, -1, -1));
+            }
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(QRect(i * elementWidth, barsHeight, elementWidth, indexHeight),
+                             Qt::AlignCenter, indices_[std::size_t(i)]);
+        }
+    }
+
     std::vector<QString> indices_;
     std::vector<CellState> cells_;
+    bool bars_ = false;
 };
 
 ElementRow::ElementRow(const QString& name, const QString& type, std::vector<QString> indices,
@@ -98,10 +155,20 @@ ElementRow::ElementRow(const QString& name, const QString& type, std::vector<QSt
     scroll_->setAccessibleName(QStringLiteral("Массив ") + name);
     strip_ = new ElementStrip(std::move(indices), scroll_);
     scroll_->setWidget(strip_);
+    if (type == QLatin1String("integer") || type == QLatin1String("real")) {
+        auto* bars = new QCheckBox(QStringLiteral("Столбцы"), this);
+        bars->setObjectName(QStringLiteral("arrayBars_") + name);
+        bars->setAccessibleName(QStringLiteral("Массив %1 столбцами").arg(name));
+        bars->setFont(pixelFont(tahoma, 12));
+        bars->adjustSize();
+        bars_ = bars;
+        connect(bars, &QCheckBox::toggled, this, [this](bool on) { strip_->setBars(on); });
+    }
 }
 
 void ElementRow::resizeEvent(QResizeEvent*) {
     scroll_->setGeometry(0, captionHeight, width(), height() - captionHeight);
+    if (bars_ != nullptr) bars_->move(width() - bars_->width(), 0);
 }
 
 void ElementRow::showElement(std::size_t element, const CellState& state) {
