@@ -112,6 +112,24 @@ private slots:
         QVERIFY(chain.ends_with("… = 872"));
     }
 
+    // An element's index is worked out first, then the element becomes its value; an index
+    // outside the bounds stops there.
+    void elements() {
+        const pascal::ParseResult parsed = pascal::parse(
+            "var a: array[1..5] of integer; j: integer;\nbegin\n  j := 3;\n  a[4] := 7;\n"
+            "  j := a[j + 1] * 2;\n  j := a[j + 3]\nend.");
+        const Program& program = std::get<Program>(parsed);
+        std::vector<Value> stores = program.initialStores();
+        stores[1] = 3;
+        stores[program.array(0)->first + 3] = 7;
+        QCOMPARE(walk(Evaluation(program.statements[2].value, stores)),
+                 QString("a[⟨3 + 1⟩] * 2 → ⟨a[4]⟩ * 2 → ⟨7 * 2⟩ → 14"));
+        const Evaluation outside(program.statements[3].value, stores);
+        QCOMPARE(outside.result().fault, Fault::ArrayIndex);
+        QCOMPARE(QString::fromStdString(faultText(program, outside.result())),
+                 QString("Ошибка выполнения: индекс 6 вне границ массива a[1..5]"));
+    }
+
     // A write's items are taken apart left to right; a read, and values alone, take no sub-step.
     void statements() {
         const StatementEvaluation parts =
