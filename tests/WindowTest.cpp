@@ -55,6 +55,15 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// A teacher's file of the text, in the folder, opened in the window.
+bool openFile(MainWindow& window, const QTemporaryDir& folder, const QString& name,
+              const QString& text) {
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) return false;
+    file.close();
+    return window.programSource().open(file.fileName());
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -903,11 +912,8 @@ private slots:
     // A program without variables: no cells, a line that says so, and its run as any other.
     void noVariables() {
         QTemporaryDir folder;
-        QFile file(folder.filePath("hello.pas"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("begin\n  writeln('Привет, мир!')\nend.\n");
-        file.close();
-        QVERIFY(window->programSource().open(file.fileName()));
+        QVERIFY(openFile(*window, folder, "hello.pas",
+                         QString("begin\n  writeln('Привет, мир!')\nend.\n")));
         QVERIFY(find<QLabel>(*window, names::noVariables)->isVisible());
         QVERIFY(!find<QWidget>(*window, names::cell(0))->isVisible());
         QVERIFY(testkit::press(*window, Button::Start));
@@ -930,11 +936,7 @@ private slots:
             "  r := v25 / 3; s := 'Привет, мир! Как дела?'; t := ''; c := ' ';\n"
             "  ok := v1 < v25;\n  v1 := v25 + v2;\n  writeln(v1, s)\nend.\n";
         QTemporaryDir folder;
-        QFile file(folder.filePath("many.pas"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        file.close();
-        QVERIFY(window->programSource().open(file.fileName()));
+        QVERIFY(openFile(*window, folder, "many.pas", text));
         auto* grid = find<QScrollArea>(*window, "cellGrid");
         QVERIFY(grid->isVisible());
         QCOMPARE(grid->geometry(), QRect(6, 28, 414, 180));
@@ -982,11 +984,7 @@ private slots:
             "const n = 300;\nvar a: array[1..n] of integer; i, s: integer;\nbegin\n"
             "  for i := 1 to n do a[i] := n - i;\n  s := a[n] + a[1]\nend.\n";
         QTemporaryDir folder;
-        QFile file(folder.filePath("array.pas"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        file.close();
-        QVERIFY(window->programSource().open(file.fileName()));
+        QVERIFY(openFile(*window, folder, "array.pas", text));
         auto* row = find<QWidget>(*window, "array_a");
         auto* elements = find<QScrollArea>(*window, "arrayElements_a");
         QVERIFY(row->isVisible());
@@ -1093,11 +1091,9 @@ private slots:
         window->traceWindow().setOpen(false);
 
         QTemporaryDir folder;
-        QFile file(folder.filePath("endless.pas"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("var n: integer;\nbegin\n  n := 0;\n  repeat n := n + 1 until n < 0\nend.\n");
-        file.close();
-        QVERIFY(window->programSource().open(file.fileName()));
+        QVERIFY(openFile(
+            *window, folder, "endless.pas",
+            QString("var n: integer;\nbegin\n  n := 0;\n  repeat n := n + 1 until n < 0\nend.\n")));
         window->demonstration().setStepLimit(100000);
         QTest::keyClick(window.get(), Qt::Key_F9, Qt::ControlModifier);
         bool answered = false;
