@@ -163,8 +163,19 @@ void Demonstration::print(const std::string& text, bool endLine) {
 }
 
 std::optional<std::string> Demonstration::perform(const Statement& statement) {
+    std::vector<Cell> reads;
     const Performed done =
-        swapdemo::perform(program_, pending_.position, values_, passes_, &pending_.undo);
+        swapdemo::perform(program_, pending_.position, values_, passes_, &pending_.undo, &reads);
+    if (!copiesArray(program_, statement)) {
+        std::vector<Cell> writes;
+        for (const StoreChange& change : pending_.undo)
+            if (change.store < program_.cellCount()) writes.push_back(change.store);
+        std::erase_if(reads, [&](Cell cell) {
+            return cell >= program_.cellCount() ||
+                   std::find(writes.begin(), writes.end(), cell) != writes.end();
+        });
+        markCells(reads, writes);
+    }
     if (done.failure.fault != Fault::None) {
         failure_ = done.failure;
         if (!done.output.empty()) print(done.output, false);
@@ -293,7 +304,10 @@ void Demonstration::reenter(HistoryStep step) {
 
 void Demonstration::carryOut() {
     const Statement& statement = program_.statements[pending_.position];
-    markUse(statement);
+    // A read shows what it writes while it asks; a copy of a whole array, every element of
+    // both; any other statement marks the cells it used as it went (perform).
+    if (statement.kind == Statement::Kind::Read || copiesArray(program_, statement))
+        markUse(statement);
     if (statement.kind == Statement::Kind::Read) {
         InputPrompt prompt = program_.inputPrompt(statement);
         for (std::size_t i = 0; i < statement.elements.size(); ++i) {

@@ -31,16 +31,19 @@ struct Drawing {
     std::vector<Value>& values;
     std::size_t at;
     Journal* journal;
+    std::vector<Cell>* reads;
     std::uint32_t first;
     std::uint32_t state;
 
-    Drawing(std::vector<Value>& stores, std::size_t store, Journal* changes)
+    Drawing(std::vector<Value>& stores, std::size_t store, Journal* changes,
+            std::vector<Cell>* read)
         : values(stores),
           at(store),
           journal(changes),
+          reads(read),
           first(std::uint32_t(stores[store].integer())),
           state(first) {}
-    Expression::Context context() { return {&state, nullptr}; }
+    Expression::Context context() { return {&state, reads}; }
     ~Drawing() {
         if (state != first) store(values, at, Value(std::int32_t(state)), journal);
     }
@@ -187,11 +190,11 @@ Outcome writeItems(const Statement& statement, const std::vector<Value>& values,
 }
 
 Performed perform(const Program& program, std::size_t position, std::vector<Value>& values,
-                  std::vector<std::int32_t>& passes, Journal* journal) {
+                  std::vector<std::int32_t>& passes, Journal* journal, std::vector<Cell>* reads) {
     const Statement& statement = program.statements[position];
     Performed done;
     done.next = position + 1;
-    Drawing drawing(values, program.randomStore(), journal);
+    Drawing drawing(values, program.randomStore(), journal, reads);
     switch (statement.kind) {
         case Statement::Kind::Write:
         case Statement::Kind::WriteLine:

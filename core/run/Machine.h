@@ -35,9 +35,10 @@ struct Performed {
 
 // Performs the statement at the position, a read's values aside: values are the run's stores,
 // indexed as Program::storeCount() counts them, passes each loop's pass in progress. Each store it
-// changes is noted in the journal, where there is one.
+// changes is noted in the journal, and each store it reads in reads, where there are ones.
 Performed perform(const Program& program, std::size_t position, std::vector<Value>& values,
-                  std::vector<std::int32_t>& passes, Journal* journal = nullptr);
+                  std::vector<std::int32_t>& passes, Journal* journal = nullptr,
+                  std::vector<Cell>* reads = nullptr);
 
 // Gives a store a value, noting what it held in the journal, where there is one.
 void store(std::vector<Value>& values, std::size_t at, Value value, Journal* journal);
