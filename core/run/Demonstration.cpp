@@ -1,7 +1,6 @@
 #include "run/Demonstration.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -10,18 +9,6 @@
 #include "values/Written.h"
 
 namespace swapdemo {
-
-std::string stepLimitText(std::int64_t steps) {
-    // Thousands apart, as Russian text writes them: 20 000 000.
-    const std::string digits = std::to_string(steps);
-    std::string number;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) number += ' ';
-        number += digits[i];
-    }
-    return "Программа выполнила " + number +
-           " шагов и остановлена: возможно, цикл не заканчивается";
-}
 
 Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program program)
     : program_(std::move(program)),
@@ -166,10 +153,10 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
     std::vector<Cell> reads;
     const Performed done =
         swapdemo::perform(program_, pending_.position, values_, passes_, &pending_.undo, &reads);
+    std::vector<Cell> writes;
+    for (const StoreChange& change : pending_.undo)
+        if (change.store < program_.cellCount()) writes.push_back(change.store);
     if (!copiesArray(program_, statement)) {
-        std::vector<Cell> writes;
-        for (const StoreChange& change : pending_.undo)
-            if (change.store < program_.cellCount()) writes.push_back(change.store);
         std::erase_if(reads, [&](Cell cell) {
             return cell >= program_.cellCount() ||
                    std::find(writes.begin(), writes.end(), cell) != writes.end();
@@ -186,9 +173,7 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
     // writeln alone on a finished line prints an empty one.
     if (!done.output.empty() || line) print(done.output, line);
     if (done.assigned)
-        for (const StoreChange& change : pending_.undo)
-            if (change.store < program_.cellCount())
-                state_.setCellValue(change.store, values_[change.store], true);
+        for (const Cell cell : writes) state_.setCellValue(cell, values_[cell], true);
     if (done.condition) state_.showBranch(shownBranch(statement, *done.condition));
     if (done.counted) showPasses();
     return done.output;
@@ -483,52 +468,6 @@ void Demonstration::showPasses() { state_.showPasses(shownPasses(program_, passe
 void Demonstration::clearPasses() {
     passes_.assign(program_.loops.size(), 0);
     showPasses();
-}
-
-void Demonstration::runOn(std::optional<std::int32_t> line) {
-    if (isWaiting() || !(state_.canStepInto() || runState() == RunState::ByItself)) return;
-    if (isIdle()) {
-        beginRun();
-        state_.highlightLine(0);
-        nextStep_ = 0;
-    }
-    setRunState(RunState::ByItself);
-    fast_ = FastRun{line, 0};
-    timer_.setPeriod(0);
-    timer_.enable();
-}
-
-void Demonstration::runFast() {
-    // The view hears of the tick's changes once, at its end.
-    state_.hold();
-    const auto began = std::chrono::steady_clock::now();
-    for (int i = 1; fastStep(); ++i)
-        if (i % 64 == 0 && std::chrono::steady_clock::now() - began >= fastTickTime) break;
-    state_.release();
-}
-
-bool Demonstration::fastStep() {
-    // A read is where the learner takes over: it asks, and the run goes on by hand.
-    const std::size_t next = pastJumps(program_, nextStep_);
-    if (!underWay_ && next < program_.statements.size() &&
-        program_.statements[next].kind == Statement::Kind::Read) {
-        setRunState(RunState::ByHand);
-        executeStep(false);
-        return false;
-    }
-    executeStep(false);
-    if (runState() != RunState::ByItself) return false;
-    const std::optional<std::size_t> current = state_.currentStatement();
-    if (fast_->line && current && program_.statements[*current].line == *fast_->line) {
-        setRunState(RunState::ByHand);
-        return false;
-    }
-    if (++fast_->steps == stepLimit_) {
-        setRunState(RunState::ByHand);
-        state_.tellStepLimitReached();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace swapdemo

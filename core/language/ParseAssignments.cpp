@@ -1,0 +1,118 @@
+// The statements that give a variable a value: v := expression, an element's and a character's
+// assignments, a whole array's copy, delete and insert, and randomize, which gives the
+// generator its.
+
+#include "language/ParserRules.h"
+
+namespace swapdemo::pascal {
+
+void Parser::randomize(Statement& statement) {
+    take();
+    statement.kind = Statement::Kind::Assign;
+    statement.targets = {program_.randomStore()};
+    statement.value.postfix.push_back(
+        {Expression::Op::Randomize, Value(std::int32_t(program_.randomStore()))});
+}
+
+void Parser::assignment(Statement& statement) {
+    const Cell target = *variable(current_.text);
+    refuseCounter(target);
+    statement.kind = Statement::Kind::Assign;
+    statement.targets = {target};
+    if (program_.array(target) != nullptr) {
+        const Token name = take();
+        if (!isSymbol("[")) {
+            wholeArray(statement, name);
+            return;
+        }
+        statement.elements.push_back(elementIndex(name, target));
+        if (isSymbol("["))
+            fail(current_,
+                 "символ элемента массива меняют через строку: s := " + std::string(name.spelling) +
+                     "[i]; s[k] := …; " + std::string(name.spelling) + "[i] := s");
+    } else if (peek().kind == Token::Kind::Symbol && peek().text == "[") {
+        changedString();
+        take();
+        statement.index = expression(Type::Integer);
+        expectSymbol("]");
+    } else {
+        take();
+    }
+    if (isSymbol("="))
+        fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
+    expectSymbol(":=");
+    statement.value = expression(statement.index ? Type::Char : program_.types[target]);
+    missing_[target].reset();
+}
+
+void Parser::wholeArray(Statement& statement, const Token& name) {
+    const Cell target = statement.targets.front();
+    if (isSymbol("="))
+        fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
+    expectSymbol(":=");
+    const Token at = current_;
+    const std::optional<Cell> source =
+        at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
+    const ArrayShape* shape = source ? program_.array(*source) : nullptr;
+    if (shape == nullptr || (peek().kind == Token::Kind::Symbol && peek().text == "["))
+        fail(at, quote(name.spelling) +
+                     " — массив: ему присваивают другой массив целиком, a := b, а значение — "
+                     "его элементу, " +
+                     std::string(name.spelling) + "[1] := …");
+    const ArrayShape& targetShape = *program_.array(target);
+    if (program_.types[*source] != program_.types[target] || shape->index != targetShape.index ||
+        shape->low != targetShape.low || shape->high != targetShape.high)
+        fail(at, "массивы " + quote(name.spelling) + " и " + quote(at.spelling) +
+                     " разного типа: целиком присваивают массив с теми же границами и типом "
+                     "элементов");
+    take();
+    statement.value = Expression::variable(*source);
+}
+
+Cell Parser::changedString() {
+    const std::optional<Cell> cell = variable(current_.text);
+    if (!cell && constant(current_.text)) refuseConstant();
+    if (!cell)
+        fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+    if (program_.types[*cell] != Type::String)
+        fail(current_, quote(current_.spelling) +
+                           " — не строка: номер в квадратных скобках, delete и insert — для "
+                           "строк");
+    if (missing_[*cell])
+        fail(current_, "строка " + quote(current_.spelling) +
+                           " меняется здесь раньше, чем получила значение");
+    take();
+    return *cell;
+}
+
+void Parser::stringProcedure(Statement& statement) {
+    const Token called = take();
+    expectSymbol("(");
+    statement.kind = Statement::Kind::Assign;
+    const auto integer = [&] {
+        expectSymbol(",");
+        const Token at = current_;
+        require(at, relation(statement.value), Type::Integer);
+    };
+    const auto changed = [&] {
+        if (current_.kind != Token::Kind::Name) failExpected("ожидалось имя строки");
+        const Cell cell = changedString();
+        statement.value.postfix.push_back({Expression::Op::Variable, Value(std::int32_t(cell))});
+        statement.targets = {cell};
+    };
+    if (called.text == "delete") {
+        changed();
+        integer();
+        integer();
+        statement.value.postfix.push_back({Expression::Op::Delete, {}});
+    } else {
+        check(called, relation(statement.value), Operands::Texts);
+        expectSymbol(",");
+        changed();
+        integer();
+        statement.value.postfix.push_back({Expression::Op::Insert, {}});
+    }
+    expectSymbol(")");
+}
+
+}  // namespace swapdemo::pascal

@@ -1,0 +1,69 @@
+// Run control going on without pauses: to a line, to the next read or to the end, a tick of
+// statements at a time, and the limit that stops a loop that never ends.
+
+#include <chrono>
+#include <string>
+
+#include "run/Demonstration.h"
+
+namespace swapdemo {
+
+std::string stepLimitText(std::int64_t steps) {
+    // Thousands apart, as Russian text writes them: 20 000 000.
+    const std::string digits = std::to_string(steps);
+    std::string number;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) number += ' ';
+        number += digits[i];
+    }
+    return "Программа выполнила " + number +
+           " шагов и остановлена: возможно, цикл не заканчивается";
+}
+
+void Demonstration::runOn(std::optional<std::int32_t> line) {
+    if (isWaiting() || !(state_.canStepInto() || runState() == RunState::ByItself)) return;
+    if (isIdle()) {
+        beginRun();
+        state_.highlightLine(0);
+        nextStep_ = 0;
+    }
+    setRunState(RunState::ByItself);
+    fast_ = FastRun{line, 0};
+    timer_.setPeriod(0);
+    timer_.enable();
+}
+
+void Demonstration::runFast() {
+    // The view hears of the tick's changes once, at its end.
+    state_.hold();
+    const auto began = std::chrono::steady_clock::now();
+    for (int i = 1; fastStep(); ++i)
+        if (i % 64 == 0 && std::chrono::steady_clock::now() - began >= fastTickTime) break;
+    state_.release();
+}
+
+bool Demonstration::fastStep() {
+    // A read is where the learner takes over: it asks, and the run goes on by hand.
+    const std::size_t next = pastJumps(program_, nextStep_);
+    if (!underWay_ && next < program_.statements.size() &&
+        program_.statements[next].kind == Statement::Kind::Read) {
+        setRunState(RunState::ByHand);
+        executeStep(false);
+        return false;
+    }
+    executeStep(false);
+    if (runState() != RunState::ByItself) return false;
+    const std::optional<std::size_t> current = state_.currentStatement();
+    if (fast_->line && current && program_.statements[*current].line == *fast_->line) {
+        setRunState(RunState::ByHand);
+        return false;
+    }
+    if (++fast_->steps == stepLimit_) {
+        setRunState(RunState::ByHand);
+        state_.tellStepLimitReached();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace swapdemo
