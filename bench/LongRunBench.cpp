@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -72,16 +73,31 @@ bool openProgram(MainWindow& window, const QTemporaryDir& folder, const char* na
     return window.programSource().open(path);
 }
 
+// The processor time this process has had: a wait far longer than it was spent elsewhere, in
+// the machine under us rather than in the program.
+double cpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1000 + double(time.tv_nsec) / 1e6;
+}
+
 // Ctrl+F9 until the run stops: the time, and the longest gap between two turns of the event loop.
 void runToTheEnd(MainWindow& window, const char* table) {
     double longestGap = 0;
+    double longestGapOnCpu = 0;
     double last = nowMs();
+    double lastOnCpu = cpuMs();
     QTimer probe;
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const double now = nowMs();
-        longestGap = std::max(longestGap, now - last);
+        const double onCpu = cpuMs();
+        if (now - last > longestGap) {
+            longestGap = now - last;
+            longestGapOnCpu = onCpu - lastOnCpu;
+        }
         last = now;
+        lastOnCpu = onCpu;
     });
     probe.start();
     const double before = nowMs();
@@ -93,7 +109,7 @@ void runToTheEnd(MainWindow& window, const char* table) {
     probe.stop();
     std::printf(
         "  trace table %s: %zu statements in %.0f ms (%.2f us each), the event loop "
-        "waited %.1f ms at most\n",
+        "waited %.1f ms at most (%.1f ms of it on the processor)\n",
         table,
         window.demonstration().history().dropped() +
             window.demonstration().history().steps().size(),
@@ -101,7 +117,7 @@ void runToTheEnd(MainWindow& window, const char* table) {
         took * 1000 /
             double(window.demonstration().history().dropped() +
                    window.demonstration().history().steps().size()),
-        longestGap);
+        longestGap, longestGapOnCpu);
 }
 
 void stepRepaint(MainWindow& window, int runs) {

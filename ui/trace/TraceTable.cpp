@@ -97,7 +97,11 @@ void TraceTable::measureInSight() {
     for (int look = 0; look < 2; ++look) {
         const int first = std::max(0, rowAt(0));
         int last = rowAt(viewport()->height() - 1);
-        if (last < 0) last = model_.rowCount() - 1;
+        // Below the last row, or before the rows are laid out: as many rows as the view can hold.
+        if (last < 0)
+            last = std::min(
+                model_.rowCount() - 1,
+                first + viewport()->height() / std::max(1, verticalHeader()->minimumSectionSize()));
         bool grew = false;
         for (int row = first; row <= last; ++row) {
             if (measured_[std::size_t(row)]) continue;

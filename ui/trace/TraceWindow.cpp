@@ -103,7 +103,8 @@ bool TraceWindow::movedElsewhere() const {
 }
 
 void TraceWindow::refresh(bool soon) {
-    if (table_ == nullptr) return;
+    // A closed table catches up when it opens.
+    if (!isOpen()) return;
     if (!soon) {
         table_->refresh();
         return;
@@ -112,7 +113,7 @@ void TraceWindow::refresh(bool soon) {
     refreshing_ = true;
     QTimer::singleShot(0, this, [this] {
         refreshing_ = false;
-        table_->refresh();
+        if (isOpen()) table_->refresh();
     });
 }
 
