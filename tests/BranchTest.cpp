@@ -72,7 +72,7 @@ private slots:
         const Walk seen = walk(rig);
         QCOMPARE(seen.lines, lines);
         QCOMPARE(consoleOf(rig.demo.state()).at(1), printed);
-        QCOMPARE(rig.demo.history().steps().at(1).condition, std::optional<bool>(a > b));
+        QCOMPARE(rig.demo.history().steps()[1].condition, std::optional<bool>(a > b));
         QVERIFY(windowTitle(rig.demo.program()).starts_with("Разветвляющийся алгоритм. "));
     }
 

@@ -24,8 +24,9 @@ struct Seen {
 
 Seen seen(const CoreFixture& rig) {
     const DemonstrationState& state = rig.demo.state();
+    const History::Steps steps = rig.demo.history().steps();
     Seen seen{state.highlightedLine(), {}, state.consoleLines(),  state.buttons(),
-              rig.demo.nextStep(),     {}, rig.timer.isEnabled(), rig.demo.history().steps()};
+              rig.demo.nextStep(),     {}, rig.timer.isEnabled(), {steps.begin(), steps.end()}};
     for (const Cell cell : cellsOf(state)) {
         seen.cells.push_back(state.cell(cell));
         seen.values.push_back(rig.demo.value(cell));
@@ -101,7 +102,7 @@ private slots:
             {4, {7, 5, 5}, ""},
             {5, {7, 5, 5}, "Новые x и y: 7 5"},
         };
-        const std::vector<HistoryStep>& steps = rig.demo.history().steps();
+        const History::Steps& steps = rig.demo.history().steps();
         QCOMPARE(steps.size(), std::size(expected));
         for (std::size_t i = 0; i < steps.size(); ++i) {
             QCOMPARE(steps[i].position, expected[i].position);

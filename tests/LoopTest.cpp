@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <algorithm>
 #include <variant>
 
 #include "CoreFixture.h"
@@ -248,6 +249,13 @@ private slots:
         QCOMPARE(history.dropped() + history.steps().size(), std::size_t(limit));
         QVERIFY(rig.demo.state().consoleLines().size() <= keptConsoleLines + keptConsoleLines / 10);
         QVERIFY(rig.demo.state().consoleLinesDropped() > 0);
+        // The steps recorded in the room of those let go of keep nothing of them.
+        for (const HistoryStep& step : history.steps()) {
+            const Statement::Kind kind = rig.demo.program().statements[step.position].kind;
+            QCOMPARE(step.output.empty(), kind != Statement::Kind::WriteLine);
+            QCOMPARE(step.condition.has_value(), kind == Statement::Kind::Branch);
+            QCOMPARE(step.undo.size(), std::size_t(kind == Statement::Kind::Assign ? 1 : 0));
+        }
 
         const QStringList before = consoleOf(rig.demo.state());
         const std::size_t kept = history.steps().size();
@@ -280,7 +288,7 @@ private slots:
             rig.demo.backTo(3);
             for (std::size_t i = ended ? 0 : 1; i + 4 <= rows; ++i) again.demo.press(Button::Back);
             QCOMPARE(rig.demo.history().steps().size(), std::size_t(4));
-            QCOMPARE(rig.demo.history().steps(), again.demo.history().steps());
+            QVERIFY(std::ranges::equal(rig.demo.history().steps(), again.demo.history().steps()));
             QCOMPARE(seen(rig.demo.state()), seen(again.demo.state()));
             QCOMPARE(consoleOf(rig.demo.state()), consoleOf(again.demo.state()));
             QCOMPARE(cellsOf(rig.demo.state()).size(), std::size_t(2));

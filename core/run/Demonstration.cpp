@@ -195,9 +195,9 @@ void Demonstration::executeStep(bool fine) {
         stop();
         return;
     }
-    pending_ = HistoryStep{};
+    pending_.clear();
     pending_.position = nextStep_;
-    pending_.before = moment();
+    takeMoment(pending_.before);
     following_ = nextStep_ + 1;
     state_.showBranch(std::nullopt);
     if (enterLoops(program_, passes_, nextStep_)) showPasses();
@@ -350,15 +350,14 @@ void Demonstration::complete(std::optional<std::string> output) {
         failRun(pending_.before);
         return;
     }
-    HistoryStep step = std::move(pending_);
-    step.output = std::move(*output);
+    pending_.output = std::move(*output);
     if (const std::optional<ShownBranch>& branch = state_.shownBranch())
-        step.condition = branch->value;
-    if (const std::optional<std::size_t> loop = innermostLoop(program_, step.position))
-        step.pass = passes_[*loop];
+        pending_.condition = branch->value;
+    if (const std::optional<std::size_t> loop = innermostLoop(program_, pending_.position))
+        pending_.pass = passes_[*loop];
     moveOn();
-    recordAfter(program_, values_, step.undo, step);
-    history_.add(std::move(step));
+    recordAfter(program_, values_, pending_.undo, pending_);
+    history_.add(pending_);
     updateBack();
     state_.tellHistoryChanged();
 }
@@ -428,7 +427,9 @@ void Demonstration::resetCells() {
 
 void Demonstration::stop() {
     if (!underWay_) {
-        endRun(moment(), false);
+        RunMoment now;
+        takeMoment(now);
+        endRun(std::move(now), false);
         return;
     }
     // A step back returns to before the statement under way.

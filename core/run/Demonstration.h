@@ -197,7 +197,8 @@ private:
     void moveOn();
     // Every cell without a value, on the normal colour.
     void resetCells();
-    RunMoment moment() const;
+    // Writes the moment now into one, in the room it has.
+    void takeMoment(RunMoment& moment) const;
     void restore(const RunMoment& moment);
     // The passes in progress into the state.
     void showPasses();

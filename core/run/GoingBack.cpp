@@ -28,21 +28,23 @@ void Demonstration::back() {
     state_.tellHistoryChanged();
 }
 
-RunMoment Demonstration::moment() const {
+void Demonstration::takeMoment(RunMoment& moment) const {
     const std::vector<std::string>& console = state_.consoleLines();
-    RunMoment moment{state_.highlightedLine(),
-                     state_.currentStatement(),
-                     {},
-                     state_.consoleLinesDropped() + console.size(),
-                     console.empty() ? std::string() : console.back(),
-                     lineOpen_,
-                     nextStep_,
-                     state_.shownBranch(),
-                     passes_};
+    moment.highlightedLine = state_.highlightedLine();
+    moment.currentStatement = state_.currentStatement();
+    moment.marks.clear();
     for (const Cell cell : marked_)
         if (const Mark mark = state_.cell(cell).mark; mark != Mark::Normal)
             moment.marks.emplace_back(cell, mark);
-    return moment;
+    moment.consoleLines = state_.consoleLinesDropped() + console.size();
+    if (console.empty())
+        moment.lastConsoleLine.clear();
+    else
+        moment.lastConsoleLine = console.back();
+    moment.lineOpen = lineOpen_;
+    moment.nextStep = nextStep_;
+    moment.branch = state_.shownBranch();
+    moment.passes = passes_;
 }
 
 void Demonstration::restore(const RunMoment& moment) {
@@ -70,7 +72,7 @@ void Demonstration::restore(const RunMoment& moment) {
 
 bool Demonstration::backAllowed() const {
     if (isWaiting()) return false;
-    const std::vector<HistoryStep>& steps = history_.steps();
+    const History::Steps& steps = history_.steps();
     if (underWay_) return underWay_->at > 0 || !steps.empty();
     if (!history_.hasEnded() && steps.size() == 1) return !steps.back().chain.empty();
     return history_.canGoBack();

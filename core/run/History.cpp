@@ -1,6 +1,7 @@
 #include "run/History.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace swapdemo {
@@ -11,13 +12,47 @@ void History::clear() {
     ending_.reset();
 }
 
-void History::add(HistoryStep step) {
-    steps_.push_back(std::move(step));
-    if (steps_.size() > keptSteps + keptSteps / 10) {
-        const std::size_t gone = steps_.size() - keptSteps;
-        steps_.erase(steps_.begin(), steps_.begin() + std::ptrdiff_t(gone));
-        dropped_ += gone;
+void History::add(HistoryStep& step) {
+    std::unique_ptr<HistoryStep> kept;
+    if (forgotten_.empty()) {
+        kept = std::make_unique<HistoryStep>();
+    } else {
+        kept = std::move(forgotten_.back());
+        forgotten_.pop_back();
     }
+    std::swap(*kept, step);
+    steps_.push_back(std::move(kept));
+    if (steps_.size() > keptSteps + keptSteps / 10) {
+        const auto gone = std::ptrdiff_t(steps_.size() - keptSteps);
+        std::move(steps_.begin(), steps_.begin() + gone, std::back_inserter(forgotten_));
+        steps_.erase(steps_.begin(), steps_.begin() + gone);
+        dropped_ += std::size_t(gone);
+    }
+}
+
+void RunMoment::clear() {
+    highlightedLine = 0;
+    currentStatement.reset();
+    marks.clear();
+    consoleLines = 0;
+    lastConsoleLine.clear();
+    lineOpen = false;
+    nextStep = 0;
+    branch.reset();
+    passes.clear();
+}
+
+void HistoryStep::clear() {
+    position = 0;
+    before.clear();
+    undo.clear();
+    after.clear();
+    elements.clear();
+    output.clear();
+    answers.clear();
+    chain.clear();
+    condition.reset();
+    pass = 0;
 }
 
 void History::end(RunMoment moment) { ending_ = std::move(moment); }
@@ -25,6 +60,7 @@ void History::end(RunMoment moment) { ending_ = std::move(moment); }
 void recordAfter(const Program& program, const std::vector<Value>& values, const Journal& undo,
                  HistoryStep& step) {
     step.after.clear();
+    step.after.reserve(program.variableCount());
     for (Cell cell = 0; cell < program.variableCount(); ++cell)
         step.after.push_back(values[cell].isGiven() && program.array(cell) == nullptr
                                  ? std::optional(values[cell])
@@ -44,16 +80,16 @@ RunMoment History::goBack(std::vector<Value>& stores) {
         ending_.reset();
         return moment;
     }
-    takeBack(steps_.back().undo, stores);
-    RunMoment moment = std::move(steps_.back().before);
+    takeBack(steps_.back()->undo, stores);
+    RunMoment moment = std::move(steps_.back()->before);
     steps_.pop_back();
     return moment;
 }
 
 RunMoment History::goBackTo(std::size_t index, std::vector<Value>& stores) {
-    for (std::size_t i = steps_.size(); i-- > index + 1;) takeBack(steps_[i].undo, stores);
+    for (std::size_t i = steps_.size(); i-- > index + 1;) takeBack(steps_[i]->undo, stores);
     RunMoment moment =
-        index + 1 < steps_.size() ? std::move(steps_[index + 1].before) : std::move(*ending_);
+        index + 1 < steps_.size() ? std::move(steps_[index + 1]->before) : std::move(*ending_);
     steps_.resize(index + 1);
     ending_.reset();
     return moment;

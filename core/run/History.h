@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ struct RunMoment {
     std::optional<ShownBranch> branch;
     std::vector<std::int32_t> passes;  // each loop's pass in progress, 0 outside it
 
+    // Empties the moment, keeping the room its lists and texts have taken.
+    void clear();
     bool operator==(const RunMoment&) const = default;
 };
 
@@ -52,6 +56,8 @@ struct HistoryStep {
     // The pass in progress of the innermost loop the step belongs to, after it; 0 for none.
     std::int32_t pass = 0;
 
+    // Empties the step for another statement, keeping the room its lists and texts have taken.
+    void clear();
     bool operator==(const HistoryStep&) const = default;
 };
 
@@ -68,16 +74,28 @@ inline constexpr std::size_t keptSteps = 10000;
 // go of its first steps, a tenth of keptSteps at a time, so that it never holds more than 1.1 x
 // keptSteps. A new run begins a new history.
 class History {
+    struct Reading {
+        const HistoryStep& operator()(const std::unique_ptr<HistoryStep>& step) const {
+            return *step;
+        }
+    };
+    using Kept = std::vector<std::unique_ptr<HistoryStep>>;
+
 public:
+    // The steps kept, read in order; each is held on its own, so that letting go of the first
+    // moves none, and a step let go of lends its room to a step to come.
+    using Steps = std::ranges::transform_view<std::ranges::ref_view<const Kept>, Reading>;
+
     // The steps kept: the run's steps from number dropped() on, counted from 0.
-    const std::vector<HistoryStep>& steps() const { return steps_; }
+    Steps steps() const { return Steps(std::ranges::ref_view(steps_), Reading{}); }
     std::size_t dropped() const { return dropped_; }
     bool hasEnded() const { return ending_.has_value(); }
     // A step back can undo something: the end of the run, or a statement after its first.
     bool canGoBack() const { return hasEnded() ? !steps_.empty() : steps_.size() > 1; }
 
     void clear();
-    void add(HistoryStep step);
+    // Keeps the step, and leaves in its place the room of one let go of (cleared before use).
+    void add(HistoryStep& step);
     void end(RunMoment moment);
     // Forgets the end of the run, else its last statement, whose changes it takes back from the
     // stores, and gives the moment to return to. Only when canGoBack().
@@ -88,7 +106,8 @@ public:
     RunMoment goBackTo(std::size_t index, std::vector<Value>& stores);
 
 private:
-    std::vector<HistoryStep> steps_;
+    Kept steps_;
+    Kept forgotten_;  // steps let go of, whose room add() lends
     std::size_t dropped_ = 0;
     std::optional<RunMoment> ending_;
 };

@@ -34,7 +34,7 @@ TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* pa
 }
 
 bool TraceTableModel::hasAnswers(int from) const {
-    const std::vector<HistoryStep>& steps = demonstration_.history().steps();
+    const History::Steps& steps = demonstration_.history().steps();
     return std::any_of(steps.begin() + std::min(std::ptrdiff_t(from), std::ptrdiff_t(steps.size())),
                        steps.end(), [](const HistoryStep& step) { return !step.answers.empty(); });
 }
