@@ -6,7 +6,7 @@
 # The log goes to a terminal that script(1) records as it comes, so that Orca writes it line by
 # line: after each key the test waits until Orca has said what the key should make it say (up to
 # half a minute, however loaded the machine), then presses the next. With a file, the run is of the program it
-# holds, its expressions taken apart by F7.
+# holds: the sum of the digits, its expressions taken apart by F7, or the sum of an array.
 # Usage: orca-test.sh PROGRAM [FILE]
 set -euo pipefail
 if [ -z "${SWAPDEMO_UNDER_XVFB:-}" ]; then
@@ -75,31 +75,51 @@ steps=(
     "Return|return|Верно!"
     "Return|return|Строка 7: t := x. T равно 5."
 )
-# The sum of the digits of 472: F7 goes by sub-steps, Page Up steps one back, F8 finishes the
-# statement.
-if [ -n "$file" ]; then
-    steps=(
-        "Tab|tab|Программа combo box"
-        "Tab|tab|Start push button"
-        "space|space|Строка 6: write('Введите трёхзначное число: ')"
-        "space|space|N: text"
-        "4|4|"
-        "7|7|"
-        "2|2|"
-        "Return|return|Строка 7: readln(n). N равно 472."
-        "space|space|Строка 8: a := n div 100. A равно 4."
-        "F7|F7|Строка 9: b := n div 10 mod 10. 472 div 10 mod 10."
-        "F7|F7|47 mod 10."
-        "F7|F7|B получает 7."
-        "Prior|page up|Назад: строка 9, b := n div 10 mod 10: 47 mod 10"
-        "F8|F8|B получает 7."
-        "space|space|Строка 10: c := n mod 10. C равно 2."
-    )
-fi
+case "$(basename "${file:-}")" in
+    # The sum of the digits of 472: F7 goes by sub-steps, Page Up steps one back, F8 finishes
+    # the statement.
+    digits.pas)
+        steps=(
+            "Tab|tab|Программа combo box"
+            "Tab|tab|Start push button"
+            "space|space|Строка 6: write('Введите трёхзначное число: ')"
+            "space|space|N: text"
+            "4|4|"
+            "7|7|"
+            "2|2|"
+            "Return|return|Строка 7: readln(n). N равно 472."
+            "space|space|Строка 8: a := n div 100. A равно 4."
+            "F7|F7|Строка 9: b := n div 10 mod 10. 472 div 10 mod 10."
+            "F7|F7|47 mod 10."
+            "F7|F7|B получает 7."
+            "Prior|page up|Назад: строка 9, b := n div 10 mod 10: 47 mod 10"
+            "F8|F8|B получает 7."
+            "space|space|Строка 10: c := n mod 10. C равно 2."
+        )
+        ;;
+    # The sum of an array's elements: each element heard by its index as it is read and added.
+    array-sum.pas)
+        steps=(
+            "Tab|tab|Программа combo box"
+            "Tab|tab|Start push button"
+            "space|space|Строка 9: writeln('Введите ', n, ' чисел:')"
+            "space|space|Строка 10: i := 1"
+            "space|space|Условие i <= n — истина, проход 1."
+            "space|space|Введите a[i]: dialog|a[1]: text"
+            "3|3|"
+            "Return|return|a[1] равно 3."
+            "space|space|Строка 10"
+            "space|space|Условие i <= n — истина, проход 2."
+            "space|space|a[2]: text"
+            "8|8|"
+            "Return|return|a[2] равно 8."
+        )
+        ;;
+esac
 
 window=
 for _ in $(seq 1 100); do
-    window=$(xdotool search --name "Линейный алгоритм" 2>/dev/null | head -1) || true
+    window=$(xdotool search --name " алгоритм\. " 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
     sleep 0.1
 done
@@ -107,7 +127,7 @@ done
 xdotool windowactivate --sync "$window"
 # Orca is ready once it has read the window's title.
 for _ in $(seq 1 100); do
-    said 2>/dev/null | grep -q "^Линейный алгоритм" && break
+    said 2>/dev/null | grep -q " алгоритм\. " && break
     sleep 0.2
 done
 for step in "${steps[@]}"; do
