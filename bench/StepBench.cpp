@@ -12,10 +12,12 @@
 // First use: what the first frame does not show is built when first needed; how long that takes
 // the first time.
 // Many cells: a program of 30 variables, each step with the trace table open.
+// An array: each step of a bubble sort of 1,000 elements, on the row of cells and as bars.
 
 #include <qpa/qplatformwindow.h>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -33,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Application.h"
@@ -45,6 +48,7 @@
 #include "QuestionDialog.h"
 #include "Timing.h"
 #include "TraceWindow.h"
+#include "run/Demonstration.h"
 
 using namespace swapdemo;
 
@@ -207,6 +211,37 @@ void manyCellsLatency(MainWindow& window, int runs) {
                 *std::max_element(latency.begin(), latency.end()));
 }
 
+// A bubble sort of 1,000 elements drawn by random, run to its comparison: each click on Next to
+// the end of its repaint, the row of cells scrolled to the elements compared or swapped; on the
+// cells, then as bars.
+void arrayLatency(MainWindow& window, int runs) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("sort.pas"));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write("const n = 1000;\nvar a: array[1..n] of integer; i, j, t: integer;\nbegin\n"
+                   "  for i := 1 to n do a[i] := random(10000);\n"
+                   "  for i := 1 to n - 1 do\n    for j := 1 to n - i do\n"
+                   "      if a[j] > a[j + 1] then\n"
+                   "        begin t := a[j]; a[j] := a[j + 1]; a[j + 1] := t end;\n"
+                   "  writeln(a[1], ' ', a[n])\nend.\n") < 0)
+        return;
+    file.close();
+    if (!window.programSource().open(file.fileName())) return;
+    window.demonstration().runOn(7);
+    while (window.demonstration().runState() != RunState::ByHand) QCoreApplication::processEvents();
+    auto* bars = window.findChild<QCheckBox*>(QStringLiteral("arrayBars_a"));
+    for (const char* shown : {"cells", "bars"}) {
+        if (bars != nullptr && bars->isChecked() != (std::string(shown) == "bars")) bars->click();
+        testkit::settle(window);
+        std::vector<double> latency;
+        for (int step = 0; step < runs; ++step) latency.push_back(clickStep(window));
+        std::printf("step latency of a bubble sort of 1,000 elements as %s, %d steps\n", shown,
+                    runs);
+        std::printf("  median %.2f ms, largest %.2f ms (goal < 5)\n", median(latency),
+                    *std::max_element(latency.begin(), latency.end()));
+    }
+}
+
 }  // namespace
 
 // From a zoom to the end of the repaint at the new size: the window has taken its new size in
@@ -301,5 +336,6 @@ int main(int argc, char* argv[]) {
     subStepLatency(*window, latencyRuns, "open");
     window->traceWindow().setOpen(false);
     manyCellsLatency(*window, std::max(latencyRuns / 5, 1));
+    arrayLatency(*window, latencyRuns * 2);
     return 0;
 }
