@@ -102,7 +102,7 @@ private slots:
             {4, {7, 5, 5}, ""},
             {5, {7, 5, 5}, "Новые x и y: 7 5"},
         };
-        const History::Steps& steps = rig.demo.history().steps();
+        const History::Steps steps = rig.demo.history().steps();
         QCOMPARE(steps.size(), std::size(expected));
         for (std::size_t i = 0; i < steps.size(); ++i) {
             QCOMPARE(steps[i].position, expected[i].position);

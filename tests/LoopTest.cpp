@@ -288,7 +288,9 @@ private slots:
             rig.demo.backTo(3);
             for (std::size_t i = ended ? 0 : 1; i + 4 <= rows; ++i) again.demo.press(Button::Back);
             QCOMPARE(rig.demo.history().steps().size(), std::size_t(4));
-            QVERIFY(std::ranges::equal(rig.demo.history().steps(), again.demo.history().steps()));
+            const History::Steps steps = rig.demo.history().steps();
+            const History::Steps stepsAgain = again.demo.history().steps();
+            QVERIFY(std::equal(steps.begin(), steps.end(), stepsAgain.begin(), stepsAgain.end()));
             QCOMPARE(seen(rig.demo.state()), seen(again.demo.state()));
             QCOMPARE(consoleOf(rig.demo.state()), consoleOf(again.demo.state()));
             QCOMPARE(cellsOf(rig.demo.state()).size(), std::size_t(2));

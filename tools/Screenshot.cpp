@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
     };
     // Branch: as far as the first condition decided.
     const auto decided = [&] {
-        const History::Steps& steps = window->demonstration().history().steps();
+        const History::Steps steps = window->demonstration().history().steps();
         return !steps.empty() && steps.back().condition.has_value();
     };
     while (!loop && !(branch ? decided() : assignments() >= (quiz || detail ? 1 : 2)) &&

@@ -72,7 +72,7 @@ void Demonstration::restore(const RunMoment& moment) {
 
 bool Demonstration::backAllowed() const {
     if (isWaiting()) return false;
-    const History::Steps& steps = history_.steps();
+    const History::Steps steps = history_.steps();
     if (underWay_) return underWay_->at > 0 || !steps.empty();
     if (!history_.hasEnded() && steps.size() == 1) return !steps.back().chain.empty();
     return history_.canGoBack();

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -74,20 +74,54 @@ inline constexpr std::size_t keptSteps = 10000;
 // go of its first steps, a tenth of keptSteps at a time, so that it never holds more than 1.1 x
 // keptSteps. A new run begins a new history.
 class History {
-    struct Reading {
-        const HistoryStep& operator()(const std::unique_ptr<HistoryStep>& step) const {
-            return *step;
-        }
-    };
     using Kept = std::vector<std::unique_ptr<HistoryStep>>;
 
 public:
-    // The steps kept, read in order; each is held on its own, so that letting go of the first
+    // The steps kept, read in order. Each is held on its own, so that letting go of the first
     // moves none, and a step let go of lends its room to a step to come.
-    using Steps = std::ranges::transform_view<std::ranges::ref_view<const Kept>, Reading>;
+    class Steps {
+    public:
+        class Iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = HistoryStep;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const HistoryStep*;
+            using reference = const HistoryStep&;
+
+            Iterator() = default;
+            explicit Iterator(Kept::const_iterator at) : at_(at) {}
+            reference operator*() const { return **at_; }
+            pointer operator->() const { return at_->get(); }
+            Iterator& operator++() {
+                ++at_;
+                return *this;
+            }
+            Iterator operator++(int) {
+                const Iterator was = *this;
+                ++at_;
+                return was;
+            }
+            bool operator==(const Iterator&) const = default;
+
+        private:
+            Kept::const_iterator at_;
+        };
+
+        explicit Steps(const Kept& kept) : kept_(&kept) {}
+        std::size_t size() const { return kept_->size(); }
+        bool empty() const { return kept_->empty(); }
+        const HistoryStep& operator[](std::size_t index) const { return *(*kept_)[index]; }
+        const HistoryStep& back() const { return *kept_->back(); }
+        Iterator begin() const { return Iterator(kept_->begin()); }
+        Iterator end() const { return Iterator(kept_->end()); }
+
+    private:
+        const Kept* kept_;
+    };
 
     // The steps kept: the run's steps from number dropped() on, counted from 0.
-    Steps steps() const { return Steps(std::ranges::ref_view(steps_), Reading{}); }
+    Steps steps() const { return Steps(steps_); }
     std::size_t dropped() const { return dropped_; }
     bool hasEnded() const { return ending_.has_value(); }
     // A step back can undo something: the end of the run, or a statement after its first.

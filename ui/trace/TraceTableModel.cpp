@@ -34,9 +34,10 @@ TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* pa
 }
 
 bool TraceTableModel::hasAnswers(int from) const {
-    const History::Steps& steps = demonstration_.history().steps();
-    return std::any_of(steps.begin() + std::min(std::ptrdiff_t(from), std::ptrdiff_t(steps.size())),
-                       steps.end(), [](const HistoryStep& step) { return !step.answers.empty(); });
+    const History::Steps steps = demonstration_.history().steps();
+    for (std::size_t row = std::size_t(std::max(from, 0)); row < steps.size(); ++row)
+        if (!steps[row].answers.empty()) return true;
+    return false;
 }
 
 int TraceTableModel::rowCount(const QModelIndex& parent) const {
