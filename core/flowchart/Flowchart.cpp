@@ -1,0 +1,419 @@
+#include "flowchart/Flowchart.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace swapdemo {
+
+namespace {
+
+// A piece of the chart: the blocks and ways of one statement or a sequence of them, laid out
+// around its own axis (x = 0) from its own top (y = 0). Its blocks and ways are ranges of the
+// chart's, since each piece makes its own after those before it.
+struct Piece {
+    // A way out of the piece still to be ended at what follows: its last point on the axis, at
+    // the piece's bottom.
+    struct Exit {
+        std::size_t from = 0;
+        std::optional<bool> when;
+        std::vector<FlowPoint> points;
+    };
+
+    std::size_t blocksBegin = 0, blocksEnd = 0, waysBegin = 0, waysEnd = 0;
+    std::int32_t left = 0, right = 0, height = 0;  // its reach either side of the axis; height
+    std::optional<std::size_t> entry;  // the block a way into it ends at; none when empty
+    std::int32_t entryTop = 0;         // where that way ends, on the axis
+    std::vector<Exit> exits;
+};
+
+class Builder {
+public:
+    Builder(const Program& program, const FlowMetrics& metrics)
+        : program_(program),
+          metrics_(metrics),
+          pad_(std::max(metrics.lineHeight / 2, 2)),
+          gap_(std::max(metrics.lineHeight * 2, 12)),
+          margin_(std::max(metrics.lineHeight * 3 / 2, 8)) {
+        chart_.blockOf.resize(program.statements.size());
+    }
+
+    Flowchart build() {
+        const std::size_t end = program_.statements.size() - 1;
+        std::vector<Piece> pieces;
+        pieces.push_back(single(BlockShape::Terminator, "начало", {}, 0));
+        pieces.push_back(sequence(0, end));
+        pieces.push_back(
+            single(BlockShape::Terminator, "конец", {end}, program_.statements[end].line));
+        Piece whole = stack(std::move(pieces));
+        const std::int32_t border = margin_;
+        shift(whole, whole.left + border, border);
+        chart_.width = whole.left + whole.right + 2 * border;
+        chart_.height = whole.height + 2 * border;
+        return std::move(chart_);
+    }
+
+private:
+    // The statements from one position to another, one after another down the axis.
+    Piece sequence(std::size_t from, std::size_t to) {
+        std::vector<Piece> pieces;
+        for (std::size_t at = from; at < to;) pieces.push_back(statement(at, to));
+        return stack(std::move(pieces));
+    }
+
+    // The statement at a position, a whole if or loop with what it holds; moves at past it.
+    Piece statement(std::size_t& at, std::size_t to) {
+        if (const std::optional<std::size_t> decision = repeatFrom(at, to)) {
+            Piece piece = repeatLoop(at, *decision);
+            at = *decision + 1;
+            return piece;
+        }
+        const Statement& statement = program_.statements[at];
+        const std::size_t here = at;
+        if (statement.kind == Statement::Kind::Assign && statement.limit) {
+            const std::size_t out = program_.statements[here + 1].jump;
+            at = out;
+            return loop(BlockShape::Preparation, forHeader(here), {here, here + 1, out - 2},
+                        here + 2, out - 2);
+        }
+        if (statement.kind == Statement::Kind::Branch && statement.loop) {
+            at = statement.jump;
+            return loop(BlockShape::Decision, statement.condition, {here}, here + 1,
+                        statement.jump - 1);
+        }
+        if (statement.kind == Statement::Kind::Branch) {
+            std::size_t elseFrom = statement.jump, elseTo = statement.jump;
+            std::size_t thenTo = statement.jump;
+            if (statement.elseFirst != 0) {
+                thenTo = statement.jump - 1;
+                elseTo = program_.statements[thenTo].jump;
+            }
+            at = elseTo;
+            return branch(here, thenTo, elseFrom, elseTo);
+        }
+        ++at;
+        if (statement.kind == Statement::Kind::Jump) return empty();
+        const bool data = statement.kind != Statement::Kind::Assign;
+        return single(data ? BlockShape::Data : BlockShape::Process,
+                      statement.kind == Statement::Kind::Wait ? "readln" : statement.text, {here},
+                      statement.line);
+    }
+
+    // The decision of the outermost repeat whose body begins at a position and ends before to.
+    std::optional<std::size_t> repeatFrom(std::size_t at, std::size_t to) const {
+        std::optional<std::size_t> decision;
+        for (const Loop& loop : program_.loops)
+            if (loop.decidesAfter && loop.first == at && loop.last < to &&
+                (!decision || loop.last > *decision))
+                decision = loop.last;
+        return decision;
+    }
+
+    // A for's block: its counter and bounds, "i := 1 to n".
+    std::string forHeader(std::size_t start) const {
+        const Statement& first = program_.statements[start];
+        const Statement& decision = program_.statements[start + 1];
+        const std::size_t counter = first.text.find(" := ");
+        // The decision reads "i <= last" or "i >= last".
+        const std::string last = decision.condition.substr(counter + 4);
+        const bool down = decision.condition.compare(counter, 4, " >= ") == 0;
+        return first.text + (down ? " downto " : " to ") + last;
+    }
+
+    std::size_t addBlock(BlockShape shape, std::string text, std::vector<std::size_t> statements,
+                         std::int32_t line) {
+        FlowBlock block{shape, std::move(text), std::move(statements), line, std::nullopt};
+        const std::int32_t textWidth = metrics_.textWidth(block.text);
+        const std::int32_t lineHeight = metrics_.lineHeight;
+        block.height = lineHeight + 2 * pad_;
+        switch (shape) {
+            case BlockShape::Terminator:
+            case BlockShape::Process:
+                block.width = textWidth + 4 * pad_;
+                break;
+            case BlockShape::Data:
+            case BlockShape::Preparation:
+                // Room for the slanted or pointed sides.
+                block.width = textWidth + 4 * pad_ + block.height;
+                break;
+            case BlockShape::Decision:
+                // The text's box fits inside the diamond: a third of its half-height, so two
+                // thirds of its half-width.
+                block.height = 2 * lineHeight + 2 * pad_;
+                block.width = textWidth * 3 / 2 + 4 * pad_;
+                break;
+        }
+        block.width = std::max(block.width, 3 * lineHeight);
+        const std::size_t index = chart_.blocks.size();
+        for (const std::size_t statement : block.statements) chart_.blockOf[statement] = index;
+        if (shape == BlockShape::Decision || shape == BlockShape::Preparation) {
+            const std::size_t decision = block.statements[shape == BlockShape::Preparation ? 1 : 0];
+            block.loop = program_.statements[decision].loop;
+        }
+        block.x = -block.width / 2;
+        chart_.blocks.push_back(std::move(block));
+        return index;
+    }
+
+    Piece begin() const {
+        Piece piece;
+        piece.blocksBegin = chart_.blocks.size();
+        piece.waysBegin = chart_.ways.size();
+        return piece;
+    }
+
+    void finish(Piece& piece) const {
+        piece.blocksEnd = chart_.blocks.size();
+        piece.waysEnd = chart_.ways.size();
+    }
+
+    Piece empty() {
+        Piece piece = begin();
+        finish(piece);
+        return piece;
+    }
+
+    Piece single(BlockShape shape, std::string text, std::vector<std::size_t> statements,
+                 std::int32_t line) {
+        Piece piece = begin();
+        const std::size_t block = addBlock(shape, std::move(text), std::move(statements), line);
+        const FlowBlock& made = chart_.blocks[block];
+        piece.left = made.width / 2;
+        piece.right = made.width - made.width / 2;
+        piece.height = made.height;
+        piece.entry = block;
+        piece.exits.push_back({block, std::nullopt, {{0, made.height}}});
+        finish(piece);
+        return piece;
+    }
+
+    // Pieces one below another, each way out of one ending at the next.
+    Piece stack(std::vector<Piece> pieces) {
+        Piece whole = begin();
+        pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
+                                    [](const Piece& piece) { return !piece.entry; }),
+                     pieces.end());
+        if (pieces.empty()) {
+            finish(whole);
+            return whole;
+        }
+        whole.blocksBegin = pieces.front().blocksBegin;
+        whole.waysBegin = pieces.front().waysBegin;
+        std::int32_t y = 0;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            Piece& piece = pieces[i];
+            if (i > 0) y += gap_;
+            shift(piece, 0, y);
+            if (i > 0) end(std::move(pieces[i - 1].exits), *piece.entry, {0, y + piece.entryTop});
+            whole.left = std::max(whole.left, piece.left);
+            whole.right = std::max(whole.right, piece.right);
+            y += piece.height;
+        }
+        whole.height = y;
+        whole.entry = pieces.front().entry;
+        whole.entryTop = pieces.front().entryTop;
+        whole.exits = std::move(pieces.back().exits);
+        finish(whole);
+        return whole;
+    }
+
+    // Ends ways out at a block, their arrows at a point.
+    void end(std::vector<Piece::Exit> exits, std::size_t to, FlowPoint at) {
+        for (Piece::Exit& exit : exits) {
+            exit.points.push_back(at);
+            chart_.ways.push_back({exit.from, to, exit.when, std::move(exit.points)});
+        }
+    }
+
+    void shift(Piece& piece, std::int32_t dx, std::int32_t dy) {
+        for (std::size_t i = piece.blocksBegin; i < piece.blocksEnd; ++i) {
+            chart_.blocks[i].x += dx;
+            chart_.blocks[i].y += dy;
+        }
+        for (std::size_t i = piece.waysBegin; i < piece.waysEnd; ++i)
+            for (FlowPoint& point : chart_.ways[i].points) point = {point.x + dx, point.y + dy};
+        for (Piece::Exit& exit : piece.exits)
+            for (FlowPoint& point : exit.points) point = {point.x + dx, point.y + dy};
+    }
+
+    // An if: the condition, then (yes) on the left and else (no) on the right, side by side,
+    // their ways joined below it.
+    Piece branch(std::size_t at, std::size_t thenTo, std::size_t elseFrom, std::size_t elseTo) {
+        Piece piece = begin();
+        const Statement& statement = program_.statements[at];
+        const std::size_t decision =
+            addBlock(BlockShape::Decision, statement.condition, {at}, statement.line);
+        const std::int32_t width = chart_.blocks[decision].width;
+        const std::int32_t height = chart_.blocks[decision].height;
+        Piece yes = sequence(at + 1, thenTo);
+        Piece no = sequence(elseFrom, elseTo);
+        const std::int32_t yesX = -std::max(width / 2 + margin_, yes.right + gap_ / 2);
+        const std::int32_t noX = std::max(width / 2 + margin_, no.left + gap_ / 2);
+        const std::int32_t top = height + gap_;
+        shift(yes, yesX, top);
+        shift(no, noX, top);
+        const std::int32_t join = top + std::max(yes.height, no.height) + gap_ / 2;
+        for (auto [side, x, when] : {std::tuple(&yes, yesX, true), std::tuple(&no, noX, false)}) {
+            std::vector<FlowPoint> out{{when ? -width / 2 : width - width / 2, height / 2},
+                                       {x, height / 2}};
+            if (side->entry) {
+                end({{decision, when, std::move(out)}}, *side->entry, {x, top + side->entryTop});
+            } else {
+                side->exits.push_back({decision, when, std::move(out)});
+            }
+            for (Piece::Exit& exit : side->exits) {
+                exit.points.push_back({x, join});
+                exit.points.push_back({0, join});
+                piece.exits.push_back(std::move(exit));
+            }
+        }
+        piece.left = std::max(width / 2, -yesX + (yes.entry ? yes.left : 0));
+        piece.right = std::max(width - width / 2, noX + (no.entry ? no.right : 0));
+        piece.height = join;
+        piece.entry = decision;
+        finish(piece);
+        return piece;
+    }
+
+    // A while's or a for's loop: the head, the body below it (yes), the way back on the left
+    // into the head, the way out (no) on the right.
+    Piece loop(BlockShape shape, std::string text, std::vector<std::size_t> statements,
+               std::size_t bodyFrom, std::size_t bodyTo) {
+        Piece piece = begin();
+        const std::int32_t line = program_.statements[statements[0]].line;
+        const std::size_t head = addBlock(shape, std::move(text), std::move(statements), line);
+        FlowBlock& made = chart_.blocks[head];
+        const std::int32_t width = made.width, height = made.height;
+        const std::int32_t top = gap_ / 2;  // room for the way back to come in above the head
+        made.y = top;
+        Piece body = sequence(bodyFrom, bodyTo);
+        const std::int32_t bodyTop = top + height + gap_;
+        shift(body, 0, bodyTop);
+        std::vector<Piece::Exit> back;
+        if (body.entry) {
+            end({{head, true, {{0, top + height}}}}, *body.entry, {0, bodyTop + body.entryTop});
+            back = std::move(body.exits);
+        } else {
+            back.push_back({head, true, {{0, top + height}}});
+        }
+        const std::int32_t backY = (body.entry ? bodyTop + body.height : top + height) + gap_ / 2;
+        const std::int32_t leftX = -(std::max(width / 2, body.left) + margin_);
+        const std::int32_t rightX = std::max(width - width / 2, body.right) + margin_;
+        for (Piece::Exit& exit : back)
+            for (const FlowPoint point : {FlowPoint{0, backY}, FlowPoint{leftX, backY},
+                                          FlowPoint{leftX, 0}, FlowPoint{0, 0}})
+                exit.points.push_back(point);
+        end(std::move(back), head, {0, top});
+        const std::int32_t outY = backY + gap_ / 2;
+        piece.exits.push_back({head,
+                               false,
+                               {{width - width / 2, top + height / 2},
+                                {rightX, top + height / 2},
+                                {rightX, outY},
+                                {0, outY}}});
+        piece.left = -leftX;
+        piece.right = rightX;
+        piece.height = outY;
+        piece.entry = head;
+        piece.entryTop = top;
+        finish(piece);
+        return piece;
+    }
+
+    // A repeat: the body, the condition below it; false (no) goes back on the left to the
+    // body's top, true (yes) on down.
+    Piece repeatLoop(std::size_t bodyFrom, std::size_t decisionAt) {
+        Piece piece = begin();
+        const std::int32_t top = gap_ / 2;
+        Piece body = sequence(bodyFrom, decisionAt);
+        shift(body, 0, top);
+        const Statement& statement = program_.statements[decisionAt];
+        const std::size_t decision =
+            addBlock(BlockShape::Decision, statement.condition, {decisionAt}, statement.line);
+        FlowBlock& made = chart_.blocks[decision];
+        const std::int32_t width = made.width, height = made.height;
+        made.y = body.entry ? top + body.height + gap_ : top;
+        const std::int32_t decisionY = made.y;
+        if (body.entry) end(std::move(body.exits), decision, {0, decisionY});
+        const std::int32_t leftX = -(std::max(width / 2, body.left) + margin_);
+        end({{decision,
+              false,
+              {{-width / 2, decisionY + height / 2},
+               {leftX, decisionY + height / 2},
+               {leftX, 0},
+               {0, 0}}}},
+            body.entry ? *body.entry : decision, {0, top});
+        piece.exits.push_back({decision, true, {{0, decisionY + height}}});
+        piece.left = -leftX;
+        piece.right = std::max(width - width / 2, body.right);
+        piece.height = decisionY + height;
+        piece.entry = body.entry ? *body.entry : decision;
+        piece.entryTop = top;
+        finish(piece);
+        return piece;
+    }
+
+    const Program& program_;
+    const FlowMetrics& metrics_;
+    const std::int32_t pad_, gap_, margin_;
+    Flowchart chart_;
+};
+
+}  // namespace
+
+Flowchart drawFlowchart(const Program& program, const FlowMetrics& metrics) {
+    return Builder(program, metrics).build();
+}
+
+std::vector<FlowPoint> blockOutline(const FlowBlock& block) {
+    const std::int32_t left = block.x, top = block.y, right = block.x + block.width,
+                       bottom = block.y + block.height, middle = block.y + block.height / 2;
+    const std::int32_t slant = block.height / 2;
+    switch (block.shape) {
+        case BlockShape::Terminator:
+        case BlockShape::Process:
+            return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        case BlockShape::Data:
+            return {{left + slant, top}, {right, top}, {right - slant, bottom}, {left, bottom}};
+        case BlockShape::Preparation:
+            return {{left + slant, top},     {right - slant, top},   {right, middle},
+                    {right - slant, bottom}, {left + slant, bottom}, {left, middle}};
+        case BlockShape::Decision: {
+            const std::int32_t centre = block.x + block.width / 2;
+            return {{centre, top}, {right, middle}, {centre, bottom}, {left, middle}};
+        }
+    }
+    return {};
+}
+
+WayLabelPlace wayLabelPlace(const FlowWay& way, std::int32_t lineHeight) {
+    const FlowPoint start = way.points.front();
+    const FlowPoint next = way.points.size() > 1 ? way.points[1] : start;
+    const std::int32_t space = std::max(lineHeight / 4, 2);
+    if (next.x < start.x) return {{start.x - space, start.y - space}, true};
+    if (next.x > start.x) return {{start.x + space, start.y - space}, false};
+    return {{start.x + space, start.y + lineHeight}, false};
+}
+
+std::string blockKind(BlockShape shape) {
+    switch (shape) {
+        case BlockShape::Terminator:
+            return "Начало или конец";
+        case BlockShape::Data:
+            return "Ввод или вывод";
+        case BlockShape::Process:
+            return "Действие";
+        case BlockShape::Decision:
+            return "Решение";
+        case BlockShape::Preparation:
+            return "Цикл for";
+    }
+    return {};
+}
+
+std::string wayLabel(const Flowchart& flowchart, const FlowWay& way) {
+    if (!way.when || flowchart.blocks[way.from].shape != BlockShape::Decision) return {};
+    return *way.when ? "да" : "нет";
+}
+
+}  // namespace swapdemo

@@ -1,0 +1,91 @@
+#pragma once
+
+// The program's flowchart: a block for each statement in the shapes of the standard for
+// program schemes, and the ways between them, laid out structurally: a sequence down one axis,
+// an if's two branches side by side and joined below, a loop's way back on its left and its way
+// out on its right, so that no two lines cross.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "language/Program.h"
+
+namespace swapdemo {
+
+enum class BlockShape {
+    Terminator,   // the start and the end: a rectangle with rounded ends
+    Data,         // a read or a write: a parallelogram
+    Process,      // an assignment: a rectangle
+    Decision,     // an if's, while's or until's condition: a diamond
+    Preparation,  // a for's counter and bounds: a hexagon
+};
+
+struct FlowPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    bool operator==(const FlowPoint&) const = default;
+};
+
+struct FlowBlock {
+    BlockShape shape = BlockShape::Process;
+    std::string text;
+    // The program's statements it stands for, by position: one, or a for's start, decision and
+    // next value; the end's block stands for the program's end.
+    std::vector<std::size_t> statements;
+    std::int32_t line = 0;            // the listing's line of its statement; 0 for the start
+    std::optional<std::size_t> loop;  // the loop a decision or a preparation decides
+    std::int32_t x = 0, y = 0, width = 0, height = 0;
+};
+
+// A way from one block into another: a line through its points, its arrow at the last. A
+// decision's or a preparation's ways out are taken when the condition is true or false.
+struct FlowWay {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::optional<bool> when;
+    std::vector<FlowPoint> points;
+};
+
+// How wide a text is set in the listing's font, and how high a line of it, in pixels.
+struct FlowMetrics {
+    std::function<std::int32_t(const std::string&)> textWidth;
+    std::int32_t lineHeight = 16;
+};
+
+struct Flowchart {
+    std::vector<FlowBlock> blocks;
+    std::vector<FlowWay> ways;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    // The block of each of the program's statements, by position; none for a jump.
+    std::vector<std::optional<std::size_t>> blockOf;
+};
+
+// The flowchart of a program, its top left corner at (0, 0).
+Flowchart drawFlowchart(const Program& program, const FlowMetrics& metrics);
+
+// A block's outline, clockwise from its top left; a terminator's is its rectangle, drawn with
+// ends rounded to half its height.
+std::vector<FlowPoint> blockOutline(const FlowBlock& block);
+
+// Where a decision's way out says "да" or "нет": beside its start, and whether the text ends
+// there (on a way that leaves to the left) or begins there.
+struct WayLabelPlace {
+    FlowPoint at;
+    bool endsAt = false;
+};
+WayLabelPlace wayLabelPlace(const FlowWay& way, std::int32_t lineHeight);
+
+// What a block is, as a screen reader says it: "Решение", "Действие", "Ввод или вывод",
+// "Цикл for", "Начало или конец".
+std::string blockKind(BlockShape shape);
+
+// What a way out of a decision says: "да" or "нет"; nothing for another way.
+std::string wayLabel(const Flowchart& flowchart, const FlowWay& way);
+
+}  // namespace swapdemo
