@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ConsoleCommand.h"
+#include "FlowchartCommand.h"
 #include "MainWindow.h"
 #include "ProgramSource.h"
 
@@ -9,6 +10,12 @@ int main(int argc, char* argv[]) {
     if (swapdemo::asksForConsoleRun(argc, argv)) {
         QCoreApplication app(argc, argv);
         return swapdemo::runInTerminal();
+    }
+    if (swapdemo::asksForFlowchart(argc, argv)) {
+        // A picture without a window: no display is needed.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return swapdemo::writeFlowchartFromCommandLine();
     }
     QApplication app(argc, argv);
     const QString file = swapdemo::fileFromCommandLine();

@@ -43,4 +43,17 @@ test "$(echo x | status "$program" --run "$work/zero.pas")" = 2
 grep -q "во вводе «x», а ожидалось целое число" "$work/stderr"
 test "$(echo '0 5' | status "$program" --run "$lessons/gcd.pas" --steps 1000)" = 3
 test "$(status "$program" --run "$lessons/sum.pas" --steps 0)" = 1
+
+# A flowchart for a worksheet, without a display: SVG with a block for each statement, and PNG.
+"$program" --flowchart "$lessons/larger.pas" -o "$work/chart.svg"
+test "$(grep -c 'class="block"' "$work/chart.svg")" = "$(grep -c 'data-shape=' "$work/chart.svg")"
+grep -q 'data-shape="decision"' "$work/chart.svg"
+grep -q 'data-label="нет"' "$work/chart.svg"
+"$program" --flowchart "$lessons/bubble-sort.pas" -o "$work/chart.png"
+test "$(head -c 8 "$work/chart.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a
+test "$(status "$program" --flowchart "$lessons/swap.pas" -o "$work/chart.txt")" = 1
+grep -q 'сохраняется в файл .svg или .png' "$work/stderr"
+test "$(status "$program" --flowchart "$work/bad.pas" -o "$work/bad.svg")" = 1
+grep -qx "$work/bad.pas:3:9: .*" "$work/stderr"
+test "$(status "$program" --flowchart "$lessons/swap.pas" -o "$work/missing/chart.svg")" = 1
 echo "command line OK"

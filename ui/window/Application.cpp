@@ -68,6 +68,13 @@ void describeCommandLine(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("trace"),
                       QStringLiteral("С --run: вместо вывода программы — таблица трассировки, "
                                      "столбцы через табуляцию.")});
+    parser.addOption({QStringLiteral("flowchart"),
+                      QStringLiteral("Сохранить блок-схему программы, без окна, в файл, "
+                                     "который называет -o: .svg или .png."),
+                      QStringLiteral("файл")});
+    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                      QStringLiteral("С --flowchart: файл рисунка, .svg или .png."),
+                      QStringLiteral("рисунок")});
     parser.addPositionalArgument(QStringLiteral("файл"),
                                  QStringLiteral("Программа на Паскале (.pas), которую показать."),
                                  QStringLiteral("[файл]"));
