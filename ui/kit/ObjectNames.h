@@ -31,6 +31,11 @@ inline constexpr std::array<const char*, buttonCount> buttons{
 inline constexpr char tableButton[] = "tableButton";
 inline constexpr char traceWindow[] = "traceWindow";
 inline constexpr char traceTable[] = "traceTable";
+inline constexpr char flowchartButton[] = "flowchartButton";
+inline constexpr char flowchartWindow[] = "flowchartWindow";
+inline constexpr char flowchartView[] = "flowchartView";
+inline constexpr char flowchartScroll[] = "flowchartScroll";
+inline constexpr char saveFlowchartButton[] = "saveFlowchartButton";
 inline constexpr char stepLimitBox[] = "stepLimitBox";
 inline constexpr char lineDialog[] = "lineDialog";
 inline constexpr char hintLabel[] = "hintLabel";

@@ -33,6 +33,7 @@ enum class Command {
     Table,
     ToTable,     // into the trace table's window and back
     CloseTable,  // from the trace table's window
+    Flowchart,   // the flowchart's window, opened and closed
     Quiz,
     ZoomIn,
     ZoomOut,

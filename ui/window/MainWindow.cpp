@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <utility>
@@ -16,6 +17,7 @@
 #include "ConsoleView.h"
 #include "CopyPage.h"
 #include "FileDrop.h"
+#include "FlowchartWindow.h"
 #include "Fonts.h"
 #include "InputDialog.h"
 #include "ListingView.h"
@@ -36,6 +38,19 @@ namespace swapdemo {
 namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
+
+// The flowchart's button, at the free right end of the tabs' row, no taller than the tabs. The
+// window at start-up is as it always was: the button comes once the flowchart has first opened
+// (by its key).
+QPushButton* flowchartButton(QTabWidget& tabs) {
+    auto* button = new QPushButton(QStringLiteral("Блок-схема"), &tabs);
+    button->setObjectName(names::flowchartButton);
+    button->setCheckable(true);
+    button->setFlat(true);
+    button->setFixedHeight(tabs.tabBar()->sizeHint().height() - 2);
+    button->hide();
+    return button;
+}
 
 }  // namespace
 
@@ -72,6 +87,7 @@ MainWindow::MainWindow()
     tabs_->addTab(buildDemonstrationPage(), QStringLiteral("Демонстрация"));
     copyPage_ = new CopyPage;
     tabs_->addTab(copyPage_, QStringLiteral("Скопировать текст программы"));
+    tabs_->setCornerWidget(flowchartButton(*tabs_), Qt::TopRightCorner);
     connectCommands();
 
     // The keyboard goes from the tabs to the list of programs, along the button strip from left
@@ -121,6 +137,7 @@ QWidget* MainWindow::buildDemonstrationPage() {
     buttons_ = new ButtonStrip(page, demonstration_.state(), *commands_);
     buttons_->setFixedHeight(42);
     trace_ = new TraceWindow(demonstration_, *this, *console_->area(), *projector_);
+    flowchart_ = new FlowchartWindow(demonstration_, *this, *console_->area(), *projector_);
     demonstration_.setQuestionRequest([this](const Question& question) {
         showDemonstration();
         questionDialog().ask(question);
@@ -153,6 +170,22 @@ void MainWindow::connectCommands() {
     });
     trace_->takeCommands({commands.action(Command::Table), commands.action(Command::ToTable),
                           commands.action(Command::CloseTable)});
+    flowchart_->takeCommand(commands.action(Command::Flowchart));
+    auto* chartButton = static_cast<QPushButton*>(tabs_->cornerWidget());
+    commands.bind(chartButton, Command::Flowchart, [this] { return flowchart_->isOpen(); });
+    connect(flowchart_, &FlowchartWindow::openChanged, chartButton, [chartButton](bool open) {
+        chartButton->setChecked(open);
+        chartButton->show();
+    });
+    buttons_->tableButton()->setToolTip(buttons_->tableButton()->toolTip() + QStringLiteral("; ") +
+                                        commands.keys(Command::Flowchart) + QStringLiteral(": ") +
+                                        commands.action(Command::Flowchart)->text().toLower());
+    connect(flowchart_, &FlowchartWindow::windowBuilt, this, [this](QWidget& chart) {
+        commands_->serve(chart, {Command::Flowchart, Command::Start, Command::Next, Command::Back,
+                                 Command::StepInto, Command::RunToEnd, Command::ZoomIn,
+                                 Command::ZoomOut, Command::ZoomHome});
+    });
+    connect(flowchart_, &FlowchartWindow::lineChosen, listing_, &ListingView::setTargetLine);
     projector_->takeCommands({commands.action(Command::ZoomIn), commands.action(Command::ZoomOut),
                               commands.action(Command::ZoomHome),
                               commands.action(Command::FullScreen),
@@ -185,6 +218,7 @@ void MainWindow::listingChanged() {
         statement != nullptr ? statement->endColumn : 0, demonstration_.state().shownExpression(),
         demonstration_.state().shownBranch());
     listing_->setPasses(demonstration_.state().passes());
+    flowchart_->refresh();
 }
 
 // The title, the listing, the copy tab, the description and the cells of the program now shown.
@@ -202,6 +236,7 @@ void MainWindow::programChanged() {
     console_->placeBelow(memory_->bottom());
     for (Cell cell = 0; cell < program.cellCount(); ++cell) cellChanged(cell);
     trace_->refresh();
+    flowchart_->programChanged();
 }
 
 void MainWindow::cellChanged(Cell cell) { memory_->show(cell, demonstration_.state().cell(cell)); }

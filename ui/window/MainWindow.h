@@ -21,6 +21,7 @@ class ButtonStrip;
 class Commands;
 class ConsoleView;
 class CopyPage;
+class FlowchartWindow;
 class InputDialog;
 class ListingView;
 class MemoryView;
@@ -44,6 +45,8 @@ public:
     Projector& projector() { return *projector_; }
     // The trace table's window.
     TraceWindow& traceWindow() { return *trace_; }
+    // The flowchart's window.
+    FlowchartWindow& flowchartWindow() { return *flowchart_; }
     // Question mode's dialog.
     QuestionDialog& questionDialog();
     // The read statement's dialog.
@@ -95,6 +98,7 @@ private:
     CopyPage* copyPage_ = nullptr;
     Projector* projector_ = nullptr;
     TraceWindow* trace_ = nullptr;
+    FlowchartWindow* flowchart_ = nullptr;
     RunNavigator* navigator_ = nullptr;
 };
 

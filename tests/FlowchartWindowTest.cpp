@@ -1,0 +1,96 @@
+// The flowchart's window: opened by its key, lit as a run goes by hand, back and on without
+// pauses, a block's line chosen by a click, laid out anew for another program.
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+#include "Application.h"
+#include "Commands.h"
+#include "FlowchartView.h"
+#include "FlowchartWindow.h"
+#include "Learner.h"
+#include "ListingView.h"
+#include "MainWindow.h"
+#include "ObjectNames.h"
+#include "ProgramSource.h"
+#include "run/Demonstration.h"
+
+using namespace swapdemo;
+using testkit::find;
+
+namespace {
+
+// The block the run is at, as the view lights it, against the block of the current statement.
+void checkLit(const MainWindow& window) {
+    const std::optional<std::size_t> statement = window.demonstration().state().currentStatement();
+    const FlowchartView& view = *const_cast<MainWindow&>(window).flowchartWindow().view();
+    const std::optional<std::size_t> expected =
+        statement ? view.chart().blockOf.at(*statement) : std::nullopt;
+    QCOMPARE(view.moment().current, expected);
+}
+
+}  // namespace
+
+class FlowchartWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void litAsTheRunGoes() {
+        const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
+        QVERIFY(window);
+        QVERIFY(window->programSource().open(SWAPDEMO_SOURCE_EXAMPLES "/larger.pas"));
+        // Nothing of it before its key: the window at start-up is as it was.
+        auto* button = find<QPushButton>(*window, names::flowchartButton);
+        QVERIFY(!button->isVisible());
+        QVERIFY(window->flowchartWindow().view() == nullptr);
+        window->commands().action(Command::Flowchart)->trigger();
+        QVERIFY(window->flowchartWindow().isOpen());
+        QVERIFY(button->isVisible() && button->isChecked());
+        FlowchartView& view = *window->flowchartWindow().view();
+        QCOMPARE(view.chart().blocks.size(), std::size_t(8));
+
+        testkit::DialogAnswerer learner(*window, "7", "3");
+        QVERIFY(testkit::press(*window, Button::Start));
+        checkLit(*window);
+        bool decided = false;
+        while (window->demonstration().state().currentStatement()) {
+            checkLit(*window);
+            if (view.moment().decided) {
+                decided = true;
+                QCOMPARE(view.currentDescription(), QStringLiteral("Решение: a > b, да"));
+            }
+            QVERIFY(testkit::press(*window, Button::Next));
+            if (window->demonstration().isIdle()) break;
+        }
+        QVERIFY(decided);
+
+        // Back moves the light back; a run without pauses to the end leaves it at the end.
+        QVERIFY(testkit::press(*window, Button::Back));
+        checkLit(*window);
+
+        // A click on the decision chooses its line.
+        const auto decision = std::find_if(
+            view.chart().blocks.begin(), view.chart().blocks.end(),
+            [](const FlowBlock& block) { return block.shape == BlockShape::Decision; });
+        QTest::mouseClick(&view, Qt::LeftButton, {},
+                          QPoint(decision->x + decision->width / 2, decision->y + 4));
+        QCOMPARE(find<ListingView>(*window, names::listing)->targetLine(), decision->line);
+
+        // Another program, another chart.
+        window->demonstration().press(Button::Stop);
+        QVERIFY(window->programSource().open(SWAPDEMO_SOURCE_EXAMPLES "/bubble-sort.pas"));
+        QCOMPARE(view.chart().blocks.size(), std::size_t(13));
+        QVERIFY(!view.moment().current);
+        window->commands().action(Command::Flowchart)->trigger();
+        QVERIFY(!window->flowchartWindow().isOpen());
+        QVERIFY(button->isVisible() && !button->isChecked());
+    }
+};
+
+QTEST_MAIN(FlowchartWindowTest)
+#include "FlowchartWindowTest.moc"

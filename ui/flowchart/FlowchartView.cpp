@@ -1,0 +1,75 @@
+#include "FlowchartView.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ObjectNames.h"
+
+namespace swapdemo {
+
+FlowchartView::FlowchartView(QWidget* parent) : QWidget(parent), font_(flowchartFont()) {
+    setObjectName(names::flowchartView);
+    setAccessibleName(QStringLiteral("Блок-схема"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FlowchartView::setProgram(const Program& program) {
+    program_ = &program;
+    chart_ = layOutFlowchart(program, font_);
+    moment_ = {};
+    setFixedSize(chart_.width, chart_.height);
+    setAccessibleDescription({});
+    update();
+}
+
+void FlowchartView::showMoment(const FlowchartMoment& moment) {
+    if (moment.current == moment_.current && moment.decided == moment_.decided &&
+        moment.passes == moment_.passes)
+        return;
+    moment_ = moment;
+    // Only what is in sight is painted.
+    update();
+    const QString description = currentDescription();
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString FlowchartView::currentDescription() const {
+    if (!moment_.current) return {};
+    const FlowBlock& block = chart_.blocks[*moment_.current];
+    QString text = QString::fromStdString(blockKind(block.shape) + ": " + block.text);
+    if (block.shape == BlockShape::Decision && moment_.decided)
+        text += *moment_.decided ? QStringLiteral(", да") : QStringLiteral(", нет");
+    return text;
+}
+
+QRect FlowchartView::currentBlock() const {
+    if (!moment_.current) return {};
+    const FlowBlock& block = chart_.blocks[*moment_.current];
+    return {block.x, block.y, block.width, block.height};
+}
+
+QSize FlowchartView::sizeHint() const { return {chart_.width, chart_.height}; }
+
+void FlowchartView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    if (program_ != nullptr) paintFlowchart(painter, *program_, chart_, font_, moment_);
+}
+
+void FlowchartView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    for (const FlowBlock& block : chart_.blocks)
+        if (block.line > 0 && QRect(block.x, block.y, block.width, block.height).contains(at)) {
+            emit lineChosen(block.line);
+            return;
+        }
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace swapdemo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "FlowchartPicture.h"
+
+namespace swapdemo {
+
+// The program's flowchart, painted, with the run's moment on it: the current block lit, the way
+// a decision has just taken bold. A click on a block chooses its line. For a screen reader, the
+// view's description is the current block: its kind, its text, and which way it went.
+class FlowchartView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FlowchartView(QWidget* parent = nullptr);
+
+    // Lays the program out anew; nothing lit.
+    void setProgram(const Program& program);
+    void showMoment(const FlowchartMoment& moment);
+    const Flowchart& chart() const { return chart_; }
+    const FlowchartMoment& moment() const { return moment_; }
+    // "Решение: a > b, да"; empty when no block is current.
+    QString currentDescription() const;
+    // The current block's place, empty when none.
+    QRect currentBlock() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void lineChosen(std::int32_t line);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const Program* program_ = nullptr;
+    QFont font_;
+    Flowchart chart_;
+    FlowchartMoment moment_;
+};
+
+}  // namespace swapdemo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+#include <cstdint>
+
+class QAction;
+class QScrollArea;
+class QWidget;
+
+namespace swapdemo {
+
+class Demonstration;
+class FlowchartView;
+class Projector;
+
+// The program's flowchart in a window of its own beside the main window, opened and closed by
+// its command, lit as the run goes, its current block kept in sight; with a button that saves
+// it as SVG or PNG. Built when it first opens; laid out when it opens and when the program
+// changes while it is open.
+class FlowchartWindow : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr QSize wish{600, 541};
+
+    // window: the demonstration's window; spare: what the flowchart may cover beside it.
+    FlowchartWindow(const Demonstration& demonstration, QWidget& window, QWidget& spare,
+                    Projector& projector);
+
+    void takeCommand(QAction* toggle);
+    bool isOpen() const;
+    void setOpen(bool open);
+    // The program shown has changed.
+    void programChanged();
+    // The run has moved on or back: the lit block follows.
+    void refresh();
+    // Built once it first opens.
+    FlowchartView* view() const { return view_; }
+
+signals:
+    void openChanged(bool open);
+    void windowBuilt(QWidget& flowchartWindow);
+    // A click on a block: its line is the one to run to.
+    void lineChosen(std::int32_t line);
+
+private:
+    void build();
+    void askWhereToSave();
+
+    const Demonstration& demonstration_;
+    QWidget& window_;
+    QWidget& spare_;
+    Projector& projector_;
+    QWidget* chartWindow_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    FlowchartView* view_ = nullptr;
+    bool laidOut_ = false;
+};
+
+}  // namespace swapdemo
