@@ -48,16 +48,23 @@ Flowchart layOutFlowchart(const Program& program, const QFont& font) {
 }
 
 void paintFlowchart(QPainter& painter, const Program& program, const Flowchart& chart,
-                    const QFont& font, const FlowchartMoment& moment) {
+                    const QFont& font, const FlowchartMoment& moment, const QRect& area) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRect(0, 0, chart.width, chart.height), QColor::fromRgb(colors::white));
+    painter.fillRect(area, QColor::fromRgb(colors::white));
+    // A label or a pass reaches a line's height beyond what it belongs to.
+    const QRect reach = area.adjusted(-font.pixelSize() * 4, -font.pixelSize() * 2,
+                                      font.pixelSize() * 4, font.pixelSize() * 2);
     painter.setFont(font);
     const QFontMetrics metrics(font);
     const QColor ink = QColor::fromRgb(colors::text);
     // The ways not taken first, so that the way taken is drawn over any part they share.
     std::vector<const FlowWay*> ways;
-    for (const FlowWay& way : chart.ways) ways.push_back(&way);
+    for (const FlowWay& way : chart.ways) {
+        QRect bounds;
+        for (const FlowPoint& at : way.points) bounds |= QRect(at.x, at.y, 1, 1);
+        if (bounds.intersects(reach)) ways.push_back(&way);
+    }
     const auto taken = [&](const FlowWay& way) -> std::optional<bool> {
         if (!moment.current || !moment.decided || way.from != *moment.current || !way.when)
             return std::nullopt;
@@ -89,10 +96,11 @@ void paintFlowchart(QPainter& painter, const Program& program, const Flowchart& 
     }
     for (std::size_t i = 0; i < chart.blocks.size(); ++i) {
         const FlowBlock& block = chart.blocks[i];
+        const QRect box(block.x, block.y, block.width, block.height);
+        if (!box.intersects(reach)) continue;
         const bool lit = moment.current == i;
         painter.setPen(QPen(ink, lit ? boldWidth - 1 : lineWidth));
         painter.setBrush(QColor::fromRgb(lit ? colors::highlightedLine : colors::white));
-        const QRect box(block.x, block.y, block.width, block.height);
         if (block.shape == BlockShape::Terminator) {
             painter.drawRoundedRect(box, block.height / 2.0, block.height / 2.0);
         } else {
@@ -135,7 +143,7 @@ std::optional<QString> saveFlowchart(const Program& program, const QString& path
             .arg(QFileInfo(path).fileName());
     QImage image(chart.width, chart.height, QImage::Format_RGB32);
     QPainter painter(&image);
-    paintFlowchart(painter, program, chart, font, {});
+    paintFlowchart(painter, program, chart, font, {}, image.rect());
     painter.end();
     if (!image.save(path, "PNG")) return QStringLiteral("не удалось записать %1").arg(path);
     return std::nullopt;

@@ -29,9 +29,10 @@ struct FlowchartMoment {
     std::vector<std::pair<std::int32_t, std::int32_t>> passes;  // a loop's line and its pass
 };
 
-// Black on white whatever the desktop's palette, the current block on the listing's yellow.
+// Black on white whatever the desktop's palette, the current block on the listing's yellow; only
+// what reaches into area.
 void paintFlowchart(QPainter& painter, const Program& program, const Flowchart& chart,
-                    const QFont& font, const FlowchartMoment& moment);
+                    const QFont& font, const FlowchartMoment& moment, const QRect& area);
 
 // Saves the program's flowchart as the path's ending says, .svg or .png; on failure, says why.
 std::optional<QString> saveFlowchart(const Program& program, const QString& path);

@@ -58,8 +58,8 @@ QSize FlowchartView::sizeHint() const { return {chart_.width, chart_.height}; }
 
 void FlowchartView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    if (program_ != nullptr) paintFlowchart(painter, *program_, chart_, font_, moment_);
+    if (program_ != nullptr)
+        paintFlowchart(painter, *program_, chart_, font_, moment_, event->rect());
 }
 
 void FlowchartView::mousePressEvent(QMouseEvent* event) {
