@@ -858,7 +858,8 @@ private slots:
                          "Enter"));
         QCOMPARE(find<QPushButton>(*window, names::tableButton)->toolTip(),
                  QString("Показать или скрыть таблицу трассировки — Пробел, Enter или Ctrl+T; "
-                         "F6: в таблицу и обратно"));
+                         "F6: в таблицу и обратно; Ctrl+B: показать или скрыть блок-схему "
+                         "программы"));
         QCOMPARE(find<QComboBox>(*window, names::paceChooser)->toolTip(),
                  QString("Темп автоматического выполнения: время между операторами — Ctrl+Down "
                          "медленнее, Ctrl+Up быстрее"));
