@@ -1,6 +1,7 @@
 #include "FlowchartWindow.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,10 +67,20 @@ void FlowchartWindow::refresh() {
         moment.decided = branch->value;
     for (const LoopPass& pass : state.passes()) moment.passes.emplace_back(pass.line, pass.pass);
     view_->showMoment(moment);
+    keepInSight();
+}
+
+void FlowchartWindow::keepInSight() {
     const QRect block = view_->currentBlock();
     if (!block.isEmpty())
         scroll_->ensureVisible(block.center().x(), block.center().y(), block.width() / 2 + 40,
                                block.height() / 2 + 60);
+}
+
+bool FlowchartWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A zoom or a new place gives the view another size: the current block stays in sight.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) keepInSight();
+    return false;
 }
 
 void FlowchartWindow::build() {
@@ -95,6 +106,7 @@ void FlowchartWindow::build() {
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     view_ = new FlowchartView;
     scroll_->setWidget(view_);
+    scroll_->viewport()->installEventFilter(this);
     connect(view_, &FlowchartView::lineChosen, this, &FlowchartWindow::lineChosen);
     auto* column = new QVBoxLayout(chartWindow_);
     column->setContentsMargins(4, 4, 0, 0);

@@ -45,8 +45,13 @@ signals:
     // A click on a block: its line is the one to run to.
     void lineChosen(std::int32_t line);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
+    // Scrolls the current block into sight, with room around it.
+    void keepInSight();
     void askWhereToSave();
 
     const Demonstration& demonstration_;
