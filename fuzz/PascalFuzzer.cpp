@@ -4,19 +4,22 @@
 // per statement (a program with a loop for so many), back to a step and to its start, and on
 // without pauses for a few ticks; and again in detail mode, one press per sub-step, each with
 // its operation marked within its text; and run in the console, the bytes its input, with the
-// trace and without.
+// trace and without. Its flowchart lays out: a block for each statement but a jump, each way
+// from a block to a block, and its picture written.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <variant>
 
 #include "StillTimer.h"
 #include "classroom/InputRules.h"
 #include "console/ConsoleRun.h"
+#include "flowchart/FlowchartSvg.h"
 #include "language/ProgramFile.h"
 #include "run/Demonstration.h"
 #include "values/Written.h"
@@ -113,6 +116,24 @@ void run(swapdemo::Program program, std::string_view text, bool detailed) {
           swapdemo::keptConsoleLines + swapdemo::keptConsoleLines / 10);
 }
 
+void checkFlowchart(const swapdemo::Program& program) {
+    const swapdemo::Flowchart chart = swapdemo::drawFlowchart(
+        program, {[](const std::string& text) { return std::int32_t(text.size()) * 8; }, 16});
+    for (std::size_t at = 0; at < program.statements.size(); ++at) {
+        const std::optional<std::size_t> block = chart.blockOf[at];
+        check(block.has_value() ==
+              (program.statements[at].kind != swapdemo::Statement::Kind::Jump));
+        check(!block || *block < chart.blocks.size());
+    }
+    for (const swapdemo::FlowWay& way : chart.ways)
+        check(way.from < chart.blocks.size() && way.to < chart.blocks.size() &&
+              way.points.size() >= 2);
+    for (const swapdemo::FlowBlock& block : chart.blocks)
+        check(block.x >= 0 && block.y >= 0 && block.x + block.width <= chart.width &&
+              block.y + block.height <= chart.height);
+    check(!swapdemo::flowchartSvg(chart, "Tahoma", 16).empty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -138,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(end != swapdemo::ConsoleEnd::Refused);
         check((end == swapdemo::ConsoleEnd::Finished) == err.str().empty());
     }
+    checkFlowchart(program);
     run(program, text, false);
     run(std::move(program), text, true);
     return 0;
