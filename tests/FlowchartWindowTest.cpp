@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -69,8 +70,29 @@ private slots:
         }
         QVERIFY(decided);
 
-        // Back moves the light back; a run without pauses to the end leaves it at the end.
+        // Back moves the light back.
         QVERIFY(testkit::press(*window, Button::Back));
+        checkLit(*window);
+        // On paper as on the screen: white under any palette, the current block on yellow.
+        const QImage drawn = view.grab().toImage();
+        const QRect lit = view.currentBlock();
+        QCOMPARE(drawn.pixel(1, 1), QColor(Qt::white).rgb());
+        QCOMPARE(drawn.pixel(lit.left() + lit.width() / 2, lit.top() + 3),
+                 QColor::fromRgb(0xFFFF00).rgb());
+
+        // A run without pauses, by F7 and from the start to a line keeps it on the statement.
+        window->commands().action(Command::StepInto)->trigger();
+        checkLit(*window);
+        window->demonstration().press(Button::Stop);
+        find<ListingView>(*window, names::listing)->setTargetLine(12);
+        // It stops at the read, which asks, then goes on to the line.
+        for (int run = 0; run < 2; ++run) {
+            window->commands().action(Command::RunToLine)->trigger();
+            QVERIFY(testkit::settle(*window));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return window->demonstration().runState() == RunState::ByHand; }));
+        }
+        QCOMPARE(window->demonstration().state().highlightedLine(), 12);
         checkLit(*window);
 
         // A click on the decision chooses its line.
