@@ -154,6 +154,14 @@ void typeTab() {
     atspi_generate_keyboard_event(tabKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
 }
 
+// Ctrl+B, Control held as a modifier while B goes.
+void typeControlB() {
+    constexpr glong controlMask = 1 << 2, bKeysym = 0x62;
+    atspi_generate_keyboard_event(controlMask, nullptr, ATSPI_KEY_LOCKMODIFIERS, nullptr);
+    atspi_generate_keyboard_event(bKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
+    atspi_generate_keyboard_event(controlMask, nullptr, ATSPI_KEY_UNLOCKMODIFIERS, nullptr);
+}
+
 void typeDown() {
     constexpr glong downKeysym = 0xff54;
     atspi_generate_keyboard_event(downKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
@@ -482,6 +490,24 @@ int main(int argc, char* argv[]) {
             checkEqual(cells, "N: 472|A: 4, читается|B: 7, читается|C: 2, читается|S: 13, записана",
                        "the five cells after s := a + b + c");
             checkEqual(currentLine(), "10: s := a + b + c;", "current line");
+
+            // The flowchart, opened by its key: its current block, said by kind and text.
+            typeControlB();
+            const auto chartDescription = [&] {
+                const Object view = findObject(app, [](const Object& o) {
+                    return nameOf(o) == "Блок-схема" && roleOf(o) != ATSPI_ROLE_FRAME &&
+                           roleOf(o) != ATSPI_ROLE_WINDOW && hasState(o, ATSPI_STATE_FOCUSABLE) &&
+                           hasState(o, ATSPI_STATE_SHOWING) &&
+                           roleOf(o) != ATSPI_ROLE_PUSH_BUTTON &&
+                           roleOf(o) != ATSPI_ROLE_TOGGLE_BUTTON &&
+                           roleOf(o) != ATSPI_ROLE_CHECK_BOX;
+                });
+                return view ? take(atspi_accessible_get_description(view.get(), nullptr))
+                            : std::string("(no flowchart)");
+            };
+            waitFor([&] { return chartDescription() == "Действие: s := a + b + c"; });
+            checkEqual(chartDescription(), "Действие: s := a + b + c",
+                       "the flowchart's current block");
         }
     }
 
