@@ -12,8 +12,10 @@ int main(int argc, char* argv[]) {
         return swapdemo::runInTerminal();
     }
     if (swapdemo::asksForFlowchart(argc, argv)) {
-        // A picture without a window: no display is needed.
+#ifndef Q_OS_WIN
+        // A picture without a window: no display is needed (Windows always has its desktop).
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         QGuiApplication app(argc, argv);
         return swapdemo::writeFlowchartFromCommandLine();
     }
