@@ -12,13 +12,6 @@ using namespace swapdemo;
 
 namespace {
 
-Program programOf(const std::string& text) {
-    const pascal::ParseResult parsed = pascal::parse(text);
-    if (const auto* error = std::get_if<pascal::ParseError>(&parsed))
-        qFatal("%d:%d: %s", error->line, error->column, error->message.c_str());
-    return std::get<Program>(parsed);
-}
-
 const char* const bubbleSort =
     "const n = 8;\n"
     "var a: array[1..n] of integer; i, j, t: integer;\n"

@@ -10,9 +10,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ShippedLessons.h"
+#include "language/Parser.h"
 #include "run/Demonstration.h"
 
 // The cells a state shows, by place.
@@ -157,6 +159,14 @@ inline swapdemo::ButtonStates patternOf(Pattern state, bool back = false) {
 }
 
 inline QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// A program the test means to be accepted; a refusal stops the test with where and why.
+inline swapdemo::Program programOf(const std::string& text) {
+    const swapdemo::pascal::ParseResult parsed = swapdemo::pascal::parse(text);
+    if (const auto* error = std::get_if<swapdemo::pascal::ParseError>(&parsed))
+        qFatal("%d:%d: %s", error->line, error->column, error->message.c_str());
+    return std::get<swapdemo::Program>(parsed);
+}
 
 inline QStringList consoleOf(const swapdemo::DemonstrationState& state) {
     QStringList lines;

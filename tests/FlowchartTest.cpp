@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "CoreFixture.h"
 #include "flowchart/Flowchart.h"
 #include "flowchart/FlowchartSvg.h"
 #include "language/Parser.h"
@@ -14,13 +15,6 @@
 using namespace swapdemo;
 
 namespace {
-
-Program programOf(const std::string& text) {
-    const pascal::ParseResult parsed = pascal::parse(text);
-    if (const auto* error = std::get_if<pascal::ParseError>(&parsed))
-        qFatal("%d:%d: %s", error->line, error->column, error->message.c_str());
-    return std::get<Program>(parsed);
-}
 
 // Eight pixels a character, as a fixed-width font sets them.
 const FlowMetrics metrics{[](const std::string& text) {
