@@ -103,6 +103,12 @@ private slots:
                           QPoint(decision->x + decision->width / 2, decision->y + 4));
         QCOMPARE(find<ListingView>(*window, names::listing)->targetLine(), decision->line);
 
+        // It follows the window as the window moves.
+        auto* chartWindow = find<QWidget>(*window, names::flowchartWindow);
+        const QRect placed = chartWindow->geometry();
+        window->move(window->pos() + QPoint(-20, -10));
+        QTRY_VERIFY(chartWindow->geometry() != placed);
+
         // Another program, another chart.
         window->demonstration().press(Button::Stop);
         QVERIFY(window->programSource().open(SWAPDEMO_SOURCE_EXAMPLES "/bubble-sort.pas"));

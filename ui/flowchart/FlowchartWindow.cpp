@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Colors.h"
@@ -78,9 +78,21 @@ void FlowchartWindow::keepInSight() {
 }
 
 bool FlowchartWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    // The chart follows the window as it moves and zooms.
+    if (watched == &window_ && moved) placeSoon();
     // A zoom or a new place gives the view another size: the current block stays in sight.
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize) keepInSight();
     return false;
+}
+
+void FlowchartWindow::placeSoon() {
+    if (placing_ || !isOpen()) return;
+    placing_ = true;
+    QTimer::singleShot(0, this, [this] {
+        placing_ = false;
+        if (isOpen()) projector_.placeBeside(*chartWindow_, wish, spare_);
+    });
 }
 
 void FlowchartWindow::build() {
@@ -113,9 +125,8 @@ void FlowchartWindow::build() {
     column->setSpacing(4);
     column->addWidget(save, 0, Qt::AlignLeft);
     column->addWidget(scroll_, 1);
-    connect(&projector_, &Projector::changed, this, [this] {
-        if (isOpen()) projector_.placeBeside(*chartWindow_, wish, spare_);
-    });
+    connect(&projector_, &Projector::changed, this, &FlowchartWindow::placeSoon);
+    window_.installEventFilter(this);
     emit windowBuilt(*chartWindow_);
 }
 

@@ -52,6 +52,9 @@ private:
     void build();
     // Scrolls the current block into sight, with room around it.
     void keepInSight();
+    // Beside the window again once the events at hand are handled: a move or a zoom comes in a
+    // burst.
+    void placeSoon();
     void askWhereToSave();
 
     const Demonstration& demonstration_;
@@ -62,6 +65,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     FlowchartView* view_ = nullptr;
     bool laidOut_ = false;
+    bool placing_ = false;
 };
 
 }  // namespace swapdemo
