@@ -114,9 +114,11 @@ private slots:
         QVERIFY(window->programSource().open(SWAPDEMO_SOURCE_EXAMPLES "/bubble-sort.pas"));
         QCOMPARE(view.chart().blocks.size(), std::size_t(13));
         QVERIFY(!view.moment().current);
-        window->commands().action(Command::Flowchart)->trigger();
+        chartWindow->close();
         QVERIFY(!window->flowchartWindow().isOpen());
         QVERIFY(button->isVisible() && !button->isChecked());
+        window->commands().action(Command::Flowchart)->trigger();
+        QVERIFY(window->flowchartWindow().isOpen() && button->isChecked());
     }
 };
 

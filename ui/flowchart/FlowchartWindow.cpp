@@ -81,6 +81,11 @@ bool FlowchartWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
     // The chart follows the window as it moves and zooms.
     if (watched == &window_ && moved) placeSoon();
+    // Its close box closes it as its command does.
+    if (watched == chartWindow_ && event->type() == QEvent::Close) {
+        setOpen(false);
+        return true;
+    }
     // A zoom or a new place gives the view another size: the current block stays in sight.
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize) keepInSight();
     return false;
@@ -127,6 +132,7 @@ void FlowchartWindow::build() {
     column->addWidget(scroll_, 1);
     connect(&projector_, &Projector::changed, this, &FlowchartWindow::placeSoon);
     window_.installEventFilter(this);
+    chartWindow_->installEventFilter(this);
     emit windowBuilt(*chartWindow_);
 }
 
