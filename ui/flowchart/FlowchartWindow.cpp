@@ -6,10 +6,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "Colors.h"
+#include "Commands.h"
 #include "FlowchartView.h"
 #include "ObjectNames.h"
 #include "Projector.h"
@@ -25,8 +28,19 @@ FlowchartWindow::FlowchartWindow(const Demonstration& demonstration, QWidget& wi
       spare_(spare),
       projector_(projector) {}
 
-void FlowchartWindow::takeCommand(QAction* toggle) {
-    connect(toggle, &QAction::triggered, this, [this] { setOpen(!isOpen()); });
+void FlowchartWindow::takeCommand(Commands& commands, QTabWidget& tabs) {
+    commands_ = &commands;
+    connect(commands.action(Command::Flowchart), &QAction::triggered, this,
+            [this] { setOpen(!isOpen()); });
+    button_ = new QPushButton(QStringLiteral("Блок-схема"), &tabs);
+    button_->setObjectName(names::flowchartButton);
+    button_->setCheckable(true);
+    button_->setFlat(true);
+    // No taller than the tabs.
+    button_->setFixedHeight(tabs.tabBar()->sizeHint().height() - 2);
+    button_->hide();
+    tabs.setCornerWidget(button_, Qt::TopRightCorner);
+    commands.bind(button_, Command::Flowchart, [this] { return isOpen(); });
 }
 
 bool FlowchartWindow::isOpen() const {
@@ -46,7 +60,10 @@ void FlowchartWindow::setOpen(bool open) {
     chartWindow_->setVisible(open);
     if (open) refresh();
     if (!open) window_.activateWindow();
-    emit openChanged(open);
+    if (button_ != nullptr) {
+        button_->setChecked(open);
+        button_->show();
+    }
 }
 
 void FlowchartWindow::programChanged() {
@@ -133,7 +150,10 @@ void FlowchartWindow::build() {
     connect(&projector_, &Projector::changed, this, &FlowchartWindow::placeSoon);
     window_.installEventFilter(this);
     chartWindow_->installEventFilter(this);
-    emit windowBuilt(*chartWindow_);
+    if (commands_ != nullptr)
+        commands_->serve(*chartWindow_, {Command::Flowchart, Command::Start, Command::Next,
+                                         Command::Back, Command::StepInto, Command::RunToEnd,
+                                         Command::ZoomIn, Command::ZoomOut, Command::ZoomHome});
 }
 
 void FlowchartWindow::askWhereToSave() {

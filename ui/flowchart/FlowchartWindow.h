@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
-class QAction;
+class QPushButton;
 class QScrollArea;
+class QTabWidget;
 class QWidget;
 
 namespace swapdemo {
 
+class Commands;
 class Demonstration;
 class FlowchartView;
 class Projector;
@@ -29,7 +31,10 @@ public:
     FlowchartWindow(const Demonstration& demonstration, QWidget& window, QWidget& spare,
                     Projector& projector);
 
-    void takeCommand(QAction* toggle);
+    // Its command, and its button at the free right end of the tabs' row. The window at
+    // start-up is as it always was: the button comes once the flowchart has first opened (by
+    // its key). In its window, the stepping and zoom keys work too.
+    void takeCommand(Commands& commands, QTabWidget& tabs);
     bool isOpen() const;
     void setOpen(bool open);
     // The program shown has changed.
@@ -40,8 +45,6 @@ public:
     FlowchartView* view() const { return view_; }
 
 signals:
-    void openChanged(bool open);
-    void windowBuilt(QWidget& flowchartWindow);
     // A click on a block: its line is the one to run to.
     void lineChosen(std::int32_t line);
 
@@ -61,6 +64,8 @@ private:
     QWidget& window_;
     QWidget& spare_;
     Projector& projector_;
+    Commands* commands_ = nullptr;
+    QPushButton* button_ = nullptr;
     QWidget* chartWindow_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     FlowchartView* view_ = nullptr;

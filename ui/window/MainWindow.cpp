@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 
 #include <utility>
@@ -38,19 +37,6 @@ namespace swapdemo {
 namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
-
-// The flowchart's button, at the free right end of the tabs' row, no taller than the tabs. The
-// window at start-up is as it always was: the button comes once the flowchart has first opened
-// (by its key).
-QPushButton* flowchartButton(QTabWidget& tabs) {
-    auto* button = new QPushButton(QStringLiteral("Блок-схема"), &tabs);
-    button->setObjectName(names::flowchartButton);
-    button->setCheckable(true);
-    button->setFlat(true);
-    button->setFixedHeight(tabs.tabBar()->sizeHint().height() - 2);
-    button->hide();
-    return button;
-}
 
 }  // namespace
 
@@ -87,7 +73,6 @@ MainWindow::MainWindow()
     tabs_->addTab(buildDemonstrationPage(), QStringLiteral("Демонстрация"));
     copyPage_ = new CopyPage;
     tabs_->addTab(copyPage_, QStringLiteral("Скопировать текст программы"));
-    tabs_->setCornerWidget(flowchartButton(*tabs_), Qt::TopRightCorner);
     connectCommands();
 
     // The keyboard goes from the tabs to the list of programs, along the button strip from left
@@ -170,21 +155,10 @@ void MainWindow::connectCommands() {
     });
     trace_->takeCommands({commands.action(Command::Table), commands.action(Command::ToTable),
                           commands.action(Command::CloseTable)});
-    flowchart_->takeCommand(commands.action(Command::Flowchart));
-    auto* chartButton = static_cast<QPushButton*>(tabs_->cornerWidget());
-    commands.bind(chartButton, Command::Flowchart, [this] { return flowchart_->isOpen(); });
-    connect(flowchart_, &FlowchartWindow::openChanged, chartButton, [chartButton](bool open) {
-        chartButton->setChecked(open);
-        chartButton->show();
-    });
+    flowchart_->takeCommand(commands, *tabs_);
     buttons_->tableButton()->setToolTip(buttons_->tableButton()->toolTip() + QStringLiteral("; ") +
                                         commands.keys(Command::Flowchart) + QStringLiteral(": ") +
                                         commands.action(Command::Flowchart)->text().toLower());
-    connect(flowchart_, &FlowchartWindow::windowBuilt, this, [this](QWidget& chart) {
-        commands_->serve(chart, {Command::Flowchart, Command::Start, Command::Next, Command::Back,
-                                 Command::StepInto, Command::RunToEnd, Command::ZoomIn,
-                                 Command::ZoomOut, Command::ZoomHome});
-    });
     connect(flowchart_, &FlowchartWindow::lineChosen, listing_, &ListingView::setTargetLine);
     projector_->takeCommands({commands.action(Command::ZoomIn), commands.action(Command::ZoomOut),
                               commands.action(Command::ZoomHome),
