@@ -88,6 +88,52 @@ private slots:
         QCOMPARE(describe(decodeProgramFile(std::string_view(bytes.data(), bytes.size()))), text);
     }
 
+    // A file read and written back unchanged comes back byte for byte, in its encoding and line
+    // ends; a changed text is written the way the file was.
+    void writingBack_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const auto row = [](const std::string& bytes) {
+            return QByteArray(bytes.data(), qsizetype(bytes.size()));
+        };
+        QTest::newRow("UTF-8, LF") << row(program);
+        QTest::newRow("UTF-8 with a byte-order mark, CR LF")
+            << row("\xEF\xBB\xBF" + withLineEnds(program, "\r\n"));
+        QTest::newRow("Windows-1251, CR LF") << row(withLineEnds(inWindows1251(program), "\r\n"));
+        QTest::newRow("Windows-1251, CR, no last line end")
+            << row(withLineEnds(inWindows1251(program + "end"), "\r"));
+        QTest::newRow("Windows-1251's whole upper half") << row([] {
+            std::string all;
+            for (int byte = 0x80; byte < 0x100; ++byte) all += char(byte);
+            return all;
+        }());
+        QTest::newRow("beyond the BMP, tabs kept") << row("{ \xF0\x9F\x98\x80 }\tbegin\r\nend.");
+        QTest::newRow("empty") << row("");
+    }
+    void writingBack() {
+        QFETCH(QByteArray, bytes);
+        const auto read = readProgramText(std::string_view(bytes.data(), bytes.size()));
+        const FileText& text = std::get<FileText>(read);
+        const auto written = writeProgramText(text.text, text.format);
+        QCOMPARE(QByteArray::fromStdString(std::get<std::string>(written)), bytes);
+        QVERIFY(text.text.find('\r') == std::string::npos);
+    }
+    void writingChanged() {
+        const TextFormat cp1251{TextFormat::Encoding::Windows1251, false, "\r\n"};
+        QCOMPARE(std::get<std::string>(writeProgramText("ё\nЖ", cp1251)), "\xB8\r\n\xC6");
+        // A character Windows-1251 has no place for is refused where it stands.
+        const auto refused = writeProgramText("begin\n  writeln('\xCE\xB1')", cp1251);
+        QCOMPARE(std::get<FileRefusal>(refused),
+                 (FileRefusal{2,
+                              12,
+                              "символа «\xCE\xB1» нет в кодировке Windows-1251, в которой "
+                              "записан файл",
+                              {}}));
+        const TextFormat utf8{TextFormat::Encoding::Utf8, true, "\r"};
+        QCOMPARE(std::get<std::string>(writeProgramText("a\n\xCE\xB1", utf8)),
+                 "\xEF\xBB\xBF"
+                 "a\r\xCE\xB1");
+    }
+
     // The whole way: a program described by its file's name, its task from its first comment;
     // or a refusal with its line as the listing shows it, and in the compilers' form.
     void wholePath() {

@@ -1,5 +1,6 @@
 #include "language/Lexer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -20,6 +21,59 @@ bool continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; 
 constexpr std::int64_t numberCap = std::int64_t(1) << 40;
 
 }  // namespace
+
+bool isReservedWord(std::string_view word) {
+    static constexpr std::string_view reserved[]{"and",
+                                                 "array",
+                                                 "asm",
+                                                 "begin",
+                                                 "case",
+                                                 "const",
+                                                 "constructor",
+                                                 "destructor",
+                                                 "div",
+                                                 "do",
+                                                 "downto",
+                                                 "else",
+                                                 "end",
+                                                 "file",
+                                                 "for",
+                                                 "function",
+                                                 "goto",
+                                                 "if",
+                                                 "implementation",
+                                                 "in",
+                                                 "inherited",
+                                                 "inline",
+                                                 "interface",
+                                                 "label",
+                                                 "mod",
+                                                 "nil",
+                                                 "not",
+                                                 "object",
+                                                 "of",
+                                                 "or",
+                                                 "packed",
+                                                 "procedure",
+                                                 "program",
+                                                 "record",
+                                                 "repeat",
+                                                 "set",
+                                                 "shl",
+                                                 "shr",
+                                                 "string",
+                                                 "then",
+                                                 "to",
+                                                 "type",
+                                                 "unit",
+                                                 "until",
+                                                 "uses",
+                                                 "var",
+                                                 "while",
+                                                 "with",
+                                                 "xor"};
+    return std::find(std::begin(reserved), std::end(reserved), word) != std::end(reserved);
+}
 
 std::string quote(std::string_view text) {
     constexpr std::size_t longest = 30;

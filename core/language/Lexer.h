@@ -28,6 +28,9 @@ struct Token {
 // Pascal's longest name; a variable's is shorter still (see the parser).
 inline constexpr std::size_t maxNameLength = 127;
 
+// Whether a name, in lower case, is one of Pascal's reserved words: "begin", "div", "downto"…
+bool isReservedWord(std::string_view word);
+
 // Text as a message shows it: in guillemets, cut short with "…" after 30 characters.
 std::string quote(std::string_view text);
 

@@ -1,14 +1,19 @@
 #include "language/ProgramFile.h"
 
+#include <algorithm>
 #include <array>
 
+#include "language/Lexer.h"
 #include "language/Parser.h"
+#include "values/Unicode.h"
 
 namespace swapdemo {
 
 namespace {
 
-// Windows-1251's upper half; 0x98 has no character.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// Windows-1251's upper half; 0x98 has no character, and U+FFFD stands for it both ways.
 constexpr std::array<char16_t, 128> windows1251{
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
     0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -85,25 +90,24 @@ std::string fromWindows1251(std::string_view bytes) {
     return text;
 }
 
-// Line ends as "\n", tabs as blanks to the next multiple of 8 characters.
-std::string plain(std::string_view text) {
+// The line end a text uses first; "\n" for a text of one line.
+std::string firstLineEnd(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos || text[end] == '\n') return "\n";
+    return end + 1 < text.size() && text[end + 1] == '\n' ? "\r\n" : "\r";
+}
+
+// Every line end as "\n".
+std::string oneLineEnd(std::string_view text) {
     std::string result;
     result.reserve(text.size());
-    std::size_t column = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            result += '\n';
-            column = 0;
-        } else if (c == '\t') {
-            const std::size_t blanks = 8 - column % 8;
-            result.append(blanks, ' ');
-            column += blanks;
-        } else {
-            result += c;
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;
+        if (text[i] != '\r') {
+            result += text[i];
+            continue;
         }
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        result += '\n';
     }
     return result;
 }
@@ -140,22 +144,83 @@ std::string titleOf(const std::string& task) {
 
 }  // namespace
 
-std::variant<std::string, FileRefusal> decodeProgramFile(std::string_view bytes) {
+std::variant<FileText, FileRefusal> readProgramText(std::string_view bytes) {
     if (bytes.size() > largestProgramFile)
         return FileRefusal{0, 0, "файл больше 64 КиБ: это не программа для показа", {}};
     if (bytes.find('\0') != std::string_view::npos)
         return FileRefusal{0, 0, "в файле есть нулевые байты: это не текст", {}};
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    FileText read;
+    read.format.byteOrderMark = bytes.starts_with(byteOrderMark);
     const std::string_view body =
-        bytes.starts_with(byteOrderMark) ? bytes.substr(byteOrderMark.size()) : bytes;
-    return plain(isUtf8(body) ? std::string(body) : fromWindows1251(body));
+        bytes.substr(read.format.byteOrderMark ? byteOrderMark.size() : 0);
+    read.format.encoding =
+        isUtf8(body) ? TextFormat::Encoding::Utf8 : TextFormat::Encoding::Windows1251;
+    read.format.lineEnd = firstLineEnd(body);
+    read.text =
+        oneLineEnd(read.format.encoding == TextFormat::Encoding::Utf8 ? std::string(body)
+                                                                      : fromWindows1251(body));
+    return read;
 }
 
-std::variant<Program, FileRefusal> programFromFile(std::string_view bytes,
+std::variant<std::string, FileRefusal> writeProgramText(std::string_view text,
+                                                        const TextFormat& format) {
+    std::string bytes(format.byteOrderMark ? byteOrderMark : std::string_view());
+    bytes.reserve(text.size() + text.size() / 16);
+    std::int32_t line = 1;
+    std::int32_t column = 1;
+    for (const char32_t c : decoded(text)) {
+        if (c == U'\n') {
+            bytes += format.lineEnd;
+            ++line;
+            column = 1;
+            continue;
+        }
+        if (format.encoding == TextFormat::Encoding::Utf8 || c < 0x80) {
+            bytes += encoded(std::u32string_view(&c, 1));
+        } else {
+            const auto* place = std::find(windows1251.begin(), windows1251.end(), c);
+            if (place == windows1251.end())
+                return FileRefusal{line,
+                                   column,
+                                   "символа " + pascal::quote(encoded(std::u32string_view(&c, 1))) +
+                                       " нет в кодировке Windows-1251, в которой записан файл",
+                                   {}};
+            bytes += char(0x80 + (place - windows1251.begin()));
+        }
+        ++column;
+    }
+    return bytes;
+}
+
+std::string expandTabs(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t column = 0;
+    for (const char c : text) {
+        if (c == '\n') {
+            column = 0;
+        } else if (c == '\t') {
+            const std::size_t blanks = 8 - column % 8;
+            result.append(blanks, ' ');
+            column += blanks;
+            continue;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++column;
+        }
+        result += c;
+    }
+    return result;
+}
+
+std::variant<std::string, FileRefusal> decodeProgramFile(std::string_view bytes) {
+    std::variant<FileText, FileRefusal> read = readProgramText(bytes);
+    if (auto* refusal = std::get_if<FileRefusal>(&read)) return std::move(*refusal);
+    return expandTabs(std::get<FileText>(read).text);
+}
+
+std::variant<Program, FileRefusal> programFromText(std::string_view typed,
                                                    const std::string& fileName) {
-    std::variant<std::string, FileRefusal> decoded = decodeProgramFile(bytes);
-    if (auto* refusal = std::get_if<FileRefusal>(&decoded)) return std::move(*refusal);
-    const std::string& text = std::get<std::string>(decoded);
+    const std::string text = expandTabs(typed);
     pascal::ParseResult parsed = pascal::parse(text);
     if (const auto* error = std::get_if<pascal::ParseError>(&parsed))
         return FileRefusal{error->line, error->column, error->message, lineOf(text, error->line)};
@@ -163,6 +228,13 @@ std::variant<Program, FileRefusal> programFromFile(std::string_view bytes,
     program.description = fileName;
     program.title = program.task.empty() ? fileName : titleOf(program.task);
     return program;
+}
+
+std::variant<Program, FileRefusal> programFromFile(std::string_view bytes,
+                                                   const std::string& fileName) {
+    std::variant<FileText, FileRefusal> read = readProgramText(bytes);
+    if (auto* refusal = std::get_if<FileRefusal>(&read)) return std::move(*refusal);
+    return programFromText(std::get<FileText>(read).text, fileName);
 }
 
 std::string compilerMessage(const std::string& file, const FileRefusal& refusal) {
