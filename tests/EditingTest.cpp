@@ -6,6 +6,7 @@
 
 #include "editing/Highlighting.h"
 #include "editing/ProgramCheck.h"
+#include "lessons/Lessons.h"
 
 using namespace swapdemo;
 
@@ -122,6 +123,32 @@ private slots:
         const auto checked = checkProgramText(text.toStdString(), "f.pas");
         QVERIFY(std::holds_alternative<Mistake>(checked));
         QCOMPARE(std::get<Mistake>(checked), mistake);
+    }
+
+    // A lesson's text unchanged shows as the lesson does; changed, under the lesson's names while
+    // its task stays, its mistakes at their lines in the whole text.
+    void lessons() {
+        for (std::size_t index = 0; index < lessonCount(); ++index) {
+            const auto checked = checkLessonText(lesson(index).text, index);
+            const Program& shown = std::get<Program>(checked);
+            const Program expected = lessonProgram(index);
+            QCOMPARE(shown.listing, expected.listing);
+            QCOMPARE(shown.task, expected.task);
+            QCOMPARE(shown.title, expected.title);
+            QCOMPARE(shown.description, expected.description);
+            QCOMPARE(shown.firstInputPrompt().has_value(), expected.firstInputPrompt().has_value());
+            if (shown.firstInputPrompt())
+                QCOMPARE(shown.firstInputPrompt()->title, expected.firstInputPrompt()->title);
+        }
+        std::string swap = lesson(0).text;
+        const std::string label = "Задание:";
+        swap.replace(swap.find(label), label.size(), label + " иначе.");
+        const Program retitled = std::get<Program>(checkLessonText(swap, 0));
+        QCOMPARE(retitled.description, lesson(0).description);
+        QVERIFY(retitled.title.starts_with("Иначе."));
+        QCOMPARE(retitled.listing, lessonProgram(0).listing);
+        const auto mistake = checkLessonText("{ Задание: x. }\nbegin\n  goto 1\nend.", 0);
+        QCOMPARE(std::get<Mistake>(mistake).line, 3);
     }
 
     void aNewProgramIsCorrect() {

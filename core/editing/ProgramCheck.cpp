@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "language/ProgramFile.h"
+#include "lessons/Lessons.h"
 
 namespace swapdemo {
 
@@ -86,6 +87,21 @@ std::variant<Program, Mistake> checkProgramText(std::string_view text,
     mistake.line = line;
     mistake.message = refusal.message;
     return mistake;
+}
+
+std::variant<Program, Mistake> checkLessonText(std::string_view text, std::size_t lesson) {
+    const LessonText split = splitLessonText(text);
+    std::variant<Program, Mistake> checked = checkProgramText(split.program, {});
+    if (auto* mistake = std::get_if<Mistake>(&checked)) {
+        mistake->line += split.taskLines;
+        return checked;
+    }
+    Program& program = std::get<Program>(checked);
+    if (split.taskLines > 0) program.task = split.task;
+    program.title = program.task.empty() ? std::string() : titleOfTask(program.task);
+    nameAsLesson(program, lesson);
+    if (program.title.empty()) program.title = program.description;
+    return checked;
 }
 
 std::string newProgramText() {

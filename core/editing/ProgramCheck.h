@@ -3,6 +3,7 @@
 // A program as a teacher types it in the window: where its first mistake is, in the units a
 // text editor counts, and the text a new program starts from.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ struct Mistake {
 // The program a typed text ("\n" line ends, tabs kept) holds, named fileName; or its first
 // mistake. A mistake past the text's end is put on its last character.
 std::variant<Program, Mistake> checkProgramText(std::string_view text, const std::string& fileName);
+
+// The same for a lesson's text, changed or not: its first line "{ … }" is the task, above the
+// listing, as the lesson shows it; the program goes under the lesson's names.
+std::variant<Program, Mistake> checkLessonText(std::string_view text, std::size_t lesson);
 
 // What a new program starts from: a task to fill in, an empty var section, begin and end.
 std::string newProgramText();

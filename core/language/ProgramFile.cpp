@@ -122,8 +122,9 @@ std::string lineOf(const std::string& text, std::int32_t line) {
     return text.substr(from, text.find('\n', from) - from);
 }
 
-// The task without its label, from a capital: "Задание: найти сумму." gives "Найти сумму.".
-std::string titleOf(const std::string& task) {
+}  // namespace
+
+std::string titleOfTask(const std::string& task) {
     const std::size_t start = task.find_first_not_of(' ', std::string_view("Задание:").size());
     if (start == std::string::npos) return task;
     std::string title = task.substr(start);
@@ -141,8 +142,6 @@ std::string titleOf(const std::string& task) {
     }
     return title;
 }
-
-}  // namespace
 
 std::variant<FileText, FileRefusal> readProgramText(std::string_view bytes) {
     if (bytes.size() > largestProgramFile)
@@ -226,7 +225,7 @@ std::variant<Program, FileRefusal> programFromText(std::string_view typed,
         return FileRefusal{error->line, error->column, error->message, lineOf(text, error->line)};
     Program program = std::move(std::get<Program>(parsed));
     program.description = fileName;
-    program.title = program.task.empty() ? fileName : titleOf(program.task);
+    program.title = program.task.empty() ? fileName : titleOfTask(program.task);
     return program;
 }
 

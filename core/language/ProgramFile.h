@@ -70,6 +70,10 @@ std::variant<Program, FileRefusal> programFromText(std::string_view text,
 std::variant<Program, FileRefusal> programFromFile(std::string_view bytes,
                                                    const std::string& fileName);
 
+// A program's title from its task: the label gone, from a capital: "Задание: найти сумму."
+// gives "Найти сумму.".
+std::string titleOfTask(const std::string& task);
+
 // The refusal as compilers print it, on one line: "FILE:LINE:COLUMN: message", "FILE: message"
 // for a file that is no text.
 std::string compilerMessage(const std::string& file, const FileRefusal& refusal);

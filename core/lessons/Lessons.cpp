@@ -39,15 +39,11 @@ Lesson lessonOf(const std::vector<std::string>& fields) {
     lesson.description = fields.size() > 1 ? fields[1] : fields[0];
     lesson.title = fields.size() > 2 && !fields[2].empty() ? fields[2] : lesson.description + ".";
     if (fields.size() > 3) lesson.inputTitle = fields[3];
-    const std::string_view text = fileText(fields[0]);
-    const std::size_t end = text.find('\n');
-    const std::string_view first = trimmed(text.substr(0, end));
-    if (first.starts_with("{") && first.ends_with("}") && end != std::string_view::npos) {
-        lesson.task = trimmed(first.substr(1, first.size() - 2));
-        lesson.source = text.substr(end + 1);
-    } else {
-        lesson.source = text;
-    }
+    lesson.file = fields[0];
+    lesson.text = fileText(fields[0]);
+    const LessonText split = splitLessonText(lesson.text);
+    lesson.task = split.task;
+    lesson.source = split.program;
     return lesson;
 }
 
@@ -89,12 +85,26 @@ Program lessonProgram(std::size_t index) {
     // The shipped texts are in the subset: a test reads every one.
     Program program = std::get<Program>(pascal::parse(chosen.source));
     program.task = chosen.task;
+    nameAsLesson(program, index);
+    return program;
+}
+
+LessonText splitLessonText(std::string_view text) {
+    const std::size_t end = text.find('\n');
+    const std::string_view first = trimmed(text.substr(0, end));
+    if (!first.starts_with("{") || !first.ends_with("}") || end == std::string_view::npos)
+        return {{}, text, 0};
+    return {std::string(trimmed(first.substr(1, first.size() - 2))), text.substr(end + 1), 1};
+}
+
+void nameAsLesson(Program& program, std::size_t index) {
+    const Lesson& chosen = lesson(index);
     program.description = chosen.description;
+    if (program.task != chosen.task) return;
     program.title = chosen.title;
     if (!chosen.inputTitle.empty())
         for (Statement& statement : program.statements)
             if (statement.kind == Statement::Kind::Read) statement.inputTitle = chosen.inputTitle;
-    return program;
 }
 
 }  // namespace swapdemo

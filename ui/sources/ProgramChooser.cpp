@@ -75,9 +75,14 @@ ProgramChooser::ProgramChooser(QWidget* parent) : ChooserBox(parent) {
     addItem(openEntry);
 }
 
+void ProgramChooser::addCommandEntry(const QString& text, QAction* command) {
+    insertItem(count() - 1, text);
+    commands_.push_back(command);
+}
+
 void ProgramChooser::setRecentFiles(const QStringList& paths) {
     const QString shown = fileAt(currentIndex());
-    while (count() > int(lessonCount()) + 1) removeItem(int(lessonCount()));
+    while (firstCommandEntry() > int(lessonCount())) removeItem(int(lessonCount()));
     int at = int(lessonCount());
     const QStringList entries = RecentFiles::entryNames(paths);
     for (qsizetype i = 0; i < paths.size(); ++i, ++at) {
@@ -93,8 +98,13 @@ std::optional<std::size_t> ProgramChooser::lessonAt(int index) const {
 }
 
 QString ProgramChooser::fileAt(int index) const {
-    if (index < int(lessonCount()) || index >= count() - 1) return {};
+    if (index < int(lessonCount()) || index >= firstCommandEntry()) return {};
     return itemData(index).toString();
+}
+
+QAction* ProgramChooser::commandAt(int index) const {
+    if (index < firstCommandEntry() || index >= count() - 1) return nullptr;
+    return commands_[std::size_t(index - firstCommandEntry())];
 }
 
 void ProgramChooser::showPopup() {

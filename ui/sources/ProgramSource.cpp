@@ -1,5 +1,6 @@
 #include "ProgramSource.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -42,6 +43,10 @@ ProgramSource::~ProgramSource() = default;
 
 bool ProgramSource::open(const QString& path) {
     if (!demonstration_.isIdle()) return false;
+    if (!mayReplace_(Replacing::ByChoice)) {
+        showCurrent();
+        return false;
+    }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QByteArray bytes;
     std::variant<Program, FileRefusal> loaded = loadProgramFile(absolute, bytes);
@@ -55,6 +60,7 @@ bool ProgramSource::open(const QString& path) {
     chooser_.setRecentFiles(recent_.paths());
     follow(absolute, bytes);
     showCurrent();
+    emit textRead();
     return true;
 }
 
@@ -84,11 +90,17 @@ QString ProgramSource::startFolder() const {
 
 void ProgramSource::choose(int index) {
     if (const std::optional<std::size_t> lesson = chooser_.lessonAt(index)) {
-        if (demonstration_.setProgram(lessonProgram(*lesson))) {
+        if (mayReplace_(Replacing::ByChoice) && demonstration_.setProgram(lessonProgram(*lesson))) {
             lesson_ = *lesson;
             follow({}, {});
+            emit textRead();
         }
         showCurrent();
+        return;
+    }
+    if (QAction* command = chooser_.commandAt(index)) {
+        showCurrent();
+        command->trigger();
         return;
     }
     const QString path = chooser_.fileAt(index);
@@ -133,10 +145,26 @@ void ProgramSource::checkFollowed() {
     std::variant<Program, FileRefusal> loaded = loadProgramFile(followed, bytes);
     if (bytes == followedBytes_) return;
     followedBytes_ = bytes;
+    if (!mayReplace_(Replacing::BySaveOutside)) return;
     if (auto* program = std::get_if<Program>(&loaded))
         demonstration_.setProgram(std::move(*program));
     else
         refuse(followed, std::get<FileRefusal>(loaded), true);
+    emit textRead();
+}
+
+ProgramSource::Text ProgramSource::text() const {
+    if (!follower_.path().isEmpty())
+        return {follower_.path(), QFileInfo(follower_.path()).fileName(), followedBytes_};
+    const Lesson& shown = lesson(lesson_);
+    return {{}, QString::fromStdString(shown.file), QByteArray::fromStdString(shown.text)};
+}
+
+void ProgramSource::savedTo(const QString& path, const QByteArray& bytes) {
+    recent_.remember(path);
+    chooser_.setRecentFiles(recent_.paths());
+    follow(path, bytes);
+    showCurrent();
 }
 
 void ProgramSource::showCurrent() {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 
 #include "FileFollower.h"
 #include "RecentFiles.h"
@@ -27,6 +28,17 @@ class ProgramSource : public QObject {
     Q_OBJECT
 
 public:
+    // What the program shown was read from: a followed file's path and its bytes as last read,
+    // or, with no path, a lesson's file name and text.
+    struct Text {
+        QString path;
+        QString name;
+        QByteArray bytes;
+    };
+    // Why the program shown is about to be replaced from outside the editor: a choice of the
+    // list, a file opened or dropped; or the followed file saved by another program.
+    enum class Replacing { ByChoice, BySaveOutside };
+
     ProgramSource(Demonstration& demonstration, ProgramChooser& chooser, QWidget& window);
     ~ProgramSource() override;
 
@@ -41,6 +53,20 @@ public:
     QString startFolder() const;
     // The followed file's path; empty while a lesson is shown.
     QString followedFile() const { return follower_.path(); }
+    Text text() const;
+    // Asked before the program shown is replaced: false keeps it, and the followed file's version
+    // saved outside is then taken as seen.
+    void setReplaceCheck(std::function<bool(Replacing)> mayReplace) {
+        mayReplace_ = std::move(mayReplace);
+    }
+    // The program's text was saved to a file from the window: the file is followed and
+    // remembered from now on, this version of it already seen.
+    void savedTo(const QString& path, const QByteArray& bytes);
+
+signals:
+    // The program shown was read anew: a lesson, a file, or a version of the followed file saved
+    // outside, with a fault or not.
+    void textRead();
 
 private:
     void choose(int index);
@@ -61,6 +87,7 @@ private:
     std::size_t lesson_ = 0;    // the lesson shown while no file is followed
     QByteArray followedBytes_;  // the followed file's version last read, good or not
     bool pending_ = false;      // a good version saved during a run waits for its end
+    std::function<bool(Replacing)> mayReplace_ = [](Replacing) { return true; };
 };
 
 }  // namespace swapdemo
