@@ -110,9 +110,11 @@ private slots:
         QCOMPARE(find<QLabel>(*window, names::taskLabel)->text(),
                  QString("Задание: сложить два числа."));
         QCOMPARE(find<QLabel>(*window, names::hintLabel)->text(), QString("sum.pas"));
-        QCOMPARE(chooser->count(), int(lessonCount()) + 2);
+        QCOMPARE(chooser->count(), int(lessonCount()) + 4);
         QCOMPARE(chooser->currentIndex(), int(lessonCount()));
         QCOMPARE(chooser->currentText(), QString("sum.pas"));
+        QCOMPARE(chooser->itemText(chooser->count() - 3), QString("Изменить программу…"));
+        QCOMPARE(chooser->itemText(chooser->count() - 2), QString("Новая программа…"));
         QCOMPARE(chooser->itemText(chooser->count() - 1), QString("Открыть файл…"));
         verifyMirror(*window);
     }
@@ -224,7 +226,7 @@ private slots:
         if (!line.isEmpty()) QCOMPARE(shownLine, line);
         QCOMPARE(window->demonstration().program().description, lessonProgram(0).description);
         QCOMPARE(chooser->currentIndex(), 0);
-        QCOMPARE(chooser->count(), int(lessonCount()) + 1);
+        QCOMPARE(chooser->count(), int(lessonCount()) + 3);
     }
 
     // A folder is told as one.
@@ -316,10 +318,10 @@ private slots:
     void goneFilesLeaveTheList() {
         QVERIFY(window->programSource().open(write("a.pas", sum)));
         QVERIFY(window->programSource().open(write("b.pas", sum)));
-        QCOMPARE(chooser->count(), int(lessonCount()) + 3);
+        QCOMPARE(chooser->count(), int(lessonCount()) + 5);
         QVERIFY(QFile::remove(folder.filePath("a.pas")));
         chooser->showPopup();
-        QCOMPARE(chooser->count(), int(lessonCount()) + 2);
+        QCOMPARE(chooser->count(), int(lessonCount()) + 4);
         QCOMPARE(chooser->itemText(int(lessonCount())), QString("b.pas"));
         chooser->hidePopup();
     }
@@ -334,7 +336,7 @@ private slots:
         chooser = find<QComboBox>(*window, names::programChooser);
         QCOMPARE(chooser->currentIndex(), 0);
         QStringList names;
-        for (int i = int(lessonCount()); i < chooser->count() - 1; ++i)
+        for (int i = int(lessonCount()); i < chooser->count() - 3; ++i)
             names << chooser->itemText(i);
         QCOMPARE(names, (QStringList{"f6.pas", "f5.pas", "f4.pas", "f3.pas", "f2.pas"}));
 
@@ -345,7 +347,7 @@ private slots:
         emit chooser->activated(int(lessonCount()) + 1);
         QTRY_VERIFY(text.startsWith("Файл «f5.pas» не открыт. Файл не найден"));
         QCOMPARE(chooser->currentIndex(), 0);
-        QCOMPARE(chooser->count(), int(lessonCount()) + 5);
+        QCOMPARE(chooser->count(), int(lessonCount()) + 7);
         QCOMPARE(chooser->itemText(int(lessonCount()) + 1), QString("f4.pas"));
 
         chooser->setCurrentIndex(int(lessonCount()) + 1);

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->windowTitle(),
+        QCOMPARE(window->windowHandle()->title(),
                  QString("Линейный алгоритм. Перемена местами двух значений."));
         QCOMPARE(window->font().family(), QString("Tahoma"));
         QCOMPARE(window->font().pixelSize(), 11);
@@ -637,7 +637,8 @@ private slots:
         auto* chooser = find<QComboBox>(*window, names::programChooser);
         QCOMPARE(chooser->parentWidget()->objectName(), QString(names::taskStrip));
         QCOMPARE(chooser->geometry(), QRect(621, 3, 250, 21));
-        QCOMPARE(chooser->count(), int(lessonCount()) + 1);  // the lessons and "Открыть файл…"
+        // The lessons, "Изменить программу…", "Новая программа…" and "Открыть файл…".
+        QCOMPARE(chooser->count(), int(lessonCount()) + 3);
         QCOMPARE(chooser->currentIndex(), 0);
         // Named "Программа" by the label a screen reader takes its name from.
         const auto labels =
@@ -660,7 +661,7 @@ private slots:
         const Program& program = window->demonstration().program();
         QCOMPARE(QString::fromStdString(program.description), description);
         // The title names the program shown: the swap's own title, the others by their name.
-        QCOMPARE(window->windowTitle(),
+        QCOMPARE(window->windowHandle()->title(),
                  "Линейный алгоритм. " +
                      (index == 0 ? QString("Перемена местами двух значений.") : description + "."));
 
@@ -1022,7 +1023,7 @@ private slots:
         auto* chooser = find<QComboBox>(*window, names::programChooser);
         chooser->setCurrentIndex(8);
         emit chooser->activated(8);
-        QCOMPARE(window->windowTitle(), QString("Циклический алгоритм. Сумма чисел от 1 до n."));
+        QCOMPARE(window->windowHandle()->title(), QString("Циклический алгоритм. Сумма чисел от 1 до n."));
         testkit::DialogAnswerer learner(*window, QStringList{"3"});
         auto* lines = find<QListView>(*window, names::listingLines);
         const auto click = [&](int line, Qt::MouseButton button = Qt::LeftButton) {

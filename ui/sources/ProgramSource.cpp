@@ -155,9 +155,9 @@ void ProgramSource::checkFollowed() {
 
 ProgramSource::Text ProgramSource::text() const {
     if (!follower_.path().isEmpty())
-        return {follower_.path(), QFileInfo(follower_.path()).fileName(), followedBytes_};
+        return {follower_.path(), QFileInfo(follower_.path()).fileName(), followedBytes_, {}};
     const Lesson& shown = lesson(lesson_);
-    return {{}, QString::fromStdString(shown.file), QByteArray::fromStdString(shown.text)};
+    return {{}, QString::fromStdString(shown.file), QByteArray::fromStdString(shown.text), lesson_};
 }
 
 void ProgramSource::savedTo(const QString& path, const QByteArray& bytes) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "FileFollower.h"
 #include "RecentFiles.h"
@@ -34,6 +35,7 @@ public:
         QString path;
         QString name;
         QByteArray bytes;
+        std::optional<std::size_t> lesson;
     };
     // Why the program shown is about to be replaced from outside the editor: a choice of the
     // list, a file opened or dropped; or the followed file saved by another program.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -48,6 +49,14 @@ const std::array<Row, commandCount>& table() {
         {Command::Flowchart,
          "Показать или скрыть блок-схему программы",
          {QKeySequence(Qt::ControlModifier | Qt::Key_B)}},
+        {Command::Edit,
+         "Изменить программу: вкладка редактора и обратно",
+         {QKeySequence(Qt::ControlModifier | Qt::Key_E)}},
+        {Command::NewProgram, "Новая программа", {QKeySequence::New}},
+        {Command::SaveProgram, "Сохранить программу", {QKeySequence::Save}},
+        {Command::ShowEdited,
+         "Показать программу из редактора с начала",
+         {QKeySequence(Qt::ControlModifier | Qt::Key_Return)}},
         {Command::Quiz, "Спрашивать перед каждым присваиванием, что будет записано", {}},
         {Command::ZoomIn,
          "крупнее",
@@ -69,6 +78,7 @@ QString keyName(const QKeySequence& key) {
     name.replace(QStringLiteral("PgDown"), QStringLiteral("Page Down"));
     name.replace(QStringLiteral("PgUp"), QStringLiteral("Page Up"));
     name.replace(QStringLiteral("Esc"), QStringLiteral("Escape"));
+    name.replace(QStringLiteral("Return"), QStringLiteral("Enter"));
     return name;
 }
 
@@ -92,6 +102,24 @@ QList<QKeySequence> sequencesOf(const QKeyEvent& event) {
     const auto key = Qt::Key(event.key());
     return {QKeySequence(QKeyCombination(modifiers, key)),
             QKeySequence(QKeyCombination(modifiers & ~Qt::ShiftModifier, key))};
+}
+
+// Whether a key is a text's own: the text is being typed, and the key types, moves or deletes.
+// Function keys, Escape and Ctrl with a letter or a digit stay commands.
+bool typesText(const QObject* watched, const QKeyEvent& key) {
+    const auto* text = qobject_cast<const QPlainTextEdit*>(watched);
+    if (text == nullptr || text->isReadOnly()) return false;
+    const int pressed = key.key();
+    if ((pressed >= Qt::Key_F1 && pressed <= Qt::Key_F35) || pressed == Qt::Key_Escape)
+        return false;
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers == Qt::NoModifier) return true;
+    return modifiers == Qt::ControlModifier &&
+           QList<int>{Qt::Key_Left,      Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+                      Qt::Key_Home,      Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
+                      Qt::Key_Backspace, Qt::Key_Delete}
+               .contains(pressed);
 }
 
 }  // namespace
@@ -121,7 +149,7 @@ bool Commands::eventFilter(QObject* watched, QEvent* event) {
     if (found == served_.constEnd()) return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
     // A key held down steps once, as a click does.
-    if (key.isAutoRepeat()) return false;
+    if (key.isAutoRepeat() || typesText(watched, key)) return false;
     const QList<QKeySequence> pressed = sequencesOf(key);
     for (const Command command : *found) {
         QAction* served = action(command);

@@ -34,6 +34,10 @@ enum class Command {
     ToTable,     // into the trace table's window and back
     CloseTable,  // from the trace table's window
     Flowchart,   // the flowchart's window, opened and closed
+    Edit,        // the editor's tab and back
+    NewProgram,  // a new program in the editor
+    SaveProgram,
+    ShowEdited,  // the editor's text as the program shown
     Quiz,
     ZoomIn,
     ZoomOut,
@@ -56,6 +60,7 @@ Command commandOf(Button button);
 // The keys reach the actions through one filter over the windows they serve, before any widget
 // there takes them, and not through Qt's shortcut map: the map takes a key before the
 // accessibility bridge sees it, and a screen reader would not hear the keys the learner presses.
+// In a text being typed, the keys that type, move and delete are the text's own.
 class Commands : public QObject {
     Q_OBJECT
 

@@ -24,6 +24,7 @@
 #include "ObjectNames.h"
 #include "PaceChooser.h"
 #include "ProgramChooser.h"
+#include "ProgramEditor.h"
 #include "ProgramSource.h"
 #include "QuestionDialog.h"
 #include "RunNavigator.h"
@@ -156,6 +157,8 @@ void MainWindow::connectCommands() {
     trace_->takeCommands({commands.action(Command::Table), commands.action(Command::ToTable),
                           commands.action(Command::CloseTable)});
     flowchart_->takeCommand(commands, *tabs_);
+    editor_ = new ProgramEditor(demonstration_, *source_, commands, *tabs_, *taskStrip_->chooser(),
+                                *this);
     buttons_->tableButton()->setToolTip(buttons_->tableButton()->toolTip() + QStringLiteral("; ") +
                                         commands.keys(Command::Flowchart) + QStringLiteral(": ") +
                                         commands.action(Command::Flowchart)->text().toLower());
@@ -198,7 +201,8 @@ void MainWindow::listingChanged() {
 // The title, the listing, the copy tab, the description and the cells of the program now shown.
 void MainWindow::programChanged() {
     const Program& program = demonstration_.program();
-    setWindowTitle(QString::fromStdString(swapdemo::windowTitle(program)));
+    // Marked while the editor holds changes not saved.
+    setWindowTitle(QString::fromStdString(swapdemo::windowTitle(program)) + QStringLiteral("[*]"));
     listing_->setLines(program.listing);
     listingChanged();
     QStringList lines;
@@ -238,6 +242,7 @@ void MainWindow::runStateChanged() {
     taskStrip_->chooser()->setEnabled(idle);
     commands_->setEnabled(Command::OpenFile, idle);
     source_->runStateChanged();
+    editor_->runStateChanged();
 }
 
 InputDialog& MainWindow::inputDialog() {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The main window: the listing, the memory cells, the console and the run buttons on the first
-// tab, the program text for copying on the second. It holds the demonstration core, assembles the
-// window's parts, mirrors every change of the core's state into them, and routes the commands,
-// the timer's ticks and the dialogs' answers to the core.
+// tab, the program text for copying on the second, the editor's on a third once asked for. It holds
+// the demonstration core, assembles the window's parts, mirrors every change of the core's state
+// into them, and routes the commands, the timer's ticks and the dialogs' answers to the core.
 
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +25,7 @@ class FlowchartWindow;
 class InputDialog;
 class ListingView;
 class MemoryView;
+class ProgramEditor;
 class ProgramSource;
 class QuestionDialog;
 class RunNavigator;
@@ -99,6 +100,7 @@ private:
     Projector* projector_ = nullptr;
     TraceWindow* trace_ = nullptr;
     FlowchartWindow* flowchart_ = nullptr;
+    ProgramEditor* editor_ = nullptr;
     RunNavigator* navigator_ = nullptr;
 };
 
