@@ -1,5 +1,6 @@
 #include "Learner.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,19 @@ void typeText(QWidget* widget, const QString& text) {
             QTest::keyClick(widget, char(c.unicode()));
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void whenModal(std::function<void(QWidget&)> action) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        action(*modal);
+    });
+    poll->start();
 }
 
 void typeAndConfirm(InputDialog& dialog, const QStringList& numbers) {

@@ -13,6 +13,7 @@
 #include "run/DemonstrationState.h"
 
 class QPushButton;
+class QWidget;
 
 namespace swapdemo {
 
@@ -45,6 +46,9 @@ InputDialog* inputDialog(MainWindow& window);
 
 // Types text key by key, as a keyboard does, letters outside Latin too.
 void typeText(QWidget* widget, const QString& text);
+
+// Runs the action on the next modal window to open, once it is shown, from its own event loop.
+void whenModal(std::function<void(QWidget&)> action);
 
 // Types the values into the dialog's boxes, one each, key by key, and clicks OK.
 void typeAndConfirm(InputDialog& dialog, const QStringList& numbers);

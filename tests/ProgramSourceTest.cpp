@@ -28,6 +28,7 @@
 
 using namespace swapdemo;
 using testkit::find;
+using testkit::whenModal;
 
 namespace {
 
@@ -40,20 +41,6 @@ const QByteArray product =
     "{ Задание: перемножить. }\nvar a, b, p: integer;\nbegin\n"
     "  readln(a, b);\n  p := a * b;\n  writeln(p)\nend.\n";
 const QByteArray faulty = "var a: integer;\nbegin\n\ta := 1 shl 2\nend.\n";
-
-// Runs the action on the next modal window to open, once it is shown, from its own event loop.
-void whenModal(std::function<void(QWidget&)> action) {
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        action(*modal);
-    });
-    poll->start();
-}
 
 // What a refusal box said, closing it.
 QString readAndClose(QWidget& modal) {
