@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "Beep.h"
 #include "CodeEditor.h"
 #include "Commands.h"
 #include "EditorPage.h"
+#include "ObjectNames.h"
 #include "ProgramChooser.h"
 #include "lessons/Lessons.h"
 #include "run/Demonstration.h"
@@ -56,10 +58,12 @@ ProgramEditor::ProgramEditor(Demonstration& demonstration, ProgramSource& source
       source_(source),
       commands_(commands),
       tabs_(tabs),
-      window_(window) {
-    checkSoon_.setSingleShot(true);
-    checkSoon_.setInterval(checkDelay);
-    connect(&checkSoon_, &QTimer::timeout, this, &ProgramEditor::showCheck);
+      window_(window),
+      checkSoon_(new QTimer(this)) {
+    checkSoon_->setObjectName(names::editorCheckTimer);
+    checkSoon_->setSingleShot(true);
+    checkSoon_->setInterval(checkDelay);
+    connect(checkSoon_, &QTimer::timeout, this, &ProgramEditor::showCheck);
     commands.onTriggered(Command::Edit, [this] { toggle(); });
     commands.onTriggered(Command::NewProgram, [this] { startNew(); });
     commands.onTriggered(Command::SaveProgram, [this] { save(); });
@@ -79,7 +83,7 @@ EditorPage& ProgramEditor::page() {
     page_ = new EditorPage(commands_);
     tabs_.addTab(page_, QStringLiteral("Изменить программу"));
     CodeEditor& editor = page_->editor();
-    connect(&editor, &QPlainTextEdit::textChanged, &checkSoon_, qOverload<>(&QTimer::start));
+    connect(&editor, &QPlainTextEdit::textChanged, checkSoon_, qOverload<>(&QTimer::start));
     connect(editor.document(), &QTextDocument::modificationChanged, &window_,
             &QWidget::setWindowModified);
     loadShown();
@@ -126,7 +130,7 @@ void ProgramEditor::load(const QString& text, Document document) {
     CodeEditor& editor = page().editor();
     editor.setPlainText(text);
     editor.document()->setModified(false);
-    checkSoon_.stop();
+    checkSoon_->stop();
     showCheck();
     showOrigin();
 }
@@ -184,7 +188,7 @@ void ProgramEditor::showCheck() {
 
 void ProgramEditor::showEdited() {
     if (page_ == nullptr || !demonstration_.isIdle()) return;
-    checkSoon_.stop();
+    checkSoon_->stop();
     std::variant<Program, Mistake> checked = check();
     showCheck();
     if (const auto* mistake = std::get_if<Mistake>(&checked)) {

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <cstddef>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "language/ProgramFile.h"
 
 class QTabWidget;
+class QTimer;
 
 namespace swapdemo {
 
@@ -74,7 +74,7 @@ private:
     QWidget& window_;
     EditorPage* page_ = nullptr;
     Document document_;
-    QTimer checkSoon_;
+    QTimer* checkSoon_;
 };
 
 }  // namespace swapdemo

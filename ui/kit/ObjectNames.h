@@ -42,6 +42,7 @@ inline constexpr char lineNumbers[] = "lineNumbers";
 inline constexpr char editorMessage[] = "editorMessage";
 inline constexpr char editorNotice[] = "editorNotice";
 inline constexpr char editorOrigin[] = "editorOrigin";
+inline constexpr char editorCheckTimer[] = "editorCheckTimer";
 inline constexpr char showEditedButton[] = "showEditedButton";
 inline constexpr char saveProgramButton[] = "saveProgramButton";
 inline constexpr char newProgramButton[] = "newProgramButton";
