@@ -5,7 +5,9 @@
 // without pauses for a few ticks; and again in detail mode, one press per sub-step, each with
 // its operation marked within its text; and run in the console, the bytes its input, with the
 // trace and without. Its flowchart lays out: a block for each statement but a jump, each way
-// from a block to a block, and its picture written.
+// from a block to a block, and its picture written. As the editor takes the text: written back
+// in its own format and read again, the same; its colours in order within each line; its first
+// mistake within its line.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,10 +17,13 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "StillTimer.h"
 #include "classroom/InputRules.h"
 #include "console/ConsoleRun.h"
+#include "editing/Highlighting.h"
+#include "editing/ProgramCheck.h"
 #include "flowchart/FlowchartSvg.h"
 #include "language/ProgramFile.h"
 #include "run/Demonstration.h"
@@ -134,11 +139,57 @@ void checkFlowchart(const swapdemo::Program& program) {
     check(!swapdemo::flowchartSvg(chart, "Tahoma", 16).empty());
 }
 
+// A line's length in UTF-16 code units, as an editor counts it.
+std::int32_t utf16Length(std::string_view line) {
+    std::int32_t units = 0;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+void checkEditing(std::string_view bytes) {
+    const auto read = swapdemo::readProgramText(bytes);
+    const auto* file = std::get_if<swapdemo::FileText>(&read);
+    if (file == nullptr) return;
+    const auto written = swapdemo::writeProgramText(file->text, file->format);
+    check(std::holds_alternative<std::string>(written));
+    const auto again = swapdemo::readProgramText(std::get<std::string>(written));
+    check(std::get<swapdemo::FileText>(again).text == file->text &&
+          std::get<swapdemo::FileText>(again).format == file->format);
+
+    std::vector<std::string_view> lines;
+    const std::string_view text = file->text;
+    swapdemo::LineState state = swapdemo::LineState::Plain;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find('\n', from);
+        const std::string_view line = text.substr(from, end - from);
+        lines.push_back(line);
+        std::int32_t after = 0;
+        for (const swapdemo::HighlightSpan& span : swapdemo::highlightLine(line, state)) {
+            check(span.from >= after && span.length > 0 &&
+                  span.from + span.length <= utf16Length(line));
+            after = span.from + span.length;
+        }
+        if (end == std::string_view::npos) break;
+        from = end + 1;
+    }
+    const auto checked = swapdemo::checkProgramText(text, "fuzz.pas");
+    if (const auto* mistake = std::get_if<swapdemo::Mistake>(&checked)) {
+        check(mistake->line >= 1 && mistake->line <= std::int32_t(lines.size()));
+        const std::int32_t length = utf16Length(lines[std::size_t(mistake->line - 1)]);
+        check(mistake->from >= 0 && mistake->length >= 0 &&
+              mistake->from + mistake->length <= length);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > swapdemo::largestProgramFile + 16) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    checkEditing(text);
     std::variant<swapdemo::Program, swapdemo::FileRefusal> result =
         swapdemo::programFromFile(text, "fuzz.pas");
     if (const auto* refusal = std::get_if<swapdemo::FileRefusal>(&result)) {

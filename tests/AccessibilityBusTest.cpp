@@ -154,11 +154,11 @@ void typeTab() {
     atspi_generate_keyboard_event(tabKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
 }
 
-// Ctrl+B, Control held as a modifier while B goes.
-void typeControlB() {
-    constexpr glong controlMask = 1 << 2, bKeysym = 0x62;
+// Ctrl with a letter, Control held as a modifier while the letter goes.
+void typeControl(char letter) {
+    constexpr glong controlMask = 1 << 2;
     atspi_generate_keyboard_event(controlMask, nullptr, ATSPI_KEY_LOCKMODIFIERS, nullptr);
-    atspi_generate_keyboard_event(bKeysym, nullptr, ATSPI_KEY_SYM, nullptr);
+    atspi_generate_keyboard_event(glong(letter), nullptr, ATSPI_KEY_SYM, nullptr);
     atspi_generate_keyboard_event(controlMask, nullptr, ATSPI_KEY_UNLOCKMODIFIERS, nullptr);
 }
 
@@ -492,7 +492,7 @@ int main(int argc, char* argv[]) {
             checkEqual(currentLine(), "10: s := a + b + c;", "current line");
 
             // The flowchart, opened by its key: its current block, said by kind and text.
-            typeControlB();
+            typeControl('b');
             const auto chartDescription = [&] {
                 const Object view = findObject(app, [](const Object& o) {
                     return nameOf(o) == "Блок-схема" && roleOf(o) != ATSPI_ROLE_FRAME &&
@@ -508,6 +508,42 @@ int main(int argc, char* argv[]) {
             waitFor([&] { return chartDescription() == "Действие: s := a + b + c"; });
             checkEqual(chartDescription(), "Действие: s := a + b + c",
                        "the flowchart's current block");
+
+            // The editor, opened by its key during the run: it only reads, and says why; once the
+            // run is stopped, a mistake typed is said with its line.
+            typeControl('e');
+            const auto editor = [&] {
+                return findObject(app, [](const Object& o) {
+                    return roleOf(o) == ATSPI_ROLE_TEXT && nameOf(o) == "Текст программы";
+                });
+            };
+            waitFor([&] {
+                const Object text = editor();
+                return text && hasState(text, ATSPI_STATE_FOCUSED);
+            });
+            const Object text = editor();
+            check(text && hasState(text, ATSPI_STATE_FOCUSED) &&
+                      !hasState(text, ATSPI_STATE_EDITABLE),
+                  "the editor has the focus and only reads during the run");
+            check(waitFor([] {
+                      return heard("object:property-change:accessible-name",
+                                   "Программа выполняется");
+                  }),
+                  "why the editor only reads is said");
+            press(buttons["Stop"]);
+            // The press is done after its call returns: Ctrl+E once it is.
+            waitFor([&] { return hasState(buttons["Start"], ATSPI_STATE_ENABLED); });
+            typeControl('e');
+            check(waitFor([&] {
+                      return text && hasState(text, ATSPI_STATE_EDITABLE) &&
+                             hasState(text, ATSPI_STATE_FOCUSED);
+                  }),
+                  "the editor takes typing once the run is stopped");
+            typeText("x");
+            check(waitFor([] {
+                      return heard("object:property-change:accessible-name", "Ошибка в строке 1");
+                  }),
+                  "a mistake typed is said with its line");
         }
     }
 

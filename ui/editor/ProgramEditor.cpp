@@ -97,6 +97,8 @@ void ProgramEditor::toggle() {
         return;
     }
     tabs_.setCurrentWidget(&page());
+    // From the flowchart's or the table's window too: the typing goes to the text.
+    window_.activateWindow();
     page_->editor().setFocus();
 }
 
