@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
+
+#include <cmath>
 
 #include "Application.h"
 #include "Beep.h"
@@ -38,6 +41,19 @@ const QByteArray sumInWindows1251 =
     "  s := a + b;\r\n  writeln('\xD1\xF3\xEC\xEC\xE0: ', s)\r\nend.\r\n";
 
 int beeps = 0;
+
+// The contrast ratio of two colours, as the web's accessibility guidelines define it.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
 
 // Answers the next question box with one of its buttons, keeping its text.
 void answerNextQuestion(QMessageBox::StandardButton answer, QString* text = nullptr) {
@@ -252,6 +268,24 @@ private slots:
         QTRY_VERIFY(asked);
         QCOMPARE(editor->toPlainText(), mine);
         QCOMPARE(window->demonstration().program().listing[4], "  s := a * b;");
+    }
+
+    // Every colour of the text, and the line numbers, stand out from the page under the style's
+    // palette, light or dark: 4.5 to 1 at least.
+    void colorsReadable() {
+        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        auto* editor = find<CodeEditor>(*window, names::codeEditor);
+        const QColor page = editor->palette().color(QPalette::Base);
+        QList<QColor> inks;
+        for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+            for (const QTextLayout::FormatRange& range : block.layout()->formats())
+                if (!inks.contains(range.format.foreground().color()))
+                    inks << range.format.foreground().color();
+        QCOMPARE(inks.size(), 3);  // the lesson has reserved words, strings and comments
+        for (const QColor& ink : inks)
+            QVERIFY2(contrast(ink, page) >= 4.5, qPrintable(ink.name() + " on " + page.name()));
+        const QImage numbers = find<QWidget>(*window, names::lineNumbers)->grab().toImage();
+        QVERIFY(contrast(editor->lineNumberColor(), numbers.pixelColor(1, 1)) >= 4.5);
     }
 
     // Ctrl+N: a new program from the template, correct, shown under its own name.

@@ -77,11 +77,21 @@ void CodeEditor::followPalette() {
     showMistake(mistake_);
 }
 
+QColor CodeEditor::lineNumberColor() const {
+    // Two thirds of the way from the column's colour to the text's: quieter than the text, still
+    // readable.
+    const QColor text = palette().color(QPalette::Text);
+    const QColor column = palette().color(QPalette::AlternateBase);
+    return QColor::fromRgbF((2 * text.redF() + column.redF()) / 3,
+                            (2 * text.greenF() + column.greenF()) / 3,
+                            (2 * text.blueF() + column.blueF()) / 3);
+}
+
 void CodeEditor::paintNumbers(QWidget& column, const QRect& area) {
     QPainter painter(&column);
     painter.fillRect(area, palette().color(QPalette::AlternateBase));
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.setPen(lineNumberColor());
     const int right = column.width() - numbersMargin * fontMetrics().horizontalAdvance(u'0') / 2;
     QTextBlock block = firstVisibleBlock();
     int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());

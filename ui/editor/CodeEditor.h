@@ -22,6 +22,8 @@ public:
     void showMistake(const std::optional<Mistake>& mistake);
     // Puts the text cursor at the mistake's start.
     void goToMistake(const Mistake& mistake);
+    // The colour the line numbers are written in.
+    QColor lineNumberColor() const;
     // The number column's width for the text's number of lines.
     int numbersWidth() const;
     // Paints the numbers of the lines in sight.
