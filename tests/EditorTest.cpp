@@ -13,8 +13,6 @@
 #include <QTextLayout>
 #include <QWindow>
 
-#include <cmath>
-
 #include "Application.h"
 #include "Beep.h"
 #include "CodeEditor.h"
@@ -23,6 +21,7 @@
 #include "ObjectNames.h"
 #include "Panel.h"
 #include "ProgramSource.h"
+#include "WindowChecks.h"
 #include "lessons/Lessons.h"
 #include "run/Demonstration.h"
 
@@ -41,19 +40,6 @@ const QByteArray sumInWindows1251 =
     "  s := a + b;\r\n  writeln('\xD1\xF3\xEC\xEC\xE0: ', s)\r\nend.\r\n";
 
 int beeps = 0;
-
-// The contrast ratio of two colours, as the web's accessibility guidelines define it.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double x = luminance(a), y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
 
 // Answers the next question box with one of its buttons, keeping its text.
 void answerNextQuestion(QMessageBox::StandardButton answer, QString* text = nullptr) {

@@ -42,19 +42,6 @@ using testkit::find;
 
 namespace {
 
-// The contrast ratio of two colours, from 1 (none) to 21 (black on white).
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // A teacher's file of the text, in the folder, opened in the window.
 bool openFile(MainWindow& window, const QTemporaryDir& folder, const QString& name,
               const QString& text) {
@@ -1023,7 +1010,8 @@ private slots:
         auto* chooser = find<QComboBox>(*window, names::programChooser);
         chooser->setCurrentIndex(8);
         emit chooser->activated(8);
-        QCOMPARE(window->windowHandle()->title(), QString("Циклический алгоритм. Сумма чисел от 1 до n."));
+        QCOMPARE(window->windowHandle()->title(),
+                 QString("Циклический алгоритм. Сумма чисел от 1 до n."));
         testkit::DialogAnswerer learner(*window, QStringList{"3"});
         auto* lines = find<QListView>(*window, names::listingLines);
         const auto click = [&](int line, Qt::MouseButton button = Qt::LeftButton) {
