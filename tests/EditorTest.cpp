@@ -283,6 +283,7 @@ private slots:
         testkit::typeText(editor, "a := 7");
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(window->demonstration().program().description, "Новая программа");
+        QCOMPARE(window->windowHandle()->title(), QString("Линейный алгоритм. Новая программа.*"));
         QCOMPARE(window->demonstration().program().listing[5], "  a := 7");
     }
 

@@ -105,7 +105,7 @@ std::variant<Program, Mistake> checkLessonText(std::string_view text, std::size_
 }
 
 std::string newProgramText() {
-    return "{ Задание: }\n"
+    return "{ Задание: новая программа. }\n"
            "program task;\n"
            "var\n"
            "  a: integer;\n"

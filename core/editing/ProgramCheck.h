@@ -33,7 +33,7 @@ std::variant<Program, Mistake> checkProgramText(std::string_view text, const std
 // listing, as the lesson shows it; the program goes under the lesson's names.
 std::variant<Program, Mistake> checkLessonText(std::string_view text, std::size_t lesson);
 
-// What a new program starts from: a task to fill in, an empty var section, begin and end.
+// What a new program starts from: a task line to change, one variable, begin and end.
 std::string newProgramText();
 
 }  // namespace swapdemo

@@ -253,7 +253,6 @@ bool ProgramEditor::write(const QString& path, TextFormat format) {
 
 bool ProgramEditor::mayReplace(ProgramSource::Replacing why) {
     if (!isModified()) return true;
-    tabs_.setCurrentWidget(page_);
     if (why == ProgramSource::Replacing::BySaveOutside) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Файл изменён"),
                         QStringLiteral("Файл «%1» изменён другой программой, а в редакторе есть "
