@@ -3,7 +3,10 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -169,6 +172,36 @@ private slots:
         // The program shown stays, and the file's follower takes our own save as seen.
         QTest::qWait(400);
         QCOMPARE(window->demonstration().program().listing[4], "  s := a + b;");
+    }
+
+    // A lesson's text asks where to save: in UTF-8, the ending added; the file is then the one
+    // followed and a recent one, and the close no longer asks.
+    void savingALesson() {
+        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        auto* editor = find<CodeEditor>(*window, names::codeEditor);
+        editor->setTextCursor(editor->document()->find("t := x;"));
+        testkit::typeText(editor, "t := x + 0;");
+        QString suggested;
+        whenModal([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            QVERIFY(dialog);
+            suggested = dialog->selectedFiles().value(0);
+            find<QLineEdit>(*dialog, QStringLiteral("fileNameEdit"))
+                ->setText(folder.filePath("обмен"));
+            QMetaObject::invokeMethod(dialog, &QDialog::accept);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(QFileInfo(suggested).fileName(), QString("swap.pas"));
+        const QString path = folder.filePath("обмен.pas");
+        std::string expected = lesson(0).text;
+        expected.replace(expected.find("t := x;"), 7, "t := x + 0;");
+        QCOMPARE(read(path), QByteArray::fromStdString(expected));
+        QCOMPARE(window->programSource().followedFile(), path);
+        QCOMPARE(find<QComboBox>(*window, names::programChooser)->currentText(),
+                 QString("обмен.pas"));
+        QVERIFY(!window->isWindowModified());
+        QVERIFY(window->close());
     }
 
     // A character Windows-1251 has no place for: saved in UTF-8 when the teacher agrees.
