@@ -15,8 +15,7 @@ namespace swapdemo {
 // The choice of the program to demonstrate: the lessons by their short lines, the default first,
 // under the names of their units, then the files opened most recently, by name (with as much of
 // their folders as tells two of a name apart), then the entries of commands such as editing the
-// program, then "Открыть файл…". Offered while idle only: a run
-// keeps its program.
+// program, then "Открыть файл…". Offered while idle only: a run keeps its program.
 class ProgramChooser : public ChooserBox {
     Q_OBJECT
 
@@ -36,6 +35,7 @@ public:
     // last entry, which opens a file.
     std::optional<std::size_t> lessonAt(int index) const;
     QString fileAt(int index) const;
+    // The command an entry triggers; none for an entry of a program.
     QAction* commandAt(int index) const;
     // The entry of the program shown: a lesson's or a recent file's.
     void showLesson(std::size_t lesson);
