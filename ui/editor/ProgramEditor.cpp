@@ -254,17 +254,23 @@ bool ProgramEditor::write(const QString& path, TextFormat format) {
 bool ProgramEditor::mayReplace(ProgramSource::Replacing why) {
     if (!isModified()) return true;
     if (why == ProgramSource::Replacing::BySaveOutside) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Файл изменён"),
-                        QStringLiteral("Файл «%1» изменён другой программой, а в редакторе есть "
-                                       "несохранённые изменения. Что оставить?")
-                            .arg(document_.name),
-                        QMessageBox::NoButton, &window_);
+        // Kept until the teacher answers: the file's version comes in only when chosen.
+        auto* box = new QMessageBox(
+            QMessageBox::Question, QStringLiteral("Файл изменён"),
+            QStringLiteral("Файл «%1» изменён другой программой, а в редакторе есть "
+                           "несохранённые изменения. Что оставить?")
+                .arg(document_.name),
+            QMessageBox::NoButton, &window_);
+        box->setAttribute(Qt::WA_DeleteOnClose);
         QPushButton* mine =
-            box.addButton(QStringLiteral("Текст из редактора"), QMessageBox::RejectRole);
-        box.addButton(QStringLiteral("Версию из файла"), QMessageBox::AcceptRole);
-        box.setDefaultButton(mine);
-        box.exec();
-        return box.clickedButton() != mine;
+            box->addButton(QStringLiteral("Текст из редактора"), QMessageBox::RejectRole);
+        box->addButton(QStringLiteral("Версию из файла"), QMessageBox::AcceptRole);
+        box->setDefaultButton(mine);
+        connect(box, &QMessageBox::buttonClicked, this, [this, mine](QAbstractButton* clicked) {
+            if (clicked != mine) source_.takeFollowed();
+        });
+        box->open();
+        return false;
     }
     const auto answer = QMessageBox::question(
         &window_, QStringLiteral("Программа изменена"),

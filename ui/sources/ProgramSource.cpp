@@ -145,7 +145,17 @@ void ProgramSource::checkFollowed() {
     std::variant<Program, FileRefusal> loaded = loadProgramFile(followed, bytes);
     if (bytes == followedBytes_) return;
     followedBytes_ = bytes;
-    if (!mayReplace_(Replacing::BySaveOutside)) return;
+    if (mayReplace_(Replacing::BySaveOutside)) show(followed, std::move(loaded));
+}
+
+void ProgramSource::takeFollowed() {
+    const QString followed = follower_.path();
+    if (followed.isEmpty() || !demonstration_.isIdle()) return;
+    std::variant<Program, FileRefusal> loaded = loadProgramFile(followed, followedBytes_);
+    show(followed, std::move(loaded));
+}
+
+void ProgramSource::show(const QString& followed, std::variant<Program, FileRefusal> loaded) {
     if (auto* program = std::get_if<Program>(&loaded))
         demonstration_.setProgram(std::move(*program));
     else

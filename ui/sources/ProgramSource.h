@@ -57,10 +57,12 @@ public:
     QString followedFile() const { return follower_.path(); }
     Text text() const;
     // Asked before the program shown is replaced: false keeps it, and the followed file's version
-    // saved outside is then taken as seen.
+    // saved outside is then taken as seen, until takeFollowed().
     void setReplaceCheck(std::function<bool(Replacing)> mayReplace) {
         mayReplace_ = std::move(mayReplace);
     }
+    // The followed file's version as it is now, shown and read anew, while no run is under way.
+    void takeFollowed();
     // The program's text was saved to a file from the window: the file is followed and
     // remembered from now on, this version of it already seen.
     void savedTo(const QString& path, const QByteArray& bytes);
@@ -79,6 +81,8 @@ private:
     // The followed file was saved: its new version is shown when no run is under way.
     void checkFollowed();
     void showCurrent();
+    // The followed file's version just read, shown or told as refused.
+    void show(const QString& followed, std::variant<Program, FileRefusal> loaded);
 
     Demonstration& demonstration_;
     ProgramChooser& chooser_;
