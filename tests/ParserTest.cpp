@@ -25,9 +25,9 @@ QString infix(const Program& program, const Expression& expression) {
                 continue;
             case Expression::Op::Variable:
                 // A for's last value is kept in a store of its own: "#2".
-                stack << (std::size_t(node.value.integer()) < program.cellCount()
-                              ? q(program.variables[std::size_t(node.value.integer())])
-                              : "#" + QString::number(node.value.integer()));
+                stack << (node.cell < program.cellCount() || isFrameCell(node.cell)
+                              ? q(program.variableName(node.cell))
+                              : "#" + QString::number(node.cell));
                 continue;
             case Expression::Op::Negate:
                 stack.back() = "(-" + stack.back() + ")";
@@ -137,6 +137,12 @@ QString describe(const pascal::ParseResult& result) {
                 break;
             case Statement::Kind::Jump:
                 line += "jump " + QString::number(statement.jump);
+                break;
+            case Statement::Kind::Call:
+                line += "call " + q(program.routines[statement.routine].name);
+                break;
+            case Statement::Kind::Return:
+                line += "return " + q(program.routines[statement.routine].name);
                 break;
             case Statement::Kind::End:
                 line += "end";

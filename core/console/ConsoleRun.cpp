@@ -25,7 +25,7 @@ public:
           out_(out),
           err_(err),
           options_(options),
-          values_(program.initialStores()),
+          memory_(initialMemory(program)),
           passes_(program.loops.size()),
           columns_(traceColumns(program, false)) {}
 
@@ -64,10 +64,10 @@ private:
         if (statement.kind == Statement::Kind::Read || statement.kind == Statement::Kind::Wait) {
             out_.flush();
             for (std::size_t i = 0; i < statement.targets.size(); ++i) {
-                const Outcome cell = targetCell(program_, statement, i, values_);
+                const Outcome cell = targetCell(program_, statement, i, memory_);
                 if (!cell) return failed(statement, cell, {});
                 const Cell target = Cell(cell->integer());
-                const Type type = program_.typeOf(target);
+                const Type type = program_.typeOf(statement.targets[i]);
                 const std::variant<Value, std::string> number = input_.value(type);
                 if (const std::string* found = std::get_if<std::string>(&number)) {
                     err_ << where(statement) << "Ошибка выполнения: во вводе «" << *found
@@ -77,15 +77,15 @@ private:
                          << '\n';
                     return std::nullopt;
                 }
-                store(values_, target, std::get<Value>(number), journal());
+                store(memory_.stores, target, std::get<Value>(number), journal());
                 if (!step.output.empty()) step.output += ' ';
-                step.output += echoed(values_[target]);
+                step.output += echoed(memory_.stores[target]);
             }
             if (statement.toLineEnd || statement.kind == Statement::Kind::Wait) input_.skipLine();
             return step.position + 1;
         }
         const Performed done =
-            swapdemo::perform(program_, step.position, values_, passes_, journal());
+            swapdemo::perform(program_, step.position, memory_, passes_, journal());
         if (done.failure.fault != Fault::None) return failed(statement, done.failure, done.output);
         if (!options_.trace) {
             out_ << done.output;
@@ -115,7 +115,7 @@ private:
     }
 
     void traceRow(std::int64_t number, HistoryStep& step) {
-        recordAfter(program_, values_, changes_, step);
+        recordAfter(program_, memory_.stores, changes_, step);
         changes_.clear();
         if (const std::optional<std::size_t> loop = innermostLoop(program_, step.position))
             step.pass = passes_[*loop];
@@ -129,7 +129,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     const ConsoleOptions& options_;
-    std::vector<Value> values_;
+    Memory memory_;
     Journal changes_;
     std::vector<std::int32_t> passes_;
     const std::vector<TracePlace> columns_;

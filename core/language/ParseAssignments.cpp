@@ -17,6 +17,11 @@ void Parser::randomize(Statement& statement) {
 void Parser::assignment(Statement& statement) {
     const Cell target = *variable(current_.text);
     refuseCounter(target);
+    for (const Scope& scope : scopes_)
+        if (std::find(scope.constParameters.begin(), scope.constParameters.end(), target) !=
+            scope.constParameters.end())
+            fail(current_, quote(current_.spelling) +
+                               " — параметр const: подпрограмма его не меняет");
     statement.kind = Statement::Kind::Assign;
     statement.targets = {target};
     if (program_.array(target) != nullptr) {
@@ -41,8 +46,10 @@ void Parser::assignment(Statement& statement) {
     if (isSymbol("="))
         fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
     expectSymbol(":=");
-    statement.value = expression(statement.index ? Type::Char : program_.types[target]);
-    missing_[target].reset();
+    statement.value =
+        expression(statement.index ? Type::Char : *program_.variableType(target));
+    if (const std::size_t entry = tracking(target); entry < missing_.size())
+        missing_[entry].reset();
 }
 
 void Parser::wholeArray(Statement& statement, const Token& name) {
@@ -60,7 +67,8 @@ void Parser::wholeArray(Statement& statement, const Token& name) {
                      "его элементу, " +
                      std::string(name.spelling) + "[1] := …");
     const ArrayShape& targetShape = *program_.array(target);
-    if (program_.types[*source] != program_.types[target] || shape->index != targetShape.index ||
+    if (program_.variableType(*source) != program_.variableType(target) ||
+        shape->index != targetShape.index ||
         shape->low != targetShape.low || shape->high != targetShape.high)
         fail(at, "массивы " + quote(name.spelling) + " и " + quote(at.spelling) +
                      " разного типа: целиком присваивают массив с теми же границами и типом "
@@ -73,12 +81,14 @@ Cell Parser::changedString() {
     const std::optional<Cell> cell = variable(current_.text);
     if (!cell && constant(current_.text)) refuseConstant();
     if (!cell)
-        fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
-    if (program_.types[*cell] != Type::String)
+        unknownName(current_,
+                    "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+    if (program_.variableType(*cell) != Type::String)
         fail(current_, quote(current_.spelling) +
                            " — не строка: номер в квадратных скобках, delete и insert — для "
                            "строк");
-    if (missing_[*cell])
+    if (const std::size_t entry = tracking(*cell);
+        entry < missing_.size() && missing_[entry] && missing_[entry]->empty() && loopDepth_ == 0)
         fail(current_, "строка " + quote(current_.spelling) +
                            " меняется здесь раньше, чем получила значение");
     take();
@@ -97,7 +107,7 @@ void Parser::stringProcedure(Statement& statement) {
     const auto changed = [&] {
         if (current_.kind != Token::Kind::Name) failExpected("ожидалось имя строки");
         const Cell cell = changedString();
-        statement.value.postfix.push_back({Expression::Op::Variable, Value(std::int32_t(cell))});
+        statement.value.postfix.push_back(Expression::Node::variable(cell));
         statement.targets = {cell};
     };
     if (called.text == "delete") {

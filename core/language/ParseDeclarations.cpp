@@ -20,9 +20,18 @@ void Parser::header() {
 }
 
 void Parser::declarations() {
-    while (isWord("var") || isWord("const")) {
+    while (isWord("var") || isWord("const") || isWord("type") || isWord("procedure") ||
+           isWord("function")) {
         if (isWord("const")) {
             constants();
+            continue;
+        }
+        if (isWord("type")) {
+            typeSection();
+            continue;
+        }
+        if (isWord("procedure") || isWord("function")) {
+            routine();
             continue;
         }
         take();
@@ -63,31 +72,71 @@ void Parser::declarationLine() {
         names.push_back(variableName());
     }
     expectSymbol(":");
-    std::optional<ArrayShape> shape;
-    if (isWord("array")) shape = arrayBounds(names.size());
-    static constexpr std::pair<std::string_view, Type> types[] = {
+    const TypeSpec spec = typeSpec(false, names.size());
+    expectSymbol(";");
+    Routine* routine = inRoutine() ? &currentRoutine() : nullptr;
+    std::vector<Type>& types = routine != nullptr ? routine->variables.types : program_.types;
+    auto& arrays = routine != nullptr ? routine->variables.arrays : program_.arrays;
+    std::size_t& elements = routine != nullptr ? routine->variables.elements : program_.elements;
+    types.insert(types.end(), names.size(), spec.type);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        arrays.push_back(spec.shape);
+        if (!spec.shape) continue;
+        // Elements get their cells once every variable has one (finishDeclarations); an array
+        // is checked by its elements as the run reads them.
+        missing_[missing_.size() - names.size() + i].reset();
+        elements += spec.shape->length();
+    }
+}
+
+TypeSpec Parser::typeSpec(bool parameter, std::size_t arrays) {
+    TypeSpec spec;
+    if (isWord("array")) {
+        if (parameter)
+            fail(current_,
+                 "тип параметра-массива задают именем из раздела type: type TArr = "
+                 "array[1..10] of integer; … (var a: TArr)");
+        spec.shape = arrayBounds(arrays);
+    }
+    static constexpr std::pair<std::string_view, Type> simple[] = {
         {"integer", Type::Integer}, {"longint", Type::Integer}, {"real", Type::Real},
         {"boolean", Type::Boolean}, {"char", Type::Char},       {"string", Type::String}};
-    const auto type = std::find_if(std::begin(types), std::end(types),
+    const auto type = std::find_if(std::begin(simple), std::end(simple),
                                    [&](const auto& known) { return isWord(known.first); });
-    if (type == std::end(types)) {
+    if (type == std::end(simple)) {
+        if (current_.kind == Token::Kind::Name && !spec.shape)
+            for (auto known = types_.rbegin(); known != types_.rend(); ++known)
+                if (known->first == current_.text) {
+                    take();
+                    return known->second;
+                }
         refuseOutsideSubset();
         failExpected("ожидался тип: integer, longint, real, boolean, char или string");
     }
     take();
-    if (type->second == Type::String && isSymbol("["))
+    spec.type = type->second;
+    if (spec.type == Type::String && isSymbol("["))
         fail(current_, "длину строки здесь не указывают: string вмещает до " +
                            std::to_string(longestString) + " символов");
-    expectSymbol(";");
-    program_.types.insert(program_.types.end(), names.size(), type->second);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        program_.arrays.push_back(shape);
-        if (!shape) continue;
-        // Elements get their cells once every variable has one (finishDeclarations); an array
-        // is checked by its elements as the run reads them.
-        missing_[program_.arrays.size() - 1].reset();
-        program_.elements += shape->length();
-    }
+    return spec;
+}
+
+void Parser::typeSection() {
+    take();
+    if (current_.kind != Token::Kind::Name || isReserved(current_.text) ||
+        peek().kind != Token::Kind::Symbol || peek().text != "=")
+        failExpected("ожидалось объявление типа: имя = тип, например TArr = array[1..10] of "
+                     "integer");
+    do {
+        const Token name = take();
+        if (variable(name.text) || constant(name.text) || routineNamed(name.text))
+            fail(name, "имя " + quote(name.spelling) + " уже объявлено");
+        expectSymbol("=");
+        TypeSpec spec = typeSpec(false, 0);
+        expectSymbol(";");
+        types_.emplace_back(name.text, std::move(spec));
+    } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
+             peek().kind == Token::Kind::Symbol && peek().text == "=");
 }
 
 ArrayShape Parser::arrayBounds(std::size_t names) {
@@ -110,7 +159,9 @@ ArrayShape Parser::arrayBounds(std::size_t names) {
     shape.high = high.ordinal();
     if (shape.high < shape.low)
         fail(lowAt, "нижняя граница массива больше верхней: array[1..10], а не array[10..1]");
-    if (shape.length() > maxElements || program_.elements + shape.length() * names > maxElements)
+    const std::size_t declared =
+        inRoutine() ? currentRoutine().variables.elements : program_.elements;
+    if (shape.length() > maxElements || declared + shape.length() * names > maxElements)
         fail(lowAt, "массив слишком велик: во всех массивах программы может быть не больше " +
                         std::to_string(maxElements) + " элементов");
     expectSymbol("]");
@@ -151,12 +202,15 @@ void Parser::finishDeclarations() {
 
 void Parser::constants() {
     take();
+    const std::size_t own = inRoutine() ? scopes_.back().constants : 0;
     if (current_.kind != Token::Kind::Name || isReserved(current_.text) ||
         peek().kind != Token::Kind::Symbol || peek().text != "=")
         failExpected("ожидалось объявление константы: имя = значение, например n = 5");
     do {
         const Token name = take();
-        if (variable(name.text) || constant(name.text))
+        const Value* known = constant(name.text);
+        if ((variable(name.text) && (!inRoutine() || isFrameCell(*variable(name.text)))) ||
+            (known != nullptr && std::size_t(known - &constants_[0].second) >= own))
             fail(name, "имя " + quote(name.spelling) + " уже объявлено");
         expectSymbol("=");
         Expression value;
@@ -178,8 +232,8 @@ void Parser::constants() {
 }
 
 const Value* Parser::constant(std::string_view name) const {
-    for (const auto& [known, value] : constants_)
-        if (known == name) return &value;
+    for (auto known = constants_.rbegin(); known != constants_.rend(); ++known)
+        if (known->first == name) return &known->second;
     return nullptr;
 }
 
@@ -191,21 +245,45 @@ Token Parser::variableName() {
     if (current_.text.size() > longestVariableName)
         fail(current_, "имя переменной " + quote(current_.spelling) + " длиннее " +
                            std::to_string(longestVariableName) + " символов");
-    if (variable(current_.text))
+    std::vector<std::string>& names = inRoutine() ? scopes_.back().names : names_;
+    if (const auto same = std::find(names.begin(), names.end(), current_.text);
+        same != names.end()) {
+        if (inRoutine() && std::size_t(same - names.begin()) < currentRoutine().parameters)
+            fail(current_, quote(current_.spelling) + " — параметр подпрограммы " +
+                               quote(currentRoutine().name) + ": заново его не объявляют");
         fail(current_, "переменная " + quote(current_.spelling) + " уже объявлена");
-    if (constant(current_.text))
+    }
+    if (const Value* known = constant(current_.text);
+        known != nullptr &&
+        std::size_t(known - &constants_[0].second) >= (inRoutine() ? scopes_.back().constants : 0))
         fail(current_, "имя " + quote(current_.spelling) + " уже объявлено как константа");
-    if (program_.variables.size() == maxVariables)
+    std::vector<std::string>& declared =
+        inRoutine() ? currentRoutine().variables.names : program_.variables;
+    if (declared.size() == maxVariables)
         fail(current_, "переменная " + quote(current_.spelling) +
                            " лишняя: в программе может быть не больше " +
                            std::to_string(maxVariables) + " переменных");
-    program_.variables.emplace_back(current_.spelling);
-    names_.push_back(current_.text);
+    declared.emplace_back(current_.spelling);
+    names.push_back(current_.text);
     missing_.emplace_back(std::string());
+    tracked_.push_back(inRoutine() ? frameCell(scopes_.back().routine, names.size() - 1)
+                                   : Cell(names.size() - 1));
     return take();
 }
 
 std::optional<Cell> Parser::variable(std::string_view name) const {
+    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+        const std::vector<std::string>& names = scope->names;
+        const Routine& routine = program_.routines[scope->routine];
+        if (name == "result" && scope == scopes_.rbegin() && routine.isFunction() &&
+            scope->inBody)
+            return frameCell(scope->routine, routine.resultSlot());
+        const auto found = std::find(names.begin(), names.end(), name);
+        if (found == names.end()) continue;
+        const std::size_t slot = std::size_t(found - names.begin());
+        return frameCell(scope->routine, slot,
+                         slot < routine.parameters && routine.byReference[slot]);
+    }
     const auto found = std::find(names_.begin(), names_.end(), name);
     if (found == names_.end()) return std::nullopt;
     return Cell(found - names_.begin());

@@ -269,11 +269,13 @@ Type Parser::factor(Expression& out) {
 }
 
 Type Parser::name(Expression& out) {
-    if (const std::optional<Cell> cell = variable(current_.text)) {
-        if (const std::optional<std::string>& missing = missing_[*cell])
-            fail(current_, "переменная " + quote(current_.spelling) + " " +
-                               (missing->empty() ? "читается здесь раньше, чем получила значение"
-                                                 : *missing));
+    const std::optional<Cell> found = variable(current_.text);
+    // A function's name in its own body is its result as a target, and a call in an expression.
+    if (const std::optional<std::size_t> routine = routineNamed(current_.text);
+        routine && (!found || (isFrameCell(*found) && frameSlot(*found).routine == *routine)))
+        return functionCall(out, *routine);
+    if (const std::optional<Cell> cell = found) {
+        checkRead(*cell, current_);
         const Token variable = take();
         if (program_.array(*cell) != nullptr) {
             if (!isSymbol("["))
@@ -282,13 +284,14 @@ Type Parser::name(Expression& out) {
                                    std::string(variable.spelling) + "[1]");
             element(out, variable, *cell);
         } else {
-            out.postfix.push_back({Expression::Op::Variable, Value(std::int32_t(*cell))});
+            out.postfix.push_back(Expression::Node::variable(*cell));
         }
+        const Type type = *program_.variableType(*cell);
         if (isSymbol("[")) {
-            index(out, variable, program_.types[*cell]);
+            index(out, variable, type);
             return Type::Char;
         }
-        return program_.types[*cell];
+        return type;
     }
     if (const Value* value = constant(current_.text)) {
         take();
@@ -313,7 +316,7 @@ Type Parser::name(Expression& out) {
     if (const std::optional<Type> type = call(out)) return *type;
     refuseOutsideSubset();
     if (isReserved(current_.text)) failExpected("ожидалось выражение");
-    fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+    unknownName(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
 }
 
 }  // namespace swapdemo::pascal
@@ -404,8 +407,7 @@ Expression Parser::elementIndex(const Token& variable, Cell array) {
     if (index.postfix.size() == 1 && index.postfix.back().op == Expression::Op::Literal) {
         const std::int32_t place = index.postfix.back().value.ordinal();
         if (place < shape.low || place > shape.high) {
-            const std::string text =
-                faultText(program_, {{}, Fault::ArrayIndex, std::uint32_t(array), place});
+            const std::string text = faultText(program_, {{}, Fault::ArrayIndex, array, place});
             fail(at, text.substr(text.find("индекс")));
         }
     }
@@ -417,8 +419,10 @@ void Parser::element(Expression& out, const Token& variable, Cell array) {
     Expression index = elementIndex(variable, array);
     out.postfix.insert(out.postfix.end(), std::make_move_iterator(index.postfix.begin()),
                        std::make_move_iterator(index.postfix.end()));
-    out.postfix.push_back({Expression::Op::Element, Value(std::int32_t(array)),
-                           *program_.array(array), program_.variables[array]});
+    Expression::Node node(Expression::Op::Element, {}, *program_.array(array),
+                          program_.variableName(array));
+    node.cell = array;
+    out.postfix.push_back(std::move(node));
 }
 
 void Parser::index(Expression& out, const Token& variable, Type type) {

@@ -18,6 +18,8 @@ void Parser::statements() {
              "после «end.» могут быть только комментарии, а здесь " + failure.error.message}};
     }
     finish(end, first);
+    for (const std::size_t exit : mainExits_) program_.statements[exit].jump =
+                                                  program_.statements.size();
     program_.statements.push_back(std::move(end));
     if (current_.kind != Token::Kind::End)
         fail(current_,
@@ -82,8 +84,14 @@ void Parser::statement() {
         output(statement);
     else if (among(first.text, {"read", "readln"}))
         input(statement);
+    else if (const std::optional<std::size_t> routine = routineNamed(first.text);
+             routine && !(peek().kind == Token::Kind::Symbol && peek().text == ":=" &&
+                          variable(first.text)))
+        procedureCall(statement);
     else if (variable(first.text))
         assignment(statement);
+    else if (first.text == "exit")
+        exitStatement(statement);
     else if (among(first.text, {"delete", "insert"}))
         stringProcedure(statement);
     else if (first.text == "randomize")
@@ -176,12 +184,13 @@ void Parser::forLoop() {
         failExpected("ожидалось имя переменной-счётчика");
     const std::optional<Cell> counter = variable(current_.text);
     if (!counter)
-        fail(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+        unknownName(current_,
+                    "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
     refuseCounter(*counter);
     if (program_.array(*counter) != nullptr)
         fail(current_,
              "счётчик цикла for — простая переменная, а " + quote(current_.spelling) + " — массив");
-    const Type type = program_.types[*counter];
+    const Type type = *program_.variableType(*counter);
     if (type != Type::Integer && type != Type::Char)
         fail(current_, "счётчик цикла for — целая переменная или символ, а " +
                            quote(current_.spelling) + " не integer и не char");
@@ -208,21 +217,21 @@ void Parser::forLoop() {
     take();
     finish(start, first);
     start.text = counterName + " := " + firstValue;
-    start.limitStore = program_.randomStore() + 1 + program_.limitStores++;
+    start.limitStore = newStore();
     Statement decision = start;
     decision.limit.reset();
     decision.targets.clear();
     decision.condition = counterName + (down ? " >= " : " <= ") + last;
     decision.text = decision.condition;
-    decision.value = {{{Expression::Op::Variable, Value(std::int32_t(*counter))},
-                       {Expression::Op::Variable, Value(std::int32_t(start.limitStore))},
+    decision.value = {{Expression::Node::variable(*counter),
+                       Expression::Node::variable(start.limitStore),
                        {down ? Expression::Op::GreaterOrEqual : Expression::Op::LessOrEqual, {}}}};
     const std::size_t loop = addLoop(decision, first.line, false);
     Statement next = start;
     next.limit.reset();
     next.loop = loop;
     // A character counter steps to the next character, an integer one by one.
-    const Expression::Node counterNode{Expression::Op::Variable, Value(std::int32_t(*counter))};
+    const Expression::Node counterNode = Expression::Node::variable(*counter);
     if (type == Type::Char) {
         next.text = counterName + " := " + (down ? "pred(" : "succ(") + counterName + ")";
         next.value = {{counterNode, {down ? Expression::Op::Pred : Expression::Op::Succ, {}}}};
@@ -233,14 +242,15 @@ void Parser::forLoop() {
                        {down ? Expression::Op::Subtract : Expression::Op::Add, {}}}};
     }
     program_.statements.push_back(std::move(start));
-    missing_[*counter].reset();
+    const std::size_t counterEntry = tracking(*counter);
+    missing_[counterEntry].reset();
     const std::vector<std::optional<std::string>> before = missing_;
     counters_.push_back(*counter);
     const std::size_t at = loopBody(std::move(decision), loop, std::move(next));
     counters_.pop_back();
     endLoop(at, before, "если цикл for не выполнится ни разу");
     program_.statements[program_.statements.size() - 2].jump = program_.statements.size();
-    missing_[*counter] = "читается после цикла for, а после цикла значение счётчика не определено";
+    missing_[counterEntry] = counterAfterLoop;
 }
 
 void Parser::whileLoop() {
@@ -249,6 +259,8 @@ void Parser::whileLoop() {
     Statement decision;
     decision.line = first.line;
     const Token from = current_;
+    // The calls the condition waits for come before it, and each pass goes back to them.
+    const std::size_t calls = program_.statements.size();
     decision.value = expression(Type::Boolean);
     decision.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
     if (!isWord("do")) failExpected("пропущено «do» после условия");
@@ -256,22 +268,27 @@ void Parser::whileLoop() {
     finish(decision, first);
     const std::size_t loop = addLoop(decision, first.line, false);
     const std::vector<std::optional<std::string>> before = missing_;
-    endLoop(loopBody(std::move(decision), loop), before, "если цикл while не выполнится ни разу");
+    endLoop(loopBody(std::move(decision), loop, std::nullopt, calls), before,
+            "если цикл while не выполнится ни разу");
 }
 
-std::size_t Parser::loopBody(Statement decision, std::size_t loop, std::optional<Statement> after) {
+std::size_t Parser::loopBody(Statement decision, std::size_t loop, std::optional<Statement> after,
+                             std::optional<std::size_t> from) {
     const std::size_t at = program_.statements.size();
     program_.statements.push_back(std::move(decision));
     const std::int32_t bodyFirst = current_.line;
+    ++loopDepth_;
     statement();
+    settleReads();
+    --loopDepth_;
     program_.statements[at].thenFirst = bodyFirst;
     program_.statements[at].thenLast = previous_.line;
     if (after) program_.statements.push_back(std::move(*after));
     Statement back;
     back.kind = Statement::Kind::Jump;
-    back.jump = at;
+    back.jump = from.value_or(at);
     program_.statements.push_back(std::move(back));
-    program_.loops[loop].first = at;
+    program_.loops[loop].first = from.value_or(at);
     return at;
 }
 
@@ -287,12 +304,15 @@ void Parser::repeatLoop() {
     const Deeper deeper(nesting_, current_);
     const Token first = take();
     const std::size_t bodyFirst = program_.statements.size();
+    ++loopDepth_;
     sequence("until");
     const Token until = take();
     Statement decision;
     decision.line = until.line;
     const Token from = current_;
     decision.value = expression(Type::Boolean);
+    settleReads();
+    --loopDepth_;
     decision.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
     finish(decision, until);
     decision.jump = bodyFirst;
@@ -318,9 +338,9 @@ void Parser::unknownStatement() {
     if (isReserved(current_.text)) failExpected("ожидался оператор");
     const Token name = take();
     if (isSymbol(":="))
-        fail(name, "переменная " + quote(name.spelling) + " не объявлена в разделе var");
-    fail(name, "неизвестное имя " + quote(name.spelling) +
-                   ": ожидалось присваивание, write, writeln, read или readln");
+        unknownName(name, "переменная " + quote(name.spelling) + " не объявлена в разделе var");
+    unknownName(name, "неизвестное имя " + quote(name.spelling) +
+                          ": ожидалось присваивание, write, writeln, read или readln");
 }
 
 void Parser::output(Statement& statement) {
@@ -386,12 +406,12 @@ void Parser::input(Statement& statement) {
         const std::optional<Cell> target = variable(current_.text);
         if (!target && constant(current_.text)) refuseConstant();
         if (!target)
-            fail(current_,
-                 "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+            unknownName(current_,
+                        "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
         if (statement.targets.size() == readsAtOnce)
             fail(current_, "в одном чтении может быть не больше шести переменных");
         refuseCounter(*target);
-        if (program_.types[*target] == Type::Boolean)
+        if (program_.variableType(*target) == Type::Boolean)
             fail(current_, "переменную " + quote(current_.spelling) +
                                " типа boolean ввести нельзя: read читает числа, символы и "
                                "строки");
@@ -402,12 +422,14 @@ void Parser::input(Statement& statement) {
             statement.elements.back() = elementIndex(name, *target);
             names.push_back(std::string(text_.substr(name.begin, previous_.end - name.begin)));
         } else {
-            names.push_back(program_.variables[*target]);
+            names.push_back(program_.variableName(*target));
         }
     } while (isSymbol(","));
     expectSymbol(")");
     if (!statement.elements.empty()) statement.elements.resize(statement.targets.size());
-    for (const Cell target : statement.targets) missing_[target].reset();
+    for (const Cell target : statement.targets)
+        if (const std::size_t entry = tracking(target); entry < missing_.size())
+            missing_[entry].reset();
     statement.inputTitle = inputTitle(names);
 }
 

@@ -19,11 +19,9 @@ std::string outsideSubset(std::string_view word) {
                " — выбор из многих ветвей, его в программе нет: ветвления пишутся через if";
     if (among(word, {"break", "continue"}))
         return quoted + " не входит в программу: цикл заканчивается по своему условию";
-    if (among(word, {"goto", "label", "exit", "halt"}))
+    if (among(word, {"goto", "label", "halt"}))
         return quoted + " — переход: переходов в подмножестве Паскаля нет";
-    if (among(word, {"procedure", "function"}))
-        return quoted + " — подпрограмма: подпрограмм в подмножестве Паскаля нет";
-    if (among(word, {"type", "uses", "unit", "interface", "implementation"}))
+    if (among(word, {"uses", "unit", "interface", "implementation"}))
         return "раздел " + quoted + " не входит в подмножество Паскаля";
     if (among(word, {"single", "double", "extended", "byte", "word", "shortint", "smallint",
                      "cardinal", "int64", "qword", "record", "set", "file", "text", "pointer",
@@ -136,11 +134,30 @@ Parser::Parser(std::string_view text) : text_(text), lexer_(text) { current_ = l
 Program Parser::program() {
     if (current_.kind == Token::Kind::End && lexer_.firstComment().empty())
         throw ParseFailure{{1, 1, "файл пуст"}};
+    // Every routine the text declares, so that a call before its declaration is told so.
+    for (Lexer ahead(text_);;) {
+        Token token;
+        try {
+            token = ahead.next();
+        } catch (const ParseFailure&) {
+            break;
+        }
+        if (token.kind == Token::Kind::End) break;
+        if (token.kind == Token::Kind::Name && among(token.text, {"procedure", "function"})) {
+            try {
+                token = ahead.next();
+            } catch (const ParseFailure&) {
+                break;
+            }
+            if (token.kind == Token::Kind::Name) declaredRoutines_.push_back(token.text);
+        }
+    }
     header();
     declarations();
     finishDeclarations();
     expectBegin();
     statements();
+    placeRoutines();
     const std::string comment = trimmed(lexer_.firstComment());
     if (comment.starts_with("Задание:")) program_.task = comment;
     return std::move(program_);

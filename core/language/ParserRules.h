@@ -51,6 +51,19 @@ std::string withLineFeeds(std::string_view text);
 
 std::vector<std::string> linesOf(const std::string& text);
 
+// A type as a declaration names it: a simple one, or an array of one.
+struct TypeSpec {
+    Type type = Type::Integer;
+    std::optional<ArrayShape> shape;
+};
+
+// Why a variable may have no value where it is read: it may get one from a caller or a call, and
+// the run checks it there.
+inline const std::string mayBeSet = "может получить значение при вызове";
+// A for's counter after its loop: refused wherever it is read.
+inline const std::string counterAfterLoop =
+    "читается после цикла for, а после цикла значение счётчика не определено";
+
 class Parser {
 public:
     explicit Parser(std::string_view text);
@@ -97,8 +110,53 @@ private:
     void finishDeclarations();
     // const n = 5; g = 9.8; the value a number with its sign at most, true or false.
     void constants();
+    // type TArr = array[1..10] of integer; Name = integer
+    void typeSection();
+    // A type after ":": integer, longint, real, boolean, char, string, a name of the type
+    // section; an array of one where a variable's is (arrays: for so many names).
+    TypeSpec typeSpec(bool parameter, std::size_t arrays);
     Token variableName();
+    // The variable of a name the current scope sees: its routine's, the enclosing routines',
+    // then the program's; "result" in a function's body its result.
     std::optional<Cell> variable(std::string_view name) const;
+
+    // procedure Name(parameters); or function Name(parameters): type; then forward; or its
+    // declarations and its body, up to "end;".
+    void routine();
+    // (a, b: integer; var c: real; const s: string) into the routine's first variables.
+    void parameters(Routine& routine);
+    // A routine's name the current scope sees, the innermost first.
+    std::optional<std::size_t> routineNamed(std::string_view name) const;
+    Routine& currentRoutine() { return program_.routines[scopes_.back().routine]; }
+    bool inRoutine() const { return !scopes_.empty(); }
+    // A new store of the current scope: a for's last value or a call's result.
+    Cell newStore();
+    // The routine's locals are all declared: its result's slot, its elements' slots.
+    void finishLocals(Routine& routine);
+    // The routine's body, "begin" to "end;", its code kept aside and a return at its end.
+    void routineBody(std::size_t routine);
+    // A call of the routine, after its name: its arguments into the call.
+    void arguments(std::size_t routine, const Token& name, Statement& call);
+    // A function's call in an expression: a step of its own before the statement, whose result
+    // the expression reads from a temporary.
+    Type functionCall(Expression& out, std::size_t routine);
+    // A procedure's (or a function's) call as a statement.
+    void procedureCall(Statement& statement);
+    // exit: to the routine's end, or the program's.
+    void exitStatement(Statement& statement);
+    // After a call, whatever had no value may have got one.
+    void afterCall();
+    // A name the scope does not see: a local of a routine, or a routine declared later.
+    [[noreturn]] void unknownName(const Token& name, const std::string& otherwise) const;
+    // The routines' code after the main program's, jumps and loops moved with it; the
+    // elements' and the generator's cells as the finished declarations give them.
+    void placeRoutines();
+    // A variable is read: refused where no way through the program gives it a value first;
+    // inside a loop, only once the loop ends without giving it one.
+    void checkRead(Cell cell, const Token& at);
+    std::size_t tracking(Cell cell) const;
+    // A loop's body ends: its reads of variables it gave a value are fine.
+    void settleReads();
     // The program's statements up to its "end.", then the end itself.
     void statements();
     // statement {; statement}, up to the closing word, "end" or "until", which it leaves in
@@ -124,10 +182,11 @@ private:
     // while condition do statement: the decision before each pass, the body, a jump back.
     void whileLoop();
     // The decision before each pass, the statement of the body, the step after it (a for's
-    // counter's next value), and the jump back to the decision; gives the decision's position.
-    // The body's dimmed lines are its own.
+    // counter's next value), and the jump back to the decision (or to the calls its condition
+    // waits for, from); gives the decision's position. The body's dimmed lines are its own.
     std::size_t loopBody(Statement decision, std::size_t loop,
-                         std::optional<Statement> after = std::nullopt);
+                         std::optional<Statement> after = std::nullopt,
+                         std::optional<std::size_t> from = std::nullopt);
     // After a loop whose decision stands at a position: the run leaves it past the jump back
     // (the next value of a for's counter before it); a variable given its value only in the
     // body has none when the body never runs (why), as before the loop.
@@ -200,8 +259,46 @@ private:
     // empty when no way gave it one, else the rest of the refusal of a read ("может читаться
     // здесь без значения: она не получает его, если условие «x > 0» ложно").
     std::vector<std::optional<std::string>> missing_;
+    // The cell of each entry of missing_: the program's variables, then the routines' being
+    // declared.
+    std::vector<Cell> tracked_;
     // The counters of the for loops under way, outermost first.
     std::vector<Cell> counters_;
+    // The routines being declared, outermost first.
+    struct Scope {
+        std::size_t routine = 0;
+        std::vector<std::string> names;  // its variables' in lower case, by slot
+        std::size_t constants = 0;       // constants_ and types_ before its own
+        std::size_t types = 0;
+        std::size_t tracked = 0;  // missing_ before its variables
+        std::vector<std::size_t> exits;
+        std::vector<Cell> constParameters;
+        bool inBody = false;
+    };
+    std::vector<Scope> scopes_;
+    // Each routine's statements, set aside until the main program's end, and its loops.
+    struct Code {
+        std::vector<Statement> statements;
+        std::size_t firstLoop = 0;
+        std::size_t endLoop = 0;
+        bool given = false;  // its body, not only forward
+    };
+    std::vector<Code> code_;
+    std::vector<std::string> routineNames_;  // in lower case, by routine
+    // Every name the text declares a routine with, in lower case: a call before its declaration
+    // is told so.
+    std::vector<std::string> declaredRoutines_;
+    std::vector<std::pair<std::string, TypeSpec>> types_;
+    // Reads inside loops of variables no way has given a value yet.
+    struct PendingRead {
+        std::size_t tracked;
+        Token at;
+        std::string message;
+        int depth;
+    };
+    std::vector<PendingRead> pendingReads_;
+    int loopDepth_ = 0;
+    std::vector<std::size_t> mainExits_;
     int depth_ = 0;
     int nesting_ = 0;
     // The number the next factor starts with follows a sign minus.

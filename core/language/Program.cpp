@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 
+#include "values/Decimal.h"
 #include "values/Written.h"
 
 namespace swapdemo {
@@ -30,8 +31,7 @@ std::uint32_t nextRandom(std::uint32_t& state) {
 std::vector<Cell> Expression::reads() const {
     std::vector<Cell> cells;
     for (const Node& node : postfix)
-        if (node.op == Op::Variable || node.op == Op::Element)
-            addOnce(cells, Cell(node.value.integer()));
+        if (node.op == Op::Variable || node.op == Op::Element) addOnce(cells, node.cell);
     return cells;
 }
 
@@ -44,17 +44,19 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
     };
     switch (node.op) {
         case Op::Variable: {
-            const Cell cell = Cell(node.value.integer());
+            const Cell cell = located(node.cell, context.calls);
             if (context.reads != nullptr) addOnce(*context.reads, cell);
+            if (!values[cell].isGiven()) return {{}, Fault::UnsetVariable, node.cell};
             return {values[cell]};
         }
         case Op::Element: {
             const ArrayShape& shape = node.shape;
             const std::int32_t index = operand.ordinal();
-            const std::uint32_t array = std::uint32_t(node.value.integer());
+            const Cell array = node.cell;
             if (index < shape.low || index > shape.high)
                 return {{}, Fault::ArrayIndex, array, index};
-            const Cell cell = shape.first + Cell(std::int64_t(index) - shape.low);
+            const Cell cell =
+                located(shape.first, context.calls) + Cell(std::int64_t(index) - shape.low);
             if (context.reads != nullptr) addOnce(*context.reads, cell);
             if (!values[cell].isGiven()) return {{}, Fault::UnsetElement, array, index};
             return {values[cell]};
@@ -161,6 +163,14 @@ std::vector<Cell> Statement::reads() const {
             break;
         case Kind::Branch:
             return value.reads();
+        case Kind::Call:
+            for (const Argument& argument : arguments) {
+                for (const Cell cell : argument.value.reads()) addOnce(cells, cell);
+                if (argument.element)
+                    for (const Cell cell : argument.element->reads()) addOnce(cells, cell);
+            }
+            break;
+        case Kind::Return:
         case Kind::Read:
         case Kind::Wait:
         case Kind::Jump:
@@ -180,8 +190,33 @@ std::vector<Value> Program::initialStores() const {
     return stores;
 }
 
+namespace {
+
+// The scope that declares a variable's cell, and the variable's place in it.
+std::pair<const Variables*, std::size_t> scopeOf(const Program& program, Cell cell) {
+    if (!isFrameCell(cell)) return {nullptr, cell};
+    const FrameSlot slot = frameSlot(cell);
+    return {&program.routines.at(slot.routine).variables, slot.slot};
+}
+
+}  // namespace
+
 const ArrayShape* Program::array(Cell variable) const {
-    return variable < arrays.size() && arrays[variable] ? &*arrays[variable] : nullptr;
+    const auto [scope, at] = scopeOf(*this, variable);
+    const auto& shapes = scope != nullptr ? scope->arrays : arrays;
+    return at < shapes.size() && shapes[at] ? &*shapes[at] : nullptr;
+}
+
+std::optional<Type> Program::variableType(Cell cell) const {
+    const auto [scope, at] = scopeOf(*this, cell);
+    const auto& all = scope != nullptr ? scope->types : types;
+    if (at < all.size()) return all[at];
+    return std::nullopt;
+}
+
+const std::string& Program::variableName(Cell cell) const {
+    const auto [scope, at] = scopeOf(*this, cell);
+    return (scope != nullptr ? scope->names : variables).at(at);
 }
 
 std::optional<Cell> Program::arrayOf(Cell cell) const {
@@ -193,7 +228,10 @@ std::optional<Cell> Program::arrayOf(Cell cell) const {
     return std::nullopt;
 }
 
-Type Program::typeOf(Cell cell) const { return types.at(arrayOf(cell).value_or(cell)); }
+Type Program::typeOf(Cell cell) const {
+    if (isFrameCell(cell)) return variableType(cell).value_or(Type::Integer);
+    return types.at(arrayOf(cell).value_or(cell));
+}
 
 namespace {
 
@@ -206,9 +244,25 @@ std::string indexText(Type type, std::int64_t index) {
 }  // namespace
 
 std::string faultText(const Program& program, const Outcome& failure) {
-    if (failure.fault != Fault::ArrayIndex && failure.fault != Fault::UnsetElement)
-        return faultText(failure.fault);
-    const std::string& name = program.variables.at(failure.array);
+    switch (failure.fault) {
+        case Fault::UnsetVariable:
+            return "Ошибка выполнения: переменная «" + program.variableName(failure.array) +
+                   "» читается раньше, чем получила значение";
+        case Fault::NoResult:
+            return "Ошибка выполнения: функция «" + program.routines.at(failure.array).name +
+                   "» закончилась, а её значение не задано: присвойте его, " +
+                   program.routines.at(failure.array).name + " := …";
+        case Fault::StackOverflow:
+            return "Ошибка выполнения: переполнение стека: вызовов, начатых и не законченных, "
+                   "больше " +
+                   thousands(deepestCalls) + " — рекурсия не заканчивается?";
+        case Fault::ArrayIndex:
+        case Fault::UnsetElement:
+            break;
+        default:
+            return faultText(failure.fault);
+    }
+    const std::string& name = program.variableName(failure.array);
     const ArrayShape& shape = *program.array(failure.array);
     const std::string index = indexText(shape.index, failure.index);
     if (failure.fault == Fault::ArrayIndex)
@@ -219,6 +273,7 @@ std::string faultText(const Program& program, const Outcome& failure) {
 }
 
 std::string Program::caption(Cell cell) const {
+    if (isFrameCell(cell)) return variableName(cell);
     if (const std::optional<Cell> owner = arrayOf(cell)) {
         const ArrayShape& shape = *array(*owner);
         return variables[*owner] + "[" +
@@ -234,7 +289,7 @@ InputPrompt Program::inputPrompt(const Statement& read) const {
     InputPrompt prompt{read.inputTitle, {}, {}};
     for (const Cell cell : read.targets) {
         prompt.captions.push_back(caption(cell));
-        prompt.types.push_back(types.at(cell));
+        prompt.types.push_back(typeOf(cell));
     }
     return prompt;
 }

@@ -13,30 +13,16 @@
 #include <utility>
 #include <vector>
 
+#include "language/Routines.h"
 #include "values/Operations.h"
 
 namespace swapdemo {
 
-// A memory cell: a variable's, by its place among the program's variables, from 0; after them,
-// the elements of its arrays, one cell each, array after array.
-using Cell = std::size_t;
 // A program declares at most this many variables and array elements; a read names at most
 // readsAtOnce variables.
 inline constexpr std::size_t maxVariables = 64;
 inline constexpr std::size_t maxElements = 10000;
 inline constexpr std::size_t readsAtOnce = 6;
-
-// An array variable's bounds, integers or characters as their ordinals, and the cell of its first
-// element.
-struct ArrayShape {
-    Type index = Type::Integer;
-    std::int32_t low = 1;
-    std::int32_t high = 0;
-    Cell first = 0;
-
-    std::size_t length() const { return std::size_t(std::int64_t(high) - low + 1); }
-    bool operator==(const ArrayShape&) const = default;
-};
 
 // The random numbers' generator as a run keeps it: one 32-bit state, which each number drawn
 // moves on. Every run starts from the same state, so that a demonstration can be repeated, until
@@ -44,13 +30,24 @@ struct ArrayShape {
 inline constexpr std::uint32_t firstRandomState = 2026;
 std::uint32_t nextRandom(std::uint32_t& state);
 
+class CallStack;
+
 // What an evaluation may need besides the values: the generator's state, which the numbers drawn
-// move on (none: they are drawn from the state the values keep, which stays), and where to note
-// the cells read, each once, elements included.
+// move on (none: they are drawn from the state the values keep, which stays), where to note
+// the cells read, each once, elements included, and the calls under way, whose frames hold the
+// routines' cells (none outside a call).
 struct EvaluationContext {
     std::uint32_t* random = nullptr;
     std::vector<Cell>* reads = nullptr;
+    const CallStack* calls = nullptr;
 };
+
+// Where a cell of the program's code is among the run's stores: a global's is itself, a frame's
+// slot is in the frame of the current call of its routine, or where its reference leads.
+Cell locatedInFrame(Cell cell, const CallStack* calls);
+inline Cell located(Cell cell, const CallStack* calls) {
+    return isFrameCell(cell) ? locatedInFrame(cell, calls) : cell;
+}
 
 // An expression as a small tree, kept in postfix order: the operands of each operation come
 // before it. Its type the parser has checked: an operation meets only operands it takes.
@@ -60,11 +57,17 @@ struct Expression {
         Node() = default;
         Node(Op operation, Value given = {}, ArrayShape array = {}, std::string arrayName = {})
             : op(operation), value(std::move(given)), shape(array), name(std::move(arrayName)) {}
+        static Node variable(Cell cell) {
+            Node node(Op::Variable);
+            node.cell = cell;
+            return node;
+        }
 
         Op op = Op::Literal;
-        // A literal's; a variable's cell, an element's array (its variable), the generator's
-        // store for random and randomize, as an integer.
+        // A literal's; the generator's store for random and randomize, as an integer.
         Value value;
+        // A variable's cell, an element's array (its variable).
+        Cell cell = 0;
         // An element's: its array's shape and name.
         ArrayShape shape;
         std::string name;
@@ -75,9 +78,7 @@ struct Expression {
     std::vector<Node> postfix;
 
     static Expression literal(Value value) { return {{Node(Op::Literal, value)}}; }
-    static Expression variable(Cell cell) {
-        return {{Node(Op::Variable, Value(std::int32_t(cell)))}};
-    }
+    static Expression variable(Cell cell) { return {{Node::variable(cell)}}; }
 
     using Context = EvaluationContext;
 
@@ -107,6 +108,17 @@ struct OutputItem {
     bool operator==(const OutputItem&) const = default;
 };
 
+// What a call gives a parameter: a value parameter's value (an array's: the array, copied), a
+// var parameter's variable, or its element where index is one.
+struct Argument {
+    Expression value;
+    bool byReference = false;
+    Cell variable = 0;
+    std::optional<Expression> element;
+
+    bool operator==(const Argument&) const = default;
+};
+
 struct Statement {
     enum class Kind {
         Write,      // write(...): continues the current screen line
@@ -117,6 +129,8 @@ struct Statement {
         Branch,     // a condition (value): where the run goes on depends on it
         Jump,       // no step of its own: the run goes on at jump, past an else or back to a
                     // loop's condition
+        Call,       // a routine's call: its frame, then its first statement
+        Return,     // the end of a routine: its frame goes, the run goes on after the call
         End,        // the end of the program: the run stops
     };
 
@@ -153,6 +167,10 @@ struct Statement {
     // A read's: readln, which goes on to the next line of the input once its values are read.
     bool toLineEnd = false;
     std::string inputTitle;  // a read's dialog title: "Введите a, b и c:"
+    // A call's and a return's routine, by its place in Program::routines; a call's arguments,
+    // one per parameter. A function's call has its result's temporary as its target.
+    std::size_t routine = 0;
+    std::vector<Argument> arguments;
 
     std::vector<Cell> reads() const;
     std::vector<Cell> writes() const;
@@ -178,6 +196,9 @@ struct InputPrompt {
 
 struct Program {
     std::vector<std::string> listing;    // the program's text, one entry per line
+    // The routines; their statements follow the main program's end, each routine's from its
+    // entry to its return.
+    std::vector<Routine> routines;
     std::vector<std::string> variables;  // the names it declares, in order, as declared
     std::vector<Type> types;             // their types (an array's, its elements'), by variable
     // Each variable's bounds where it is an array; as long as variables.
@@ -185,7 +206,8 @@ struct Program {
     std::size_t elements = 0;           // how many elements its arrays have in all
     std::vector<Statement> statements;  // the last is the end
     std::vector<Loop> loops;
-    std::size_t limitStores = 0;  // how many for loops keep a last value
+    // How many for loops keep a last value and results of calls the expressions wait for.
+    std::size_t limitStores = 0;
     std::string task;             // the task line above the listing
     std::string description;      // the short line at the bottom right of the window
     std::string title;            // what the window's title says after the kind
@@ -193,7 +215,8 @@ struct Program {
     std::size_t variableCount() const { return variables.size(); }
     // The variables' cells, then their arrays' elements'.
     std::size_t cellCount() const { return variables.size() + elements; }
-    // The values a run keeps: the cells', the generator's state, then each for's last value.
+    // The values a run keeps outside calls: the cells', the generator's state, then each for's
+    // last value and each call's result. The calls' frames follow them.
     std::size_t storeCount() const { return cellCount() + 1 + limitStores; }
     std::size_t randomStore() const { return cellCount(); }
     // The stores as a run starts: no value anywhere, the generator at its first state.
@@ -204,6 +227,10 @@ struct Program {
     std::optional<Cell> arrayOf(Cell cell) const;
     // The type a cell holds: its variable's, an element's array's.
     Type typeOf(Cell cell) const;
+    // The type of a cell that is a variable, global or a routine's; none for any other store.
+    std::optional<Type> variableType(Cell cell) const;
+    // A variable's name as declared, global or a routine's.
+    const std::string& variableName(Cell cell) const;
     // A variable's caption: a one-letter name in capitals, a longer one as declared; an
     // element's, its array's name as declared and its index: "a[4]", "b['c']".
     std::string caption(Cell cell) const;

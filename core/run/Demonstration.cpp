@@ -14,7 +14,7 @@ Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program pr
     : program_(std::move(program)),
       timer_(timer),
       inputRequest_(std::move(inputRequest)),
-      values_(program_.initialStores()),
+      memory_(initialMemory(program_)),
       passes_(program_.loops.size()) {
     state_.setShape(program_.listing.size(), program_.cellCount());
     timer_.setPeriod(pace_);
@@ -29,7 +29,7 @@ bool Demonstration::setProgram(Program program) {
     if (!isIdle()) return false;
     program_ = std::move(program);
     nextStep_ = 0;
-    values_ = program_.initialStores();
+    memory_ = initialMemory(program_);
     marked_.clear();
     clearPasses();
     state_.setShape(program_.listing.size(), program_.cellCount());
@@ -48,6 +48,12 @@ void Demonstration::press(Button button) {
             start(state_.isDetailed());
             break;
         case Button::Next:
+            if (!state_.isDetailed() && !underWay_ &&
+                program_.statements[pastJumps(program_, nextStep_)].kind ==
+                    Statement::Kind::Call) {
+                runOver();
+                break;
+            }
             executeStep(state_.isDetailed());
             break;
         case Button::Stop:
@@ -119,7 +125,7 @@ void Demonstration::moveOn() {
 }
 
 void Demonstration::markUse(const Statement& statement) {
-    const CellUse use = cellUse(program_, statement, values_);
+    const CellUse use = cellUse(program_, statement, memory_);
     markCells(use.reads, use.writes);
 }
 
@@ -152,9 +158,9 @@ void Demonstration::print(const std::string& text, bool endLine) {
 std::optional<std::string> Demonstration::perform(const Statement& statement) {
     std::vector<Cell> reads;
     const Performed done =
-        swapdemo::perform(program_, pending_.position, values_, passes_, &pending_.undo, &reads);
+        swapdemo::perform(program_, pending_.position, memory_, passes_, &pending_.undo, &reads);
     std::vector<Cell> writes;
-    for (const StoreChange& change : pending_.undo)
+    for (const StoreChange& change : pending_.undo.stores)
         if (change.store < program_.cellCount()) writes.push_back(change.store);
     if (!copiesArray(program_, statement)) {
         std::erase_if(reads, [&](Cell cell) {
@@ -173,7 +179,7 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
     // writeln alone on a finished line prints an empty one.
     if (!done.output.empty() || line) print(done.output, line);
     if (done.assigned)
-        for (const Cell cell : writes) state_.setCellValue(cell, values_[cell], true);
+        for (const Cell cell : writes) state_.setCellValue(cell, memory_.stores[cell], true);
     if (done.condition) state_.showBranch(shownBranch(statement, *done.condition));
     if (done.counted) showPasses();
     return done.output;
@@ -203,7 +209,7 @@ void Demonstration::executeStep(bool fine) {
     if (enterLoops(program_, passes_, nextStep_)) showPasses();
     state_.highlightStatement(nextStep_, statement.line);
     if (fine) {
-        StatementEvaluation parts(program_, statement, values_);
+        StatementEvaluation parts(program_, statement, memory_.stores, &memory_.calls);
         if (parts.size() > 0) {
             underWay_ = UnderWay{std::move(parts), 0, {}};
             showSubStep();
@@ -224,7 +230,7 @@ void Demonstration::executeStep(bool fine) {
 void Demonstration::showSubStep() {
     underWay_->shown = underWay_->parts.subStep(underWay_->at, shownWidth);
     // Nothing is written yet: a cell the statement reads and writes shows it read.
-    CellUse use = cellUse(program_, program_.statements[pending_.position], values_);
+    CellUse use = cellUse(program_, program_.statements[pending_.position], memory_);
     use.reads.insert(use.reads.end(), use.writes.begin(), use.writes.end());
     markCells(use.reads, {});
     state_.showExpression(underWay_->shown.shown);
@@ -278,7 +284,7 @@ void Demonstration::reenter(HistoryStep step) {
     pending_.elements.clear();
     const Statement& statement = program_.statements[pending_.position];
     state_.highlightStatement(pending_.position, statement.line);
-    StatementEvaluation parts(program_, statement, values_);
+    StatementEvaluation parts(program_, statement, memory_.stores, &memory_.calls);
     const std::size_t last = parts.size() - 1;
     underWay_ = UnderWay{std::move(parts), last, {}};
     std::erase_if(pending_.answers, [last](const QuizAnswer& answer) {
@@ -296,7 +302,7 @@ void Demonstration::carryOut() {
     if (statement.kind == Statement::Kind::Read) {
         InputPrompt prompt = program_.inputPrompt(statement);
         for (std::size_t i = 0; i < statement.elements.size(); ++i) {
-            const Outcome cell = targetCell(program_, statement, i, values_);
+            const Outcome cell = targetCell(program_, statement, i, memory_);
             if (!cell) {
                 failure_ = cell;
                 failRun(pending_.before);
@@ -319,17 +325,17 @@ void Demonstration::giveValues(std::vector<Value> values) {
     std::string echo;
     std::vector<Cell> targets;
     for (std::size_t i = 0; i < values.size(); ++i)
-        targets.push_back(Cell(targetCell(program_, statement, i, values_)->integer()));
+        targets.push_back(Cell(targetCell(program_, statement, i, memory_)->integer()));
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Cell target = targets[i];
-        const Type type = program_.typeOf(target);
+        const Type type = program_.typeOf(statement.targets[i]);
         Value given = converted(values[i], type);
-        store(values_, target, given.type() == type ? std::move(given) : initial(type),
+        store(memory_.stores, target, given.type() == type ? std::move(given) : initial(type),
               &pending_.undo);
         if (i > 0) echo += ' ';
-        echo += echoed(values_[target]);
+        echo += echoed(memory_.stores[target]);
     }
-    for (const Cell cell : targets) state_.setCellValue(cell, values_[cell], true);
+    for (const Cell cell : targets) state_.setCellValue(cell, memory_.stores[cell], true);
     // The typed values are echoed where the prompt left the line, and Enter ends it.
     print(echo, true);
     complete(std::move(echo));
@@ -356,7 +362,7 @@ void Demonstration::complete(std::optional<std::string> output) {
     if (const std::optional<std::size_t> loop = innermostLoop(program_, pending_.position))
         pending_.pass = passes_[*loop];
     moveOn();
-    recordAfter(program_, values_, pending_.undo, pending_);
+    recordAfter(program_, memory_.stores, pending_.undo, pending_);
     history_.add(pending_);
     updateBack();
     state_.tellHistoryChanged();
@@ -372,8 +378,8 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
         (copiesArray(program_, statement) || statement.targets.front() >= program_.cellCount()))
         return std::nullopt;
     Cell target = 0;
-    const Outcome value = branch ? statement.value.evaluate(values_)
-                                 : assignedValue(program_, statement, values_, {}, &target);
+    const Outcome value = branch ? statement.value.evaluate(memory_.stores, {nullptr, nullptr, &memory_.calls})
+                                 : assignedValue(program_, statement, memory_, {}, &target);
     // A run-time error ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;
     if (branch) return Question{statement.text, {}, statement.condition, *value, true};
@@ -382,7 +388,7 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
 
 void Demonstration::beginRun() {
     history_.clear();
-    values_ = program_.initialStores();
+    memory_ = initialMemory(program_);
     state_.clearConsole();
     lineOpen_ = false;
     state_.showExpression(std::nullopt);
@@ -440,7 +446,7 @@ void Demonstration::stop() {
 void Demonstration::failRun(const RunMoment& before) {
     // What the failed statement changed before it stopped (a loop's last value, the generator)
     // goes back with it.
-    takeBack(pending_.undo, values_);
+    takeBack(pending_.undo, memory_);
     pending_.undo.clear();
     state_.addConsoleLine(faultText(program_, failure_));
     lineOpen_ = false;

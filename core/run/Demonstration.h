@@ -129,7 +129,9 @@ public:
         return underWay_ ? std::optional(underWay_->at) : std::nullopt;
     }
     // The value of one of the demonstrated program's variables.
-    const Value& value(Cell cell) const { return values_.at(cell); }
+    const Value& value(Cell cell) const { return memory_.stores.at(cell); }
+    // The calls under way.
+    const CallStack& calls() const { return memory_.calls; }
     // The current run's executed statements, or the last run's once it has ended; empty before
     // any run and after another program is chosen.
     const History& history() const { return history_; }
@@ -204,6 +206,8 @@ private:
     void showPasses();
     // No loop under way.
     void clearPasses();
+    // A call carried out as one step: a run without pauses until it has returned.
+    void runOver();
     // One tick's statements of a run without pauses.
     void runFast();
     // One statement of a run without pauses; whether the run goes on without pauses.
@@ -235,7 +239,7 @@ private:
         SubStep shown;
     };
     std::optional<UnderWay> underWay_;
-    std::vector<Value> values_;
+    Memory memory_;
     // The run-time error that stopped the statement under way.
     Outcome failure_;
     // The cells marked read or written: those the next marks may have to set back to normal.
@@ -246,6 +250,8 @@ private:
     struct FastRun {
         std::optional<std::int32_t> line;
         std::int64_t steps = 0;
+        // A call carried out as one step: the run stops back at this depth of calls.
+        std::optional<std::size_t> depth;
     };
     std::int64_t stepLimit_ = defaultStepLimit;
     std::optional<FastRun> fast_;

@@ -296,10 +296,11 @@ std::string Evaluation::chain(std::size_t longest) const {
 }
 
 StatementEvaluation::StatementEvaluation(const Program& program, const Statement& statement,
-                                         const std::vector<Value>& values) {
+                                         const std::vector<Value>& values,
+                                         const CallStack* calls) {
     // Random numbers are drawn in the order the run draws them, a for's last value first.
     std::uint32_t random = std::uint32_t(values.at(program.randomStore()).integer());
-    const Expression::Context context{&random, nullptr};
+    const Expression::Context context{&random, nullptr, calls};
     if (statement.limit) statement.limit->evaluate(values, context);
     std::vector<const Expression*> expressions;
     if (statement.index) expressions.push_back(&*statement.index);
@@ -310,6 +311,11 @@ StatementEvaluation::StatementEvaluation(const Program& program, const Statement
     if (statement.kind == Statement::Kind::Write || statement.kind == Statement::Kind::WriteLine)
         for (const OutputItem& item : statement.output)
             if (item.value) expressions.push_back(&*item.value);
+    if (statement.kind == Statement::Kind::Call)
+        for (const Argument& argument : statement.arguments) {
+            if (argument.element) expressions.push_back(&*argument.element);
+            expressions.push_back(&argument.value);
+        }
     for (const Expression* expression : expressions) {
         Evaluation evaluation(*expression, values, context);
         if (evaluation.size() == 0) continue;

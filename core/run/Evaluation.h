@@ -79,7 +79,7 @@ private:
 class StatementEvaluation {
 public:
     StatementEvaluation(const Program& program, const Statement& statement,
-                        const std::vector<Value>& values);
+                        const std::vector<Value>& values, const CallStack* calls = nullptr);
 
     std::size_t size() const { return size_; }
     SubStep subStep(std::size_t i, std::size_t width = SIZE_MAX) const;

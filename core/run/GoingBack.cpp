@@ -19,10 +19,10 @@ void Demonstration::back() {
     } else if (!history_.hasEnded() && !history_.steps().empty() &&
                !history_.steps().back().chain.empty()) {
         HistoryStep step = history_.steps().back();
-        restore(history_.goBack(values_));
+        restore(history_.goBack(memory_));
         reenter(std::move(step));
     } else {
-        restore(history_.goBack(values_));
+        restore(history_.goBack(memory_));
     }
     setRunState(RunState::ByHand);
     state_.tellHistoryChanged();
@@ -53,7 +53,7 @@ void Demonstration::restore(const RunMoment& moment) {
     state_.highlightStatement(moment.currentStatement, moment.highlightedLine);
     // The stores are as they were: the cells show them, and the marks go back.
     for (Cell cell = 0; cell < state_.cellCount(); ++cell) {
-        const Value& value = values_[cell];
+        const Value& value = memory_.stores[cell];
         state_.setCellValue(cell, value.isGiven() ? std::optional(value) : std::nullopt, false);
     }
     for (const Cell cell : marked_) state_.markNormal(cell);
@@ -92,7 +92,7 @@ void Demonstration::backTo(std::size_t index) {
     if (index + 1 == kept && !history_.hasEnded())
         restore(pending_.before);
     else
-        restore(history_.goBackTo(index, values_));
+        restore(history_.goBackTo(index, memory_));
     setRunState(RunState::ByHand);
     state_.tellHistoryChanged();
 }

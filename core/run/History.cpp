@@ -66,7 +66,7 @@ void recordAfter(const Program& program, const std::vector<Value>& values, const
                                  ? std::optional(values[cell])
                                  : std::nullopt);
     step.elements.clear();
-    for (const StoreChange& change : undo) {
+    for (const StoreChange& change : undo.stores) {
         if (change.store < program.variableCount() || change.store >= program.cellCount()) continue;
         const auto same = [&](const auto& element) { return element.first == change.store; };
         if (std::find_if(step.elements.begin(), step.elements.end(), same) == step.elements.end())
@@ -74,7 +74,7 @@ void recordAfter(const Program& program, const std::vector<Value>& values, const
     }
 }
 
-RunMoment History::goBack(std::vector<Value>& stores) {
+RunMoment History::goBack(Memory& stores) {
     if (ending_) {
         RunMoment moment = std::move(*ending_);
         ending_.reset();
@@ -86,7 +86,7 @@ RunMoment History::goBack(std::vector<Value>& stores) {
     return moment;
 }
 
-RunMoment History::goBackTo(std::size_t index, std::vector<Value>& stores) {
+RunMoment History::goBackTo(std::size_t index, Memory& stores) {
     for (std::size_t i = steps_.size(); i-- > index + 1;) takeBack(steps_[i]->undo, stores);
     RunMoment moment =
         index + 1 < steps_.size() ? std::move(steps_[index + 1]->before) : std::move(*ending_);

@@ -133,11 +133,11 @@ public:
     void end(RunMoment moment);
     // Forgets the end of the run, else its last statement, whose changes it takes back from the
     // stores, and gives the moment to return to. Only when canGoBack().
-    RunMoment goBack(std::vector<Value>& stores);
+    RunMoment goBack(Memory& stores);
     // Forgets every step after the kept step at index (and the end), taking their changes back,
     // and gives the moment after that step. Only for an index of steps() and when something
     // follows it.
-    RunMoment goBackTo(std::size_t index, std::vector<Value>& stores);
+    RunMoment goBackTo(std::size_t index, Memory& stores);
 
 private:
     Kept steps_;

@@ -12,13 +12,15 @@ namespace {
 
 // A for's counter stands at the largest integer (the least, going down): its loop has had its
 // last pass.
-bool lastCount(const Statement& next, const std::vector<Value>& values) {
+bool lastCount(const Statement& next, const Memory& memory) {
     const Expression::Op step = next.value.postfix.back().op;
     const bool up = step == Expression::Op::Add || step == Expression::Op::Succ;
-    const Value& counter = values[next.targets.front()];
+    const Value& counter = memory.stores[located(next.targets.front(), &memory.calls)];
     if (counter.type() == Type::Char) return counter.character() == (up ? U'\U0010FFFF' : 0);
     return counter.integer() == (up ? INT32_MAX : INT32_MIN);
 }
+
+}  // namespace
 
 Performed failed(Outcome failure) {
     Performed done;
@@ -26,26 +28,27 @@ Performed failed(Outcome failure) {
     return done;
 }
 
+namespace {
+
 // The generator's state as an evaluation moves it on, put back in its store once it has.
 struct Drawing {
-    std::vector<Value>& values;
+    Memory& memory;
     std::size_t at;
     Journal* journal;
     std::vector<Cell>* reads;
     std::uint32_t first;
     std::uint32_t state;
 
-    Drawing(std::vector<Value>& stores, std::size_t store, Journal* changes,
-            std::vector<Cell>* read)
-        : values(stores),
+    Drawing(Memory& run, std::size_t store, Journal* changes, std::vector<Cell>* read)
+        : memory(run),
           at(store),
           journal(changes),
           reads(read),
-          first(std::uint32_t(stores[store].integer())),
+          first(std::uint32_t(run.stores[store].integer())),
           state(first) {}
-    Expression::Context context() { return {&state, reads}; }
+    Expression::Context context() { return {&state, reads, &memory.calls}; }
     ~Drawing() {
-        if (state != first) store(values, at, Value(std::int32_t(state)), journal);
+        if (state != first) store(memory.stores, at, Value(std::int32_t(state)), journal);
     }
 };
 
@@ -56,27 +59,45 @@ void keepCells(const Program& program, std::vector<Cell>& cells) {
 }  // namespace
 
 void store(std::vector<Value>& values, std::size_t at, Value value, Journal* journal) {
-    if (journal != nullptr) journal->push_back({at, std::move(values[at])});
+    if (journal != nullptr) journal->stores.push_back({at, std::move(values[at])});
     values[at] = std::move(value);
 }
 
-void takeBack(const Journal& journal, std::vector<Value>& values) {
-    for (auto change = journal.rbegin(); change != journal.rend(); ++change)
-        values[change->store] = change->before;
+void takeBack(const Journal& journal, Memory& memory) {
+    // A call's frame goes and a return's comes back before the stores they leave are put back.
+    for (auto change = journal.frames.rbegin(); change != journal.frames.rend(); ++change) {
+        if (change->pushed) {
+            memory.calls.pop();
+            memory.stores.resize(change->frame.base);
+            continue;
+        }
+        memory.stores.resize(change->frame.base);
+        memory.stores.insert(memory.stores.end(), change->values.begin(), change->values.end());
+        memory.calls.push(change->frame);
+    }
+    for (auto change = journal.stores.rbegin(); change != journal.stores.rend(); ++change)
+        memory.stores[change->store] = change->before;
 }
 
+Memory initialMemory(const Program& program) { return {program.initialStores(), {}}; }
+
 Outcome targetCell(const Program& program, const Statement& statement, std::size_t target,
-                   const std::vector<Value>& values, Expression::Context context) {
+                   const Memory& memory, Expression::Context context) {
+    context.calls = &memory.calls;
     const Cell variable = statement.targets.at(target);
     if (target >= statement.elements.size() || !statement.elements[target])
-        return {Value(std::int32_t(variable))};
-    const Outcome index = statement.elements[target]->evaluate(values, context);
+        return {Value(std::int32_t(located(variable, &memory.calls)))};
+    const Outcome index = statement.elements[target]->evaluate(memory.stores, context);
     if (!index) return index;
-    const ArrayShape& shape = *program.array(variable);
-    const std::int32_t at = index->ordinal();
-    if (at < shape.low || at > shape.high)
-        return {{}, Fault::ArrayIndex, std::uint32_t(variable), at};
-    return {Value(std::int32_t(shape.first + Cell(std::int64_t(at) - shape.low)))};
+    return elementCell(program, variable, index->ordinal(), memory.calls);
+}
+
+Outcome elementCell(const Program& program, Cell array, std::int32_t index,
+                    const CallStack& calls) {
+    const ArrayShape& shape = *program.array(array);
+    if (index < shape.low || index > shape.high) return {{}, Fault::ArrayIndex, array, index};
+    return {Value(
+        std::int32_t(located(shape.first, &calls) + Cell(std::int64_t(index) - shape.low)))};
 }
 
 bool copiesArray(const Program& program, const Statement& statement) {
@@ -84,8 +105,10 @@ bool copiesArray(const Program& program, const Statement& statement) {
            !statement.targets.empty() && program.array(statement.targets.front()) != nullptr;
 }
 
-Outcome assignedValue(const Program& program, const Statement& statement,
-                      const std::vector<Value>& values, Expression::Context context, Cell* cell) {
+Outcome assignedValue(const Program& program, const Statement& statement, const Memory& memory,
+                      Expression::Context context, Cell* cell) {
+    const std::vector<Value>& values = memory.stores;
+    context.calls = &memory.calls;
     const Cell target = statement.targets.front();
     std::uint32_t random = 0;
     if (context.random == nullptr) {
@@ -98,47 +121,48 @@ Outcome assignedValue(const Program& program, const Statement& statement,
         if (!place) return place;
         index = place->integer();
     }
-    const Outcome place = targetCell(program, statement, 0, values, context);
+    const Outcome place = targetCell(program, statement, 0, memory, context);
     if (!place) return place;
     if (cell != nullptr) *cell = Cell(place->integer());
     const Outcome value = statement.value.evaluate(values, context);
     if (!value) return value;
-    if (!index)
-        return {converted(
-            *value, target < program.variableCount() ? program.types[target] : value->type())};
-    std::u32string characters = values[target].text();
+    if (!index) return {converted(*value, program.variableType(target).value_or(value->type()))};
+    const Value& text = values[std::size_t(place->integer())];
+    if (!text.isGiven()) return {{}, Fault::UnsetVariable, target};
+    std::u32string characters = text.text();
     if (*index < 1 || std::size_t(*index) > characters.size()) return {{}, Fault::StringIndex};
     characters[std::size_t(*index) - 1] = value->character();
     return {Value::text(std::move(characters))};
 }
 
-CellUse cellUse(const Program& program, const Statement& statement,
-                const std::vector<Value>& values) {
+CellUse cellUse(const Program& program, const Statement& statement, const Memory& memory) {
+    const std::vector<Value>& values = memory.stores;
     CellUse use;
     std::uint32_t random = std::uint32_t(values[program.randomStore()].integer());
-    const Expression::Context context{&random, &use.reads};
+    const Expression::Context context{&random, &use.reads, &memory.calls};
     const auto read = [&](const std::optional<Expression>& expression) {
         if (expression) expression->evaluate(values, context);
     };
+    // The cells shown are the globals'.
     switch (statement.kind) {
         case Statement::Kind::Assign:
             read(statement.limit);
             read(statement.index);
             if (copiesArray(program, statement)) {
-                for (const Cell array : {statement.value.postfix.front().value.integer(),
-                                         std::int32_t(statement.targets.front())}) {
-                    const ArrayShape& shape = *program.array(Cell(array));
+                for (const Cell array :
+                     {statement.value.postfix.front().cell, statement.targets.front()}) {
+                    const ArrayShape& shape = *program.array(array);
                     std::vector<Cell>& cells =
-                        Cell(array) == statement.targets.front() ? use.writes : use.reads;
-                    for (std::size_t i = 0; i < shape.length(); ++i)
-                        cells.push_back(shape.first + i);
+                        array == statement.targets.front() ? use.writes : use.reads;
+                    const Cell first = located(shape.first, &memory.calls);
+                    for (std::size_t i = 0; i < shape.length(); ++i) cells.push_back(first + i);
                 }
                 break;
             }
             [[fallthrough]];
         case Statement::Kind::Read:
             for (std::size_t i = 0; i < statement.targets.size(); ++i)
-                if (const Outcome cell = targetCell(program, statement, i, values, context))
+                if (const Outcome cell = targetCell(program, statement, i, memory, context))
                     use.writes.push_back(Cell(cell->integer()));
             if (statement.kind == Statement::Kind::Assign) read(statement.value);
             break;
@@ -153,6 +177,13 @@ CellUse cellUse(const Program& program, const Statement& statement,
         case Statement::Kind::Branch:
             read(statement.value);
             break;
+        case Statement::Kind::Call:
+            for (const Argument& argument : statement.arguments) {
+                read(argument.value);
+                read(argument.element);
+            }
+            break;
+        case Statement::Kind::Return:
         case Statement::Kind::Wait:
         case Statement::Kind::Jump:
         case Statement::Kind::End:
@@ -167,8 +198,10 @@ CellUse cellUse(const Program& program, const Statement& statement,
     return use;
 }
 
-Outcome writeItems(const Statement& statement, const std::vector<Value>& values, std::string& text,
+Outcome writeItems(const Statement& statement, const Memory& memory, std::string& text,
                    Expression::Context context) {
+    const std::vector<Value>& values = memory.stores;
+    context.calls = &memory.calls;
     for (const OutputItem& item : statement.output) {
         std::optional<Value> value;
         if (item.value) {
@@ -189,25 +222,31 @@ Outcome writeItems(const Statement& statement, const std::vector<Value>& values,
     return {};
 }
 
-Performed perform(const Program& program, std::size_t position, std::vector<Value>& values,
+Performed perform(const Program& program, std::size_t position, Memory& memory,
                   std::vector<std::int32_t>& passes, Journal* journal, std::vector<Cell>* reads) {
     const Statement& statement = program.statements[position];
+    std::vector<Value>& values = memory.stores;
     Performed done;
     done.next = position + 1;
-    Drawing drawing(values, program.randomStore(), journal, reads);
+    Drawing drawing(memory, program.randomStore(), journal, reads);
     switch (statement.kind) {
         case Statement::Kind::Write:
         case Statement::Kind::WriteLine:
-            done.failure = writeItems(statement, values, done.output, drawing.context());
+            done.failure = writeItems(statement, memory, done.output, drawing.context());
             break;
+        case Statement::Kind::Call:
+            return call(program, position, memory, passes, journal, drawing.context());
+        case Statement::Kind::Return:
+            return returnFrom(program, memory, passes, journal);
         case Statement::Kind::Assign: {
             // A for's last value first: the counter's new one must not change it.
             if (statement.limit) {
                 Outcome limit = statement.limit->evaluate(values, drawing.context());
                 if (!limit) return failed(std::move(limit));
-                store(values, statement.limitStore, std::move(limit.value), journal);
+                store(values, located(statement.limitStore, &memory.calls), std::move(limit.value),
+                      journal);
             }
-            if (statement.loop && lastCount(statement, values)) {
+            if (statement.loop && lastCount(statement, memory)) {
                 done.next = statement.jump;
                 countPass(program, passes, *statement.loop,
                           program.loops[*statement.loop].decidesAfter);
@@ -215,17 +254,18 @@ Performed perform(const Program& program, std::size_t position, std::vector<Valu
                 break;
             }
             if (copiesArray(program, statement)) {
-                const ArrayShape& to = *program.array(statement.targets.front());
-                const ArrayShape& from =
-                    *program.array(Cell(statement.value.postfix.front().value.integer()));
-                for (std::size_t i = 0; i < to.length(); ++i)
-                    if (!(values[to.first + i] == values[from.first + i]))
-                        store(values, to.first + i, values[from.first + i], journal);
+                const ArrayShape& shape = *program.array(statement.targets.front());
+                const Cell to = located(shape.first, &memory.calls);
+                const Cell from = located(
+                    program.array(statement.value.postfix.front().cell)->first, &memory.calls);
+                for (std::size_t i = 0; i < shape.length(); ++i)
+                    if (!(values[to + i] == values[from + i]))
+                        store(values, to + i, values[from + i], journal);
                 done.assigned = true;
                 break;
             }
             Cell cell = 0;
-            Outcome value = assignedValue(program, statement, values, drawing.context(), &cell);
+            Outcome value = assignedValue(program, statement, memory, drawing.context(), &cell);
             if (!value) return failed(std::move(value));
             store(values, cell, std::move(value.value), journal);
             done.assigned = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "language/Program.h"
+#include "run/CallStack.h"
 
 namespace swapdemo {
 
@@ -21,7 +22,37 @@ struct StoreChange {
 
     bool operator==(const StoreChange&) const = default;
 };
-using Journal = std::vector<StoreChange>;
+// A call's frame that a statement pushed, or one that a return took away with its values.
+struct FrameChange {
+    bool pushed = false;
+    Frame frame;
+    std::vector<Value> values;
+
+    bool operator==(const FrameChange&) const = default;
+};
+
+// What a statement changed, enough to take it back.
+struct Journal {
+    std::vector<StoreChange> stores;
+    std::vector<FrameChange> frames;
+
+    std::size_t size() const { return stores.size() + frames.size(); }
+    bool empty() const { return stores.empty() && frames.empty(); }
+    void clear() {
+        stores.clear();
+        frames.clear();
+    }
+    bool operator==(const Journal&) const = default;
+};
+
+// The memory a run keeps: the stores (the globals, then each call's frame) and the calls under
+// way.
+struct Memory {
+    std::vector<Value> stores;
+    CallStack calls;
+
+    bool operator==(const Memory&) const = default;
+};
 
 // What a statement did.
 struct Performed {
@@ -31,26 +62,47 @@ struct Performed {
     std::optional<bool> condition;  // a branch's value
     bool assigned = false;          // an assignment gave its target a value
     bool counted = false;           // a loop's pass began or the loop ended
+    bool called = false;            // a call began: the run goes on in the routine
+    bool returned = false;          // a call ended: the run goes on after it
 };
 
-// Performs the statement at the position, a read's values aside: values are the run's stores,
-// indexed as Program::storeCount() counts them, passes each loop's pass in progress. Each store it
-// changes is noted in the journal, and each store it reads in reads, where there are ones.
-Performed perform(const Program& program, std::size_t position, std::vector<Value>& values,
+// Performs the statement at the position, a read's values aside, on the run's memory, passes
+// each loop's pass in progress. Each change is noted in the journal, and each store it reads in
+// reads, where there are ones.
+Performed perform(const Program& program, std::size_t position, Memory& memory,
                   std::vector<std::int32_t>& passes, Journal* journal = nullptr,
                   std::vector<Cell>* reads = nullptr);
+
+// The memory as a run starts: no value anywhere, no call under way.
+Memory initialMemory(const Program& program);
 
 // Gives a store a value, noting what it held in the journal, where there is one.
 void store(std::vector<Value>& values, std::size_t at, Value value, Journal* journal);
 
-// Puts back what the journal's changes found in the stores, the last change first.
-void takeBack(const Journal& journal, std::vector<Value>& values);
+// Puts back what the journal's changes found in the memory, the last change first.
+void takeBack(const Journal& journal, Memory& memory);
 
-// The cell a read's or an assignment's target, by its place among the targets, writes: its
-// variable's, or for a[i] the element i gives, as an integer; the fault where i is outside the
-// array.
+// The cell a read's or an assignment's target, by its place among the targets, writes, among the
+// stores: its variable's, or for a[i] the element i gives, as an integer; the fault where i is
+// outside the array.
 Outcome targetCell(const Program& program, const Statement& statement, std::size_t target,
-                   const std::vector<Value>& values, Expression::Context context = {});
+                   const Memory& memory, Expression::Context context = {});
+
+// The cell among the stores of an array's element at an index; the fault where the index is
+// outside the array.
+Outcome elementCell(const Program& program, Cell array, std::int32_t index,
+                    const CallStack& calls);
+
+// What a statement did that a run-time error stopped.
+Performed failed(Outcome failure);
+
+// A call: the arguments from the caller's frame, the routine's frame, its first statement next.
+Performed call(const Program& program, std::size_t position, Memory& memory,
+               std::vector<std::int32_t>& passes, Journal* journal, Expression::Context context);
+// The end of the current call: a function's result to its caller, its frame gone, the statement
+// after the call next.
+Performed returnFrom(const Program& program, Memory& memory, std::vector<std::int32_t>& passes,
+                     Journal* journal);
 
 // The assignment gives a whole array the elements of another: a := b.
 bool copiesArray(const Program& program, const Statement& statement);
@@ -58,9 +110,8 @@ bool copiesArray(const Program& program, const Statement& statement);
 // What an assignment that is no copy of an array gives its target cell: its expression's value as
 // the target's type holds it, or, for s[i] := c, the string with its i-th character changed; the
 // fault that stops it. The cell it writes, where asked.
-Outcome assignedValue(const Program& program, const Statement& statement,
-                      const std::vector<Value>& values, Expression::Context context = {},
-                      Cell* cell = nullptr);
+Outcome assignedValue(const Program& program, const Statement& statement, const Memory& memory,
+                      Expression::Context context = {}, Cell* cell = nullptr);
 
 // The cells a statement reads and those it writes, as the values before it give them: the
 // variables', and the elements its indices give.
@@ -68,12 +119,11 @@ struct CellUse {
     std::vector<Cell> reads;
     std::vector<Cell> writes;
 };
-CellUse cellUse(const Program& program, const Statement& statement,
-                const std::vector<Value>& values);
+CellUse cellUse(const Program& program, const Statement& statement, const Memory& memory);
 
 // Puts a write statement's items on the end of text, one after another, as Pascal writes them;
 // the fault that stops one, text then ending with the items before it.
-Outcome writeItems(const Statement& statement, const std::vector<Value>& values, std::string& text,
+Outcome writeItems(const Statement& statement, const Memory& memory, std::string& text,
                    Expression::Context context = {});
 
 // The statement a position leads to: itself, or where the jumps from it lead.

@@ -5,18 +5,12 @@
 #include <string>
 
 #include "run/Demonstration.h"
+#include "values/Decimal.h"
 
 namespace swapdemo {
 
 std::string stepLimitText(std::int64_t steps) {
-    // Thousands apart, as Russian text writes them: 20 000 000.
-    const std::string digits = std::to_string(steps);
-    std::string number;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) number += ' ';
-        number += digits[i];
-    }
-    return "Программа выполнила " + number +
+    return "Программа выполнила " + thousands(steps) +
            " шагов и остановлена: возможно, цикл не заканчивается";
 }
 
@@ -28,7 +22,14 @@ void Demonstration::runOn(std::optional<std::int32_t> line) {
         nextStep_ = 0;
     }
     setRunState(RunState::ByItself);
-    fast_ = FastRun{line, 0};
+    fast_ = FastRun{line, 0, std::nullopt};
+    timer_.setPeriod(0);
+    timer_.enable();
+}
+
+void Demonstration::runOver() {
+    setRunState(RunState::ByItself);
+    fast_ = FastRun{std::nullopt, 0, memory_.calls.depth()};
     timer_.setPeriod(0);
     timer_.enable();
 }
@@ -54,7 +55,8 @@ bool Demonstration::fastStep() {
     executeStep(false);
     if (runState() != RunState::ByItself) return false;
     const std::optional<std::size_t> current = state_.currentStatement();
-    if (fast_->line && current && program_.statements[*current].line == *fast_->line) {
+    if ((fast_->line && current && program_.statements[*current].line == *fast_->line) ||
+        (fast_->depth && memory_.calls.depth() <= *fast_->depth)) {
         setRunState(RunState::ByHand);
         return false;
     }

@@ -11,4 +11,14 @@ std::string decimal(std::int32_t value) {
     return std::string(digits.data(), end);
 }
 
+std::string thousands(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    std::string number;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && digits[i - 1] != '-' && (digits.size() - i) % 3 == 0) number += ' ';
+        number += digits[i];
+    }
+    return number;
+}
+
 }  // namespace swapdemo

@@ -181,6 +181,12 @@ std::string faultText(Fault fault) {
             return "Ошибка выполнения: индекс вне границ массива.";
         case Fault::UnsetElement:
             return "Ошибка выполнения: элемент массива читается раньше, чем получил значение.";
+        case Fault::UnsetVariable:
+            return "Ошибка выполнения: переменная читается раньше, чем получила значение.";
+        case Fault::NoResult:
+            return "Ошибка выполнения: функция закончилась, не получив значения.";
+        case Fault::StackOverflow:
+            return "Ошибка выполнения: переполнение стека.";
     }
     return {};
 }

@@ -21,6 +21,9 @@ enum class Fault : std::uint8_t {
     StringIndex,     // s[i] with no i-th character in s
     ArrayIndex,      // a[i] with i outside the array's bounds
     UnsetElement,    // a[i] read before it was given a value
+    UnsetVariable,   // a variable read before it was given a value
+    NoResult,        // a function ended without giving its result a value
+    StackOverflow,   // more calls under way than the run has room for
 };
 
 // The run-time error's message: "Ошибка выполнения: деление на ноль."; an array's faults name
@@ -86,8 +89,9 @@ int operandCount(Operation operation);
 struct Outcome {
     Value value;
     Fault fault = Fault::None;
-    // An array's fault: the array, by its variable, and the index.
-    std::uint32_t array = 0;
+    // An array's fault: the array, by its variable, and the index; a variable's: the variable;
+    // a function's: the routine.
+    std::uint64_t array = 0;
     std::int32_t index = 0;
 
     explicit operator bool() const { return fault == Fault::None; }

@@ -1,0 +1,478 @@
+// Procedures and functions: their declarations and scopes, their calls as statements and in
+// expressions, exit, and their code placed after the main program's.
+
+#include "language/ParserRules.h"
+#include "values/Unicode.h"
+
+namespace swapdemo::pascal {
+
+namespace {
+
+std::string kindOfRoutine(const Routine& routine) {
+    return routine.isFunction() ? "функция" : "процедура";
+}
+
+std::string ofRoutine(const Routine& routine) {
+    return (routine.isFunction() ? "функции " : "процедуры ") + quote(routine.name);
+}
+
+}  // namespace
+
+std::optional<std::size_t> Parser::routineNamed(std::string_view name) const {
+    for (std::size_t r = program_.routines.size(); r-- > 0;) {
+        if (routineNames_[r] != name) continue;
+        const std::optional<std::size_t>& parent = program_.routines[r].parent;
+        if (!parent) return r;
+        for (const Scope& scope : scopes_)
+            if (scope.routine == *parent) return r;
+    }
+    return std::nullopt;
+}
+
+Cell Parser::newStore() {
+    if (!inRoutine()) return program_.randomStore() + 1 + program_.limitStores++;
+    Routine& routine = currentRoutine();
+    return frameCell(scopes_.back().routine, routine.firstLimit() + routine.limitStores++);
+}
+
+void Parser::routine() {
+    const Token keyword = take();
+    const bool function = keyword.text == "function";
+    if (current_.kind != Token::Kind::Name || isReserved(current_.text))
+        failExpected(function ? "ожидалось имя функции" : "ожидалось имя процедуры");
+    const Token name = take();
+    const std::optional<std::size_t> parent =
+        inRoutine() ? std::optional(scopes_.back().routine) : std::nullopt;
+    // A routine of the same scope: declared forward, this is its body; else a name twice.
+    const std::optional<std::size_t> same = routineNamed(name.text);
+    const bool sameScope = same && program_.routines[*same].parent == parent;
+    const bool forwarded = sameScope && !code_[*same].given;
+    const std::size_t earlier = forwarded ? *same : 0;
+    const bool ownVariable =
+        variable(name.text) && (inRoutine() == isFrameCell(*variable(name.text)));
+    if (ownVariable || (sameScope && !forwarded))
+        fail(name, "имя " + quote(name.spelling) + " уже объявлено");
+    Routine routine;
+    routine.name = std::string(name.spelling);
+    routine.line = name.line;
+    routine.parent = parent;
+    const std::size_t index = program_.routines.size();
+    program_.routines.push_back(std::move(routine));
+    routineNames_.push_back(name.text);
+    code_.emplace_back();
+    Scope scope;
+    scope.routine = index;
+    scope.constants = constants_.size();
+    scope.types = types_.size();
+    scope.tracked = missing_.size();
+    scopes_.push_back(std::move(scope));
+    parameters(program_.routines[index]);
+    if (function) {
+        if (!isSymbol(":"))
+            fail(current_, "у функции " + quote(name.spelling) +
+                               " не указан тип значения: function " +
+                               std::string(name.spelling) + "(x: integer): integer;");
+        take();
+        const Token at = current_;
+        const TypeSpec result = typeSpec(true, 0);
+        if (result.shape)
+            fail(at, "функция возвращает простое значение: число, символ, строку или условие");
+        program_.routines[index].result = result.type;
+    } else if (isSymbol(":")) {
+        fail(current_, "у процедуры нет значения: значение возвращает function " +
+                           std::string(name.spelling) + "(…): тип;");
+    }
+    expectSymbol(";");
+    if (forwarded) {
+        // The body of a routine declared forward: its heading must say the same.
+        const Routine& before = program_.routines[earlier];
+        const Routine& now = program_.routines[index];
+        if (before.parameters != now.parameters || before.result != now.result ||
+            before.byReference != now.byReference ||
+            !std::equal(before.variables.types.begin(),
+                        before.variables.types.begin() + std::ptrdiff_t(before.parameters),
+                        now.variables.types.begin()))
+            fail(name, "заголовок " + ofRoutine(now) +
+                           " не такой, как в её объявлении forward: параметры и тип те же");
+        program_.routines.pop_back();
+        routineNames_.pop_back();
+        code_.pop_back();
+        // Its parameters' slots are the forward declaration's.
+        Scope& forward = scopes_.back();
+        forward.routine = earlier;
+        for (std::size_t i = forward.tracked; i < tracked_.size(); ++i)
+            tracked_[i] = frameCell(forward.routine, i - forward.tracked);
+        for (Cell& cell : forward.constParameters)
+            cell = frameCell(forward.routine, frameSlot(cell).slot);
+    }
+    const std::size_t own = scopes_.back().routine;
+    if (isWord("forward")) {
+        if (forwarded)
+            fail(current_, "подпрограмма " + quote(name.spelling) + " уже объявлена forward");
+        take();
+        expectSymbol(";");
+    } else {
+        routineBody(own);
+    }
+    const Scope& closing = scopes_.back();
+    constants_.resize(closing.constants);
+    types_.resize(closing.types);
+    missing_.resize(closing.tracked);
+    tracked_.resize(closing.tracked);
+    scopes_.pop_back();
+}
+
+void Parser::parameters(Routine& routine) {
+    if (!isSymbol("(")) return;
+    take();
+    Scope& scope = scopes_.back();
+    for (;;) {
+        const bool byReference = isWord("var");
+        const bool constant = isWord("const");
+        if (byReference || constant) take();
+        std::vector<Token> names;
+        do {
+            if (!names.empty()) take();
+            if (current_.kind != Token::Kind::Name || isReserved(current_.text))
+                failExpected("ожидалось имя параметра");
+            if (std::find(scope.names.begin(), scope.names.end(), current_.text) !=
+                scope.names.end())
+                fail(current_, "параметр " + quote(current_.spelling) + " уже объявлен");
+            if (current_.text.size() > longestVariableName)
+                fail(current_, "имя " + quote(current_.spelling) + " длиннее " +
+                                   std::to_string(longestVariableName) + " символов");
+            names.push_back(take());
+        } while (isSymbol(","));
+        if (!isSymbol(":"))
+            failExpected("ожидалось «:» и тип параметра: (a, b: integer)");
+        take();
+        const TypeSpec spec = typeSpec(true, 0);
+        for (const Token& name : names) {
+            const std::size_t slot = scope.names.size();
+            scope.names.push_back(name.text);
+            routine.variables.names.emplace_back(name.spelling);
+            routine.variables.types.push_back(spec.type);
+            routine.variables.arrays.push_back(spec.shape);
+            routine.byReference.push_back(byReference);
+            ++routine.parameters;
+            missing_.emplace_back(std::nullopt);
+            tracked_.push_back(frameCell(scope.routine, slot));
+            if (constant) scope.constParameters.push_back(frameCell(scope.routine, slot));
+        }
+        if (isSymbol(")")) break;
+        if (!isSymbol(";")) failExpected("ожидалось «;» или «)» после типа параметра");
+        take();
+    }
+    take();
+}
+
+void Parser::finishLocals(Routine& routine) {
+    if (routine.isFunction()) {
+        routine.variables.names.push_back(routine.name);
+        routine.variables.types.push_back(*routine.result);
+        routine.variables.arrays.emplace_back();
+        scopes_.back().names.push_back(routineNames_[scopes_.back().routine]);
+        missing_.emplace_back(std::string());
+        tracked_.push_back(frameCell(scopes_.back().routine, routine.resultSlot()));
+    }
+    std::size_t next = routine.firstElement();
+    for (std::size_t slot = 0; slot < routine.variables.arrays.size(); ++slot) {
+        std::optional<ArrayShape>& shape = routine.variables.arrays[slot];
+        if (!shape) continue;
+        if (slot < routine.parameters && routine.byReference[slot]) {
+            shape->first = frameCell(scopes_.back().routine, slot, true);
+            continue;
+        }
+        shape->first = frameCell(scopes_.back().routine, next);
+        next += shape->length();
+    }
+    routine.variables.elements = next - routine.firstElement();
+}
+
+void Parser::routineBody(std::size_t index) {
+    while (isWord("var") || isWord("const") || isWord("type") || isWord("procedure") ||
+           isWord("function")) {
+        if (isWord("const")) {
+            constants();
+        } else if (isWord("type")) {
+            typeSection();
+        } else if (isWord("procedure") || isWord("function")) {
+            routine();
+        } else {
+            take();
+            do declarationLine();
+            while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
+                   declarationFollows());
+        }
+    }
+    Routine& routine = program_.routines[index];
+    finishLocals(routine);
+    expectBegin();
+    scopes_.back().inBody = true;
+    // Outside the routine's own locals, a variable may have got its value before the call.
+    for (std::size_t i = 0; i < scopes_.back().tracked; ++i)
+        if (missing_[i] && missing_[i]->empty()) missing_[i] = mayBeSet;
+    const std::vector<std::optional<std::string>> before(missing_.begin(),
+                                                          missing_.begin() +
+                                                              std::ptrdiff_t(scopes_.back().tracked));
+    const std::size_t firstLoop = program_.loops.size();
+    std::vector<Statement> outer = std::exchange(program_.statements, {});
+    const std::vector<Cell> counters = std::exchange(counters_, {});
+    sequence();
+    const Token end = take();
+    if (isSymbol("."))
+        fail(current_, kindOfRoutine(routine) + " " + quote(routine.name) +
+                           " заканчивается «end;», а «end.» — конец программы");
+    Statement finish;
+    finish.kind = Statement::Kind::Return;
+    finish.routine = index;
+    finish.line = end.line;
+    finish.column = end.column;
+    finish.endColumn = end.column + 3;
+    finish.text = "end";
+    for (const std::size_t exit : scopes_.back().exits) program_.statements[exit].jump =
+                                                                program_.statements.size();
+    program_.statements.push_back(std::move(finish));
+    expectSymbol(";");
+    Code& code = code_[index];
+    code.statements = std::exchange(program_.statements, std::move(outer));
+    code.firstLoop = firstLoop;
+    code.endLoop = program_.loops.size();
+    code.given = true;
+    counters_ = counters;
+    std::copy(before.begin(), before.end(), missing_.begin());
+}
+
+void Parser::arguments(std::size_t index, const Token& name, Statement& call) {
+    const Routine routine = program_.routines[index];
+    call.kind = Statement::Kind::Call;
+    call.routine = index;
+    call.line = name.line;
+    const std::string called = kindOfRoutine(routine) + " " + quote(routine.name);
+    const auto fewer = [&](std::size_t given) {
+        fail(current_, called + " берёт " + std::to_string(routine.parameters) + " " +
+                           (routine.parameters == 1 ? "аргумент" : "аргумента(ов)") +
+                           ", а здесь " + std::to_string(given));
+    };
+    if (!isSymbol("(")) {
+        if (routine.parameters > 0) fewer(0);
+        return;
+    }
+    take();
+    if (routine.parameters == 0 && isSymbol(")")) {
+        take();
+        return;
+    }
+    for (std::size_t i = 0;; ++i) {
+        if (i == routine.parameters)
+            fail(current_, called + " берёт " + std::to_string(routine.parameters) +
+                               " аргумент(а), а здесь больше");
+        const Type type = routine.variables.types[i];
+        const std::optional<ArrayShape>& shape = routine.variables.arrays[i];
+        Argument argument;
+        argument.byReference = routine.byReference[i];
+        const Token at = current_;
+        if (argument.byReference || shape) {
+            const std::optional<Cell> cell =
+                at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
+            const std::string parameter = quote(routine.variables.names[i]);
+            if (!cell)
+                fail(at, "параметр " + parameter + " " + ofRoutine(routine) +
+                             (argument.byReference
+                                  ? " — var: ему передают переменную, а не значение"
+                                  : " — массив: ему передают массив"));
+            const ArrayShape* given = program_.array(*cell);
+            take();
+            if (given != nullptr && !shape) {
+                argument.element = elementIndex(at, *cell);
+            } else if (given != nullptr || shape) {
+                if (given == nullptr || shape == std::nullopt ||
+                    program_.variableType(*cell) != type || given->index != shape->index ||
+                    given->low != shape->low || given->high != shape->high)
+                    fail(at, "аргумент " + quote(at.spelling) + " не того типа, что параметр " +
+                                 parameter + ": нужен массив того же типа");
+            }
+            if (program_.variableType(*cell) != type && !shape)
+                fail(at, "аргумент " + quote(at.spelling) + " не того типа, что var-параметр " +
+                             parameter + ": нужна переменная типа " + typeName(type));
+            if (argument.byReference)
+                for (const Scope& scope : scopes_)
+                    if (std::find(scope.constParameters.begin(), scope.constParameters.end(),
+                                  *cell) != scope.constParameters.end())
+                        refuseConstant();
+            if (!isSymbol(",") && !isSymbol(")"))
+                fail(current_, "параметр " + parameter + " " + ofRoutine(routine) +
+                                   " — var: ему передают переменную, а не выражение");
+            argument.variable = *cell;
+            if (argument.byReference && !given) {
+                if (const std::size_t at2 = tracking(*cell); at2 < missing_.size() &&
+                                                              missing_[at2] && missing_[at2]->empty())
+                    missing_[at2] = mayBeSet;
+            } else if (!argument.byReference && !shape) {
+                checkRead(*cell, at);
+            }
+            if (!argument.byReference && !shape) argument.value = Expression::variable(*cell);
+        } else {
+            require(at, relation(argument.value), type);
+        }
+        call.arguments.push_back(std::move(argument));
+        if (isSymbol(")")) {
+            if (i + 1 < routine.parameters) fewer(i + 1);
+            break;
+        }
+        if (!isSymbol(",")) failExpected("ожидалось «,» или «)»");
+        take();
+    }
+    take();
+}
+
+Type Parser::functionCall(Expression& out, std::size_t index) {
+    const Routine& routine = program_.routines[index];
+    const Token name = take();
+    if (!routine.isFunction())
+        fail(name, quote(name.spelling) +
+                       " — процедура: у неё нет значения, в выражение входят только функции");
+    const Type type = *routine.result;
+    Statement call;
+    arguments(index, name, call);
+    call.text = oneLine(text_.substr(name.begin, previous_.end - name.begin));
+    call.column = name.column;
+    call.endColumn = previous_.line == name.line
+                         ? previous_.column + std::int32_t(characterCount(previous_.spelling))
+                         : 0;
+    const Cell result = newStore();
+    call.targets = {result};
+    program_.statements.push_back(std::move(call));
+    afterCall();
+    out.postfix.push_back(Expression::Node::variable(result));
+    return type;
+}
+
+void Parser::procedureCall(Statement& statement) {
+    const std::size_t index = *routineNamed(current_.text);
+    const Token name = take();
+    arguments(index, name, statement);
+    if (program_.routines[index].isFunction()) statement.targets = {newStore()};
+    afterCall();
+}
+
+void Parser::exitStatement(Statement& statement) {
+    take();
+    statement.kind = Statement::Kind::Jump;
+    std::vector<std::size_t>& exits = inRoutine() ? scopes_.back().exits : mainExits_;
+    exits.push_back(program_.statements.size());
+}
+
+void Parser::afterCall() {
+    for (std::optional<std::string>& missing : missing_)
+        if (missing && missing->empty()) missing = mayBeSet;
+}
+
+void Parser::unknownName(const Token& name, const std::string& otherwise) const {
+    for (std::size_t r = 0; r < program_.routines.size(); ++r)
+        for (const std::string& local : program_.routines[r].variables.names) {
+            std::string lower = local;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            if (lower == name.text)
+                fail(name, "переменная " + quote(name.spelling) + " объявлена в " +
+                               ofRoutine(program_.routines[r]) + " и видна только в ней");
+        }
+    if (std::find(declaredRoutines_.begin(), declaredRoutines_.end(), name.text) !=
+        declaredRoutines_.end())
+        fail(name, "подпрограмма " + quote(name.spelling) +
+                       " объявлена ниже: её вызывают после объявления, или объявляют заранее: "
+                       "procedure " +
+                       std::string(name.spelling) + "(…); forward;");
+    fail(name, otherwise);
+}
+
+void Parser::placeRoutines() {
+    for (std::size_t r = 0; r < code_.size(); ++r) {
+        Routine& routine = program_.routines[r];
+        if (!code_[r].given)
+            throw ParseFailure{{routine.line, 1,
+                                "подпрограмма " + quote(routine.name) +
+                                    " объявлена forward, а её тело так и не написано"}};
+        const std::size_t offset = program_.statements.size();
+        for (Statement& statement : code_[r].statements) {
+            if (statement.kind == Statement::Kind::Branch ||
+                statement.kind == Statement::Kind::Jump ||
+                (statement.kind == Statement::Kind::Assign && statement.loop))
+                statement.jump += offset;
+            program_.statements.push_back(std::move(statement));
+        }
+        for (std::size_t loop = code_[r].firstLoop; loop < code_[r].endLoop; ++loop) {
+            program_.loops[loop].first += offset;
+            program_.loops[loop].last += offset;
+        }
+        routine.entry = offset;
+        routine.finish = program_.statements.size() - 1;
+    }
+    // Elements' shapes and the generator's store as the finished declarations place them.
+    const auto place = [&](Expression& expression) {
+        for (Expression::Node& node : expression.postfix) {
+            if (node.op == Expression::Op::Element) node.shape = *program_.array(node.cell);
+            if (node.op == Expression::Op::RandomInteger || node.op == Expression::Op::RandomReal ||
+                node.op == Expression::Op::Randomize)
+                node.value = Value(std::int32_t(program_.randomStore()));
+        }
+    };
+    const auto placeOptional = [&](std::optional<Expression>& expression) {
+        if (expression) place(*expression);
+    };
+    for (Statement& statement : program_.statements) {
+        place(statement.value);
+        placeOptional(statement.limit);
+        placeOptional(statement.index);
+        for (std::optional<Expression>& element : statement.elements) placeOptional(element);
+        for (OutputItem& item : statement.output) {
+            placeOptional(item.value);
+            placeOptional(item.width);
+            placeOptional(item.decimals);
+        }
+        for (Argument& argument : statement.arguments) {
+            place(argument.value);
+            placeOptional(argument.element);
+        }
+        if (statement.value.postfix.size() == 1 &&
+            statement.value.postfix[0].op == Expression::Op::Randomize)
+            statement.targets = {program_.randomStore()};
+    }
+}
+
+std::size_t Parser::tracking(Cell cell) const {
+    if (!isFrameCell(cell)) return cell;
+    const FrameSlot slot = frameSlot(cell);
+    const Cell own = frameCell(slot.routine, slot.slot);
+    for (std::size_t i = tracked_.size(); i-- > 0;)
+        if (tracked_[i] == own) return i;
+    return missing_.size();
+}
+
+void Parser::checkRead(Cell cell, const Token& at) {
+    const std::size_t entry = tracking(cell);
+    if (entry >= missing_.size() || !missing_[entry]) return;
+    const std::string& missing = *missing_[entry];
+    if (!missing.empty() && missing != counterAfterLoop) return;
+    const std::string message = "переменная " + quote(at.spelling) + " " +
+                                (missing.empty() ? "читается здесь раньше, чем получила значение"
+                                                 : missing);
+    if (loopDepth_ == 0 || !missing.empty()) fail(at, message);
+    pendingReads_.push_back({entry, at, message, loopDepth_});
+}
+
+void Parser::settleReads() {
+    for (PendingRead& read : pendingReads_) {
+        if (read.depth < loopDepth_) continue;
+        // Given a value somewhere in the loop, the variable has it on the passes after.
+        const std::optional<std::string>& missing = missing_[read.tracked];
+        if (!missing || !missing->empty()) read.depth = -1;
+        else --read.depth;
+    }
+    std::erase_if(pendingReads_, [](const PendingRead& read) { return read.depth < 0; });
+    if (loopDepth_ == 1 && !pendingReads_.empty())
+        fail(pendingReads_.front().at, pendingReads_.front().message);
+}
+
+}  // namespace swapdemo::pascal

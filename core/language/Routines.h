@@ -1,0 +1,91 @@
+#pragma once
+
+// The procedures and functions a program declares, and the cells of their frames. Each call of a
+// routine gets a frame of its own among the run's stores: its parameters, its locals, their
+// arrays' elements, its for loops' last values and the results its expressions wait for. The
+// program's statements name a frame's cell by the routine and the slot; the run finds the frame.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "values/Value.h"
+
+namespace swapdemo {
+
+// A memory cell: a global variable's, by its place among the program's variables, from 0; after
+// them, the elements of its arrays, one cell each, array after array; from frameCells on, a cell
+// of a routine's frame (frameCell).
+using Cell = std::size_t;
+
+// Calls under way at once: one more ends the run, as a stack overflow ends a compiled one.
+// The stores of all frames together are bounded too: a deep recursion with large local arrays
+// ends the same way.
+inline constexpr std::size_t deepestCalls = 100000;
+inline constexpr std::size_t largestMemory = 4000000;
+
+inline constexpr Cell frameCells = Cell(1) << 40;
+
+// A slot of a routine's frame as the statements name it. A var parameter's slot stands for the
+// caller's variable (or its array's first element) that the call gave it: a reference.
+struct FrameSlot {
+    std::size_t routine = 0;
+    std::size_t slot = 0;
+    bool reference = false;
+};
+
+inline Cell frameCell(std::size_t routine, std::size_t slot, bool reference = false) {
+    return frameCells | (Cell(routine) << 24) | (Cell(reference) << 23) | Cell(slot);
+}
+inline bool isFrameCell(Cell cell) { return cell >= frameCells; }
+inline FrameSlot frameSlot(Cell cell) {
+    return {(cell & ~frameCells) >> 24, cell & ((Cell(1) << 23) - 1), ((cell >> 23) & 1) != 0};
+}
+
+// An array variable's bounds, integers or characters as their ordinals, and the cell of its first
+// element: a global cell, or a frame's slot (a var parameter's: a reference to the caller's
+// first element).
+struct ArrayShape {
+    Type index = Type::Integer;
+    std::int32_t low = 1;
+    std::int32_t high = 0;
+    Cell first = 0;
+
+    std::size_t length() const { return std::size_t(std::int64_t(high) - low + 1); }
+    bool operator==(const ArrayShape&) const = default;
+};
+
+// The variables of one scope: the program's globals, or a routine's parameters and locals.
+struct Variables {
+    std::vector<std::string> names;  // as declared
+    std::vector<Type> types;         // an array's, its elements'
+    std::vector<std::optional<ArrayShape>> arrays;
+    std::size_t elements = 0;  // how many elements its arrays have in all
+};
+
+struct Routine {
+    std::string name;  // as declared
+    std::int32_t line = 0;
+    // The routine it is declared in; none for one of the program's.
+    std::optional<std::size_t> parent;
+    std::optional<Type> result;  // a function's
+    // Its first variables are its parameters; a var parameter's slot is a reference.
+    std::size_t parameters = 0;
+    std::vector<bool> byReference;
+    // Parameters, locals, and last a function's result.
+    Variables variables;
+    // The stores of its for loops' last values and of the results its expressions wait for.
+    std::size_t limitStores = 0;
+    std::size_t entry = 0;   // its first statement
+    std::size_t finish = 0;  // the return at its end
+
+    bool isFunction() const { return result.has_value(); }
+    std::size_t resultSlot() const { return variables.names.size() - 1; }
+    std::size_t firstElement() const { return variables.names.size(); }
+    std::size_t firstLimit() const { return firstElement() + variables.elements; }
+    std::size_t frameSize() const { return firstLimit() + limitStores; }
+};
+
+}  // namespace swapdemo

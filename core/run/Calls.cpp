@@ -1,0 +1,109 @@
+// The machine's calls and returns: a frame per call among the run's stores.
+
+#include <utility>
+
+#include "run/Machine.h"
+
+namespace swapdemo {
+
+namespace {
+
+// The loops of a routine, by their places in Program::loops: those whose statements are its.
+template <typename Each>
+void forRoutineLoops(const Program& program, const Routine& routine, Each each) {
+    std::size_t k = 0;
+    for (std::size_t loop = 0; loop < program.loops.size(); ++loop)
+        if (program.loops[loop].first >= routine.entry && program.loops[loop].last <= routine.finish)
+            each(loop, k++);
+}
+
+}  // namespace
+
+Performed call(const Program& program, std::size_t position, Memory& memory,
+               std::vector<std::int32_t>& passes, Journal* journal, Expression::Context context) {
+    const Statement& statement = program.statements[position];
+    const Routine& routine = program.routines[statement.routine];
+    // The arguments, from the caller's frame: a value, or where the variable is.
+    std::vector<Value> values(routine.parameters);
+    std::vector<Cell> places(routine.parameters);
+    for (std::size_t i = 0; i < routine.parameters; ++i) {
+        const Argument& argument = statement.arguments[i];
+        const ArrayShape* shape = program.array(argument.variable);
+        if (!argument.byReference && (argument.element || shape == nullptr)) {
+            Outcome value = argument.value.evaluate(memory.stores, context);
+            if (!value) return failed(std::move(value));
+            values[i] = converted(*value, routine.variables.types[i]);
+            continue;
+        }
+        if (!argument.element) {
+            places[i] = located(shape != nullptr ? shape->first : argument.variable, &memory.calls);
+            continue;
+        }
+        const Outcome index = argument.element->evaluate(memory.stores, context);
+        if (!index) return failed(index);
+        const Outcome cell = elementCell(program, argument.variable, index->ordinal(), memory.calls);
+        if (!cell) return failed(cell);
+        places[i] = Cell(cell->integer());
+    }
+    if (memory.calls.depth() == deepestCalls ||
+        memory.stores.size() + routine.frameSize() > largestMemory)
+        return failed({{}, Fault::StackOverflow});
+
+    Frame frame;
+    frame.routine = statement.routine;
+    frame.base = memory.stores.size();
+    frame.returnTo = position + 1;
+    if (routine.isFunction()) frame.result = located(statement.targets.front(), &memory.calls);
+    if (routine.parent) frame.parent = memory.calls.frameOf(*routine.parent);
+    frame.references.assign(routine.parameters, 0);
+    memory.stores.resize(frame.base + routine.frameSize(), Value::none());
+    for (std::size_t i = 0; i < routine.parameters; ++i) {
+        const std::optional<ArrayShape>& shape = routine.variables.arrays[i];
+        if (routine.byReference[i]) {
+            frame.references[i] = places[i];
+        } else if (shape) {
+            const Cell to = frame.base + frameSlot(shape->first).slot;
+            for (std::size_t k = 0; k < shape->length(); ++k)
+                memory.stores[to + k] = memory.stores[places[i] + k];
+        } else {
+            memory.stores[frame.base + i] = std::move(values[i]);
+        }
+    }
+    // A recursive call's loops count their own passes; the interrupted call's come back on return.
+    forRoutineLoops(program, routine, [&](std::size_t loop, std::size_t) {
+        frame.passes.push_back(passes[loop]);
+        passes[loop] = 0;
+    });
+    if (journal != nullptr) journal->frames.push_back({true, frame, {}});
+    memory.calls.push(std::move(frame));
+    Performed done;
+    done.next = routine.entry;
+    done.called = true;
+    return done;
+}
+
+Performed returnFrom(const Program& program, Memory& memory, std::vector<std::int32_t>& passes,
+                     Journal* journal) {
+    const Frame& frame = memory.calls.current();
+    const Routine& routine = program.routines[frame.routine];
+    if (routine.isFunction()) {
+        const Value& result = memory.stores[frame.base + routine.resultSlot()];
+        if (!result.isGiven()) return failed({{}, Fault::NoResult, frame.routine});
+        store(memory.stores, *frame.result, result, journal);
+    }
+    forRoutineLoops(program, routine,
+                    [&](std::size_t loop, std::size_t k) { passes[loop] = frame.passes[k]; });
+    Performed done;
+    done.next = frame.returnTo;
+    done.returned = true;
+    Frame popped = memory.calls.pop();
+    if (journal != nullptr)
+        journal->frames.push_back(
+            {false, popped,
+             std::vector<Value>(memory.stores.begin() + std::ptrdiff_t(popped.base),
+                                memory.stores.end())});
+    memory.stores.resize(popped.base);
+    return done;
+}
+
+}  // namespace swapdemo
