@@ -384,17 +384,6 @@ private slots:
             << "4:11"
             << "переменная «x» читается после цикла for, а после цикла значение счётчика не "
                "определено";
-        QTest::newRow("a value given only in a while")
-            << head +
-                   "  readln(x);\n  while x > 0 do begin y := x; x := x - 1 end;\n"
-                   "  writeln(y)\nend."
-            << "5:11"
-            << "переменная «y» может читаться здесь без значения: она не получает его, если "
-               "цикл while не выполнится ни разу";
-        QTest::newRow("a value given only in a for")
-            << head + "  readln(x);\n  for x := 1 to x do y := x;\n  writeln(y)\nend."
-            << "5:11"
-            << "если цикл for не выполнится ни разу";
         QTest::newRow("do missing") << head + "  readln(x);\n  while x > 0 x := 1\nend."
                                     << "4:15"
                                     << "пропущено «do» после условия";
@@ -551,9 +540,6 @@ private slots:
         QTest::newRow("a number into a boolean") << "var b: boolean;\nbegin\n  b := 1\nend."
                                                  << "3:8"
                                                  << "ожидалось условие, а здесь число";
-        QTest::newRow("procedure") << "var x: integer;\nprocedure p;\nbegin end."
-                                   << "2:1"
-                                   << "«procedure» — подпрограмма";
         QTest::newRow("a real into an integer") << head + "  x := 1;\n  y := x / 2\nend."
                                                 << "4:8"
                                                 << "ожидалось целое число, а здесь вещественное: "
@@ -588,15 +574,6 @@ private slots:
         QTest::newRow("a number for a condition") << head + "  readln(x);\n  if x then y := 1\nend."
                                                   << "4:6"
                                                   << "ожидалось условие, а здесь число";
-        QTest::newRow("a value on one way only")
-            << head + "  readln(x);\n  if x > 0 then y := 1;\n  writeln(y)\nend."
-            << "5:11"
-            << "переменная «y» может читаться здесь без значения: она не получает его, если "
-               "условие «x > 0» ложно";
-        QTest::newRow("a value under else only")
-            << head + "  readln(x);\n  if x > 0 then x := 1 else y := 1;\n  writeln(y)\nend."
-            << "5:11"
-            << "если условие «x > 0» истинно";
         QTest::newRow("ifs nested too deep")
             << head + "  readln(x);\n" + QString("if x > 0 then ").repeated(70) + "x := 1\nend."
             << "4:897"

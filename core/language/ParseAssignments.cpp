@@ -20,8 +20,8 @@ void Parser::assignment(Statement& statement) {
     for (const Scope& scope : scopes_)
         if (std::find(scope.constParameters.begin(), scope.constParameters.end(), target) !=
             scope.constParameters.end())
-            fail(current_, quote(current_.spelling) +
-                               " — параметр const: подпрограмма его не меняет");
+            fail(current_,
+                 quote(current_.spelling) + " — параметр const: подпрограмма его не меняет");
     statement.kind = Statement::Kind::Assign;
     statement.targets = {target};
     if (program_.array(target) != nullptr) {
@@ -46,8 +46,7 @@ void Parser::assignment(Statement& statement) {
     if (isSymbol("="))
         fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
     expectSymbol(":=");
-    statement.value =
-        expression(statement.index ? Type::Char : *program_.variableType(target));
+    statement.value = expression(statement.index ? Type::Char : *program_.variableType(target));
     if (const std::size_t entry = tracking(target); entry < missing_.size())
         missing_[entry].reset();
 }
@@ -68,8 +67,8 @@ void Parser::wholeArray(Statement& statement, const Token& name) {
                      std::string(name.spelling) + "[1] := …");
     const ArrayShape& targetShape = *program_.array(target);
     if (program_.variableType(*source) != program_.variableType(target) ||
-        shape->index != targetShape.index ||
-        shape->low != targetShape.low || shape->high != targetShape.high)
+        shape->index != targetShape.index || shape->low != targetShape.low ||
+        shape->high != targetShape.high)
         fail(at, "массивы " + quote(name.spelling) + " и " + quote(at.spelling) +
                      " разного типа: целиком присваивают массив с теми же границами и типом "
                      "элементов");

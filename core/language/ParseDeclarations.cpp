@@ -125,8 +125,9 @@ void Parser::typeSection() {
     take();
     if (current_.kind != Token::Kind::Name || isReserved(current_.text) ||
         peek().kind != Token::Kind::Symbol || peek().text != "=")
-        failExpected("ожидалось объявление типа: имя = тип, например TArr = array[1..10] of "
-                     "integer");
+        failExpected(
+            "ожидалось объявление типа: имя = тип, например TArr = array[1..10] of "
+            "integer");
     do {
         const Token name = take();
         if (variable(name.text) || constant(name.text) || routineNamed(name.text))
@@ -275,8 +276,7 @@ std::optional<Cell> Parser::variable(std::string_view name) const {
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
         const std::vector<std::string>& names = scope->names;
         const Routine& routine = program_.routines[scope->routine];
-        if (name == "result" && scope == scopes_.rbegin() && routine.isFunction() &&
-            scope->inBody)
+        if (name == "result" && scope == scopes_.rbegin() && routine.isFunction() && scope->inBody)
             return frameCell(scope->routine, routine.resultSlot());
         const auto found = std::find(names.begin(), names.end(), name);
         if (found == names.end()) continue;

@@ -16,6 +16,10 @@ std::string ofRoutine(const Routine& routine) {
     return (routine.isFunction() ? "функции " : "процедуры ") + quote(routine.name);
 }
 
+std::string insideOf(const Routine& routine) {
+    return (routine.isFunction() ? "функции " : "процедуре ") + quote(routine.name);
+}
+
 }  // namespace
 
 std::optional<std::size_t> Parser::routineNamed(std::string_view name) const {
@@ -70,8 +74,8 @@ void Parser::routine() {
     if (function) {
         if (!isSymbol(":"))
             fail(current_, "у функции " + quote(name.spelling) +
-                               " не указан тип значения: function " +
-                               std::string(name.spelling) + "(x: integer): integer;");
+                               " не указан тип значения: function " + std::string(name.spelling) +
+                               "(x: integer): integer;");
         take();
         const Token at = current_;
         const TypeSpec result = typeSpec(true, 0);
@@ -135,16 +139,17 @@ void Parser::parameters(Routine& routine) {
             if (!names.empty()) take();
             if (current_.kind != Token::Kind::Name || isReserved(current_.text))
                 failExpected("ожидалось имя параметра");
+            const auto named = [&](const Token& given) { return given.text == current_.text; };
             if (std::find(scope.names.begin(), scope.names.end(), current_.text) !=
-                scope.names.end())
+                    scope.names.end() ||
+                std::any_of(names.begin(), names.end(), named))
                 fail(current_, "параметр " + quote(current_.spelling) + " уже объявлен");
             if (current_.text.size() > longestVariableName)
                 fail(current_, "имя " + quote(current_.spelling) + " длиннее " +
                                    std::to_string(longestVariableName) + " символов");
             names.push_back(take());
         } while (isSymbol(","));
-        if (!isSymbol(":"))
-            failExpected("ожидалось «:» и тип параметра: (a, b: integer)");
+        if (!isSymbol(":")) failExpected("ожидалось «:» и тип параметра: (a, b: integer)");
         take();
         const TypeSpec spec = typeSpec(true, 0);
         for (const Token& name : names) {
@@ -212,9 +217,8 @@ void Parser::routineBody(std::size_t index) {
     // Outside the routine's own locals, a variable may have got its value before the call.
     for (std::size_t i = 0; i < scopes_.back().tracked; ++i)
         if (missing_[i] && missing_[i]->empty()) missing_[i] = mayBeSet;
-    const std::vector<std::optional<std::string>> before(missing_.begin(),
-                                                          missing_.begin() +
-                                                              std::ptrdiff_t(scopes_.back().tracked));
+    const std::vector<std::optional<std::string>> before(
+        missing_.begin(), missing_.begin() + std::ptrdiff_t(scopes_.back().tracked));
     const std::size_t firstLoop = program_.loops.size();
     std::vector<Statement> outer = std::exchange(program_.statements, {});
     const std::vector<Cell> counters = std::exchange(counters_, {});
@@ -230,8 +234,8 @@ void Parser::routineBody(std::size_t index) {
     finish.column = end.column;
     finish.endColumn = end.column + 3;
     finish.text = "end";
-    for (const std::size_t exit : scopes_.back().exits) program_.statements[exit].jump =
-                                                                program_.statements.size();
+    for (const std::size_t exit : scopes_.back().exits)
+        program_.statements[exit].jump = program_.statements.size();
     program_.statements.push_back(std::move(finish));
     expectSymbol(";");
     Code& code = code_[index];
@@ -251,8 +255,8 @@ void Parser::arguments(std::size_t index, const Token& name, Statement& call) {
     const std::string called = kindOfRoutine(routine) + " " + quote(routine.name);
     const auto fewer = [&](std::size_t given) {
         fail(current_, called + " берёт " + std::to_string(routine.parameters) + " " +
-                           (routine.parameters == 1 ? "аргумент" : "аргумента(ов)") +
-                           ", а здесь " + std::to_string(given));
+                           (routine.parameters == 1 ? "аргумент" : "аргумента(ов)") + ", а здесь " +
+                           std::to_string(given));
     };
     if (!isSymbol("(")) {
         if (routine.parameters > 0) fewer(0);
@@ -277,10 +281,10 @@ void Parser::arguments(std::size_t index, const Token& name, Statement& call) {
                 at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
             const std::string parameter = quote(routine.variables.names[i]);
             if (!cell)
-                fail(at, "параметр " + parameter + " " + ofRoutine(routine) +
-                             (argument.byReference
-                                  ? " — var: ему передают переменную, а не значение"
-                                  : " — массив: ему передают массив"));
+                fail(at,
+                     "параметр " + parameter + " " + ofRoutine(routine) +
+                         (argument.byReference ? " — var: ему передают переменную, а не значение"
+                                               : " — массив: ему передают массив"));
             const ArrayShape* given = program_.array(*cell);
             take();
             if (given != nullptr && !shape) {
@@ -305,8 +309,8 @@ void Parser::arguments(std::size_t index, const Token& name, Statement& call) {
                                    " — var: ему передают переменную, а не выражение");
             argument.variable = *cell;
             if (argument.byReference && !given) {
-                if (const std::size_t at2 = tracking(*cell); at2 < missing_.size() &&
-                                                              missing_[at2] && missing_[at2]->empty())
+                if (const std::size_t at2 = tracking(*cell);
+                    at2 < missing_.size() && missing_[at2] && missing_[at2]->empty())
                     missing_[at2] = mayBeSet;
             } else if (!argument.byReference && !shape) {
                 checkRead(*cell, at);
@@ -376,7 +380,7 @@ void Parser::unknownName(const Token& name, const std::string& otherwise) const 
                            [](unsigned char c) { return char(std::tolower(c)); });
             if (lower == name.text)
                 fail(name, "переменная " + quote(name.spelling) + " объявлена в " +
-                               ofRoutine(program_.routines[r]) + " и видна только в ней");
+                               insideOf(program_.routines[r]) + " и видна только в ней");
         }
     if (std::find(declaredRoutines_.begin(), declaredRoutines_.end(), name.text) !=
         declaredRoutines_.end())
@@ -455,9 +459,9 @@ void Parser::checkRead(Cell cell, const Token& at) {
     if (entry >= missing_.size() || !missing_[entry]) return;
     const std::string& missing = *missing_[entry];
     if (!missing.empty() && missing != counterAfterLoop) return;
-    const std::string message = "переменная " + quote(at.spelling) + " " +
-                                (missing.empty() ? "читается здесь раньше, чем получила значение"
-                                                 : missing);
+    const std::string message =
+        "переменная " + quote(at.spelling) + " " +
+        (missing.empty() ? "читается здесь раньше, чем получила значение" : missing);
     if (loopDepth_ == 0 || !missing.empty()) fail(at, message);
     pendingReads_.push_back({entry, at, message, loopDepth_});
 }
@@ -467,8 +471,10 @@ void Parser::settleReads() {
         if (read.depth < loopDepth_) continue;
         // Given a value somewhere in the loop, the variable has it on the passes after.
         const std::optional<std::string>& missing = missing_[read.tracked];
-        if (!missing || !missing->empty()) read.depth = -1;
-        else --read.depth;
+        if (!missing || !missing->empty())
+            read.depth = -1;
+        else
+            --read.depth;
     }
     std::erase_if(pendingReads_, [](const PendingRead& read) { return read.depth < 0; });
     if (loopDepth_ == 1 && !pendingReads_.empty())

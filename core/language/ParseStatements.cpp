@@ -18,8 +18,8 @@ void Parser::statements() {
              "после «end.» могут быть только комментарии, а здесь " + failure.error.message}};
     }
     finish(end, first);
-    for (const std::size_t exit : mainExits_) program_.statements[exit].jump =
-                                                  program_.statements.size();
+    for (const std::size_t exit : mainExits_)
+        program_.statements[exit].jump = program_.statements.size();
     program_.statements.push_back(std::move(end));
     if (current_.kind != Token::Kind::End)
         fail(current_,
@@ -85,8 +85,8 @@ void Parser::statement() {
     else if (among(first.text, {"read", "readln"}))
         input(statement);
     else if (const std::optional<std::size_t> routine = routineNamed(first.text);
-             routine && !(peek().kind == Token::Kind::Symbol && peek().text == ":=" &&
-                          variable(first.text)))
+             routine &&
+             !(peek().kind == Token::Kind::Symbol && peek().text == ":=" && variable(first.text)))
         procedureCall(statement);
     else if (variable(first.text))
         assignment(statement);
@@ -133,8 +133,7 @@ void Parser::branch() {
     const std::string condition = program_.statements[at].condition;
     if (!isWord("else")) {
         program_.statements[at].jump = program_.statements.size();
-        join(afterThen, before, "если условие «" + condition + "» истинно",
-             "если условие «" + condition + "» ложно");
+        join(afterThen, before);
         return;
     }
     const std::int32_t elseFirst = take().line;
@@ -148,23 +147,16 @@ void Parser::branch() {
     program_.statements[at].elseFirst = elseFirst;
     program_.statements[at].elseLast = previous_.line;
     program_.statements[jump].jump = program_.statements.size();
-    join(afterThen, missing_, "если условие «" + condition + "» истинно",
-         "если условие «" + condition + "» ложно");
+    join(afterThen, missing_);
 }
 
 void Parser::join(const std::vector<std::optional<std::string>>& afterTrue,
-                  const std::vector<std::optional<std::string>>& afterFalse,
-                  const std::string& whenTrue, const std::string& whenFalse) {
-    const auto sometimes = [](const std::string& when) {
-        return "может читаться здесь без значения: она не получает его, " + when;
-    };
+                  const std::vector<std::optional<std::string>>& afterFalse) {
     for (std::size_t i = 0; i < missing_.size(); ++i) {
         if (!afterTrue[i] && !afterFalse[i])
             missing_[i].reset();
-        else if (!afterTrue[i])
-            missing_[i] = afterFalse[i]->empty() ? sometimes(whenFalse) : *afterFalse[i];
-        else if (!afterFalse[i])
-            missing_[i] = afterTrue[i]->empty() ? sometimes(whenTrue) : *afterTrue[i];
+        else if (!afterTrue[i] || !afterFalse[i])
+            missing_[i] = mayBeSet;
         else
             missing_[i] = afterTrue[i]->empty() ? afterFalse[i] : afterTrue[i];
     }
@@ -248,7 +240,7 @@ void Parser::forLoop() {
     counters_.push_back(*counter);
     const std::size_t at = loopBody(std::move(decision), loop, std::move(next));
     counters_.pop_back();
-    endLoop(at, before, "если цикл for не выполнится ни разу");
+    endLoop(at, before);
     program_.statements[program_.statements.size() - 2].jump = program_.statements.size();
     missing_[counterEntry] = counterAfterLoop;
 }
@@ -268,8 +260,7 @@ void Parser::whileLoop() {
     finish(decision, first);
     const std::size_t loop = addLoop(decision, first.line, false);
     const std::vector<std::optional<std::string>> before = missing_;
-    endLoop(loopBody(std::move(decision), loop, std::nullopt, calls), before,
-            "если цикл while не выполнится ни разу");
+    endLoop(loopBody(std::move(decision), loop, std::nullopt, calls), before);
 }
 
 std::size_t Parser::loopBody(Statement decision, std::size_t loop, std::optional<Statement> after,
@@ -292,12 +283,11 @@ std::size_t Parser::loopBody(Statement decision, std::size_t loop, std::optional
     return at;
 }
 
-void Parser::endLoop(std::size_t at, const std::vector<std::optional<std::string>>& before,
-                     const std::string& why) {
+void Parser::endLoop(std::size_t at, const std::vector<std::optional<std::string>>& before) {
     program_.statements[at].jump = program_.statements.size();
     program_.loops[*program_.statements[at].loop].last = program_.statements.size() - 1;
     const std::vector<std::optional<std::string>> afterBody = missing_;
-    join(afterBody, before, {}, why);
+    join(afterBody, before);
 }
 
 void Parser::repeatLoop() {

@@ -168,11 +168,10 @@ private:
     // and under else after a jump past it. A variable has a value after the if where both ways
     // give it one.
     void branch();
-    // After two ways: a variable has a value where both gave it one; where one did, it has none
-    // when the run takes the other way (whenTrue, whenFalse: why).
+    // After two ways: a variable has a value where both gave it one; where one did, it may have
+    // one, which the run checks where it is read.
     void join(const std::vector<std::optional<std::string>>& afterTrue,
-              const std::vector<std::optional<std::string>>& afterFalse,
-              const std::string& whenTrue, const std::string& whenFalse);
+              const std::vector<std::optional<std::string>>& afterFalse);
     // A loop's decision at a header (or at until), registered as the program's next loop.
     std::size_t addLoop(Statement& decision, std::int32_t line, bool decidesAfter);
     // for v := first to|downto last do statement: the counter's start, which keeps the last
@@ -189,9 +188,8 @@ private:
                          std::optional<std::size_t> from = std::nullopt);
     // After a loop whose decision stands at a position: the run leaves it past the jump back
     // (the next value of a for's counter before it); a variable given its value only in the
-    // body has none when the body never runs (why), as before the loop.
-    void endLoop(std::size_t at, const std::vector<std::optional<std::string>>& before,
-                 const std::string& why);
+    // body may have none, as when the body never runs.
+    void endLoop(std::size_t at, const std::vector<std::optional<std::string>>& before);
     // repeat statements until condition: the body at least once, then the decision, whose
     // false leads back to the body's first statement.
     void repeatLoop();

@@ -195,7 +195,7 @@ struct InputPrompt {
 };
 
 struct Program {
-    std::vector<std::string> listing;    // the program's text, one entry per line
+    std::vector<std::string> listing;  // the program's text, one entry per line
     // The routines; their statements follow the main program's end, each routine's from its
     // entry to its return.
     std::vector<Routine> routines;
@@ -208,9 +208,9 @@ struct Program {
     std::vector<Loop> loops;
     // How many for loops keep a last value and results of calls the expressions wait for.
     std::size_t limitStores = 0;
-    std::string task;             // the task line above the listing
-    std::string description;      // the short line at the bottom right of the window
-    std::string title;            // what the window's title says after the kind
+    std::string task;         // the task line above the listing
+    std::string description;  // the short line at the bottom right of the window
+    std::string title;        // what the window's title says after the kind
 
     std::size_t variableCount() const { return variables.size(); }
     // The variables' cells, then their arrays' elements'.

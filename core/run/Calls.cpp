@@ -13,7 +13,8 @@ template <typename Each>
 void forRoutineLoops(const Program& program, const Routine& routine, Each each) {
     std::size_t k = 0;
     for (std::size_t loop = 0; loop < program.loops.size(); ++loop)
-        if (program.loops[loop].first >= routine.entry && program.loops[loop].last <= routine.finish)
+        if (program.loops[loop].first >= routine.entry &&
+            program.loops[loop].last <= routine.finish)
             each(loop, k++);
 }
 
@@ -28,20 +29,21 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
     std::vector<Cell> places(routine.parameters);
     for (std::size_t i = 0; i < routine.parameters; ++i) {
         const Argument& argument = statement.arguments[i];
-        const ArrayShape* shape = program.array(argument.variable);
-        if (!argument.byReference && (argument.element || shape == nullptr)) {
+        if (!argument.byReference && !routine.variables.arrays[i]) {
             Outcome value = argument.value.evaluate(memory.stores, context);
             if (!value) return failed(std::move(value));
             values[i] = converted(*value, routine.variables.types[i]);
             continue;
         }
         if (!argument.element) {
+            const ArrayShape* shape = program.array(argument.variable);
             places[i] = located(shape != nullptr ? shape->first : argument.variable, &memory.calls);
             continue;
         }
         const Outcome index = argument.element->evaluate(memory.stores, context);
         if (!index) return failed(index);
-        const Outcome cell = elementCell(program, argument.variable, index->ordinal(), memory.calls);
+        const Outcome cell =
+            elementCell(program, argument.variable, index->ordinal(), memory.calls);
         if (!cell) return failed(cell);
         places[i] = Cell(cell->integer());
     }

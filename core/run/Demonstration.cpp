@@ -49,8 +49,7 @@ void Demonstration::press(Button button) {
             break;
         case Button::Next:
             if (!state_.isDetailed() && !underWay_ &&
-                program_.statements[pastJumps(program_, nextStep_)].kind ==
-                    Statement::Kind::Call) {
+                program_.statements[pastJumps(program_, nextStep_)].kind == Statement::Kind::Call) {
                 runOver();
                 break;
             }
@@ -378,8 +377,9 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
         (copiesArray(program_, statement) || statement.targets.front() >= program_.cellCount()))
         return std::nullopt;
     Cell target = 0;
-    const Outcome value = branch ? statement.value.evaluate(memory_.stores, {nullptr, nullptr, &memory_.calls})
-                                 : assignedValue(program_, statement, memory_, {}, &target);
+    const Outcome value =
+        branch ? statement.value.evaluate(memory_.stores, {nullptr, nullptr, &memory_.calls})
+               : assignedValue(program_, statement, memory_, {}, &target);
     // A run-time error ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;
     if (branch) return Question{statement.text, {}, statement.condition, *value, true};

@@ -130,8 +130,9 @@ public:
     }
     // The value of one of the demonstrated program's variables.
     const Value& value(Cell cell) const { return memory_.stores.at(cell); }
-    // The calls under way.
+    // The calls under way, and the whole memory of the run.
     const CallStack& calls() const { return memory_.calls; }
+    const Memory& memory() const { return memory_; }
     // The current run's executed statements, or the last run's once it has ended; empty before
     // any run and after another program is chosen.
     const History& history() const { return history_; }
@@ -250,8 +251,10 @@ private:
     struct FastRun {
         std::optional<std::int32_t> line;
         std::int64_t steps = 0;
-        // A call carried out as one step: the run stops back at this depth of calls.
+        // A call carried out as one step, at this position: the run stops back at this depth of
+        // calls, with the call's line highlighted.
         std::optional<std::size_t> depth;
+        std::size_t call = 0;
     };
     std::int64_t stepLimit_ = defaultStepLimit;
     std::optional<FastRun> fast_;

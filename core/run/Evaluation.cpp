@@ -296,8 +296,7 @@ std::string Evaluation::chain(std::size_t longest) const {
 }
 
 StatementEvaluation::StatementEvaluation(const Program& program, const Statement& statement,
-                                         const std::vector<Value>& values,
-                                         const CallStack* calls) {
+                                         const std::vector<Value>& values, const CallStack* calls) {
     // Random numbers are drawn in the order the run draws them, a for's last value first.
     std::uint32_t random = std::uint32_t(values.at(program.randomStore()).integer());
     const Expression::Context context{&random, nullptr, calls};

@@ -96,8 +96,8 @@ Outcome elementCell(const Program& program, Cell array, std::int32_t index,
                     const CallStack& calls) {
     const ArrayShape& shape = *program.array(array);
     if (index < shape.low || index > shape.high) return {{}, Fault::ArrayIndex, array, index};
-    return {Value(
-        std::int32_t(located(shape.first, &calls) + Cell(std::int64_t(index) - shape.low)))};
+    return {
+        Value(std::int32_t(located(shape.first, &calls) + Cell(std::int64_t(index) - shape.low)))};
 }
 
 bool copiesArray(const Program& program, const Statement& statement) {

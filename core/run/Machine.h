@@ -90,8 +90,7 @@ Outcome targetCell(const Program& program, const Statement& statement, std::size
 
 // The cell among the stores of an array's element at an index; the fault where the index is
 // outside the array.
-Outcome elementCell(const Program& program, Cell array, std::int32_t index,
-                    const CallStack& calls);
+Outcome elementCell(const Program& program, Cell array, std::int32_t index, const CallStack& calls);
 
 // What a statement did that a run-time error stopped.
 Performed failed(Outcome failure);

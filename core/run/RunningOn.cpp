@@ -22,14 +22,14 @@ void Demonstration::runOn(std::optional<std::int32_t> line) {
         nextStep_ = 0;
     }
     setRunState(RunState::ByItself);
-    fast_ = FastRun{line, 0, std::nullopt};
+    fast_ = FastRun{line, 0, std::nullopt, 0};
     timer_.setPeriod(0);
     timer_.enable();
 }
 
 void Demonstration::runOver() {
     setRunState(RunState::ByItself);
-    fast_ = FastRun{std::nullopt, 0, memory_.calls.depth()};
+    fast_ = FastRun{std::nullopt, 0, memory_.calls.depth(), pastJumps(program_, nextStep_)};
     timer_.setPeriod(0);
     timer_.enable();
 }
@@ -55,9 +55,14 @@ bool Demonstration::fastStep() {
     executeStep(false);
     if (runState() != RunState::ByItself) return false;
     const std::optional<std::size_t> current = state_.currentStatement();
-    if ((fast_->line && current && program_.statements[*current].line == *fast_->line) ||
-        (fast_->depth && memory_.calls.depth() <= *fast_->depth)) {
+    if (fast_->line && current && program_.statements[*current].line == *fast_->line) {
         setRunState(RunState::ByHand);
+        return false;
+    }
+    if (fast_->depth && memory_.calls.depth() <= *fast_->depth) {
+        const std::size_t call = fast_->call;
+        setRunState(RunState::ByHand);
+        state_.highlightStatement(call, program_.statements[call].line);
         return false;
     }
     if (++fast_->steps == stepLimit_) {

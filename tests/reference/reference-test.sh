@@ -10,7 +10,8 @@
 # value leaves 32 bits (run-time errors 201 and 215), while we wrap around as a 32-bit Pascal
 # does: such runs are counted and left out. So are the programs that draw random numbers: ours
 # come from a generator of our own, not Free Pascal's. A program with a line taken out may read an
-# array's element before it has a value, which ends our run and reads a zero in Free Pascal's:
+# array's element or a variable before it has a value, which ends our run and reads a zero in
+# Free Pascal's:
 # those are counted and left out too. A difference fails the test and leaves the program,
 # its input and both outputs in FAILURES.
 #
@@ -59,7 +60,7 @@ compare() {
     # An element read before it was given a value stops our run, where Free Pascal reads the zero
     # its memory starts with: a program with a line taken out may do that.
     if [ -n "$mutated" ] && [ "$ours" -eq 2 ] &&
-        grep -q "читается раньше, чем получил значение" "$case/swapdemo.err"; then
+        grep -q "читается раньше, чем получил" "$case/swapdemo.err"; then
         unset=$((unset + 1))
         return
     fi

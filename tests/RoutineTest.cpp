@@ -1,0 +1,274 @@
+// Procedures and functions: what their programs print, run in the terminal and stepped in the
+// demonstration, how a call and its return are taken back, and the mistakes refused at their
+// place.
+
+#include <QTest>
+
+#include <sstream>
+
+#include "CoreFixture.h"
+#include "console/ConsoleRun.h"
+
+using namespace swapdemo;
+
+namespace {
+
+struct Ran {
+    ConsoleEnd end;
+    std::string out;
+    std::string err;
+};
+
+Ran ran(const std::string& text, const std::string& input = {}) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const ConsoleEnd end = runInConsole(programOf(text), in, out, err, {});
+    return {end, out.str(), err.str()};
+}
+
+const char* const swapAndSum = R"(program calls;
+type TArr = array[1..3] of integer;
+var x, y: integer;
+    a: TArr;
+procedure Swap(var p, q: integer);
+var t: integer;
+begin
+  t := p; p := q; q := t
+end;
+function Sum(b: TArr): integer;
+var k: integer;
+begin
+  Result := 0;
+  for k := 1 to 3 do Result := Result + b[k]
+end;
+begin
+  x := 1; y := 2;
+  Swap(x, y);
+  a[1] := x; a[2] := y; a[3] := 10;
+  writeln(x, ' ', y, ' ', Sum(a))
+end.
+)";
+
+}  // namespace
+
+class RoutineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each program's output, checked against Free Pascal's (fpc -Mobjfpc -Sh -Cr).
+    void runsAsFreePascal_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("var parameters, a local, an array by value") << swapAndSum << "2 1 13\n";
+        QTest::newRow("recursion through the function's name")
+            << "function fact(n: integer): integer;\nbegin\n  if n <= 1 then fact := 1\n"
+               "  else fact := n * fact(n - 1)\nend;\nbegin writeln(fact(10)) end."
+            << "3628800\n";
+        QTest::newRow("two recursive calls in one expression")
+            << "function fib(n: integer): integer;\nbegin\n  if n < 2 then Result := n\n"
+               "  else Result := fib(n - 1) + fib(n - 2)\nend;\nbegin writeln(fib(20)) end."
+            << "6765\n";
+        QTest::newRow("a value parameter is a copy, a local hides a global")
+            << "var n, k: integer;\nprocedure p(n: integer);\nvar k: integer;\n"
+               "begin k := n * 2; n := 0; writeln(k) end;\n"
+               "begin n := 5; k := 1; p(n); writeln(n, k) end."
+            << "10\n51\n";
+        QTest::newRow("an array by var is the caller's")
+            << "type T = array[1..3] of integer;\nvar a: T; i: integer;\n"
+               "procedure fill(var b: T; v: integer);\nvar i: integer;\n"
+               "begin for i := 1 to 3 do b[i] := v * i end;\n"
+               "begin fill(a, 4); for i := 1 to 3 do write(a[i], ' '); writeln end."
+            << "4 8 12 \n";
+        QTest::newRow("a nested routine changes its enclosing routine's local")
+            << "var g: integer;\nprocedure outer(k: integer);\nvar depth: integer;\n"
+               "  procedure inner(m: integer);\n  begin\n    depth := depth + m;\n"
+               "    if m > 0 then inner(m - 1)\n  end;\n"
+               "begin depth := 0; inner(k); g := depth end;\n"
+               "begin outer(3); writeln(g) end."
+            << "6\n";
+        QTest::newRow("functions in conditions, f(g(x)), exit")
+            << "var i, r: integer;\nfunction isPrime(p: integer): boolean;\nvar d: integer;\n"
+               "begin\n  isPrime := p > 1;\n  d := 2;\n  while d * d <= p do\n  begin\n"
+               "    if p mod d = 0 then begin isPrime := false; exit end;\n    d := d + 1\n"
+               "  end\nend;\nfunction max2(a, b: integer): integer;\n"
+               "begin if a > b then max2 := a else max2 := b end;\n"
+               "begin\n  r := 0;\n  for i := 1 to 30 do if isPrime(i) then r := r + 1;\n"
+               "  i := 1;\n  while not isPrime(i) or (i < 20) do i := i + 1;\n"
+               "  writeln(r, ' ', i, ' ', max2(max2(3, 9), max2(4, 1)))\nend."
+            << "10 23 9\n";
+        QTest::newRow("forward, a procedure that gives a global its value")
+            << "var x: integer;\nprocedure b(n: integer); forward;\n"
+               "procedure a(n: integer);\nbegin if n > 0 then b(n - 1) end;\n"
+               "procedure b(n: integer);\nbegin x := x + n; a(n) end;\n"
+               "procedure init;\nbegin x := 100 end;\nbegin init; a(5); writeln(x) end."
+            << "110\n";
+        QTest::newRow("the largest value found by the first pass")
+            << "var i, x, mx: integer;\nbegin\n  for i := 1 to 4 do\n  begin\n"
+               "    read(x);\n    if i = 1 then mx := x else if x > mx then mx := x\n"
+               "  end;\n  writeln(mx)\nend."
+            << "7\n";
+        QTest::newRow("a recursion 10 000 deep")
+            << "function deep(k: integer): integer;\n"
+               "begin if k = 0 then deep := 0 else deep := deep(k - 1) + 1 end;\n"
+               "begin writeln(deep(10000)) end."
+            << "10000\n";
+    }
+    void runsAsFreePascal() {
+        QFETCH(QString, text);
+        QFETCH(QString, printed);
+        const Ran run = ran(text.toStdString(), "3 7 -2 5");
+        QCOMPARE(q(run.err), QString());
+        QCOMPARE(run.end, ConsoleEnd::Finished);
+        QCOMPARE(q(run.out), printed);
+    }
+
+    // What a run cannot know before it happens stops it where it happens, named.
+    void runTimeErrors_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a value on one way only")
+            << "var x, y: integer;\nbegin\n  readln(x);\n  if x > 0 then y := 1;\n"
+               "  writeln(y)\nend."
+            << ":5: Ошибка выполнения: переменная «y» читается раньше, чем получила значение";
+        QTest::newRow("a value under else only")
+            << "var x, y: integer;\nbegin\n  readln(x);\n  if x < 0 then x := 1 else y := 1;\n"
+               "  writeln(y)\nend."
+            << ":5: Ошибка выполнения: переменная «y» читается раньше, чем получила значение";
+        QTest::newRow("a value given only in a while")
+            << "var x, y: integer;\nbegin\n  readln(x);\n"
+               "  while x > 0 do begin y := x; x := x - 1 end;\n  writeln(y)\nend."
+            << ":5: Ошибка выполнения: переменная «y» читается раньше";
+        QTest::newRow("a value given only in a for")
+            << "var x, y: integer;\nbegin\n  readln(x);\n  for x := 1 to x do y := x;\n"
+               "  writeln(y)\nend."
+            << ":5: Ошибка выполнения: переменная «y» читается раньше";
+        QTest::newRow("a local starts with no value at each call")
+            << "procedure p(first: boolean);\nvar k: integer;\n"
+               "begin if first then k := 1; writeln(k) end;\nbegin p(true); p(false) end."
+            << ":3: Ошибка выполнения: переменная «k» читается раньше";
+        QTest::newRow("a function that gives no value")
+            << "function f(x: integer): integer;\nbegin if x > 0 then f := 1 end;\n"
+               "begin writeln(f(0)) end."
+            << ":2: Ошибка выполнения: функция «f» закончилась, а её значение не задано";
+        QTest::newRow("a recursion that never ends")
+            << "procedure p(n: integer);\nbegin p(n + 1) end;\nbegin p(0) end."
+            << ":2: Ошибка выполнения: переполнение стека: вызовов, начатых и не законченных, "
+               "больше 100 000";
+    }
+    void runTimeErrors() {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        const Ran run = ran(text.toStdString(), "-1");
+        QCOMPARE(run.end, ConsoleEnd::RunError);
+        QVERIFY2(q(run.err).startsWith(error), qPrintable(q(run.err)));
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("message");
+        const QString p = "procedure p(a: integer);\nbegin end;\n";
+        const QString v = "var y: integer;\nprocedure p(var a: integer);\nbegin end;\n";
+        QTest::newRow("too many arguments") << p + "begin p(1, 2) end."
+                                            << "3:12"
+                                            << "процедура «p» берёт 1 аргумент(а), а здесь больше";
+        QTest::newRow("too few arguments") << p + "begin p end."
+                                           << "3:9"
+                                           << "процедура «p» берёт 1 аргумент, а здесь 0";
+        QTest::newRow("a var argument that is an expression")
+            << v + "begin y := 1; p(y + 1) end."
+            << "4:19"
+            << "параметр «a» процедуры «p» — var: ему передают переменную, а не выражение";
+        QTest::newRow("a var argument that is a number")
+            << v + "begin p(5) end."
+            << "4:9"
+            << "параметр «a» процедуры «p» — var: ему передают переменную, а не значение";
+        QTest::newRow("an argument of another type") << p + "begin p('a') end."
+                                                     << "3:9"
+                                                     << "ожидалось число, а здесь символ";
+        QTest::newRow("a procedure in an expression")
+            << v + "procedure q;\nbegin end;\nbegin y := q end."
+            << "6:12"
+            << "«q» — процедура: у неё нет значения, в выражение входят только функции";
+        QTest::newRow("a function without its type")
+            << "function f(x: integer);\nbegin end;\nbegin end."
+            << "1:23"
+            << "у функции «f» не указан тип значения";
+        QTest::newRow("a local used outside its routine")
+            << "procedure p;\nvar k: integer;\nbegin k := 1 end;\nbegin k := 2 end."
+            << "4:7"
+            << "переменная «k» объявлена в процедуре «p» и видна только в ней";
+        QTest::newRow("a call before the declaration")
+            << "procedure a;\nbegin b end;\nprocedure b;\nbegin end;\nbegin a end."
+            << "2:7"
+            << "подпрограмма «b» объявлена ниже";
+        QTest::newRow("a parameter named twice")
+            << "procedure p(a, a: integer);\nbegin end;\nbegin end."
+            << "1:16"
+            << "параметр «a» уже объявлен";
+        QTest::newRow("a parameter declared again")
+            << "procedure p(a: integer);\nvar a: integer;\nbegin end;\nbegin end."
+            << "2:5"
+            << "«a» — параметр подпрограммы «p»: заново его не объявляют";
+        QTest::newRow("a routine closed with end.")
+            << "var x: integer;\nprocedure p;\nbegin end."
+            << "3:10"
+            << "процедура «p» заканчивается «end;», а «end.» — конец программы";
+        QTest::newRow("a const parameter changed")
+            << "procedure p(const a: integer);\nbegin a := 1 end;\nbegin end."
+            << "2:7"
+            << "«a» — параметр const: подпрограмма его не меняет";
+        QTest::newRow("an array parameter without a type name")
+            << "procedure p(a: array[1..3] of integer);\nbegin end;\nbegin end."
+            << "1:16"
+            << "тип параметра-массива задают именем из раздела type";
+        QTest::newRow("a read no way gives a value, inside a loop")
+            << "var i, s: integer;\nbegin\n  for i := 1 to 3 do writeln(s)\nend."
+            << "3:30"
+            << "переменная «s» читается здесь раньше, чем получила значение";
+    }
+    void refusals() {
+        QFETCH(QString, text);
+        QFETCH(QString, where);
+        QFETCH(QString, message);
+        const pascal::ParseResult parsed = pascal::parse(text.toStdString());
+        const auto* error = std::get_if<pascal::ParseError>(&parsed);
+        QVERIFY(error != nullptr);
+        QCOMPARE(QString("%1:%2").arg(error->line).arg(error->column), where);
+        QVERIFY2(q(error->message).startsWith(message), qPrintable(q(error->message)));
+    }
+
+    // F8 carries a call out as one step; F7 goes into it and the listing follows; Back takes a
+    // return and a call back to the memory before them.
+    void steppedInTheDemonstration() {
+        CoreFixture over(programOf(swapAndSum));
+        over.demo.press(Button::Start);
+        over.demo.press(Button::Next);
+        over.demo.press(Button::Next);
+        over.timer.fire();
+        QCOMPARE(over.demo.runState(), RunState::ByHand);
+        QCOMPARE(over.demo.state().highlightedLine(), 18);
+        QCOMPARE(over.demo.calls().depth(), std::size_t(0));
+        QCOMPARE(over.demo.state().cell(0).value, std::optional(Value(2)));
+        QCOMPARE(over.demo.state().cell(1).value, std::optional(Value(1)));
+
+        CoreFixture into(programOf(swapAndSum));
+        into.demo.press(Button::Start);
+        into.demo.press(Button::Next);
+        const Memory before = into.demo.memory();
+        into.demo.stepInto();
+        QCOMPARE(into.demo.calls().depth(), std::size_t(1));
+        into.demo.stepInto();
+        QCOMPARE(into.demo.state().highlightedLine(), 8);
+        for (int i = 0; i < 3; ++i) into.demo.press(Button::Next);
+        QCOMPARE(into.demo.state().highlightedLine(), 9);
+        QCOMPARE(into.demo.calls().depth(), std::size_t(0));
+        QCOMPARE(into.demo.state().cell(0).value, std::optional(Value(2)));
+        for (int i = 0; i < 5; ++i) into.demo.press(Button::Back);
+        QCOMPARE(into.demo.memory(), before);
+        QCOMPARE(into.demo.state().highlightedLine(), 17);
+    }
+};
+
+QTEST_GUILESS_MAIN(RoutineTest)
+#include "RoutineTest.moc"
