@@ -41,13 +41,12 @@ QString walk(const Evaluation& evaluation) {
     QStringList shown;
     for (std::size_t i = 0; i < evaluation.size(); ++i) {
         const SubStep step = evaluation.subStep(i);
-        std::string text = step.shown.text;
-        text.insert(step.shown.markEnd, "⟩");
-        text.insert(step.shown.markBegin, "⟨");
-        shown << QString::fromStdString(text);
-        if (step.operation !=
-            step.shown.text.substr(step.shown.markBegin, step.shown.markEnd - step.shown.markBegin))
+        // The marks count characters.
+        QString text = QString::fromStdString(step.shown.text);
+        const auto begin = qsizetype(step.shown.markBegin), end = qsizetype(step.shown.markEnd);
+        if (QString::fromStdString(step.operation) != text.mid(begin, end - begin))
             return "the operation is not the marked text";
+        shown << text.insert(end, "⟩").insert(begin, "⟨");
     }
     shown << (evaluation.result() ? QString::fromStdString(readable(*evaluation.result()))
                                   : QStringLiteral("деление на ноль"));
@@ -98,6 +97,36 @@ private slots:
         QCOMPARE(::walk(evaluation), walk);
         // The value is the one the statement gives when it runs whole.
         QCOMPARE(evaluation.result(), statement.value.evaluate(values));
+    }
+
+    // An and or an or whose left operand decides the value leaves its right operand as written,
+    // as Free Pascal's short-circuit evaluation does: the division by zero is never made.
+    void shortCircuit_data() {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("walk");
+        QTest::newRow("or")
+            << "(z = 0) or (n div z > 1)"
+            << "(⟨0 = 0⟩) or (472 div 0 > 1) → ⟨истина or (472 div 0 > 1)⟩ → истина";
+        QTest::newRow("and")
+            << "(z <> 0) and (n div z > 1)"
+            << "(⟨0 <> 0⟩) and (472 div 0 > 1) → ⟨ложь and (472 div 0 > 1)⟩ → ложь";
+        QTest::newRow("nested, the inner decided")
+            << "(a < 0) and ((b > 0) or (n div z > 1))"
+            << "(⟨(-3) < 0⟩) and ((5 > 0) or (472 div 0 > 1)) → истина and ((⟨5 > 0⟩) or (472 div "
+               "0 > 1)) → истина and (⟨истина or (472 div 0 > 1)⟩) → ⟨истина and истина⟩ → истина";
+        QTest::newRow("undecided: both sides")
+            << "(z = 0) and (n mod 2 = 0)"
+            << "(⟨0 = 0⟩) and (472 mod 2 = 0) → истина and (⟨472 mod 2⟩ = 0) → истина and (⟨0 = "
+               "0⟩) → ⟨истина and истина⟩ → истина";
+    }
+    void shortCircuit() {
+        QFETCH(QString, condition);
+        QFETCH(QString, walk);
+        const Statement branch =
+            statementOf("0;\n  if " + condition.toStdString() + " then n := 1", 2);
+        const Evaluation evaluation(branch.value, values);
+        QCOMPARE(::walk(evaluation), walk);
+        QCOMPARE(evaluation.result(), branch.value.evaluate(values));
     }
 
     // The trace table's chain; a long one keeps its start and its value.

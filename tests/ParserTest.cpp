@@ -39,6 +39,7 @@ QString infix(const Program& program, const Expression& expression) {
                 stack.back() = "sqr(" + stack.back() + ")";
                 continue;
             case Expression::Op::Group:
+            case Expression::Op::Shortcut:
                 continue;
             case Expression::Op::Not:
                 stack.back() = "(not " + stack.back() + ")";

@@ -107,6 +107,17 @@ private slots:
                "    read(x);\n    if i = 1 then mx := x else if x > mx then mx := x\n"
                "  end;\n  writeln(mx)\nend."
             << "7\n";
+        QTest::newRow("a right operand evaluated only where the left leaves the value open")
+            << "var a: array[1..3] of integer; i: integer;\n"
+               "function isPal(s: string): boolean;\nbegin\n"
+               "  isPal := (length(s) <= 1) or\n"
+               "    ((s[1] = s[length(s)]) and isPal(copy(s, 2, length(s) - 2)))\nend;\n"
+               "function third(k: integer): boolean;\nbegin third := a[k] = 3 end;\n"
+               "begin\n  a[1] := 1; a[2] := 2; a[3] := 3;\n  i := 1;\n"
+               "  while (i <= 3) and (a[i] <> 2) do i := i + 1;\n  write(i, ' ');\n"
+               "  i := 4;\n  if (i <= 3) and third(i) then write('no ') else write('yes ');\n"
+               "  writeln(isPal('abcba'), ' ', isPal('abca'))\nend."
+            << "2 yes TRUE FALSE\n";
         QTest::newRow("a recursion 10 000 deep")
             << "function deep(k: integer): integer;\n"
                "begin if k = 0 then deep := 0 else deep := deep(k - 1) + 1 end;\n"

@@ -33,7 +33,7 @@ public:
         if (options_.trace) traceHeaders();
         std::int64_t steps = 0;
         for (std::size_t position = 0;;) {
-            position = pastJumps(program_, position);
+            position = stepAt(program_, position, memory_);
             const Statement& statement = program_.statements[position];
             if (statement.kind == Statement::Kind::End) break;
             if (steps++ == options_.steps) {

@@ -135,6 +135,7 @@ Type Parser::relation(Expression& out) {
 }
 
 Type Parser::simpleExpression(Expression& out) {
+    const std::size_t start = out.postfix.size();
     const bool negative = isSymbol("-");
     const Token sign = current_;
     if (negative || isSymbol("+")) take();
@@ -157,7 +158,10 @@ Type Parser::simpleExpression(Expression& out) {
             continue;
         }
         check(op, type, wanted);
+        const std::optional<std::size_t> shortcut =
+            op.text == "or" ? std::optional(shortcutAfterLeft(out, start, true)) : std::nullopt;
         const Type right = term(out);
+        if (shortcut) shortcutBeforeOperation(out, *shortcut);
         if (op.text == "+" && isText(right))
             fail(op, "к " + std::string(type == Type::Boolean ? "условию" : "числу") +
                          " прибавляется строка: «+» соединяет строки и символы, а строку и "
@@ -175,6 +179,7 @@ Type Parser::simpleExpression(Expression& out) {
 }
 
 Type Parser::term(Expression& out) {
+    const std::size_t start = out.postfix.size();
     Type type = factor(out);
     for (;;) {
         Expression::Op op;
@@ -196,13 +201,45 @@ Type Parser::term(Expression& out) {
                                     ? Operands::Integers
                                     : Operands::Numbers;
         check(sign, type, wanted);
+        const std::optional<std::size_t> shortcut =
+            op == Expression::Op::And ? std::optional(shortcutAfterLeft(out, start, false))
+                                      : std::nullopt;
         const Type right = factor(out);
         check(sign, right, wanted);
+        if (shortcut) shortcutBeforeOperation(out, *shortcut);
         out.postfix.push_back({op, {}});
         type = op == Expression::Op::And      ? Type::Boolean
                : op == Expression::Op::Divide ? Type::Real
                                               : arithmetic(type, right);
     }
+}
+
+std::size_t Parser::shortcutAfterLeft(Expression& out, std::size_t start, bool orElse) {
+    Expression left;
+    left.postfix.assign(out.postfix.begin() + std::ptrdiff_t(start), out.postfix.end());
+    if (orElse) left.postfix.push_back({Expression::Op::Not, {}});
+    openRightOperands_.push_back(std::move(left));
+    out.postfix.push_back({Expression::Op::Shortcut, {}});
+    return out.postfix.size() - 1;
+}
+
+void Parser::shortcutBeforeOperation(Expression& out, std::size_t shortcut) {
+    out.postfix[shortcut].value = Value(std::int32_t(out.postfix.size() - shortcut));
+    openRightOperands_.pop_back();
+}
+
+std::optional<Expression> Parser::callGuard() const {
+    if (openRightOperands_.empty()) return std::nullopt;
+    Expression guard = openRightOperands_.front();
+    for (std::size_t i = 1; i < openRightOperands_.size(); ++i) {
+        const std::size_t shortcut = guard.postfix.size();
+        guard.postfix.push_back({Expression::Op::Shortcut, {}});
+        const std::vector<Expression::Node>& next = openRightOperands_[i].postfix;
+        guard.postfix.insert(guard.postfix.end(), next.begin(), next.end());
+        guard.postfix[shortcut].value = Value(std::int32_t(guard.postfix.size() - shortcut));
+        guard.postfix.push_back({Expression::Op::And, {}});
+    }
+    return guard;
 }
 
 Type Parser::factor(Expression& out) {

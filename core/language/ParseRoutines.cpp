@@ -346,6 +346,7 @@ Type Parser::functionCall(Expression& out, std::size_t index) {
                          : 0;
     const Cell result = newStore();
     call.targets = {result};
+    call.guard = callGuard();
     program_.statements.push_back(std::move(call));
     afterCall();
     out.postfix.push_back(Expression::Node::variable(result));
@@ -439,6 +440,7 @@ void Parser::placeRoutines() {
             place(argument.value);
             placeOptional(argument.element);
         }
+        placeOptional(statement.guard);
         if (statement.value.postfix.size() == 1 &&
             statement.value.postfix[0].op == Expression::Op::Randomize)
             statement.targets = {program_.randomStore()};

@@ -227,6 +227,13 @@ private:
     Type simpleExpression(Expression& out);
     // factor {(*|div|mod|and) factor}
     Type term(Expression& out);
+    // Between the operands of an and or an or, the left one from start: the node that skips the
+    // right one where the left decides; its place. The calls in the right operand are made only
+    // where it does not, until shortcutBeforeOperation.
+    std::size_t shortcutAfterLeft(Expression& out, std::size_t start, bool orElse);
+    void shortcutBeforeOperation(Expression& out, std::size_t shortcut);
+    // The condition under which a function's call here is made: none outside right operands.
+    std::optional<Expression> callGuard() const;
     Type factor(Expression& out);
     Type name(Expression& out);
     // A standard function's call, the current name being one: its operands and the operation.
@@ -301,6 +308,9 @@ private:
     int nesting_ = 0;
     // The number the next factor starts with follows a sign minus.
     bool afterMinus_ = false;
+    // The left operands of the ands and ors whose right operand is being read, outermost first:
+    // each as a condition that leaves the right operand to be evaluated.
+    std::vector<Expression> openRightOperands_;
 };
 
 }  // namespace swapdemo::pascal

@@ -94,7 +94,14 @@ Outcome Expression::evaluate(const std::vector<Value>& values, Context context) 
     std::vector<Value> stack;
     stack.reserve(postfix.size());
     std::uint32_t random = 0;
-    for (const Node& node : postfix) {
+    for (std::size_t at = 0; at < postfix.size(); ++at) {
+        const Node& node = postfix[at];
+        if (node.op == Op::Shortcut) {
+            // The left operand's value stays as the whole operation's where it decides it.
+            const std::size_t operation = at + std::size_t(node.value.integer());
+            if (stack.back().truth() == (postfix[operation].op == Op::Or)) at = operation;
+            continue;
+        }
         if ((node.op == Op::RandomInteger || node.op == Op::RandomReal) &&
             context.random == nullptr) {
             random = std::uint32_t(values[std::size_t(node.value.integer())].integer());

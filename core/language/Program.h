@@ -171,6 +171,9 @@ struct Statement {
     // one per parameter. A function's call has its result's temporary as its target.
     std::size_t routine = 0;
     std::vector<Argument> arguments;
+    // A function's call inside the right operand of an and or an or: made only where this
+    // condition, that the left operands on the way to it leave the value open, holds.
+    std::optional<Expression> guard;
 
     std::vector<Cell> reads() const;
     std::vector<Cell> writes() const;

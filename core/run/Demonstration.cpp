@@ -49,7 +49,8 @@ void Demonstration::press(Button button) {
             break;
         case Button::Next:
             if (!state_.isDetailed() && !underWay_ &&
-                program_.statements[pastJumps(program_, nextStep_)].kind == Statement::Kind::Call) {
+                program_.statements[stepAt(program_, nextStep_, memory_)].kind ==
+                    Statement::Kind::Call) {
                 runOver();
                 break;
             }
@@ -193,7 +194,7 @@ void Demonstration::executeStep(bool fine) {
             finishUnderWay();
         return;
     }
-    nextStep_ = pastJumps(program_, nextStep_);
+    nextStep_ = stepAt(program_, nextStep_, memory_);
     if (nextStep_ >= program_.statements.size()) return;
     const Statement& statement = program_.statements[nextStep_];
     if (statement.kind == Statement::Kind::End) {

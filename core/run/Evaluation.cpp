@@ -24,6 +24,7 @@ Spelling spellingOf(Op op) {
         case Op::Variable:
         case Op::RandomReal:
         case Op::Randomize:
+        case Op::Shortcut:
             return {Form::Value, ""};
         case Op::Element:
             return {Form::Element, "["};
@@ -129,7 +130,20 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
     parts_.reserve(expression.postfix.size());
     Outcome failure;
     std::uint32_t random = 0;
-    for (const Expression::Node& node : expression.postfix) {
+    // The and or the or whose left operand decided its value: the nodes before it, its right
+    // operand, are shown as written and not carried out.
+    std::size_t decided = SIZE_MAX;
+    const std::vector<Expression::Node>& postfix = expression.postfix;
+    for (std::size_t at = 0; at < postfix.size(); ++at) {
+        const Expression::Node& node = postfix[at];
+        const bool skipped = at < decided && decided != SIZE_MAX;
+        if (node.op == Op::Shortcut) {
+            const std::size_t operation = at + std::size_t(node.value.integer());
+            if (!skipped && failure &&
+                parts_[operands.back()].value.truth() == (postfix[operation].op == Op::Or))
+                decided = operation;
+            continue;
+        }
         if ((node.op == Op::RandomInteger || node.op == Op::RandomReal) &&
             context.random == nullptr) {
             random = std::uint32_t(values.at(std::size_t(node.value.integer())).integer());
@@ -138,7 +152,7 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
         Part part{node.op, node.value, none, none, none, none, node.name};
         const int count = operandCount(node.op);
         if (count == 0) {
-            if (node.op == Op::Variable || node.op == Op::RandomReal)
+            if (node.op == Op::Variable || (node.op == Op::RandomReal && !skipped))
                 part.value = fetch(node, {}, values, context).value;
             operands.push_back(Index(parts_.size()));
             parts_.push_back(part);
@@ -163,8 +177,15 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
         }
         if (node.op == Op::Group) {
             part.value = left.value;
-        } else if (failure) {
-            const auto operand = [&](Index at) { return at == none ? Value() : parts_[at].value; };
+        } else if (at == decided) {
+            part.value = left.value;
+            part.order = Index(order_.size());
+            order_.push_back(Index(parts_.size()));
+            decided = SIZE_MAX;
+        } else if (failure && !skipped) {
+            const auto operand = [&](Index index) {
+                return index == none ? Value() : parts_[index].value;
+            };
             Outcome outcome =
                 node.op == Op::Element || node.op == Op::RandomInteger
                     ? fetch(node, left.value, values, context)

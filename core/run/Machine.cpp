@@ -299,4 +299,16 @@ std::size_t pastJumps(const Program& program, std::size_t position) {
     return position;
 }
 
+std::size_t stepAt(const Program& program, std::size_t position, const Memory& memory) {
+    for (position = pastJumps(program, position); position < program.statements.size();
+         position = pastJumps(program, position + 1)) {
+        const std::optional<Expression>& guard = program.statements[position].guard;
+        if (!guard) break;
+        // Where the guard fails, so does the expression it guards: at its own step.
+        const Outcome open = guard->evaluate(memory.stores, {nullptr, nullptr, &memory.calls});
+        if (open && open->truth()) break;
+    }
+    return position;
+}
+
 }  // namespace swapdemo

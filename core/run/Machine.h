@@ -127,5 +127,8 @@ Outcome writeItems(const Statement& statement, const Memory& memory, std::string
 
 // The statement a position leads to: itself, or where the jumps from it lead.
 std::size_t pastJumps(const Program& program, std::size_t position);
+// The statement the run carries out at a position: past the jumps, and past the calls
+// inside the right operand of an and or an or whose left operand decides the value.
+std::size_t stepAt(const Program& program, std::size_t position, const Memory& memory);
 
 }  // namespace swapdemo

@@ -29,7 +29,7 @@ void Demonstration::runOn(std::optional<std::int32_t> line) {
 
 void Demonstration::runOver() {
     setRunState(RunState::ByItself);
-    fast_ = FastRun{std::nullopt, 0, memory_.calls.depth(), pastJumps(program_, nextStep_)};
+    fast_ = FastRun{std::nullopt, 0, memory_.calls.depth(), stepAt(program_, nextStep_, memory_)};
     timer_.setPeriod(0);
     timer_.enable();
 }
@@ -45,7 +45,7 @@ void Demonstration::runFast() {
 
 bool Demonstration::fastStep() {
     // A read is where the learner takes over: it asks, and the run goes on by hand.
-    const std::size_t next = pastJumps(program_, nextStep_);
+    const std::size_t next = stepAt(program_, nextStep_, memory_);
     if (!underWay_ && next < program_.statements.size() &&
         program_.statements[next].kind == Statement::Kind::Read) {
         setRunState(RunState::ByHand);

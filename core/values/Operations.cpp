@@ -197,6 +197,7 @@ int operandCount(Operation operation) {
         case Operation::Variable:
         case Operation::RandomReal:
         case Operation::Randomize:
+        case Operation::Shortcut:
             return 0;
         case Operation::Negate:
         case Operation::Abs:
