@@ -11,7 +11,15 @@
 // of Latin letters only, as Free Pascal counts a string's bytes where we count its characters,
 // and an index only where the string has that character; and an array of five integers, its
 // bounds from 1 or not, filled first, indexed only within its bounds, sometimes with a second
-// array it is copied to whole. Deterministic for a seed on every platform.
+// array it is copied to whole. Many programs declare routines before the main begin: procedures
+// with value, var and const parameters and locals, some named as globals they hide, calling the
+// procedures before them; functions of value and const parameters, with their value given
+// through the name or Result and read back through it, called inside expressions, conditions and
+// each other's arguments; a function that recurses down to a base, and a procedure that writes a
+// number's digits before and after it calls itself. Functions write nothing and change nothing
+// outside themselves: Free Pascal does not promise to evaluate an expression's operands from the
+// left, so a function with effects could print differently there for no fault of either side.
+// Deterministic for a seed on every platform.
 //
 // Usage: swapdemo-generate-program SEED PROGRAM.pas INPUT.txt
 
@@ -83,6 +91,7 @@ public:
             program << "  v" << (copied_ ? ", u" : "") << ": array[" << *low_ << ".." << *low_ + 4
                     << "] of integer;\n";
         }
+        if (random_.chance(60)) routines(program);
         program << "begin\n";
 
         // Every data variable gets a value first: read, or assigned a literal.
@@ -245,6 +254,7 @@ private:
     // A value of 32 bits: a variable, a counter of a loop under way, or a literal.
     std::string atom() {
         std::vector<std::string> choices = data_;
+        choices.insert(choices.end(), readOnly_.begin(), readOnly_.end());
         for (std::size_t i = 0; i < counters_.size(); ++i)
             if (busy_[i]) choices.push_back(counters_[i]);
         if (random_.chance(30)) return std::to_string(random_.between(0, 12));
@@ -252,11 +262,14 @@ private:
     }
 
     std::string divisor() {
-        return random_.chance(80) ? std::to_string(random_.between(2, 10)) : random_.pick(data_);
+        return random_.chance(80) || data_.empty() ? std::to_string(random_.between(2, 10))
+                                                   : random_.pick(data_);
     }
 
     // A factor whose value stays within 32 bits or wraps as 32-bit arithmetic does.
     std::string factor(int depth) {
+        if (depth <= 2 && random_.chance(8))
+            if (const Routine* function = someRoutine(true)) return call(*function, depth + 1);
         switch (random_.between(0, depth > 2 ? 4 : 7)) {
             case 0:
             case 1:
@@ -296,6 +309,9 @@ private:
         }
         if (random_.chance(15)) return "odd(" + atom() + ")";
         static const std::vector<std::string> ops{"=", "<>", "<", ">", "<=", ">="};
+        if (random_.chance(15))
+            if (const Routine* function = someRoutine(true))
+                return call(*function, 1) + " " + random_.pick(ops) + " " + atom();
         return atom() + " " + random_.pick(ops) + " " + atom();
     }
 
@@ -397,7 +413,14 @@ private:
 
     void statement(std::ostream& out, int depth) {
         const int kind = random_.between(0, depth > 3 ? 3 : 9);
-        if (kind >= 8) {
+        if (!pure_ && random_.chance(15))
+            if (const Routine* procedure = someRoutine(false)) {
+                line(out, call(*procedure, 0) + ";");
+                return;
+            }
+        if (pure_ && (kind == 2 || kind == 3 || kind >= 8)) {
+            line(out, random_.pick(data_) + " := " + sum(0) + ";");
+        } else if (kind >= 8) {
             if (typed_.empty())
                 output(out);
             else
@@ -426,15 +449,189 @@ private:
         } else {
             const int counter = freeCounter();
             if (counter < 0) {
-                output(out);
+                if (pure_)
+                    line(out, random_.pick(data_) + " := " + sum(0) + ";");
+                else
+                    output(out);
                 return;
             }
             loop(out, depth, counter);
         }
     }
 
+    enum class Passing { Value, Var, Const };
+    struct Routine {
+        std::string name;
+        std::vector<Passing> parameters;
+        bool function = false;
+        // The first argument is brought down to below this bound: the depth of a recursion.
+        std::optional<int> bound;
+    };
+
+    // What the statements of a routine's body are drawn from, kept while it is written.
+    struct Scope {
+        std::vector<std::string> data, readOnly, typed, counters;
+        std::vector<bool> busy;
+        bool pure = false;
+        int indent = 0;
+    };
+    Scope enter(Scope inner) {
+        Scope outer{data_, readOnly_, typed_, counters_, busy_, pure_, indent_};
+        leave(std::move(inner));
+        return outer;
+    }
+    void leave(Scope scope) {
+        data_ = std::move(scope.data);
+        readOnly_ = std::move(scope.readOnly);
+        typed_ = std::move(scope.typed);
+        counters_ = std::move(scope.counters);
+        busy_ = std::move(scope.busy);
+        pure_ = scope.pure;
+        indent_ = scope.indent;
+    }
+
+    // One of the routines declared so far, a function or a procedure; none where there is none.
+    const Routine* someRoutine(bool function) {
+        std::vector<const Routine*> found;
+        for (const Routine& routine : routines_)
+            if (routine.function == function) found.push_back(&routine);
+        return found.empty() ? nullptr : random_.pick(found);
+    }
+
+    // A call: a variable for each var parameter, a value for the others.
+    std::string call(const Routine& routine, int depth) {
+        std::string arguments;
+        for (std::size_t i = 0; i < routine.parameters.size(); ++i) {
+            std::string argument;
+            if (i == 0 && routine.bound)
+                argument = "abs(" + atom() + ") mod " + std::to_string(*routine.bound);
+            else if (routine.parameters[i] == Passing::Var)
+                argument = random_.pick(data_);
+            else
+                argument = depth <= 2 && random_.chance(40) ? sum(depth + 1) : atom();
+            arguments += (i == 0 ? "" : ", ") + argument;
+        }
+        return routine.name + "(" + arguments + ")";
+    }
+
+    void routines(std::ostream& out) {
+        const int count = random_.between(1, 3);
+        for (int i = 0; i < count; ++i) {
+            const int kind = random_.between(0, 9);
+            if (kind <= 3)
+                routine(out, false);
+            else if (kind <= 6)
+                routine(out, true);
+            else if (kind <= 8)
+                recursiveFunction(out);
+            else
+                digits(out);
+        }
+    }
+
+    // A procedure or a function with parameters and locals of its own, which may have the
+    // names of globals and hide them. A procedure sees the globals too and may call the
+    // procedures and functions before it, a function only the functions.
+    void routine(std::ostream& out, bool function) {
+        Routine routine{(function ? "Calc" : "Show") + std::to_string(routines_.size() + 1),
+                        {},
+                        function,
+                        std::nullopt};
+        std::vector<std::string> free{"a", "b", "c", "x", "y", "s", "n", "m", "k"};
+        const auto fresh = [&] {
+            const std::string name = random_.pick(free);
+            free.erase(std::find(free.begin(), free.end(), name));
+            return name;
+        };
+        Scope inner;
+        inner.counters = {"i"};
+        inner.busy = {false};
+        inner.pure = function;
+        std::string parameters;
+        const int count = random_.between(1, 3);
+        for (int i = 0; i < count; ++i) {
+            const int kind = random_.between(0, 9);
+            const Passing passing = function   ? (kind < 7 ? Passing::Value : Passing::Const)
+                                    : kind < 5 ? Passing::Value
+                                    : kind < 8 ? Passing::Var
+                                               : Passing::Const;
+            const std::string name = fresh();
+            routine.parameters.push_back(passing);
+            parameters += std::string(i == 0 ? "" : "; ") +
+                          (passing == Passing::Var     ? "var "
+                           : passing == Passing::Const ? "const "
+                                                       : "") +
+                          name + ": integer";
+            (passing == Passing::Const ? inner.readOnly : inner.data).push_back(name);
+        }
+        std::vector<std::string> locals(std::size_t(random_.between(1, 2)));
+        for (std::string& local : locals) local = fresh();
+        if (!function)
+            for (const std::string& global : data_)
+                if (std::find(free.begin(), free.end(), global) != free.end())
+                    inner.data.push_back(global);
+        out << (function ? "function " : "procedure ") << routine.name << "(" << parameters << ")"
+            << (function ? ": integer" : "") << ";\nvar ";
+        for (const std::string& local : locals) out << local << ", ";
+        out << "i: integer;\nbegin\n";
+        const Scope outer = enter(std::move(inner));
+        // Each local gets its value first, from what has one.
+        for (const std::string& local : locals) {
+            line(out, local + " := " + sum(0) + ";");
+            data_.push_back(local);
+        }
+        if (!function && random_.chance(25)) line(out, "if " + condition() + " then exit;");
+        const int statements = random_.between(1, 3);
+        for (int i = 0; i < statements; ++i) statement(out, 3);
+        if (function) {
+            const std::string result = random_.chance(50) ? "Result" : routine.name;
+            const bool early = random_.chance(25);
+            if (early) {
+                line(out, result + " := " + sum(0) + ";");
+                line(out, "if " + condition() + " then exit;");
+            }
+            line(out,
+                 result + " := " + (early && random_.chance(50) ? result + " + " : "") + sum(0));
+        }
+        out << "end;\n\n";
+        leave(outer);
+        routines_.push_back(std::move(routine));
+    }
+
+    // A function that calls itself once or twice on a smaller n, down to its base.
+    void recursiveFunction(std::ostream& out) {
+        const std::string name = "Rec" + std::to_string(routines_.size() + 1);
+        const bool twice = random_.chance(40);
+        const bool result = random_.chance(50);
+        const std::string base = random_.pick(std::vector<std::string>{"a", "a * 2", "n + a", "1"});
+        const std::string smaller =
+            twice ? name + "(n - 1, a) + " + name + "(n - 2, a)"
+                  : name + "(n - 1, a " + random_.pick(std::vector<std::string>{"+", "-"}) +
+                        " n) " + random_.pick(std::vector<std::string>{"+", "-", "*"}) + " " +
+                        std::to_string(random_.between(1, 3));
+        out << "function " << name << "(n: integer; a: integer): integer;\nbegin\n"
+            << "  if n <= 0 then " << (result ? "Result" : name) << " := " << base << "\n"
+            << "  else " << (result ? "Result" : name) << " := " << smaller << "\nend;\n\n";
+        routines_.push_back({name, {Passing::Value, Passing::Value}, true, twice ? 12 : 7});
+    }
+
+    // A procedure that writes a number's digits on its way down, on its way back, or both.
+    void digits(std::ostream& out) {
+        const std::string name = "Digits" + std::to_string(routines_.size() + 1);
+        const int where = random_.between(0, 2);
+        out << "procedure " << name << "(n: integer);\nbegin\n  if n > 0 then\n  begin\n";
+        if (where != 1) out << "    write(n mod 10);\n";
+        out << "    " << name << "(n div 10);\n";
+        if (where != 0) out << "    write(n mod 10, ' ');\n";
+        out << "  end\nend;\n\n";
+        routines_.push_back({name, {Passing::Value}, false, std::nullopt});
+    }
+
     Random random_;
     std::vector<std::string> data_;
+    std::vector<std::string> readOnly_;  // const parameters: read, never assigned
+    std::vector<Routine> routines_;
+    bool pure_ = false;  // a function's body: nothing written, no procedure called
     // r: real, f: boolean, ch: char, w: string, v: the array, those declared
     std::vector<std::string> typed_;
     std::optional<int> low_;  // the array's first index, where there is one

@@ -10,10 +10,11 @@
 # value leaves 32 bits (run-time errors 201 and 215), while we wrap around as a 32-bit Pascal
 # does: such runs are counted and left out. So are the programs that draw random numbers: ours
 # come from a generator of our own, not Free Pascal's. A program with a line taken out may read an
-# array's element or a variable before it has a value, which ends our run and reads a zero in
-# Free Pascal's:
-# those are counted and left out too. A difference fails the test and leaves the program,
-# its input and both outputs in FAILURES.
+# array's element or a variable before it has a value, or end a function without its value, which
+# ends our run and reads what memory holds in Free Pascal's: those are counted and left out too.
+# One may also recurse without end: both must stop with a stack overflow (Free Pascal's stack
+# checks, -Ct, give run-time error 202), after outputs that differ with the depth each reached. A
+# difference fails the test and leaves the program, its input and both outputs in FAILURES.
 #
 # Usage: reference-test.sh SWAPDEMO GENERATOR FAILURES COUNT FOLDER...
 # SWAPDEMO_REFERENCE_SEED chooses other generated programs (the default is fixed).
@@ -24,7 +25,7 @@ seed=${SWAPDEMO_REFERENCE_SEED:-20261217}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$failures"
-compared=0 random=0 unset=0 wrapped=0 refused=0 alone=0 endless=0 failed=0
+compared=0 random=0 unset=0 wrapped=0 refused=0 alone=0 endless=0 overflow=0 failed=0
 
 # Keeps a case that differs, and says where.
 fail() {
@@ -40,7 +41,7 @@ compare() {
     local case=$1 ours=0 theirs=0 mutated=${2:-}
     timeout 20 "$swapdemo" --run "$case/program.pas" --steps 2000000 <"$case/input.txt" \
         >"$case/swapdemo.out" 2>"$case/swapdemo.err" || ours=$?
-    if ! fpc -Mobjfpc -Cr -Co -v0 -FE"$case" -o"$case/reference" "$case/program.pas" \
+    if ! fpc -Mobjfpc -Cr -Co -Ct -v0 -FE"$case" -o"$case/reference" "$case/program.pas" \
         >"$case/fpc.log" 2>&1; then
         if [ "$ours" -ne 1 ]; then fail "$case" "Free Pascal refuses the program, swapdemo runs it"; fi
         refused=$((refused + 1))
@@ -60,7 +61,7 @@ compare() {
     # An element read before it was given a value stops our run, where Free Pascal reads the zero
     # its memory starts with: a program with a line taken out may do that.
     if [ -n "$mutated" ] && [ "$ours" -eq 2 ] &&
-        grep -q "читается раньше, чем получил" "$case/swapdemo.err"; then
+        grep -q "читается раньше, чем получил\|а её значение не задано" "$case/swapdemo.err"; then
         unset=$((unset + 1))
         return
     fi
@@ -69,6 +70,9 @@ compare() {
         0) want=0 ;;
         200 | 106 | 205 | 207) want=2 ;;
         201 | 215) wrapped=$((wrapped + 1)); return ;;
+        202) grep -q "переполнение стека" "$case/swapdemo.err" ||
+                 fail "$case" "Free Pascal's stack overflowed, swapdemo ended with $ours"
+             overflow=$((overflow + 1)); return ;;
         124) [ "$ours" -eq 3 ] || fail "$case" "Free Pascal runs on, swapdemo ended with $ours"
              endless=$((endless + 1)); return ;;
         *) fail "$case" "Free Pascal ended with $theirs"; return ;;
@@ -118,6 +122,6 @@ done
 
 echo "compared $compared runs; left out: $random programs drawing random numbers," \
      "$unset reading an element without a value, $wrapped past 32 bits, $endless without end on both" \
-     "sides; refused: $refused by both, $alone by swapdemo alone"
+     "sides, $overflow overflowing the stack on both; refused: $refused by both, $alone by swapdemo alone"
 [ "$failed" -eq 0 ] || { echo "$failed differences, kept in $failures" >&2; exit 1; }
 echo "reference OK"
