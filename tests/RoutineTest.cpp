@@ -118,6 +118,12 @@ private slots:
                "  i := 4;\n  if (i <= 3) and third(i) then write('no ') else write('yes ');\n"
                "  writeln(isPal('abcba'), ' ', isPal('abca'))\nend."
             << "2 yes TRUE FALSE\n";
+        QTest::newRow("a function's name in its body, no brackets, is its result")
+            << "var c: integer;\nfunction f: integer;\nbegin\n  f := 1;\n  c := c + 1;\n"
+               "  if c < 3 then f := f + 10\nend;\n"
+               "function g(k: integer): integer;\nbegin\n  g := k;\n  g := g * 2\nend;\n"
+               "begin\n  c := 0;\n  writeln(f, ' ', c, ' ', g(5))\nend."
+            << "11 1 10\n";
         QTest::newRow("a recursion 10 000 deep")
             << "function deep(k: integer): integer;\n"
                "begin if k = 0 then deep := 0 else deep := deep(k - 1) + 1 end;\n"

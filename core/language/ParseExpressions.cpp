@@ -307,9 +307,12 @@ Type Parser::factor(Expression& out) {
 
 Type Parser::name(Expression& out) {
     const std::optional<Cell> found = variable(current_.text);
-    // A function's name in its own body is its result as a target, and a call in an expression.
+    // A function's name in its own body is its result, as Free Pascal's objfpc mode has it:
+    // sum := sum + b[i]; with its arguments in brackets, a call.
+    const bool bracketed = peek().kind == Token::Kind::Symbol && peek().text == "(";
     if (const std::optional<std::size_t> routine = routineNamed(current_.text);
-        routine && (!found || (isFrameCell(*found) && frameSlot(*found).routine == *routine)))
+        routine &&
+        (!found || (isFrameCell(*found) && frameSlot(*found).routine == *routine && bracketed)))
         return functionCall(out, *routine);
     if (const std::optional<Cell> cell = found) {
         checkRead(*cell, current_);
