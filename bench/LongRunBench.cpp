@@ -5,8 +5,8 @@
 // To the end: a program of 99,991 statements run by Ctrl+F9, from the key to the closing line,
 // with the trace table closed and open, and the longest the window's event loop waited
 // meanwhile: the window answers between two ticks of a run without pauses.
-// A bubble sort of 1,000 elements by Ctrl+F9, table closed and open: its time and the resident
-// memory after it.
+// A bubble sort of 1,000 elements by Ctrl+F9, table closed and open, and a recursive Fibonacci of
+// 25 with the table closed: their time and the resident memory after them.
 // A step's repaint: Next on a loop that never ends, stopped by itself after 1,000,000 statements,
 // with the table open and its rows the history keeps, from the click to the end of the repaint.
 // Memory: the core alone runs a loop that never ends, writing a line at each pass, by itself
@@ -60,6 +60,10 @@ constexpr const char* bubbleSort =
     "  for i := 1 to n - 1 do\n    for j := 1 to n - i do\n"
     "      if a[j] > a[j + 1] then begin t := a[j]; a[j] := a[j + 1]; a[j + 1] := t end;\n"
     "  writeln(a[1], ' ', a[n])\nend.\n";
+constexpr const char* fibonacci =
+    "function fib(n: integer): integer;\nbegin\n"
+    "  if n < 2 then fib := n else fib := fib(n - 1) + fib(n - 2)\nend;\n"
+    "begin\n  writeln(fib(25))\nend.\n";
 constexpr const char* endless =
     "var n: integer;\nbegin\n  n := 0;\n  while true do begin\n    n := n + 1;\n"
     "    writeln(n)\n  end\nend.\n";
@@ -154,18 +158,6 @@ double heapInUse() {
     return double(info.uordblks + info.hblkhd);
 }
 
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    return 0;
-}
-
 void historyMemory() {
     std::printf("memory of an automatic run of a loop that never ends, a line written each pass\n");
     const double heapBefore = heapInUse();
@@ -215,6 +207,13 @@ int main(int argc, char* argv[]) {
     window->traceWindow().setOpen(true);
     QTest::qWait(100);
     runToTheEnd(*window, "open");
+    std::printf("  resident memory after it: %.1f MiB\n", double(residentKiB()) / 1024);
+
+    if (!openProgram(*window, folder, "fib.pas", fibonacci)) return 1;
+    std::printf("recursive Fibonacci of 25, 242,785 calls, by Ctrl+F9\n");
+    window->traceWindow().setOpen(false);
+    QTest::qWait(100);
+    runToTheEnd(*window, "closed");
     std::printf("  resident memory after it: %.1f MiB\n", double(residentKiB()) / 1024);
 
     if (!openProgram(*window, folder, "endless.pas", endless)) return 1;

@@ -1,9 +1,11 @@
 #pragma once
 
-// The clock and the median the benchmarks report with.
+// The clock, the median and the memory the benchmarks report with.
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <vector>
 
 inline double nowMs() {
@@ -17,3 +19,17 @@ inline double median(std::vector<double> values) {
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+// The process's resident memory now (VmRSS) or at its peak so far (VmHWM), in KiB.
+inline long residentKiB(const char* field = "VmRSS:") {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == field) {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    return 0;
+}
+inline long peakResidentKiB() { return residentKiB("VmHWM:"); }
