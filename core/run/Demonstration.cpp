@@ -47,15 +47,16 @@ void Demonstration::press(Button button) {
         case Button::Start:
             start(state_.isDetailed());
             break;
-        case Button::Next:
-            if (!state_.isDetailed() && !underWay_ &&
-                program_.statements[stepAt(program_, nextStep_, memory_)].kind ==
-                    Statement::Kind::Call) {
+        case Button::Next: {
+            const std::size_t next = stepAt(program_, nextStep_, memory_);
+            if (!state_.isDetailed() && !underWay_ && next < program_.statements.size() &&
+                program_.statements[next].kind == Statement::Kind::Call) {
                 runOver();
                 break;
             }
             executeStep(state_.isDetailed());
             break;
+        }
         case Button::Stop:
             stop();
             break;

@@ -36,10 +36,12 @@ fail() {
     failed=$((failed + 1))
 }
 
-# compare CASE: CASE holds program.pas and input.txt.
+# compare CASE: CASE holds program.pas and input.txt. Our run ends by itself at its step limit;
+# the timeout only guards against a hang, with room for the sanitizers' build, which takes some
+# 15 seconds for 2,000,000 steps on a busy machine.
 compare() {
     local case=$1 ours=0 theirs=0 mutated=${2:-}
-    timeout 20 "$swapdemo" --run "$case/program.pas" --steps 2000000 <"$case/input.txt" \
+    timeout 60 "$swapdemo" --run "$case/program.pas" --steps 2000000 <"$case/input.txt" \
         >"$case/swapdemo.out" 2>"$case/swapdemo.err" || ours=$?
     if ! fpc -Mobjfpc -Cr -Co -Ct -v0 -FE"$case" -o"$case/reference" "$case/program.pas" \
         >"$case/fpc.log" 2>&1; then
