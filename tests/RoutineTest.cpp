@@ -188,7 +188,11 @@ private slots:
         const QString v = "var y: integer;\nprocedure p(var a: integer);\nbegin end;\n";
         QTest::newRow("too many arguments") << p + "begin p(1, 2) end."
                                             << "3:12"
-                                            << "процедура «p» берёт 1 аргумент(а), а здесь больше";
+                                            << "процедура «p» берёт 1 аргумент, а здесь больше";
+        QTest::newRow("too few of three arguments")
+            << "procedure p(a, b, c: integer);\nbegin end;\nbegin p(1) end."
+            << "3:10"
+            << "процедура «p» берёт 3 аргумента, а здесь 1";
         QTest::newRow("too few arguments") << p + "begin p end."
                                            << "3:9"
                                            << "процедура «p» берёт 1 аргумент, а здесь 0";

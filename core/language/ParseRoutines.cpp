@@ -16,6 +16,15 @@ std::string ofRoutine(const Routine& routine) {
     return (routine.isFunction() ? "функции " : "процедуры ") + quote(routine.name);
 }
 
+// "1 аргумент", "3 аргумента", "5 аргументов".
+std::string argumentCount(std::size_t count) {
+    const std::size_t last = count % 10, lastTwo = count % 100;
+    const char* ending = last == 1 && lastTwo != 11                                 ? ""
+                         : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? "а"
+                                                                                    : "ов";
+    return std::to_string(count) + " аргумент" + ending;
+}
+
 std::string insideOf(const Routine& routine) {
     return (routine.isFunction() ? "функции " : "процедуре ") + quote(routine.name);
 }
@@ -252,12 +261,9 @@ void Parser::arguments(std::size_t index, const Token& name, Statement& call) {
     call.kind = Statement::Kind::Call;
     call.routine = index;
     call.line = name.line;
-    const std::string called = kindOfRoutine(routine) + " " + quote(routine.name);
-    const auto fewer = [&](std::size_t given) {
-        fail(current_, called + " берёт " + std::to_string(routine.parameters) + " " +
-                           (routine.parameters == 1 ? "аргумент" : "аргумента(ов)") + ", а здесь " +
-                           std::to_string(given));
-    };
+    const std::string takes = kindOfRoutine(routine) + " " + quote(routine.name) + " берёт " +
+                              argumentCount(routine.parameters) + ", а здесь ";
+    const auto fewer = [&](std::size_t given) { fail(current_, takes + std::to_string(given)); };
     if (!isSymbol("(")) {
         if (routine.parameters > 0) fewer(0);
         return;
@@ -268,9 +274,7 @@ void Parser::arguments(std::size_t index, const Token& name, Statement& call) {
         return;
     }
     for (std::size_t i = 0;; ++i) {
-        if (i == routine.parameters)
-            fail(current_, called + " берёт " + std::to_string(routine.parameters) +
-                               " аргумент(а), а здесь больше");
+        if (i == routine.parameters) fail(current_, takes + "больше");
         const Type type = routine.variables.types[i];
         const std::optional<ArrayShape>& shape = routine.variables.arrays[i];
         Argument argument;
