@@ -1,13 +1,13 @@
 // Fuzzes the whole way from a teacher's file to a run: any bytes up to a little over the 64 KiB a
 // file may hold are decoded and parsed; a refusal must say where, within the text, and why; a
 // program must run by hand from Start to its end, with numbers taken from the bytes, one press
-// per statement (a program with a loop for so many), back to a step and to its start, and on
-// without pauses for a few ticks; and again in detail mode, one press per sub-step, each with
-// its operation marked within its text; and run in the console, the bytes its input, with the
-// trace and without. Its flowchart lays out: a block for each statement but a jump, each way
-// from a block to a block, and its picture written. As the editor takes the text: written back
-// in its own format and read again, the same; its colours in order within each line; its first
-// mistake within its line.
+// per statement (a program with a loop or a routine for so many), back to a step and to its
+// start, and on without pauses for a few ticks; and again in detail mode, one press per
+// sub-step, each with its operation marked within its text; and run in the console, the bytes
+// its input, with the trace and without. Its flowchart lays out: a block for each of the main
+// program's statements but a jump, each way from a block to a block, and its picture written.
+// As the editor takes the text: written back in its own format and read again, the same; its
+// colours in order within each line; its first mistake within its line.
 
 #include <algorithm>
 #include <cstddef>
@@ -90,8 +90,9 @@ void run(swapdemo::Program program, std::string_view text, bool detailed) {
         for (const swapdemo::Statement& statement : demo.program().statements)
             steps += nodesOf(statement);
     demo.setDetailed(detailed);
-    // A loop may never end: a run by hand goes so far, then stops.
-    const bool loops = swapdemo::loops(demo.program());
+    // A loop, or a routine that calls itself, may never end: a run by hand goes so far, then
+    // stops.
+    const bool loops = swapdemo::loops(demo.program()) || !demo.program().routines.empty();
     demo.press(swapdemo::Button::Start);
     std::size_t presses = 1;
     while (!demo.isIdle() && (!loops || presses < mostPresses)) {
@@ -124,10 +125,14 @@ void run(swapdemo::Program program, std::string_view text, bool detailed) {
 void checkFlowchart(const swapdemo::Program& program) {
     const swapdemo::Flowchart chart = swapdemo::drawFlowchart(
         program, {[](const std::string& text) { return std::int32_t(text.size()) * 8; }, 16});
+    // A block for each of the main program's statements but a jump; the routines' follow its
+    // end and have none.
+    bool main = true;
     for (std::size_t at = 0; at < program.statements.size(); ++at) {
         const std::optional<std::size_t> block = chart.blockOf[at];
         check(block.has_value() ==
-              (program.statements[at].kind != swapdemo::Statement::Kind::Jump));
+              (main && program.statements[at].kind != swapdemo::Statement::Kind::Jump));
+        if (program.statements[at].kind == swapdemo::Statement::Kind::End) main = false;
         check(!block || *block < chart.blocks.size());
     }
     for (const swapdemo::FlowWay& way : chart.ways)
@@ -199,8 +204,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& program = std::get<swapdemo::Program>(result);
     check(program.variableCount() <= swapdemo::maxVariables &&
           program.elements <= swapdemo::maxElements);
-    check(!program.statements.empty() &&
-          program.statements.back().kind == swapdemo::Statement::Kind::End);
+    // One end, the main program's; the routines' statements follow it, each ending in a return.
+    check(std::count_if(program.statements.begin(), program.statements.end(),
+                        [](const swapdemo::Statement& statement) {
+                            return statement.kind == swapdemo::Statement::Kind::End;
+                        }) == 1);
+    check(program.statements.back().kind == (program.routines.empty()
+                                                 ? swapdemo::Statement::Kind::End
+                                                 : swapdemo::Statement::Kind::Return));
     for (const bool trace : {false, true}) {
         std::istringstream in{std::string(text)};
         std::ostringstream out, err;

@@ -217,6 +217,30 @@ private slots:
         QCOMPARE(heard, expected);
     }
 
+    // A procedure's call, and a function's made before the statement that uses its value, are
+    // predefined processes: rectangles with their inner sides drawn.
+    void callsAreSubroutines() {
+        const Program program = programOf(
+            "var x: integer;\nprocedure show(k: integer);\nbegin writeln(k) end;\n"
+            "function twice(k: integer): integer;\nbegin twice := 2 * k end;\n"
+            "begin\n  x := twice(3);\n  show(x)\nend.");
+        const Flowchart chart = drawFlowchart(program, metrics);
+        const std::string svg = flowchartSvg(chart, "Courier New", 16);
+        QCOMPARE(read(svg).blocks, (QStringList{"terminator: начало", "subroutine: twice(3)",
+                                                "process: x := twice(3)", "subroutine: show(x)",
+                                                "terminator: конец"}));
+        for (const FlowBlock& block : chart.blocks) {
+            const auto inner = blockInnerLines(block);
+            QCOMPARE(inner.size(), block.shape == BlockShape::Subroutine ? 2u : 0u);
+            for (const auto& [from, to] : inner) {
+                QCOMPARE(from.x, to.x);
+                QVERIFY(from.x > block.x && from.x < block.x + block.width);
+                QVERIFY(metrics.textWidth(block.text) <= block.width - 2 * subroutineInset(block));
+            }
+        }
+        QCOMPARE(QString::fromStdString(svg).count("<line "), 4);
+    }
+
     // Every lesson: blocks apart, no line through a block or across another, every block but
     // the start entered, and each statement but a jump lit by its block.
     void everyLessonLaysOutClean() {

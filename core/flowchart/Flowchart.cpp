@@ -39,7 +39,9 @@ public:
     }
 
     Flowchart build() {
-        const std::size_t end = program_.statements.size() - 1;
+        // The main program's end; the routines' statements follow it.
+        std::size_t end = 0;
+        while (program_.statements[end].kind != Statement::Kind::End) ++end;
         std::vector<Piece> pieces;
         pieces.push_back(single(BlockShape::Terminator, "начало", {}, 0));
         pieces.push_back(sequence(0, end));
@@ -93,10 +95,11 @@ private:
         }
         ++at;
         if (statement.kind == Statement::Kind::Jump) return empty();
-        const bool data = statement.kind != Statement::Kind::Assign;
-        return single(data ? BlockShape::Data : BlockShape::Process,
-                      statement.kind == Statement::Kind::Wait ? "readln" : statement.text, {here},
-                      statement.line);
+        const BlockShape shape = statement.kind == Statement::Kind::Assign ? BlockShape::Process
+                                 : statement.kind == Statement::Kind::Call ? BlockShape::Subroutine
+                                                                           : BlockShape::Data;
+        return single(shape, statement.kind == Statement::Kind::Wait ? "readln" : statement.text,
+                      {here}, statement.line);
     }
 
     // The decision of the outermost repeat whose body begins at a position and ends before to.
@@ -130,6 +133,9 @@ private:
             case BlockShape::Terminator:
             case BlockShape::Process:
                 block.width = textWidth + 4 * pad_;
+                break;
+            case BlockShape::Subroutine:
+                block.width = textWidth + 4 * pad_ + 2 * subroutineInset(block);
                 break;
             case BlockShape::Data:
             case BlockShape::Preparation:

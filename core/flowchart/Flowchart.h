@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "language/Program.h"
@@ -22,6 +23,8 @@ enum class BlockShape {
     Process,      // an assignment: a rectangle
     Decision,     // an if's, while's or until's condition: a diamond
     Preparation,  // a for's counter and bounds: a hexagon
+    Subroutine,   // a procedure's or function's call, a predefined process: a rectangle with
+                  // double sides
 };
 
 struct FlowPoint {
@@ -69,9 +72,15 @@ struct Flowchart {
 // The flowchart of a program, its top left corner at (0, 0).
 Flowchart drawFlowchart(const Program& program, const FlowMetrics& metrics);
 
+// How far a subroutine's inner sides stand inside its outer ones.
+inline std::int32_t subroutineInset(const FlowBlock& block) { return block.height / 4; }
+
 // A block's outline, clockwise from its top left; a terminator's is its rectangle, drawn with
 // ends rounded to half its height.
 std::vector<FlowPoint> blockOutline(const FlowBlock& block);
+// The lines drawn inside a block's outline, each from its first point to its second: a
+// subroutine's inner sides; none for the other shapes.
+std::vector<std::pair<FlowPoint, FlowPoint>> blockInnerLines(const FlowBlock& block);
 
 // Where a decision's way out says "да" or "нет": beside its start, and whether the text ends
 // there (on a way that leaves to the left) or begins there.
@@ -82,7 +91,7 @@ struct WayLabelPlace {
 WayLabelPlace wayLabelPlace(const FlowWay& way, std::int32_t lineHeight);
 
 // What a block is, as a screen reader says it: "Решение", "Действие", "Ввод или вывод",
-// "Цикл for", "Начало или конец".
+// "Цикл for", "Начало или конец", "Вызов подпрограммы".
 std::string blockKind(BlockShape shape);
 
 // What a way out of a decision says: "да" or "нет"; nothing for another way.

@@ -13,6 +13,7 @@ std::vector<FlowPoint> blockOutline(const FlowBlock& block) {
     switch (block.shape) {
         case BlockShape::Terminator:
         case BlockShape::Process:
+        case BlockShape::Subroutine:
             return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
         case BlockShape::Data:
             return {{left + slant, top}, {right, top}, {right - slant, bottom}, {left, bottom}};
@@ -25,6 +26,14 @@ std::vector<FlowPoint> blockOutline(const FlowBlock& block) {
         }
     }
     return {};
+}
+
+std::vector<std::pair<FlowPoint, FlowPoint>> blockInnerLines(const FlowBlock& block) {
+    if (block.shape != BlockShape::Subroutine) return {};
+    const std::int32_t inset = subroutineInset(block), top = block.y,
+                       bottom = block.y + block.height;
+    return {{{block.x + inset, top}, {block.x + inset, bottom}},
+            {{block.x + block.width - inset, top}, {block.x + block.width - inset, bottom}}};
 }
 
 WayLabelPlace wayLabelPlace(const FlowWay& way, std::int32_t lineHeight) {
@@ -48,6 +57,8 @@ std::string blockKind(BlockShape shape) {
             return "Решение";
         case BlockShape::Preparation:
             return "Цикл for";
+        case BlockShape::Subroutine:
+            return "Вызов подпрограммы";
     }
     return {};
 }

@@ -39,6 +39,8 @@ std::string shapeName(BlockShape shape) {
             return "decision";
         case BlockShape::Preparation:
             return "preparation";
+        case BlockShape::Subroutine:
+            return "subroutine";
     }
     return {};
 }
@@ -93,6 +95,10 @@ std::string flowchartSvg(const Flowchart& chart, const std::string& fontFamily,
             svg += "<polygon points=\"" + points(blockOutline(block)) + "\"";
         }
         svg += " fill=\"white\" stroke=\"black\" stroke-width=\"1.5\"/>";
+        for (const auto& [from, to] : blockInnerLines(block))
+            svg += "<line x1=\"" + std::to_string(from.x) + "\" y1=\"" + std::to_string(from.y) +
+                   "\" x2=\"" + std::to_string(to.x) + "\" y2=\"" + std::to_string(to.y) +
+                   "\" stroke=\"black\" stroke-width=\"1.5\"/>";
         svg += "<text x=\"" + std::to_string(block.x + block.width / 2) + "\" y=\"" +
                std::to_string(block.y + block.height / 2) +
                "\" text-anchor=\"middle\" dominant-baseline=\"central\">" + escaped(block.text) +

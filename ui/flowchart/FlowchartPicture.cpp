@@ -108,6 +108,8 @@ void paintFlowchart(QPainter& painter, const Program& program, const Flowchart& 
             for (const FlowPoint& at : blockOutline(block)) outline << point(at);
             painter.drawPolygon(outline);
         }
+        for (const auto& [from, to] : blockInnerLines(block))
+            painter.drawLine(point(from), point(to));
         painter.setPen(ink);
         painter.drawText(box, Qt::AlignCenter, QString::fromStdString(block.text));
         if (!block.loop) continue;
