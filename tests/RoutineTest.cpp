@@ -263,6 +263,7 @@ private slots:
     // return and a call back to the memory before them.
     void steppedInTheDemonstration() {
         CoreFixture over(programOf(swapAndSum));
+        QVERIFY(windowTitle(over.demo.program()).starts_with("Алгоритм с подпрограммами. "));
         over.demo.press(Button::Start);
         over.demo.press(Button::Next);
         over.demo.press(Button::Next);

@@ -316,9 +316,10 @@ bool branches(const Program& program) {
 bool loops(const Program& program) { return !program.loops.empty(); }
 
 std::string windowTitle(const Program& program) {
-    return (loops(program)      ? "Циклический алгоритм. "
-            : branches(program) ? "Разветвляющийся алгоритм. "
-                                : "Линейный алгоритм. ") +
+    return (!program.routines.empty() ? "Алгоритм с подпрограммами. "
+            : loops(program)          ? "Циклический алгоритм. "
+            : branches(program)       ? "Разветвляющийся алгоритм. "
+                                      : "Линейный алгоритм. ") +
            program.title;
 }
 

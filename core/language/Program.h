@@ -252,7 +252,8 @@ bool branches(const Program& program);
 // Whether the program has a loop.
 bool loops(const Program& program);
 
-// The window's title: the kind of algorithm, then the program's own title.
+// The window's title: the kind of algorithm (a program with routines is one with subroutines,
+// whatever its main program does), then the program's own title.
 std::string windowTitle(const Program& program);
 
 // A read's dialog title from its variables' names: "Введите n:", "Введите a, b и c:".
