@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <deque>
 #include <sstream>
 
 #include "CoreFixture.h"
@@ -137,6 +138,38 @@ private slots:
         QCOMPARE(q(run.err), QString());
         QCOMPARE(run.end, ConsoleEnd::Finished);
         QCOMPARE(q(run.out), printed);
+    }
+
+    // The same programs stepped in the window's demonstration, by Next (a call one step) and by
+    // F7 (into each call and through each operation), write the same.
+    void steppedAsRun_data() { runsAsFreePascal_data(); }
+    void steppedAsRun() {
+        QFETCH(QString, text);
+        QFETCH(QString, printed);
+        for (const bool into : {false, true}) {
+            if (into && QByteArray(QTest::currentDataTag()).contains("10 000")) continue;
+            CoreFixture rig(programOf(text.toStdString()));
+            std::deque<std::int32_t> numbers{3, 7, -2, 5};
+            rig.duringRead = [&] {
+                const std::size_t wanted = rig.prompts.back().captions.size();
+                std::vector<std::int32_t> given;
+                for (std::size_t i = 0; i < wanted; ++i, numbers.pop_front())
+                    given.push_back(numbers.front());
+                rig.inputs = {given};
+            };
+            rig.demo.press(Button::Start);
+            while (!rig.demo.isIdle()) {
+                if (into)
+                    rig.demo.stepInto();
+                else
+                    rig.demo.press(Button::Next);
+                while (rig.demo.runState() == RunState::ByItself) rig.timer.fire();
+            }
+            // The screen echoes what was typed at a read, and ends with the run.
+            QStringList screen = consoleOf(rig.demo.state());
+            QCOMPARE(screen.takeLast(), QString("Программа закончена..."));
+            QVERIFY2((screen.join('\n') + '\n').endsWith(printed), qPrintable(screen.join('|')));
+        }
     }
 
     // What a run cannot know before it happens stops it where it happens, named.
