@@ -172,6 +172,27 @@ private slots:
         }
     }
 
+    // F7 through a condition whose left operand decides it: the call in the right one is never
+    // made, and stays as written while the condition is taken apart.
+    void callLeftUnmade() {
+        CoreFixture rig(
+            programOf("var a: array[1..3] of integer; i: integer;\n"
+                      "function third(k: integer): boolean;\nbegin third := a[k] = 3 end;\n"
+                      "begin\n  a[1] := 1; a[2] := 2; a[3] := 3;\n  i := 4;\n"
+                      "  if (i <= 3) and third(i) then writeln('no') else writeln('yes')\nend."));
+        QStringList shown;
+        rig.demo.press(Button::Start);
+        while (!rig.demo.isIdle()) {
+            QCOMPARE(rig.demo.calls().depth(), std::size_t(0));
+            if (const std::optional<ShownExpression>& expression =
+                    rig.demo.state().shownExpression())
+                shown << q(expression->text);
+            rig.demo.stepInto();
+        }
+        QCOMPARE(shown, (QStringList{"(4 <= 3) and third(i)", "ложь and third(i)"}));
+        QCOMPARE(consoleOf(rig.demo.state()).first(), QString("yes"));
+    }
+
     // What a run cannot know before it happens stops it where it happens, named.
     void runTimeErrors_data() {
         QTest::addColumn<QString>("text");

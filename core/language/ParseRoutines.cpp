@@ -351,9 +351,12 @@ Type Parser::functionCall(Expression& out, std::size_t index) {
     const Cell result = newStore();
     call.targets = {result};
     call.guard = callGuard();
+    // The result's node keeps the call as written, for an evaluation that does not make it.
+    Expression::Node node = Expression::Node::variable(result);
+    node.name = call.text;
     program_.statements.push_back(std::move(call));
     afterCall();
-    out.postfix.push_back(Expression::Node::variable(result));
+    out.postfix.push_back(std::move(node));
     return type;
 }
 

@@ -68,7 +68,7 @@ struct Expression {
         Value value;
         // A variable's cell, an element's array (its variable).
         Cell cell = 0;
-        // An element's: its array's shape and name.
+        // An element's: its array's shape and name. A function's result: its call as written.
         ArrayShape shape;
         std::string name;
 

@@ -152,8 +152,11 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
         Part part{node.op, node.value, none, none, none, none, node.name};
         const int count = operandCount(node.op);
         if (count == 0) {
-            if (node.op == Op::Variable || (node.op == Op::RandomReal && !skipped))
-                part.value = fetch(node, {}, values, context).value;
+            if (node.op == Op::Variable || (node.op == Op::RandomReal && !skipped)) {
+                const Outcome fetched = fetch(node, {}, values, context);
+                // A function's result its call has not given is shown as the call.
+                part.value = fetched || node.name.empty() ? fetched.value : Value::none();
+            }
             operands.push_back(Index(parts_.size()));
             parts_.push_back(part);
             continue;
@@ -235,6 +238,11 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
         }
         const Part& part = parts_[task.part];
         if (shownAsValue(task.part, before)) {
+            // A function's call that a decided and or or left unmade stays as written.
+            if (part.op == Op::Variable && !part.value.isGiven() && !part.name.empty()) {
+                out += part.name;
+                continue;
+            }
             const std::string value = readable(part.value);
             out += task.operand && value.front() == '-' ? "(" + value + ")" : value;
             continue;

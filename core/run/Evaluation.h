@@ -58,7 +58,7 @@ private:
         Index right;
         Index third;
         Index order;       // an operation's place in the order carried out; values: none
-        std::string name;  // an element's array's
+        std::string name;  // an element's array's, a function's call as written
     };
 
     // Writes the text before the operation at `before` into shown, that operation marked, as far
