@@ -72,31 +72,31 @@ void Parser::declarationLine() {
         names.push_back(variableName());
     }
     expectSymbol(":");
-    const TypeSpec spec = typeSpec(false, names.size());
+    const DeclaredType declared = declaredType(false, names.size());
     expectSymbol(";");
     Routine* routine = inRoutine() ? &currentRoutine() : nullptr;
     std::vector<Type>& types = routine != nullptr ? routine->variables.types : program_.types;
     auto& arrays = routine != nullptr ? routine->variables.arrays : program_.arrays;
     std::size_t& elements = routine != nullptr ? routine->variables.elements : program_.elements;
-    types.insert(types.end(), names.size(), spec.type);
+    types.insert(types.end(), names.size(), declared.type);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        arrays.push_back(spec.shape);
-        if (!spec.shape) continue;
+        arrays.push_back(declared.shape);
+        if (!declared.shape) continue;
         // Elements get their cells once every variable has one (finishDeclarations); an array
         // is checked by its elements as the run reads them.
         missing_[missing_.size() - names.size() + i].reset();
-        elements += spec.shape->length();
+        elements += declared.shape->length();
     }
 }
 
-TypeSpec Parser::typeSpec(bool parameter, std::size_t arrays) {
-    TypeSpec spec;
+DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
+    DeclaredType declared;
     if (isWord("array")) {
         if (parameter)
             fail(current_,
                  "тип параметра-массива задают именем из раздела type: type TArr = "
                  "array[1..10] of integer; … (var a: TArr)");
-        spec.shape = arrayBounds(arrays);
+        declared.shape = arrayBounds(arrays);
     }
     static constexpr std::pair<std::string_view, Type> simple[] = {
         {"integer", Type::Integer}, {"longint", Type::Integer}, {"real", Type::Real},
@@ -104,7 +104,7 @@ TypeSpec Parser::typeSpec(bool parameter, std::size_t arrays) {
     const auto type = std::find_if(std::begin(simple), std::end(simple),
                                    [&](const auto& known) { return isWord(known.first); });
     if (type == std::end(simple)) {
-        if (current_.kind == Token::Kind::Name && !spec.shape)
+        if (current_.kind == Token::Kind::Name && !declared.shape)
             for (auto known = types_.rbegin(); known != types_.rend(); ++known)
                 if (known->first == current_.text) {
                     take();
@@ -114,11 +114,11 @@ TypeSpec Parser::typeSpec(bool parameter, std::size_t arrays) {
         failExpected("ожидался тип: integer, longint, real, boolean, char или string");
     }
     take();
-    spec.type = type->second;
-    if (spec.type == Type::String && isSymbol("["))
+    declared.type = type->second;
+    if (declared.type == Type::String && isSymbol("["))
         fail(current_, "длину строки здесь не указывают: string вмещает до " +
                            std::to_string(longestString) + " символов");
-    return spec;
+    return declared;
 }
 
 void Parser::typeSection() {
@@ -133,9 +133,9 @@ void Parser::typeSection() {
         if (variable(name.text) || constant(name.text) || routineNamed(name.text))
             fail(name, "имя " + quote(name.spelling) + " уже объявлено");
         expectSymbol("=");
-        TypeSpec spec = typeSpec(false, 0);
+        DeclaredType declared = declaredType(false, 0);
         expectSymbol(";");
-        types_.emplace_back(name.text, std::move(spec));
+        types_.emplace_back(name.text, std::move(declared));
     } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
              peek().kind == Token::Kind::Symbol && peek().text == "=");
 }

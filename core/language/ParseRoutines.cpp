@@ -87,7 +87,7 @@ void Parser::routine() {
                                "(x: integer): integer;");
         take();
         const Token at = current_;
-        const TypeSpec result = typeSpec(true, 0);
+        const DeclaredType result = declaredType(true, 0);
         if (result.shape)
             fail(at, "функция возвращает простое значение: число, символ, строку или условие");
         program_.routines[index].result = result.type;
@@ -160,13 +160,13 @@ void Parser::parameters(Routine& routine) {
         } while (isSymbol(","));
         if (!isSymbol(":")) failExpected("ожидалось «:» и тип параметра: (a, b: integer)");
         take();
-        const TypeSpec spec = typeSpec(true, 0);
+        const DeclaredType declared = declaredType(true, 0);
         for (const Token& name : names) {
             const std::size_t slot = scope.names.size();
             scope.names.push_back(name.text);
             routine.variables.names.emplace_back(name.spelling);
-            routine.variables.types.push_back(spec.type);
-            routine.variables.arrays.push_back(spec.shape);
+            routine.variables.types.push_back(declared.type);
+            routine.variables.arrays.push_back(declared.shape);
             routine.byReference.push_back(byReference);
             ++routine.parameters;
             missing_.emplace_back(std::nullopt);

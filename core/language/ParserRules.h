@@ -52,7 +52,7 @@ std::string withLineFeeds(std::string_view text);
 std::vector<std::string> linesOf(const std::string& text);
 
 // A type as a declaration names it: a simple one, or an array of one.
-struct TypeSpec {
+struct DeclaredType {
     Type type = Type::Integer;
     std::optional<ArrayShape> shape;
 };
@@ -114,7 +114,7 @@ private:
     void typeSection();
     // A type after ":": integer, longint, real, boolean, char, string, a name of the type
     // section; an array of one where a variable's is (arrays: for so many names).
-    TypeSpec typeSpec(bool parameter, std::size_t arrays);
+    DeclaredType declaredType(bool parameter, std::size_t arrays);
     Token variableName();
     // The variable of a name the current scope sees: its routine's, the enclosing routines',
     // then the program's; "result" in a function's body its result.
@@ -293,7 +293,7 @@ private:
     // Every name the text declares a routine with, in lower case: a call before its declaration
     // is told so.
     std::vector<std::string> declaredRoutines_;
-    std::vector<std::pair<std::string, TypeSpec>> types_;
+    std::vector<std::pair<std::string, DeclaredType>> types_;
     // Reads inside loops of variables no way has given a value yet.
     struct PendingRead {
         std::size_t tracked;
