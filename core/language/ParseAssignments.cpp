@@ -79,9 +79,7 @@ void Parser::wholeArray(Statement& statement, const Token& name) {
 Cell Parser::changedString() {
     const std::optional<Cell> cell = variable(current_.text);
     if (!cell && constant(current_.text)) refuseConstant();
-    if (!cell)
-        unknownName(current_,
-                    "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+    if (!cell) undeclaredVariable(current_);
     if (program_.variableType(*cell) != Type::String)
         fail(current_, quote(current_.spelling) +
                            " — не строка: номер в квадратных скобках, delete и insert — для "

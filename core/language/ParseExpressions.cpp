@@ -356,7 +356,7 @@ Type Parser::name(Expression& out) {
     if (const std::optional<Type> type = call(out)) return *type;
     refuseOutsideSubset();
     if (isReserved(current_.text)) failExpected("ожидалось выражение");
-    unknownName(current_, "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+    undeclaredVariable(current_);
 }
 
 }  // namespace swapdemo::pascal

@@ -25,10 +25,6 @@ std::string argumentCount(std::size_t count) {
     return std::to_string(count) + " аргумент" + ending;
 }
 
-std::string insideOf(const Routine& routine) {
-    return (routine.isFunction() ? "функции " : "процедуре ") + quote(routine.name);
-}
-
 }  // namespace
 
 std::optional<std::size_t> Parser::routineNamed(std::string_view name) const {
@@ -375,30 +371,6 @@ void Parser::exitStatement(Statement& statement) {
     exits.push_back(program_.statements.size());
 }
 
-void Parser::afterCall() {
-    for (std::optional<std::string>& missing : missing_)
-        if (missing && missing->empty()) missing = mayBeSet;
-}
-
-void Parser::unknownName(const Token& name, const std::string& otherwise) const {
-    for (std::size_t r = 0; r < program_.routines.size(); ++r)
-        for (const std::string& local : program_.routines[r].variables.names) {
-            std::string lower = local;
-            std::transform(lower.begin(), lower.end(), lower.begin(),
-                           [](unsigned char c) { return char(std::tolower(c)); });
-            if (lower == name.text)
-                fail(name, "переменная " + quote(name.spelling) + " объявлена в " +
-                               insideOf(program_.routines[r]) + " и видна только в ней");
-        }
-    if (std::find(declaredRoutines_.begin(), declaredRoutines_.end(), name.text) !=
-        declaredRoutines_.end())
-        fail(name, "подпрограмма " + quote(name.spelling) +
-                       " объявлена ниже: её вызывают после объявления, или объявляют заранее: "
-                       "procedure " +
-                       std::string(name.spelling) + "(…); forward;");
-    fail(name, otherwise);
-}
-
 void Parser::placeRoutines() {
     for (std::size_t r = 0; r < code_.size(); ++r) {
         Routine& routine = program_.routines[r];
@@ -452,42 +424,6 @@ void Parser::placeRoutines() {
             statement.value.postfix[0].op == Expression::Op::Randomize)
             statement.targets = {program_.randomStore()};
     }
-}
-
-std::size_t Parser::tracking(Cell cell) const {
-    if (!isFrameCell(cell)) return cell;
-    const FrameSlot slot = frameSlot(cell);
-    const Cell own = frameCell(slot.routine, slot.slot);
-    for (std::size_t i = tracked_.size(); i-- > 0;)
-        if (tracked_[i] == own) return i;
-    return missing_.size();
-}
-
-void Parser::checkRead(Cell cell, const Token& at) {
-    const std::size_t entry = tracking(cell);
-    if (entry >= missing_.size() || !missing_[entry]) return;
-    const std::string& missing = *missing_[entry];
-    if (!missing.empty() && missing != counterAfterLoop) return;
-    const std::string message =
-        "переменная " + quote(at.spelling) + " " +
-        (missing.empty() ? "читается здесь раньше, чем получила значение" : missing);
-    if (loopDepth_ == 0 || !missing.empty()) fail(at, message);
-    pendingReads_.push_back({entry, at, message, loopDepth_});
-}
-
-void Parser::settleReads() {
-    for (PendingRead& read : pendingReads_) {
-        if (read.depth < loopDepth_) continue;
-        // Given a value somewhere in the loop, the variable has it on the passes after.
-        const std::optional<std::string>& missing = missing_[read.tracked];
-        if (!missing || !missing->empty())
-            read.depth = -1;
-        else
-            --read.depth;
-    }
-    std::erase_if(pendingReads_, [](const PendingRead& read) { return read.depth < 0; });
-    if (loopDepth_ == 1 && !pendingReads_.empty())
-        fail(pendingReads_.front().at, pendingReads_.front().message);
 }
 
 }  // namespace swapdemo::pascal

@@ -175,9 +175,7 @@ void Parser::forLoop() {
     if (current_.kind != Token::Kind::Name || isReserved(current_.text))
         failExpected("ожидалось имя переменной-счётчика");
     const std::optional<Cell> counter = variable(current_.text);
-    if (!counter)
-        unknownName(current_,
-                    "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+    if (!counter) undeclaredVariable(current_);
     refuseCounter(*counter);
     if (program_.array(*counter) != nullptr)
         fail(current_,
@@ -327,8 +325,7 @@ void Parser::unknownStatement() {
     refuseOutsideSubset();
     if (isReserved(current_.text)) failExpected("ожидался оператор");
     const Token name = take();
-    if (isSymbol(":="))
-        unknownName(name, "переменная " + quote(name.spelling) + " не объявлена в разделе var");
+    if (isSymbol(":=")) undeclaredVariable(name);
     unknownName(name, "неизвестное имя " + quote(name.spelling) +
                           ": ожидалось присваивание, write, writeln, read или readln");
 }
@@ -395,9 +392,7 @@ void Parser::input(Statement& statement) {
             failExpected("ожидалось имя переменной");
         const std::optional<Cell> target = variable(current_.text);
         if (!target && constant(current_.text)) refuseConstant();
-        if (!target)
-            unknownName(current_,
-                        "переменная " + quote(current_.spelling) + " не объявлена в разделе var");
+        if (!target) undeclaredVariable(current_);
         if (statement.targets.size() == readsAtOnce)
             fail(current_, "в одном чтении может быть не больше шести переменных");
         refuseCounter(*target);

@@ -148,6 +148,9 @@ private:
     void afterCall();
     // A name the scope does not see: a local of a routine, or a routine declared later.
     [[noreturn]] void unknownName(const Token& name, const std::string& otherwise) const;
+    // A name read or assigned as a variable that none is: unknownName's reasons, else that it is
+    // not declared.
+    [[noreturn]] void undeclaredVariable(const Token& name) const;
     // The routines' code after the main program's, jumps and loops moved with it; the
     // elements' and the generator's cells as the finished declarations give them.
     void placeRoutines();

@@ -31,9 +31,7 @@ struct Frame {
 
 class CallStack {
 public:
-    const std::vector<Frame>& frames() const { return frames_; }
     std::size_t depth() const { return frames_.size(); }
-    bool empty() const { return frames_.empty(); }
     const Frame& current() const { return frames_.back(); }
     void push(Frame frame) { frames_.push_back(std::move(frame)); }
     Frame pop() {

@@ -80,7 +80,6 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
     memory.calls.push(std::move(frame));
     Performed done;
     done.next = routine.entry;
-    done.called = true;
     return done;
 }
 
@@ -97,7 +96,6 @@ Performed returnFrom(const Program& program, Memory& memory, std::vector<std::in
                     [&](std::size_t loop, std::size_t k) { passes[loop] = frame.passes[k]; });
     Performed done;
     done.next = frame.returnTo;
-    done.returned = true;
     Frame popped = memory.calls.pop();
     if (journal != nullptr)
         journal->frames.push_back(

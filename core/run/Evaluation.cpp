@@ -136,7 +136,7 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
     const std::vector<Expression::Node>& postfix = expression.postfix;
     for (std::size_t at = 0; at < postfix.size(); ++at) {
         const Expression::Node& node = postfix[at];
-        const bool skipped = at < decided && decided != SIZE_MAX;
+        const bool skipped = decided != SIZE_MAX && at < decided;
         if (node.op == Op::Shortcut) {
             const std::size_t operation = at + std::size_t(node.value.integer());
             if (!skipped && failure &&

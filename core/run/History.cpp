@@ -74,20 +74,20 @@ void recordAfter(const Program& program, const std::vector<Value>& values, const
     }
 }
 
-RunMoment History::goBack(Memory& stores) {
+RunMoment History::goBack(Memory& memory) {
     if (ending_) {
         RunMoment moment = std::move(*ending_);
         ending_.reset();
         return moment;
     }
-    takeBack(steps_.back()->undo, stores);
+    takeBack(steps_.back()->undo, memory);
     RunMoment moment = std::move(steps_.back()->before);
     steps_.pop_back();
     return moment;
 }
 
-RunMoment History::goBackTo(std::size_t index, Memory& stores) {
-    for (std::size_t i = steps_.size(); i-- > index + 1;) takeBack(steps_[i]->undo, stores);
+RunMoment History::goBackTo(std::size_t index, Memory& memory) {
+    for (std::size_t i = steps_.size(); i-- > index + 1;) takeBack(steps_[i]->undo, memory);
     RunMoment moment =
         index + 1 < steps_.size() ? std::move(steps_[index + 1]->before) : std::move(*ending_);
     steps_.resize(index + 1);

@@ -39,7 +39,7 @@ struct RunMoment {
 struct HistoryStep {
     std::size_t position = 0;  // the statement's position in the program
     RunMoment before;
-    Journal undo;  // the stores it changed, as they were before it
+    Journal undo;  // what it changed in the memory, as it was before it
     // The variables after it, in order; none for one not yet given a value, and for an array.
     std::vector<std::optional<Value>> after;
     // The elements it gave values to, with those values, in order.
@@ -132,12 +132,12 @@ public:
     void add(HistoryStep& step);
     void end(RunMoment moment);
     // Forgets the end of the run, else its last statement, whose changes it takes back from the
-    // stores, and gives the moment to return to. Only when canGoBack().
-    RunMoment goBack(Memory& stores);
+    // memory, and gives the moment to return to. Only when canGoBack().
+    RunMoment goBack(Memory& memory);
     // Forgets every step after the kept step at index (and the end), taking their changes back,
     // and gives the moment after that step. Only for an index of steps() and when something
     // follows it.
-    RunMoment goBackTo(std::size_t index, Memory& stores);
+    RunMoment goBackTo(std::size_t index, Memory& memory);
 
 private:
     Kept steps_;

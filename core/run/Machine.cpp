@@ -291,6 +291,9 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
     return done;
 }
 
+namespace {
+
+// The statement a position leads to: itself, or where the jumps from it lead.
 std::size_t pastJumps(const Program& program, std::size_t position) {
     // A jump is no step: the run goes on where it leads.
     while (position < program.statements.size() &&
@@ -298,6 +301,8 @@ std::size_t pastJumps(const Program& program, std::size_t position) {
         position = program.statements[position].jump;
     return position;
 }
+
+}  // namespace
 
 std::size_t stepAt(const Program& program, std::size_t position, const Memory& memory) {
     for (position = pastJumps(program, position); position < program.statements.size();

@@ -37,7 +37,6 @@ struct Journal {
     std::vector<FrameChange> frames;
 
     std::size_t size() const { return stores.size() + frames.size(); }
-    bool empty() const { return stores.empty() && frames.empty(); }
     void clear() {
         stores.clear();
         frames.clear();
@@ -62,8 +61,6 @@ struct Performed {
     std::optional<bool> condition;  // a branch's value
     bool assigned = false;          // an assignment gave its target a value
     bool counted = false;           // a loop's pass began or the loop ended
-    bool called = false;            // a call began: the run goes on in the routine
-    bool returned = false;          // a call ended: the run goes on after it
 };
 
 // Performs the statement at the position, a read's values aside, on the run's memory, passes
@@ -125,8 +122,6 @@ CellUse cellUse(const Program& program, const Statement& statement, const Memory
 Outcome writeItems(const Statement& statement, const Memory& memory, std::string& text,
                    Expression::Context context = {});
 
-// The statement a position leads to: itself, or where the jumps from it lead.
-std::size_t pastJumps(const Program& program, std::size_t position);
 // The statement the run carries out at a position: past the jumps, and past the calls
 // inside the right operand of an and or an or whose left operand decides the value.
 std::size_t stepAt(const Program& program, std::size_t position, const Memory& memory);
