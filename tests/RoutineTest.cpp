@@ -9,6 +9,7 @@
 
 #include "CoreFixture.h"
 #include "console/ConsoleRun.h"
+#include "run/Run.h"
 
 using namespace swapdemo;
 
@@ -191,6 +192,33 @@ private slots:
         }
         QCOMPARE(shown, (QStringList{"(4 <= 3) and third(i)", "ложь and third(i)"}));
         QCOMPARE(consoleOf(rig.demo.state()).first(), QString("yes"));
+    }
+
+    // The run every driver steps says what each step did, by its statement's line; a read waits
+    // for the driver's values, and the limit begins nothing more.
+    void runEvents() {
+        const Program program = programOf(
+            "var n: integer;\nprocedure p(k: integer);\nbegin\n  writeln(100 div k)\n"
+            "end;\nbegin\n  read(n);\n  p(n);\n  p(n - 2)\nend.");
+        Run run(program);
+        QString events;
+        for (RunStep step = run.step();; step = run.step()) {
+            events += QString("%1%2 ")
+                          .arg("PIcrfel"[int(step.event)])
+                          .arg(program.statements[step.position].line);
+            if (step.event == RunEvent::NeedsInput) {
+                run.give(0, Cell(run.readTarget(0)->integer()), Value(2), nullptr);
+                run.endRead();
+            }
+            if (step.event == RunEvent::Failed) break;
+        }
+        QCOMPARE(events, QString("I7 c8 P4 r5 c9 f4 "));
+        QCOMPARE(run.memory().stores[0], Value(2));
+
+        Run limited(program);
+        limited.limitSteps(0);
+        QCOMPARE(limited.step().event, RunEvent::StepLimit);
+        QCOMPARE(limited.position(), std::size_t(0));
     }
 
     // What a run cannot know before it happens stops it where it happens, named.

@@ -7,8 +7,8 @@
 
 #include "classroom/TraceColumns.h"
 #include "console/PascalInput.h"
-#include "run/Machine.h"
 #include "run/Passes.h"
+#include "run/Run.h"
 #include "values/Decimal.h"
 #include "values/Written.h"
 
@@ -25,33 +25,41 @@ public:
           out_(out),
           err_(err),
           options_(options),
-          memory_(initialMemory(program)),
-          passes_(program.loops.size()),
-          columns_(traceColumns(program, false)) {}
+          run_(program),
+          columns_(traceColumns(program, false)) {
+        run_.limitSteps(options.steps);
+    }
 
     ConsoleEnd run() {
         if (options_.trace) traceHeaders();
-        std::int64_t steps = 0;
-        for (std::size_t position = 0;;) {
-            position = stepAt(program_, position, memory_);
-            const Statement& statement = program_.statements[position];
-            if (statement.kind == Statement::Kind::End) break;
-            if (steps++ == options_.steps) {
+        for (;;) {
+            const RunStep step = run_.step(journal());
+            if (step.event == RunEvent::Ended) {
                 out_.flush();
-                err_ << where(statement) << "программа выполнила " << options_.steps
-                     << " шагов и остановлена: возможно, цикл не заканчивается\n";
+                return ConsoleEnd::Finished;
+            }
+            const Statement& statement = program_.statements[step.position];
+            if (step.event == RunEvent::StepLimit) {
+                out_.flush();
+                err_ << where(statement) << stepLimitText(options_.steps) << '\n';
                 return ConsoleEnd::StepLimit;
             }
-            enterLoops(program_, passes_, position);
-            HistoryStep step;
-            step.position = position;
-            const std::optional<std::size_t> next = perform(statement, step);
-            if (!next) return ConsoleEnd::RunError;
-            if (options_.trace) traceRow(steps, step);
-            position = *next;
+            if (step.event == RunEvent::Failed)
+                return failed(statement, step.done.failure, step.done.output);
+            HistoryStep traced;
+            traced.position = step.position;
+            if (step.event == RunEvent::NeedsInput) {
+                if (!read(statement, traced)) return ConsoleEnd::RunError;
+            } else {
+                if (!options_.trace) {
+                    out_ << step.done.output;
+                    if (statement.kind == Statement::Kind::WriteLine) out_ << '\n';
+                }
+                traced.output = step.done.output;
+                traced.condition = step.done.condition;
+            }
+            if (options_.trace) traceRow(traced);
         }
-        out_.flush();
-        return ConsoleEnd::Finished;
     }
 
 private:
@@ -59,50 +67,43 @@ private:
         return options_.file + ":" + decimal(statement.line) + ": ";
     }
 
-    // Carries out the statement: where the run goes on, none after a run-time error.
-    std::optional<std::size_t> perform(const Statement& statement, HistoryStep& step) {
-        if (statement.kind == Statement::Kind::Read || statement.kind == Statement::Kind::Wait) {
-            out_.flush();
-            for (std::size_t i = 0; i < statement.targets.size(); ++i) {
-                const Outcome cell = targetCell(program_, statement, i, memory_);
-                if (!cell) return failed(statement, cell, {});
-                const Cell target = Cell(cell->integer());
-                const Type type = program_.typeOf(statement.targets[i]);
-                const std::variant<Value, std::string> number = input_.value(type);
-                if (const std::string* found = std::get_if<std::string>(&number)) {
-                    err_ << where(statement) << "Ошибка выполнения: во вводе «" << *found
-                         << "», а ожидалось "
-                         << (type == Type::Real ? "число, например 2.5"
-                                                : "целое число от -2147483648 до 2147483647")
-                         << '\n';
-                    return std::nullopt;
-                }
-                store(memory_.stores, target, std::get<Value>(number), journal());
-                if (!step.output.empty()) step.output += ' ';
-                step.output += echoed(memory_.stores[target]);
+    // The read's values from the input, one per target, as Pascal reads a text file; whether
+    // each was a number of its target's type.
+    bool read(const Statement& statement, HistoryStep& traced) {
+        out_.flush();
+        for (std::size_t i = 0; i < statement.targets.size(); ++i) {
+            const Outcome cell = run_.readTarget(i);
+            if (!cell) {
+                failed(statement, cell, {});
+                return false;
             }
-            if (statement.toLineEnd || statement.kind == Statement::Kind::Wait) input_.skipLine();
-            return step.position + 1;
+            const Type type = program_.typeOf(statement.targets[i]);
+            const std::variant<Value, std::string> number = input_.value(type);
+            if (const std::string* found = std::get_if<std::string>(&number)) {
+                err_ << where(statement) << "Ошибка выполнения: во вводе «" << *found
+                     << "», а ожидалось "
+                     << (type == Type::Real ? "число, например 2.5"
+                                            : "целое число от -2147483648 до 2147483647")
+                     << '\n';
+                return false;
+            }
+            const Value& held =
+                run_.give(i, Cell(cell->integer()), std::get<Value>(number), journal());
+            if (!traced.output.empty()) traced.output += ' ';
+            traced.output += echoed(held);
         }
-        const Performed done =
-            swapdemo::perform(program_, step.position, memory_, passes_, journal());
-        if (done.failure.fault != Fault::None) return failed(statement, done.failure, done.output);
-        if (!options_.trace) {
-            out_ << done.output;
-            if (statement.kind == Statement::Kind::WriteLine) out_ << '\n';
-        }
-        step.output = done.output;
-        step.condition = done.condition;
-        return done.next;
+        if (statement.toLineEnd || statement.kind == Statement::Kind::Wait) input_.skipLine();
+        run_.endRead();
+        return true;
     }
 
     // A run-time error: what the statement wrote before it, then the error.
-    std::optional<std::size_t> failed(const Statement& statement, const Outcome& failure,
-                                      const std::string& output) {
+    ConsoleEnd failed(const Statement& statement, const Outcome& failure,
+                      const std::string& output) {
         if (!options_.trace) out_ << output;
         out_.flush();
         err_ << where(statement) << faultText(program_, failure) << '\n';
-        return std::nullopt;
+        return ConsoleEnd::RunError;
     }
 
     // What a traced step changed, for its row; nothing kept otherwise.
@@ -114,12 +115,12 @@ private:
         out_ << '\n';
     }
 
-    void traceRow(std::int64_t number, HistoryStep& step) {
-        recordAfter(program_, memory_.stores, changes_, step);
+    void traceRow(HistoryStep& step) {
+        recordAfter(program_, run_.memory().stores, changes_, step);
         changes_.clear();
         if (const std::optional<std::size_t> loop = innermostLoop(program_, step.position))
-            step.pass = passes_[*loop];
-        out_ << number;
+            step.pass = run_.passes()[*loop];
+        out_ << run_.steps();
         for (const TracePlace place : columns_) out_ << '\t' << traceText(program_, step, place);
         out_ << '\n';
     }
@@ -129,9 +130,8 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     const ConsoleOptions& options_;
-    Memory memory_;
+    Run run_;
     Journal changes_;
-    std::vector<std::int32_t> passes_;
     const std::vector<TracePlace> columns_;
 };
 

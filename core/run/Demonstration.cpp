@@ -14,8 +14,7 @@ Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program pr
     : program_(std::move(program)),
       timer_(timer),
       inputRequest_(std::move(inputRequest)),
-      memory_(initialMemory(program_)),
-      passes_(program_.loops.size()) {
+      run_(program_) {
     state_.setShape(program_.listing.size(), program_.cellCount());
     timer_.setPeriod(pace_);
 }
@@ -28,8 +27,7 @@ void Demonstration::setPace(int ms) {
 bool Demonstration::setProgram(Program program) {
     if (!isIdle()) return false;
     program_ = std::move(program);
-    nextStep_ = 0;
-    memory_ = initialMemory(program_);
+    run_ = Run(program_);
     marked_.clear();
     clearPasses();
     state_.setShape(program_.listing.size(), program_.cellCount());
@@ -48,11 +46,12 @@ void Demonstration::press(Button button) {
             start(state_.isDetailed());
             break;
         case Button::Next: {
-            const std::size_t next = stepAt(program_, nextStep_, memory_);
-            if (!state_.isDetailed() && !underWay_ && next < program_.statements.size() &&
-                program_.statements[next].kind == Statement::Kind::Call) {
-                runOver();
-                break;
+            if (!state_.isDetailed() && !underWay_) {
+                const Statement* next = run_.upcoming();
+                if (next != nullptr && next->kind == Statement::Kind::Call) {
+                    runOver();
+                    break;
+                }
             }
             executeStep(state_.isDetailed());
             break;
@@ -118,15 +117,8 @@ void Demonstration::wait(RunState waiting) {
     setRunState(waiting);
 }
 
-// Moves on to the next statement; in an automatic run the timer then counts a fresh period
-// for it.
-void Demonstration::moveOn() {
-    nextStep_ = following_;
-    if (runState() == RunState::ByItself) timer_.enable();
-}
-
 void Demonstration::markUse(const Statement& statement) {
-    const CellUse use = cellUse(program_, statement, memory_);
+    const CellUse use = cellUse(program_, statement, run_.memory());
     markCells(use.reads, use.writes);
 }
 
@@ -158,8 +150,7 @@ void Demonstration::print(const std::string& text, bool endLine) {
 
 std::optional<std::string> Demonstration::perform(const Statement& statement) {
     std::vector<Cell> reads;
-    const Performed done =
-        swapdemo::perform(program_, pending_.position, memory_, passes_, &pending_.undo, &reads);
+    const Performed done = run_.carryOut(&pending_.undo, &reads);
     std::vector<Cell> writes;
     for (const StoreChange& change : pending_.undo.stores)
         if (change.store < program_.cellCount()) writes.push_back(change.store);
@@ -175,12 +166,11 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
         if (!done.output.empty()) print(done.output, false);
         return std::nullopt;
     }
-    following_ = done.next;
     const bool line = statement.kind == Statement::Kind::WriteLine;
     // writeln alone on a finished line prints an empty one.
     if (!done.output.empty() || line) print(done.output, line);
     if (done.assigned)
-        for (const Cell cell : writes) state_.setCellValue(cell, memory_.stores[cell], true);
+        for (const Cell cell : writes) state_.setCellValue(cell, run_.memory().stores[cell], true);
     if (done.condition) state_.showBranch(shownBranch(statement, *done.condition));
     if (done.counted) showPasses();
     return done.output;
@@ -195,22 +185,22 @@ void Demonstration::executeStep(bool fine) {
             finishUnderWay();
         return;
     }
-    nextStep_ = stepAt(program_, nextStep_, memory_);
-    if (nextStep_ >= program_.statements.size()) return;
-    const Statement& statement = program_.statements[nextStep_];
+    const Statement* upcoming = run_.upcoming();
+    if (upcoming == nullptr) return;
+    const Statement& statement = *upcoming;
     if (statement.kind == Statement::Kind::End) {
         stop();
         return;
     }
     pending_.clear();
-    pending_.position = nextStep_;
+    pending_.position = run_.position();
     takeMoment(pending_.before);
-    following_ = nextStep_ + 1;
     state_.showBranch(std::nullopt);
-    if (enterLoops(program_, passes_, nextStep_)) showPasses();
-    state_.highlightStatement(nextStep_, statement.line);
+    if (run_.begin()) showPasses();
+    state_.highlightStatement(pending_.position, statement.line);
     if (fine) {
-        StatementEvaluation parts(program_, statement, memory_.stores, &memory_.calls);
+        const Memory& memory = run_.memory();
+        StatementEvaluation parts(program_, statement, memory.stores, &memory.calls);
         if (parts.size() > 0) {
             underWay_ = UnderWay{std::move(parts), 0, {}};
             showSubStep();
@@ -231,7 +221,7 @@ void Demonstration::executeStep(bool fine) {
 void Demonstration::showSubStep() {
     underWay_->shown = underWay_->parts.subStep(underWay_->at, shownWidth);
     // Nothing is written yet: a cell the statement reads and writes shows it read.
-    CellUse use = cellUse(program_, program_.statements[pending_.position], memory_);
+    CellUse use = cellUse(program_, program_.statements[pending_.position], run_.memory());
     use.reads.insert(use.reads.end(), use.writes.begin(), use.writes.end());
     markCells(use.reads, {});
     state_.showExpression(underWay_->shown.shown);
@@ -285,7 +275,7 @@ void Demonstration::reenter(HistoryStep step) {
     pending_.elements.clear();
     const Statement& statement = program_.statements[pending_.position];
     state_.highlightStatement(pending_.position, statement.line);
-    StatementEvaluation parts(program_, statement, memory_.stores, &memory_.calls);
+    StatementEvaluation parts(program_, statement, run_.memory().stores, &run_.memory().calls);
     const std::size_t last = parts.size() - 1;
     underWay_ = UnderWay{std::move(parts), last, {}};
     std::erase_if(pending_.answers, [last](const QuizAnswer& answer) {
@@ -303,7 +293,7 @@ void Demonstration::carryOut() {
     if (statement.kind == Statement::Kind::Read) {
         InputPrompt prompt = program_.inputPrompt(statement);
         for (std::size_t i = 0; i < statement.elements.size(); ++i) {
-            const Outcome cell = targetCell(program_, statement, i, memory_);
+            const Outcome cell = run_.readTarget(i);
             if (!cell) {
                 failure_ = cell;
                 failRun(pending_.before);
@@ -326,17 +316,13 @@ void Demonstration::giveValues(std::vector<Value> values) {
     std::string echo;
     std::vector<Cell> targets;
     for (std::size_t i = 0; i < values.size(); ++i)
-        targets.push_back(Cell(targetCell(program_, statement, i, memory_)->integer()));
+        targets.push_back(Cell(run_.readTarget(i)->integer()));
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const Cell target = targets[i];
-        const Type type = program_.typeOf(statement.targets[i]);
-        Value given = converted(values[i], type);
-        store(memory_.stores, target, given.type() == type ? std::move(given) : initial(type),
-              &pending_.undo);
         if (i > 0) echo += ' ';
-        echo += echoed(memory_.stores[target]);
+        echo += echoed(run_.give(i, targets[i], values[i], &pending_.undo));
     }
-    for (const Cell cell : targets) state_.setCellValue(cell, memory_.stores[cell], true);
+    run_.endRead();
+    for (const Cell cell : targets) state_.setCellValue(cell, run_.memory().stores[cell], true);
     // The typed values are echoed where the prompt left the line, and Enter ends it.
     print(echo, true);
     complete(std::move(echo));
@@ -361,9 +347,9 @@ void Demonstration::complete(std::optional<std::string> output) {
     if (const std::optional<ShownBranch>& branch = state_.shownBranch())
         pending_.condition = branch->value;
     if (const std::optional<std::size_t> loop = innermostLoop(program_, pending_.position))
-        pending_.pass = passes_[*loop];
-    moveOn();
-    recordAfter(program_, memory_.stores, pending_.undo, pending_);
+        pending_.pass = run_.passes()[*loop];
+    if (runState() == RunState::ByItself) timer_.enable();
+    recordAfter(program_, run_.memory().stores, pending_.undo, pending_);
     history_.add(pending_);
     updateBack();
     state_.tellHistoryChanged();
@@ -379,9 +365,10 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
         (copiesArray(program_, statement) || statement.targets.front() >= program_.cellCount()))
         return std::nullopt;
     Cell target = 0;
+    const Memory& memory = run_.memory();
     const Outcome value =
-        branch ? statement.value.evaluate(memory_.stores, {nullptr, nullptr, &memory_.calls})
-               : assignedValue(program_, statement, memory_, {}, &target);
+        branch ? statement.value.evaluate(memory.stores, {nullptr, nullptr, &memory.calls})
+               : assignedValue(program_, statement, memory, {}, &target);
     // A run-time error ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;
     if (branch) return Question{statement.text, {}, statement.condition, *value, true};
@@ -390,7 +377,7 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
 
 void Demonstration::beginRun() {
     history_.clear();
-    memory_ = initialMemory(program_);
+    run_.restart();
     state_.clearConsole();
     lineOpen_ = false;
     state_.showExpression(std::nullopt);
@@ -403,14 +390,12 @@ void Demonstration::start(bool fine) {
     beginRun();
     setRunState(RunState::ByHand);
     state_.highlightLine(0);
-    nextStep_ = 0;
     executeStep(fine);
 }
 
 void Demonstration::startAuto() {
     beginRun();
     setRunState(RunState::ByItself);
-    nextStep_ = 0;
     executeStep(state_.isDetailed());
     // Already enabled by the step, unless the step waits or ended the run.
     if (runState() == RunState::ByItself) timer_.enable();
@@ -448,7 +433,7 @@ void Demonstration::stop() {
 void Demonstration::failRun(const RunMoment& before) {
     // What the failed statement changed before it stopped (a loop's last value, the generator)
     // goes back with it.
-    takeBack(pending_.undo, memory_);
+    takeBack(pending_.undo, run_.memory());
     pending_.undo.clear();
     state_.addConsoleLine(faultText(program_, failure_));
     lineOpen_ = false;
@@ -458,7 +443,7 @@ void Demonstration::failRun(const RunMoment& before) {
 void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
     history_.end(std::move(ending));
     timer_.disable();
-    nextStep_ = 0;
+    run_.moveTo(0);
     if (!keepHighlight) {
         state_.highlightLine(0);
         state_.showExpression(std::nullopt);
@@ -472,10 +457,10 @@ void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
     state_.tellHistoryChanged();
 }
 
-void Demonstration::showPasses() { state_.showPasses(shownPasses(program_, passes_)); }
+void Demonstration::showPasses() { state_.showPasses(shownPasses(program_, run_.passes())); }
 
 void Demonstration::clearPasses() {
-    passes_.assign(program_.loops.size(), 0);
+    run_.leaveLoops();
     showPasses();
 }
 

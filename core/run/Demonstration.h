@@ -15,6 +15,7 @@
 #include "run/History.h"
 #include "run/Machine.h"
 #include "run/Question.h"
+#include "run/Run.h"
 
 namespace swapdemo {
 
@@ -49,10 +50,6 @@ inline constexpr const char* finishedText = "Программа закончен
 // millions of statements, ends.
 inline constexpr std::chrono::milliseconds fastTickTime{10};
 inline constexpr std::int64_t defaultStepLimit = 20000000;
-
-// What the learner is told where a run without pauses stopped at the limit: "Программа
-// выполнила 20 000 000 шагов и остановлена: возможно, цикл не заканчивается".
-std::string stepLimitText(std::int64_t steps);
 
 // Run control over one DemonstrationState: any program's statements carried out by the one
 // interpreter (run/Machine.h) one at a time, by hand or by themselves, and taken back.
@@ -123,23 +120,23 @@ public:
         return runState() == RunState::WaitingForInput || runState() == RunState::WaitingForAnswer;
     }
     // The position in the program's statements of the one the next step performs.
-    std::size_t nextStep() const { return nextStep_; }
+    std::size_t nextStep() const { return run_.position(); }
     // The sub-step the statement under way shows, from 0; none between statements.
     std::optional<std::size_t> subStep() const {
         return underWay_ ? std::optional(underWay_->at) : std::nullopt;
     }
     // The value of one of the demonstrated program's variables.
-    const Value& value(Cell cell) const { return memory_.stores.at(cell); }
+    const Value& value(Cell cell) const { return run_.memory().stores.at(cell); }
     // The calls under way, and the whole memory of the run.
-    const CallStack& calls() const { return memory_.calls; }
-    const Memory& memory() const { return memory_; }
+    const CallStack& calls() const { return run_.memory().calls; }
+    const Memory& memory() const { return run_.memory(); }
     // The current run's executed statements, or the last run's once it has ended; empty before
     // any run and after another program is chosen.
     const History& history() const { return history_; }
 
 protected:
     // Puts any position into the next-step field, for tests of positions outside the program.
-    void setNextStep(std::size_t position) { nextStep_ = position; }
+    void setNextStep(std::size_t position) { run_.moveTo(position); }
 
 private:
     void start(bool fine);
@@ -197,7 +194,6 @@ private:
     // The cells read marked read and the others normal, but for those written, which are marked
     // written with their new values.
     void markCells(const std::vector<Cell>& reads, const std::vector<Cell>& writes);
-    void moveOn();
     // Every cell without a value, on the normal colour.
     void resetCells();
     // Writes the moment now into one, in the room it has.
@@ -227,9 +223,6 @@ private:
     int pace_ = defaultPace;
     // While the run waits: how it goes on.
     RunState resumes_ = RunState::ByHand;
-    std::size_t nextStep_ = 0;
-    // Where the run goes on after the statement under way: the next, or where a branch leads.
-    std::size_t following_ = 0;
     // The statement under way while the run waits or goes by sub-steps, with the moment before
     // it.
     HistoryStep pending_;
@@ -240,17 +233,15 @@ private:
         SubStep shown;
     };
     std::optional<UnderWay> underWay_;
-    Memory memory_;
+    // The run: its memory, its loops' passes, the statement it carries out next.
+    Run run_;
     // The run-time error that stopped the statement under way.
     Outcome failure_;
     // The cells marked read or written: those the next marks may have to set back to normal.
     std::vector<Cell> marked_;
-    // Each loop's pass in progress, 0 while the run is outside it.
-    std::vector<std::int32_t> passes_;
-    // A run without pauses: to which line, and how many statements it has gone.
+    // A run without pauses: to which line.
     struct FastRun {
         std::optional<std::int32_t> line;
-        std::int64_t steps = 0;
         // A call carried out as one step, at this position: the run stops back at this depth of
         // calls, with the call's line highlighted.
         std::optional<std::size_t> depth;

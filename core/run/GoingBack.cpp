@@ -19,10 +19,10 @@ void Demonstration::back() {
     } else if (!history_.hasEnded() && !history_.steps().empty() &&
                !history_.steps().back().chain.empty()) {
         HistoryStep step = history_.steps().back();
-        restore(history_.goBack(memory_));
+        restore(history_.goBack(run_.memory()));
         reenter(std::move(step));
     } else {
-        restore(history_.goBack(memory_));
+        restore(history_.goBack(run_.memory()));
     }
     setRunState(RunState::ByHand);
     state_.tellHistoryChanged();
@@ -42,9 +42,9 @@ void Demonstration::takeMoment(RunMoment& moment) const {
     else
         moment.lastConsoleLine = console.back();
     moment.lineOpen = lineOpen_;
-    moment.nextStep = nextStep_;
+    moment.nextStep = run_.position();
     moment.branch = state_.shownBranch();
-    moment.passes = passes_;
+    moment.passes = run_.passes();
 }
 
 void Demonstration::restore(const RunMoment& moment) {
@@ -53,7 +53,7 @@ void Demonstration::restore(const RunMoment& moment) {
     state_.highlightStatement(moment.currentStatement, moment.highlightedLine);
     // The stores are as they were: the cells show them, and the marks go back.
     for (Cell cell = 0; cell < state_.cellCount(); ++cell) {
-        const Value& value = memory_.stores[cell];
+        const Value& value = run_.memory().stores[cell];
         state_.setCellValue(cell, value.isGiven() ? std::optional(value) : std::nullopt, false);
     }
     for (const Cell cell : marked_) state_.markNormal(cell);
@@ -64,9 +64,9 @@ void Demonstration::restore(const RunMoment& moment) {
     }
     state_.restoreConsole(moment.consoleLines, moment.lastConsoleLine);
     lineOpen_ = moment.lineOpen;
-    nextStep_ = moment.nextStep;
+    run_.moveTo(moment.nextStep);
     state_.showBranch(moment.branch);
-    passes_ = moment.passes;
+    run_.setPasses(moment.passes);
     showPasses();
 }
 
@@ -92,7 +92,7 @@ void Demonstration::backTo(std::size_t index) {
     if (index + 1 == kept && !history_.hasEnded())
         restore(pending_.before);
     else
-        restore(history_.goBackTo(index, memory_));
+        restore(history_.goBackTo(index, run_.memory()));
     setRunState(RunState::ByHand);
     state_.tellHistoryChanged();
 }

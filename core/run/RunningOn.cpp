@@ -2,34 +2,28 @@
 // statements at a time, and the limit that stops a loop that never ends.
 
 #include <chrono>
-#include <string>
 
 #include "run/Demonstration.h"
-#include "values/Decimal.h"
 
 namespace swapdemo {
-
-std::string stepLimitText(std::int64_t steps) {
-    return "Программа выполнила " + thousands(steps) +
-           " шагов и остановлена: возможно, цикл не заканчивается";
-}
 
 void Demonstration::runOn(std::optional<std::int32_t> line) {
     if (isWaiting() || !(state_.canStepInto() || runState() == RunState::ByItself)) return;
     if (isIdle()) {
         beginRun();
         state_.highlightLine(0);
-        nextStep_ = 0;
     }
     setRunState(RunState::ByItself);
-    fast_ = FastRun{line, 0, std::nullopt, 0};
+    fast_ = FastRun{line, std::nullopt, 0};
+    run_.limitSteps(stepLimit_);
     timer_.setPeriod(0);
     timer_.enable();
 }
 
 void Demonstration::runOver() {
     setRunState(RunState::ByItself);
-    fast_ = FastRun{std::nullopt, 0, memory_.calls.depth(), stepAt(program_, nextStep_, memory_)};
+    fast_ = FastRun{std::nullopt, run_.memory().calls.depth(), run_.position()};
+    run_.limitSteps(stepLimit_);
     timer_.setPeriod(0);
     timer_.enable();
 }
@@ -45,9 +39,8 @@ void Demonstration::runFast() {
 
 bool Demonstration::fastStep() {
     // A read is where the learner takes over: it asks, and the run goes on by hand.
-    const std::size_t next = stepAt(program_, nextStep_, memory_);
-    if (!underWay_ && next < program_.statements.size() &&
-        program_.statements[next].kind == Statement::Kind::Read) {
+    if (const Statement* next = underWay_ ? nullptr : run_.upcoming();
+        next != nullptr && next->kind == Statement::Kind::Read) {
         setRunState(RunState::ByHand);
         executeStep(false);
         return false;
@@ -59,13 +52,13 @@ bool Demonstration::fastStep() {
         setRunState(RunState::ByHand);
         return false;
     }
-    if (fast_->depth && memory_.calls.depth() <= *fast_->depth) {
+    if (fast_->depth && run_.memory().calls.depth() <= *fast_->depth) {
         const std::size_t call = fast_->call;
         setRunState(RunState::ByHand);
         state_.highlightStatement(call, program_.statements[call].line);
         return false;
     }
-    if (++fast_->steps == stepLimit_) {
+    if (run_.atLimit()) {
         setRunState(RunState::ByHand);
         state_.tellStepLimitReached();
         return false;
