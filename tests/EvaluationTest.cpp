@@ -96,7 +96,7 @@ private slots:
         const Evaluation evaluation(statement.value, values);
         QCOMPARE(::walk(evaluation), walk);
         // The value is the one the statement gives when it runs whole.
-        QCOMPARE(evaluation.result(), statement.value.evaluate(values));
+        QCOMPARE(evaluation.result(), evaluate(statement.value, values));
     }
 
     // An and or an or whose left operand decides the value leaves its right operand as written,
@@ -126,7 +126,7 @@ private slots:
             statementOf("0;\n  if " + condition.toStdString() + " then n := 1", 2);
         const Evaluation evaluation(branch.value, values);
         QCOMPARE(::walk(evaluation), walk);
-        QCOMPARE(evaluation.result(), branch.value.evaluate(values));
+        QCOMPARE(evaluation.result(), evaluate(branch.value, values));
     }
 
     // The trace table's chain; a long one keeps its start and its value.

@@ -239,6 +239,26 @@ private slots:
             }
         }
         QCOMPARE(QString::fromStdString(svg).count("<line "), 4);
+
+        // A condition's calls come before its decision: a while's above it, a repeat's after the
+        // body; a routine's statements stay out of the main program's chart.
+        const Program loops = programOf(
+            "var x: integer;\nfunction twice(k: integer): integer;\n"
+            "begin while k > 100 do k := k - 1; twice := 2 * k end;\n"
+            "begin\n  x := 0;\n  while twice(x) < 10 do x := x + 1;\n"
+            "  repeat x := x - 1 until twice(x) < 0\nend.");
+        QCOMPARE(read(flowchartSvg(drawFlowchart(loops, metrics), "Courier New", 16)).blocks,
+                 (QStringList{"terminator: начало", "process: x := 0", "subroutine: twice(x)",
+                              "decision: twice(x) < 10", "process: x := x + 1",
+                              "process: x := x - 1", "subroutine: twice(x)",
+                              "decision: twice(x) < 0", "terminator: конец"}));
+        // The routine's statements are a tree of their own, where its code was placed.
+        const std::vector<StatementNode>& body = loops.routines[0].body;
+        QCOMPARE(body.size(), 2u);
+        QCOMPARE(body[0].kind, StatementNode::Kind::While);
+        QCOMPARE(loops.statements[body[0].step].condition, std::string("k > 100"));
+        QCOMPARE(loops.statements[body[0].body[0].step].text, std::string("k := k - 1"));
+        QCOMPARE(loops.statements[body[1].step].text, std::string("twice := 2 * k"));
     }
 
     // Every lesson: blocks apart, no line through a block or across another, every block but

@@ -44,7 +44,7 @@ public:
         while (program_.statements[end].kind != Statement::Kind::End) ++end;
         std::vector<Piece> pieces;
         pieces.push_back(single(BlockShape::Terminator, "начало", {}, 0));
-        pieces.push_back(sequence(0, end));
+        pieces.push_back(sequence(program_.body));
         pieces.push_back(
             single(BlockShape::Terminator, "конец", {end}, program_.statements[end].line));
         Piece whole = stack(std::move(pieces));
@@ -56,71 +56,52 @@ public:
     }
 
 private:
-    // The statements from one position to another, one after another down the axis.
-    Piece sequence(std::size_t from, std::size_t to) {
+    using Node = StatementNode;
+
+    // Statements one after another down the axis.
+    Piece sequence(const std::vector<Node>& nodes) {
         std::vector<Piece> pieces;
-        for (std::size_t at = from; at < to;) pieces.push_back(statement(at, to));
+        for (const Node& node : nodes) {
+            if (node.kind != Node::Kind::Repeat) calls(node, pieces);
+            pieces.push_back(statement(node));
+        }
         return stack(std::move(pieces));
     }
 
-    // The statement at a position, a whole if or loop with what it holds; moves at past it.
-    Piece statement(std::size_t& at, std::size_t to) {
-        if (const std::optional<std::size_t> decision = repeatFrom(at, to)) {
-            Piece piece = repeatLoop(at, *decision);
-            at = *decision + 1;
-            return piece;
-        }
+    // The calls a statement's expressions wait for, one block each, before it.
+    void calls(const Node& node, std::vector<Piece>& pieces) {
+        for (std::size_t at = node.calls; at < node.step; ++at) pieces.push_back(simple(at));
+    }
+
+    // A statement, a whole if or loop with what it holds.
+    Piece statement(const Node& node) {
+        const std::size_t at = node.step;
         const Statement& statement = program_.statements[at];
-        const std::size_t here = at;
-        if (statement.kind == Statement::Kind::Assign && statement.limit) {
-            const std::size_t out = program_.statements[here + 1].jump;
-            at = out;
-            return loop(BlockShape::Preparation, forHeader(here), {here, here + 1, out - 2},
-                        here + 2, out - 2);
+        switch (node.kind) {
+            case Node::Kind::Simple:
+                return simple(at);
+            case Node::Kind::If:
+                return branch(at, node.body, node.otherwise);
+            case Node::Kind::While:
+                return loop(BlockShape::Decision, statement.condition, {at}, node.body);
+            case Node::Kind::For:
+                return loop(BlockShape::Preparation, node.header, {at, at + 1, node.next},
+                            node.body);
+            case Node::Kind::Repeat:
+                return repeatLoop(node);
         }
-        if (statement.kind == Statement::Kind::Branch && statement.loop) {
-            at = statement.jump;
-            return loop(BlockShape::Decision, statement.condition, {here}, here + 1,
-                        statement.jump - 1);
-        }
-        if (statement.kind == Statement::Kind::Branch) {
-            std::size_t elseFrom = statement.jump, elseTo = statement.jump;
-            std::size_t thenTo = statement.jump;
-            if (statement.elseFirst != 0) {
-                thenTo = statement.jump - 1;
-                elseTo = program_.statements[thenTo].jump;
-            }
-            at = elseTo;
-            return branch(here, thenTo, elseFrom, elseTo);
-        }
-        ++at;
+        return empty();
+    }
+
+    // One step's block: a call's, a read's or a write's, an assignment's; none for an exit.
+    Piece simple(std::size_t at) {
+        const Statement& statement = program_.statements[at];
         if (statement.kind == Statement::Kind::Jump) return empty();
         const BlockShape shape = statement.kind == Statement::Kind::Assign ? BlockShape::Process
                                  : statement.kind == Statement::Kind::Call ? BlockShape::Subroutine
                                                                            : BlockShape::Data;
         return single(shape, statement.kind == Statement::Kind::Wait ? "readln" : statement.text,
-                      {here}, statement.line);
-    }
-
-    // The decision of the outermost repeat whose body begins at a position and ends before to.
-    std::optional<std::size_t> repeatFrom(std::size_t at, std::size_t to) const {
-        std::optional<std::size_t> decision;
-        for (const Loop& loop : program_.loops)
-            if (loop.decidesAfter && loop.first == at && loop.last < to &&
-                (!decision || loop.last > *decision))
-                decision = loop.last;
-        return decision;
-    }
-
-    // A for's block: its counter and bounds, "i := 1 to n".
-    std::string forHeader(std::size_t start) const {
-        const Statement& first = program_.statements[start];
-        const Statement& decision = program_.statements[start + 1];
-        const std::size_t counter = first.text.find(" := ");
-        // The decision reads "i <= last" or "i >= last".
-        const std::string last = decision.condition.substr(counter + 4);
-        const bool down = decision.condition.compare(counter, 4, " >= ") == 0;
-        return first.text + (down ? " downto " : " to ") + last;
+                      {at}, statement.line);
     }
 
     std::size_t addBlock(BlockShape shape, std::string text, std::vector<std::size_t> statements,
@@ -244,15 +225,16 @@ private:
 
     // An if: the condition, then (yes) on the left and else (no) on the right, side by side,
     // their ways joined below it.
-    Piece branch(std::size_t at, std::size_t thenTo, std::size_t elseFrom, std::size_t elseTo) {
+    Piece branch(std::size_t at, const std::vector<Node>& then,
+                 const std::vector<Node>& otherwise) {
         Piece piece = begin();
         const Statement& statement = program_.statements[at];
         const std::size_t decision =
             addBlock(BlockShape::Decision, statement.condition, {at}, statement.line);
         const std::int32_t width = chart_.blocks[decision].width;
         const std::int32_t height = chart_.blocks[decision].height;
-        Piece yes = sequence(at + 1, thenTo);
-        Piece no = sequence(elseFrom, elseTo);
+        Piece yes = sequence(then);
+        Piece no = sequence(otherwise);
         const std::int32_t yesX = -std::max(width / 2 + margin_, yes.right + gap_ / 2);
         const std::int32_t noX = std::max(width / 2 + margin_, no.left + gap_ / 2);
         const std::int32_t top = height + gap_;
@@ -284,7 +266,7 @@ private:
     // A while's or a for's loop: the head, the body below it (yes), the way back on the left
     // into the head, the way out (no) on the right.
     Piece loop(BlockShape shape, std::string text, std::vector<std::size_t> statements,
-               std::size_t bodyFrom, std::size_t bodyTo) {
+               const std::vector<Node>& nodes) {
         Piece piece = begin();
         const std::int32_t line = program_.statements[statements[0]].line;
         const std::size_t head = addBlock(shape, std::move(text), std::move(statements), line);
@@ -292,7 +274,7 @@ private:
         const std::int32_t width = made.width, height = made.height;
         const std::int32_t top = gap_ / 2;  // room for the way back to come in above the head
         made.y = top;
-        Piece body = sequence(bodyFrom, bodyTo);
+        Piece body = sequence(nodes);
         const std::int32_t bodyTop = top + height + gap_;
         shift(body, 0, bodyTop);
         std::vector<Piece::Exit> back;
@@ -328,10 +310,13 @@ private:
 
     // A repeat: the body, the condition below it; false (no) goes back on the left to the
     // body's top, true (yes) on down.
-    Piece repeatLoop(std::size_t bodyFrom, std::size_t decisionAt) {
+    Piece repeatLoop(const Node& node) {
         Piece piece = begin();
         const std::int32_t top = gap_ / 2;
-        Piece body = sequence(bodyFrom, decisionAt);
+        std::vector<Piece> pieces{sequence(node.body)};
+        calls(node, pieces);
+        Piece body = stack(std::move(pieces));
+        const std::size_t decisionAt = node.step;
         shift(body, 0, top);
         const Statement& statement = program_.statements[decisionAt];
         const std::size_t decision =

@@ -17,7 +17,7 @@ void Parser::randomize(Statement& statement) {
 void Parser::assignment(Statement& statement) {
     const Cell target = *variable(current_.text);
     refuseCounter(target);
-    for (const Scope& scope : scopes_)
+    for (const Scopes::Scope& scope : scopes_.open)
         if (std::find(scope.constParameters.begin(), scope.constParameters.end(), target) !=
             scope.constParameters.end())
             fail(current_,

@@ -2,6 +2,16 @@
 
 namespace swapdemo::pascal {
 
+namespace {
+
+// A constant's value as written: a literal, or a literal after its minus.
+Value literalValue(const Expression& value) {
+    const Value& literal = value.postfix.front().value;
+    return value.postfix.size() == 1 ? literal : apply(Operation::Negate, literal).value;
+}
+
+}  // namespace
+
 void Parser::header() {
     if (!isWord("program")) return;
     take();
@@ -189,7 +199,7 @@ Value Parser::bound() {
         fail(at, "границы массива — числа или константы: array[1..10], array[1..n]");
     if (type != Type::Integer && type != Type::Char)
         fail(at, "граница массива — целое число или символ, а здесь " + kindOf(type));
-    return *value.evaluate({});
+    return literalValue(value);
 }
 
 void Parser::finishDeclarations() {
@@ -203,7 +213,7 @@ void Parser::finishDeclarations() {
 
 void Parser::constants() {
     take();
-    const std::size_t own = inRoutine() ? scopes_.back().constants : 0;
+    const std::size_t own = inRoutine() ? scopes_.current().constants : 0;
     if (current_.kind != Token::Kind::Name || isReserved(current_.text) ||
         peek().kind != Token::Kind::Symbol || peek().text != "=")
         failExpected("ожидалось объявление константы: имя = значение, например n = 5");
@@ -225,8 +235,7 @@ void Parser::constants() {
             fail(at,
                  "значение константы — число, строка, true или false, например n = 5, g = 9.8 "
                  "или name = 'Оля'");
-        const Outcome outcome = value.evaluate({});
-        constants_.emplace_back(name.text, *outcome);
+        constants_.emplace_back(name.text, literalValue(value));
         expectSymbol(";");
     } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
              peek().kind == Token::Kind::Symbol && peek().text == "=");
@@ -246,7 +255,7 @@ Token Parser::variableName() {
     if (current_.text.size() > longestVariableName)
         fail(current_, "имя переменной " + quote(current_.spelling) + " длиннее " +
                            std::to_string(longestVariableName) + " символов");
-    std::vector<std::string>& names = inRoutine() ? scopes_.back().names : names_;
+    std::vector<std::string>& names = inRoutine() ? scopes_.current().names : scopes_.globals;
     if (const auto same = std::find(names.begin(), names.end(), current_.text);
         same != names.end()) {
         if (inRoutine() && std::size_t(same - names.begin()) < currentRoutine().parameters)
@@ -255,8 +264,8 @@ Token Parser::variableName() {
         fail(current_, "переменная " + quote(current_.spelling) + " уже объявлена");
     }
     if (const Value* known = constant(current_.text);
-        known != nullptr &&
-        std::size_t(known - &constants_[0].second) >= (inRoutine() ? scopes_.back().constants : 0))
+        known != nullptr && std::size_t(known - &constants_[0].second) >=
+                                (inRoutine() ? scopes_.current().constants : 0))
         fail(current_, "имя " + quote(current_.spelling) + " уже объявлено как константа");
     std::vector<std::string>& declared =
         inRoutine() ? currentRoutine().variables.names : program_.variables;
@@ -267,26 +276,9 @@ Token Parser::variableName() {
     declared.emplace_back(current_.spelling);
     names.push_back(current_.text);
     missing_.emplace_back(std::string());
-    tracked_.push_back(inRoutine() ? frameCell(scopes_.back().routine, names.size() - 1)
+    tracked_.push_back(inRoutine() ? frameCell(scopes_.current().routine, names.size() - 1)
                                    : Cell(names.size() - 1));
     return take();
-}
-
-std::optional<Cell> Parser::variable(std::string_view name) const {
-    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
-        const std::vector<std::string>& names = scope->names;
-        const Routine& routine = program_.routines[scope->routine];
-        if (name == "result" && scope == scopes_.rbegin() && routine.isFunction() && scope->inBody)
-            return frameCell(scope->routine, routine.resultSlot());
-        const auto found = std::find(names.begin(), names.end(), name);
-        if (found == names.end()) continue;
-        const std::size_t slot = std::size_t(found - names.begin());
-        return frameCell(scope->routine, slot,
-                         slot < routine.parameters && routine.byReference[slot]);
-    }
-    const auto found = std::find(names_.begin(), names_.end(), name);
-    if (found == names_.end()) return std::nullopt;
-    return Cell(found - names_.begin());
 }
 
 }  // namespace swapdemo::pascal

@@ -1,6 +1,7 @@
 // Procedures and functions: their declarations and scopes, their calls as statements and in
 // expressions, exit, and their code placed after the main program's.
 
+#include "language/Lowering.h"
 #include "language/ParserRules.h"
 #include "values/Unicode.h"
 
@@ -27,21 +28,10 @@ std::string argumentCount(std::size_t count) {
 
 }  // namespace
 
-std::optional<std::size_t> Parser::routineNamed(std::string_view name) const {
-    for (std::size_t r = program_.routines.size(); r-- > 0;) {
-        if (routineNames_[r] != name) continue;
-        const std::optional<std::size_t>& parent = program_.routines[r].parent;
-        if (!parent) return r;
-        for (const Scope& scope : scopes_)
-            if (scope.routine == *parent) return r;
-    }
-    return std::nullopt;
-}
-
 Cell Parser::newStore() {
     if (!inRoutine()) return program_.randomStore() + 1 + program_.limitStores++;
     Routine& routine = currentRoutine();
-    return frameCell(scopes_.back().routine, routine.firstLimit() + routine.limitStores++);
+    return frameCell(scopes_.current().routine, routine.firstLimit() + routine.limitStores++);
 }
 
 void Parser::routine() {
@@ -51,7 +41,7 @@ void Parser::routine() {
         failExpected(function ? "ожидалось имя функции" : "ожидалось имя процедуры");
     const Token name = take();
     const std::optional<std::size_t> parent =
-        inRoutine() ? std::optional(scopes_.back().routine) : std::nullopt;
+        inRoutine() ? std::optional(scopes_.current().routine) : std::nullopt;
     // A routine of the same scope: declared forward, this is its body; else a name twice.
     const std::optional<std::size_t> same = routineNamed(name.text);
     const bool sameScope = same && program_.routines[*same].parent == parent;
@@ -67,14 +57,14 @@ void Parser::routine() {
     routine.parent = parent;
     const std::size_t index = program_.routines.size();
     program_.routines.push_back(std::move(routine));
-    routineNames_.push_back(name.text);
+    scopes_.routineNames.push_back(name.text);
     code_.emplace_back();
-    Scope scope;
+    Scopes::Scope scope;
     scope.routine = index;
     scope.constants = constants_.size();
     scope.types = types_.size();
     scope.tracked = missing_.size();
-    scopes_.push_back(std::move(scope));
+    scopes_.open.push_back(std::move(scope));
     parameters(program_.routines[index]);
     if (function) {
         if (!isSymbol(":"))
@@ -104,17 +94,17 @@ void Parser::routine() {
             fail(name, "заголовок " + ofRoutine(now) +
                            " не такой, как в её объявлении forward: параметры и тип те же");
         program_.routines.pop_back();
-        routineNames_.pop_back();
+        scopes_.routineNames.pop_back();
         code_.pop_back();
         // Its parameters' slots are the forward declaration's.
-        Scope& forward = scopes_.back();
+        Scopes::Scope& forward = scopes_.current();
         forward.routine = earlier;
         for (std::size_t i = forward.tracked; i < tracked_.size(); ++i)
             tracked_[i] = frameCell(forward.routine, i - forward.tracked);
         for (Cell& cell : forward.constParameters)
             cell = frameCell(forward.routine, frameSlot(cell).slot);
     }
-    const std::size_t own = scopes_.back().routine;
+    const std::size_t own = scopes_.current().routine;
     if (isWord("forward")) {
         if (forwarded)
             fail(current_, "подпрограмма " + quote(name.spelling) + " уже объявлена forward");
@@ -123,18 +113,18 @@ void Parser::routine() {
     } else {
         routineBody(own);
     }
-    const Scope& closing = scopes_.back();
+    const Scopes::Scope& closing = scopes_.current();
     constants_.resize(closing.constants);
     types_.resize(closing.types);
     missing_.resize(closing.tracked);
     tracked_.resize(closing.tracked);
-    scopes_.pop_back();
+    scopes_.open.pop_back();
 }
 
 void Parser::parameters(Routine& routine) {
     if (!isSymbol("(")) return;
     take();
-    Scope& scope = scopes_.back();
+    Scopes::Scope& scope = scopes_.current();
     for (;;) {
         const bool byReference = isWord("var");
         const bool constant = isWord("const");
@@ -181,19 +171,19 @@ void Parser::finishLocals(Routine& routine) {
         routine.variables.names.push_back(routine.name);
         routine.variables.types.push_back(*routine.result);
         routine.variables.arrays.emplace_back();
-        scopes_.back().names.push_back(routineNames_[scopes_.back().routine]);
+        scopes_.current().names.push_back(scopes_.routineNames[scopes_.current().routine]);
         missing_.emplace_back(std::string());
-        tracked_.push_back(frameCell(scopes_.back().routine, routine.resultSlot()));
+        tracked_.push_back(frameCell(scopes_.current().routine, routine.resultSlot()));
     }
     std::size_t next = routine.firstElement();
     for (std::size_t slot = 0; slot < routine.variables.arrays.size(); ++slot) {
         std::optional<ArrayShape>& shape = routine.variables.arrays[slot];
         if (!shape) continue;
         if (slot < routine.parameters && routine.byReference[slot]) {
-            shape->first = frameCell(scopes_.back().routine, slot, true);
+            shape->first = frameCell(scopes_.current().routine, slot, true);
             continue;
         }
-        shape->first = frameCell(scopes_.back().routine, next);
+        shape->first = frameCell(scopes_.current().routine, next);
         next += shape->length();
     }
     routine.variables.elements = next - routine.firstElement();
@@ -218,16 +208,16 @@ void Parser::routineBody(std::size_t index) {
     Routine& routine = program_.routines[index];
     finishLocals(routine);
     expectBegin();
-    scopes_.back().inBody = true;
+    scopes_.current().inBody = true;
     // Outside the routine's own locals, a variable may have got its value before the call.
-    for (std::size_t i = 0; i < scopes_.back().tracked; ++i)
+    for (std::size_t i = 0; i < scopes_.current().tracked; ++i)
         if (missing_[i] && missing_[i]->empty()) missing_[i] = mayBeSet;
     const std::vector<std::optional<std::string>> before(
-        missing_.begin(), missing_.begin() + std::ptrdiff_t(scopes_.back().tracked));
+        missing_.begin(), missing_.begin() + std::ptrdiff_t(scopes_.current().tracked));
     const std::size_t firstLoop = program_.loops.size();
     std::vector<Statement> outer = std::exchange(program_.statements, {});
     const std::vector<Cell> counters = std::exchange(counters_, {});
-    sequence();
+    std::vector<StatementNode> body = nested([this] { sequence(); });
     const Token end = take();
     if (isSymbol("."))
         fail(current_, kindOfRoutine(routine) + " " + quote(routine.name) +
@@ -239,12 +229,11 @@ void Parser::routineBody(std::size_t index) {
     finish.column = end.column;
     finish.endColumn = end.column + 3;
     finish.text = "end";
-    for (const std::size_t exit : scopes_.back().exits)
-        program_.statements[exit].jump = program_.statements.size();
-    program_.statements.push_back(std::move(finish));
     expectSymbol(";");
     Code& code = code_[index];
-    code.statements = std::exchange(program_.statements, std::move(outer));
+    code.statements = lower(std::exchange(program_.statements, std::move(outer)), body,
+                            program_.loops, std::move(finish));
+    code.body = std::move(body);
     code.firstLoop = firstLoop;
     code.endLoop = program_.loops.size();
     code.given = true;
@@ -300,7 +289,7 @@ void Parser::arguments(std::size_t index, const Token& name, Statement& call) {
                 fail(at, "аргумент " + quote(at.spelling) + " не того типа, что var-параметр " +
                              parameter + ": нужна переменная типа " + typeName(type));
             if (argument.byReference)
-                for (const Scope& scope : scopes_)
+                for (const Scopes::Scope& scope : scopes_.open)
                     if (std::find(scope.constParameters.begin(), scope.constParameters.end(),
                                   *cell) != scope.constParameters.end())
                         refuseConstant();
@@ -367,8 +356,6 @@ void Parser::procedureCall(Statement& statement) {
 void Parser::exitStatement(Statement& statement) {
     take();
     statement.kind = Statement::Kind::Jump;
-    std::vector<std::size_t>& exits = inRoutine() ? scopes_.back().exits : mainExits_;
-    exits.push_back(program_.statements.size());
 }
 
 void Parser::placeRoutines() {
@@ -392,6 +379,8 @@ void Parser::placeRoutines() {
         }
         routine.entry = offset;
         routine.finish = program_.statements.size() - 1;
+        routine.body = std::move(code_[r].body);
+        moveSteps(routine.body, offset);
     }
     // Elements' shapes and the generator's store as the finished declarations place them.
     const auto place = [&](Expression& expression) {

@@ -1,3 +1,4 @@
+#include "language/Lowering.h"
 #include "language/ParserRules.h"
 
 #include "values/Written.h"
@@ -5,7 +6,7 @@
 namespace swapdemo::pascal {
 
 void Parser::statements() {
-    sequence();
+    program_.body = nested([this] { sequence(); });
     Statement end;
     const Token first = take();
     end.line = first.line;
@@ -18,9 +19,8 @@ void Parser::statements() {
              "после «end.» могут быть только комментарии, а здесь " + failure.error.message}};
     }
     finish(end, first);
-    for (const std::size_t exit : mainExits_)
-        program_.statements[exit].jump = program_.statements.size();
-    program_.statements.push_back(std::move(end));
+    program_.statements =
+        lower(std::move(program_.statements), program_.body, program_.loops, std::move(end));
     if (current_.kind != Token::Kind::End)
         fail(current_,
              "после «end.» найдено " + found(current_) + ", а могут быть только комментарии");
@@ -77,6 +77,7 @@ void Parser::statement() {
         take();
         return;
     }
+    const std::size_t calls = program_.statements.size();
     Statement statement;
     statement.line = first.line;
     if (first.kind != Token::Kind::Name) failExpected("ожидался оператор или «end»");
@@ -101,12 +102,14 @@ void Parser::statement() {
     else
         unknownStatement();
     finish(statement, first);
+    nodes_->emplace_back(StatementNode::Kind::Simple, program_.statements.size(), calls);
     program_.statements.push_back(std::move(statement));
 }
 
 void Parser::branch() {
     const Deeper deeper(nesting_, current_);
     const Token first = take();
+    StatementNode node(StatementNode::Kind::If, 0, program_.statements.size());
     Statement step;
     step.kind = Statement::Kind::Branch;
     step.line = first.line;
@@ -119,11 +122,12 @@ void Parser::branch() {
     take();
     finish(step, first);
     const std::size_t at = program_.statements.size();
+    node.step = at;
     program_.statements.push_back(std::move(step));
     const std::vector<std::optional<std::string>> before = missing_;
 
     const std::int32_t thenFirst = current_.line;
-    statement();
+    node.body = nested([this] { statement(); });
     Statement& made = program_.statements[at];
     made.thenFirst = thenFirst;
     made.thenLast = previous_.line;
@@ -132,22 +136,17 @@ void Parser::branch() {
         fail(current_, "перед else точка с запятой не ставится");
     const std::string condition = program_.statements[at].condition;
     if (!isWord("else")) {
-        program_.statements[at].jump = program_.statements.size();
         join(afterThen, before);
+        nodes_->push_back(std::move(node));
         return;
     }
     const std::int32_t elseFirst = take().line;
-    const std::size_t jump = program_.statements.size();
-    Statement past;
-    past.kind = Statement::Kind::Jump;
-    program_.statements.push_back(std::move(past));
-    program_.statements[at].jump = program_.statements.size();
     missing_ = before;
-    statement();
+    node.otherwise = nested([this] { statement(); });
     program_.statements[at].elseFirst = elseFirst;
     program_.statements[at].elseLast = previous_.line;
-    program_.statements[jump].jump = program_.statements.size();
     join(afterThen, missing_);
+    nodes_->push_back(std::move(node));
 }
 
 void Parser::join(const std::vector<std::optional<std::string>>& afterTrue,
@@ -172,6 +171,7 @@ std::size_t Parser::addLoop(Statement& decision, std::int32_t line, bool decides
 void Parser::forLoop() {
     const Deeper deeper(nesting_, current_);
     const Token first = take();
+    StatementNode node(StatementNode::Kind::For, 0, program_.statements.size());
     if (current_.kind != Token::Kind::Name || isReserved(current_.text))
         failExpected("ожидалось имя переменной-счётчика");
     const std::optional<Cell> counter = variable(current_.text);
@@ -207,6 +207,7 @@ void Parser::forLoop() {
     take();
     finish(start, first);
     start.text = counterName + " := " + firstValue;
+    node.header = start.text + (down ? " downto " : " to ") + last;
     start.limitStore = newStore();
     Statement decision = start;
     decision.limit.reset();
@@ -231,16 +232,21 @@ void Parser::forLoop() {
                        {Expression::Op::Literal, Value(1)},
                        {down ? Expression::Op::Subtract : Expression::Op::Add, {}}}};
     }
+    // The start, the decision and the next value, read together, are laid out around the body.
+    node.step = program_.statements.size();
+    node.next = node.step + 2;
     program_.statements.push_back(std::move(start));
+    program_.statements.push_back(std::move(decision));
+    program_.statements.push_back(std::move(next));
     const std::size_t counterEntry = tracking(*counter);
     missing_[counterEntry].reset();
     const std::vector<std::optional<std::string>> before = missing_;
     counters_.push_back(*counter);
-    const std::size_t at = loopBody(std::move(decision), loop, std::move(next));
+    loopBody(node.step + 1, node);
     counters_.pop_back();
-    endLoop(at, before);
-    program_.statements[program_.statements.size() - 2].jump = program_.statements.size();
+    endLoop(before);
     missing_[counterEntry] = counterAfterLoop;
+    nodes_->push_back(std::move(node));
 }
 
 void Parser::whileLoop() {
@@ -256,34 +262,26 @@ void Parser::whileLoop() {
     if (!isWord("do")) failExpected("пропущено «do» после условия");
     take();
     finish(decision, first);
-    const std::size_t loop = addLoop(decision, first.line, false);
+    addLoop(decision, first.line, false);
     const std::vector<std::optional<std::string>> before = missing_;
-    endLoop(loopBody(std::move(decision), loop, std::nullopt, calls), before);
+    StatementNode node(StatementNode::Kind::While, program_.statements.size(), calls);
+    program_.statements.push_back(std::move(decision));
+    loopBody(node.step, node);
+    endLoop(before);
+    nodes_->push_back(std::move(node));
 }
 
-std::size_t Parser::loopBody(Statement decision, std::size_t loop, std::optional<Statement> after,
-                             std::optional<std::size_t> from) {
-    const std::size_t at = program_.statements.size();
-    program_.statements.push_back(std::move(decision));
+void Parser::loopBody(std::size_t decision, StatementNode& node) {
     const std::int32_t bodyFirst = current_.line;
     ++loopDepth_;
-    statement();
+    node.body = nested([this] { statement(); });
     settleReads();
     --loopDepth_;
-    program_.statements[at].thenFirst = bodyFirst;
-    program_.statements[at].thenLast = previous_.line;
-    if (after) program_.statements.push_back(std::move(*after));
-    Statement back;
-    back.kind = Statement::Kind::Jump;
-    back.jump = from.value_or(at);
-    program_.statements.push_back(std::move(back));
-    program_.loops[loop].first = from.value_or(at);
-    return at;
+    program_.statements[decision].thenFirst = bodyFirst;
+    program_.statements[decision].thenLast = previous_.line;
 }
 
-void Parser::endLoop(std::size_t at, const std::vector<std::optional<std::string>>& before) {
-    program_.statements[at].jump = program_.statements.size();
-    program_.loops[*program_.statements[at].loop].last = program_.statements.size() - 1;
+void Parser::endLoop(const std::vector<std::optional<std::string>>& before) {
     const std::vector<std::optional<std::string>> afterBody = missing_;
     join(afterBody, before);
 }
@@ -291,9 +289,10 @@ void Parser::endLoop(std::size_t at, const std::vector<std::optional<std::string
 void Parser::repeatLoop() {
     const Deeper deeper(nesting_, current_);
     const Token first = take();
-    const std::size_t bodyFirst = program_.statements.size();
     ++loopDepth_;
-    sequence("until");
+    StatementNode node(StatementNode::Kind::Repeat);
+    node.body = nested([this] { sequence("until"); });
+    node.calls = program_.statements.size();
     const Token until = take();
     Statement decision;
     decision.line = until.line;
@@ -303,11 +302,10 @@ void Parser::repeatLoop() {
     --loopDepth_;
     decision.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
     finish(decision, until);
-    decision.jump = bodyFirst;
-    const std::size_t loop = addLoop(decision, first.line, true);
-    program_.loops[loop].first = bodyFirst;
-    program_.loops[loop].last = program_.statements.size();
+    addLoop(decision, first.line, true);
+    node.step = program_.statements.size();
     program_.statements.push_back(std::move(decision));
+    nodes_->push_back(std::move(node));
 }
 
 void Parser::refuseCounter(Cell cell) const {

@@ -14,6 +14,7 @@
 
 #include "language/Lexer.h"
 #include "language/Program.h"
+#include "language/Scopes.h"
 
 namespace swapdemo::pascal {
 
@@ -118,7 +119,9 @@ private:
     Token variableName();
     // The variable of a name the current scope sees: its routine's, the enclosing routines',
     // then the program's; "result" in a function's body its result.
-    std::optional<Cell> variable(std::string_view name) const;
+    std::optional<Cell> variable(std::string_view name) const {
+        return scopes_.variable(name, program_.routines);
+    }
 
     // procedure Name(parameters); or function Name(parameters): type; then forward; or its
     // declarations and its body, up to "end;".
@@ -126,9 +129,11 @@ private:
     // (a, b: integer; var c: real; const s: string) into the routine's first variables.
     void parameters(Routine& routine);
     // A routine's name the current scope sees, the innermost first.
-    std::optional<std::size_t> routineNamed(std::string_view name) const;
-    Routine& currentRoutine() { return program_.routines[scopes_.back().routine]; }
-    bool inRoutine() const { return !scopes_.empty(); }
+    std::optional<std::size_t> routineNamed(std::string_view name) const {
+        return scopes_.routine(name, program_.routines);
+    }
+    Routine& currentRoutine() { return program_.routines[scopes_.current().routine]; }
+    bool inRoutine() const { return scopes_.inRoutine(); }
     // A new store of the current scope: a for's last value or a call's result.
     Cell newStore();
     // The routine's locals are all declared: its result's slot, its elements' slots.
@@ -165,11 +170,23 @@ private:
     // statement {; statement}, up to the closing word, "end" or "until", which it leaves in
     // place.
     void sequence(std::string_view closing = "end");
+    // Reads statements, as read does, into a sequence of their own: an if's way, a loop's body,
+    // a routine's.
+    template <typename Read>
+    std::vector<StatementNode> nested(Read read) {
+        std::vector<StatementNode> nodes;
+        struct Restore {
+            std::vector<StatementNode>*& at;
+            std::vector<StatementNode>* was;
+            ~Restore() { at = was; }
+        } restore{nodes_, std::exchange(nodes_, &nodes)};
+        read();
+        return nodes;
+    }
     void finish(Statement& statement, const Token& first) const;
     void statement();
     // if condition then statement [else statement]: a branch step, the statement under then,
-    // and under else after a jump past it. A variable has a value after the if where both ways
-    // give it one.
+    // and under else. A variable has a value after the if where both ways give it one.
     void branch();
     // After two ways: a variable has a value where both gave it one; where one did, it may have
     // one, which the run checks where it is read.
@@ -178,23 +195,17 @@ private:
     // A loop's decision at a header (or at until), registered as the program's next loop.
     std::size_t addLoop(Statement& decision, std::int32_t line, bool decidesAfter);
     // for v := first to|downto last do statement: the counter's start, which keeps the last
-    // value; the decision before each pass; the body; the counter's next value; a jump back to
-    // the decision.
+    // value; the decision before each pass; the counter's next value; the body.
     void forLoop();
-    // while condition do statement: the decision before each pass, the body, a jump back.
+    // while condition do statement: the decision before each pass, the body.
     void whileLoop();
-    // The decision before each pass, the statement of the body, the step after it (a for's
-    // counter's next value), and the jump back to the decision (or to the calls its condition
-    // waits for, from); gives the decision's position. The body's dimmed lines are its own.
-    std::size_t loopBody(Statement decision, std::size_t loop,
-                         std::optional<Statement> after = std::nullopt,
-                         std::optional<std::size_t> from = std::nullopt);
-    // After a loop whose decision stands at a position: the run leaves it past the jump back
-    // (the next value of a for's counter before it); a variable given its value only in the
-    // body may have none, as when the body never runs.
-    void endLoop(std::size_t at, const std::vector<std::optional<std::string>>& before);
-    // repeat statements until condition: the body at least once, then the decision, whose
-    // false leads back to the body's first statement.
+    // The statement of a while's or a for's body into the loop's node; its lines are those the
+    // decision dims.
+    void loopBody(std::size_t decision, StatementNode& node);
+    // After a loop: a variable given its value only in the body may have none, as when the
+    // body never runs.
+    void endLoop(const std::vector<std::optional<std::string>>& before);
+    // repeat statements until condition: the body, then the decision.
     void repeatLoop();
     // The counter of a for under way is no variable to give a value to.
     void refuseCounter(Cell cell) const;
@@ -258,7 +269,6 @@ private:
     Token current_;
     Token previous_;
     Program program_;
-    std::vector<std::string> names_;  // the variables' names in lower case
     // The constants, their names in lower case, and their values.
     std::vector<std::pair<std::string, Value>> constants_;
     // The constant of a name, if it is one.
@@ -272,27 +282,17 @@ private:
     std::vector<Cell> tracked_;
     // The counters of the for loops under way, outermost first.
     std::vector<Cell> counters_;
-    // The routines being declared, outermost first.
-    struct Scope {
-        std::size_t routine = 0;
-        std::vector<std::string> names;  // its variables' in lower case, by slot
-        std::size_t constants = 0;       // constants_ and types_ before its own
-        std::size_t types = 0;
-        std::size_t tracked = 0;  // missing_ before its variables
-        std::vector<std::size_t> exits;
-        std::vector<Cell> constParameters;
-        bool inBody = false;
-    };
-    std::vector<Scope> scopes_;
+    // The names seen where the parser stands: the routines being declared, the globals.
+    Scopes scopes_;
     // Each routine's statements, set aside until the main program's end, and its loops.
     struct Code {
         std::vector<Statement> statements;
+        std::vector<StatementNode> body;
         std::size_t firstLoop = 0;
         std::size_t endLoop = 0;
         bool given = false;  // its body, not only forward
     };
     std::vector<Code> code_;
-    std::vector<std::string> routineNames_;  // in lower case, by routine
     // Every name the text declares a routine with, in lower case: a call before its declaration
     // is told so.
     std::vector<std::string> declaredRoutines_;
@@ -306,7 +306,8 @@ private:
     };
     std::vector<PendingRead> pendingReads_;
     int loopDepth_ = 0;
-    std::vector<std::size_t> mainExits_;
+    // Where the statements being read go as written: the sequence they stand in.
+    std::vector<StatementNode>* nodes_ = nullptr;
     int depth_ = 0;
     int nesting_ = 0;
     // The number the next factor starts with follows a sign minus.

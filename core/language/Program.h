@@ -1,9 +1,10 @@
 #pragma once
 
-// The demonstrated program as a value: its listing, the variables it declares and its
-// statements, each with its line in the listing, its text, what it does and which cells it reads
-// and writes. One interpreter (Demonstration) executes any statement of any such program. The
-// parser (pascal/Parser.h) builds programs from Pascal text.
+// The demonstrated program as a value: its listing, the variables it declares, its statements as
+// the text nests them (language/StatementTree.h) and as flat steps, each with its line in the
+// listing, its text, what it does and which cells it reads and writes. One run (run/Run.h)
+// carries out any statement of any such program. The parser (language/Parser.h) builds programs
+// from Pascal text.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,26 +29,6 @@ inline constexpr std::size_t readsAtOnce = 6;
 // moves on. Every run starts from the same state, so that a demonstration can be repeated, until
 // randomize draws a state from the clock.
 inline constexpr std::uint32_t firstRandomState = 2026;
-std::uint32_t nextRandom(std::uint32_t& state);
-
-class CallStack;
-
-// What an evaluation may need besides the values: the generator's state, which the numbers drawn
-// move on (none: they are drawn from the state the values keep, which stays), where to note
-// the cells read, each once, elements included, and the calls under way, whose frames hold the
-// routines' cells (none outside a call).
-struct EvaluationContext {
-    std::uint32_t* random = nullptr;
-    std::vector<Cell>* reads = nullptr;
-    const CallStack* calls = nullptr;
-};
-
-// Where a cell of the program's code is among the run's stores: a global's is itself, a frame's
-// slot is in the frame of the current call of its routine, or where its reference leads.
-Cell locatedInFrame(Cell cell, const CallStack* calls);
-inline Cell located(Cell cell, const CallStack* calls) {
-    return isFrameCell(cell) ? locatedInFrame(cell, calls) : cell;
-}
 
 // An expression as a small tree, kept in postfix order: the operands of each operation come
 // before it. Its type the parser has checked: an operation meets only operands it takes.
@@ -80,21 +61,12 @@ struct Expression {
     static Expression literal(Value value) { return {{Node(Op::Literal, value)}}; }
     static Expression variable(Cell cell) { return {{Node::variable(cell)}}; }
 
-    using Context = EvaluationContext;
-
     // The variables it reads, each once, in the order they first appear; an array's element as
     // its array.
     std::vector<Cell> reads() const;
-    // The value from the run's stores (Program::storeCount()), or the fault that stops it.
-    Outcome evaluate(const std::vector<Value>& values, Context context = {}) const;
 
     bool operator==(const Expression&) const = default;
 };
-
-// The operations of a node that need the run's stores: a variable's value, an element's (its
-// index the operand), a random number; for the others, apply().
-Outcome fetch(const Expression::Node& node, const Value& operand, const std::vector<Value>& values,
-              Expression::Context& context);
 
 // One item a write statement puts on the screen: a text, or an expression's value as Pascal
 // writes it; right-aligned in as many characters as its width's value when it is shorter, a
@@ -208,6 +180,8 @@ struct Program {
     std::vector<std::optional<ArrayShape>> arrays;
     std::size_t elements = 0;           // how many elements its arrays have in all
     std::vector<Statement> statements;  // the last is the end
+    // The main program's statements as written; each routine's are its own.
+    std::vector<StatementNode> body;
     std::vector<Loop> loops;
     // How many for loops keep a last value and results of calls the expressions wait for.
     std::size_t limitStores = 0;

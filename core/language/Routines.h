@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "language/StatementTree.h"
 #include "values/Value.h"
 
 namespace swapdemo {
@@ -80,6 +81,7 @@ struct Routine {
     std::size_t limitStores = 0;
     std::size_t entry = 0;   // its first statement
     std::size_t finish = 0;  // the return at its end
+    std::vector<StatementNode> body;
 
     bool isFunction() const { return result.has_value(); }
     std::size_t resultSlot() const { return variables.names.size() - 1; }

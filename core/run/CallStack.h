@@ -29,6 +29,15 @@ struct Frame {
     bool operator==(const Frame&) const = default;
 };
 
+class CallStack;
+
+// Where a cell of the program's code is among the run's stores: a global's is itself, a frame's
+// slot is in the frame of the current call of its routine, or where its reference leads.
+Cell locatedInFrame(Cell cell, const CallStack* calls);
+inline Cell located(Cell cell, const CallStack* calls) {
+    return isFrameCell(cell) ? locatedInFrame(cell, calls) : cell;
+}
+
 class CallStack {
 public:
     std::size_t depth() const { return frames_.size(); }

@@ -21,7 +21,7 @@ void forRoutineLoops(const Program& program, const Routine& routine, Each each) 
 }  // namespace
 
 Performed call(const Program& program, std::size_t position, Memory& memory,
-               std::vector<std::int32_t>& passes, Journal* journal, Expression::Context context) {
+               std::vector<std::int32_t>& passes, Journal* journal, EvaluationContext context) {
     const Statement& statement = program.statements[position];
     const Routine& routine = program.routines[statement.routine];
     // The arguments, from the caller's frame: a value, or where the variable is.
@@ -30,7 +30,7 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
     for (std::size_t i = 0; i < routine.parameters; ++i) {
         const Argument& argument = statement.arguments[i];
         if (!argument.byReference && !routine.variables.arrays[i]) {
-            Outcome value = argument.value.evaluate(memory.stores, context);
+            Outcome value = evaluate(argument.value, memory.stores, context);
             if (!value) return failed(std::move(value));
             values[i] = converted(*value, routine.variables.types[i]);
             continue;
@@ -40,7 +40,7 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
             places[i] = located(shape != nullptr ? shape->first : argument.variable, &memory.calls);
             continue;
         }
-        const Outcome index = argument.element->evaluate(memory.stores, context);
+        const Outcome index = evaluate(*argument.element, memory.stores, context);
         if (!index) return failed(index);
         const Outcome cell =
             elementCell(program, argument.variable, index->ordinal(), memory.calls);

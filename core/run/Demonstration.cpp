@@ -367,7 +367,7 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
     Cell target = 0;
     const Memory& memory = run_.memory();
     const Outcome value =
-        branch ? statement.value.evaluate(memory.stores, {nullptr, nullptr, &memory.calls})
+        branch ? evaluate(statement.value, memory.stores, {nullptr, nullptr, &memory.calls})
                : assignedValue(program_, statement, memory, {}, &target);
     // A run-time error ends the run instead: there is nothing to predict.
     if (!value) return std::nullopt;

@@ -124,7 +124,7 @@ std::size_t characterStart(const std::string& text, std::size_t byte) {
 }  // namespace
 
 Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& values,
-                       Expression::Context context) {
+                       EvaluationContext context) {
     std::vector<Index> operands;
     operands.reserve(expression.postfix.size());
     parts_.reserve(expression.postfix.size());
@@ -328,8 +328,8 @@ StatementEvaluation::StatementEvaluation(const Program& program, const Statement
                                          const std::vector<Value>& values, const CallStack* calls) {
     // Random numbers are drawn in the order the run draws them, a for's last value first.
     std::uint32_t random = std::uint32_t(values.at(program.randomStore()).integer());
-    const Expression::Context context{&random, nullptr, calls};
-    if (statement.limit) statement.limit->evaluate(values, context);
+    const EvaluationContext context{&random, nullptr, calls};
+    if (statement.limit) evaluate(*statement.limit, values, context);
     std::vector<const Expression*> expressions;
     if (statement.index) expressions.push_back(&*statement.index);
     for (const std::optional<Expression>& element : statement.elements)

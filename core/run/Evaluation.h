@@ -15,6 +15,7 @@
 
 #include "language/Program.h"
 #include "run/DemonstrationState.h"
+#include "run/ExpressionValue.h"
 
 namespace swapdemo {
 
@@ -32,7 +33,7 @@ class Evaluation {
 public:
     // Random numbers are drawn with the context's generator, else from the state the values keep.
     Evaluation(const Expression& expression, const std::vector<Value>& values,
-               Expression::Context context = {});
+               EvaluationContext context = {});
 
     // The operations it carries out: every one up to the result, or up to and including the
     // one that fails.

@@ -46,7 +46,7 @@ struct Drawing {
           reads(read),
           first(std::uint32_t(run.stores[store].integer())),
           state(first) {}
-    Expression::Context context() { return {&state, reads, &memory.calls}; }
+    EvaluationContext context() { return {&state, reads, &memory.calls}; }
     ~Drawing() {
         if (state != first) store(memory.stores, at, Value(std::int32_t(state)), journal);
     }
@@ -82,12 +82,12 @@ void takeBack(const Journal& journal, Memory& memory) {
 Memory initialMemory(const Program& program) { return {program.initialStores(), {}}; }
 
 Outcome targetCell(const Program& program, const Statement& statement, std::size_t target,
-                   const Memory& memory, Expression::Context context) {
+                   const Memory& memory, EvaluationContext context) {
     context.calls = &memory.calls;
     const Cell variable = statement.targets.at(target);
     if (target >= statement.elements.size() || !statement.elements[target])
         return {Value(std::int32_t(located(variable, &memory.calls)))};
-    const Outcome index = statement.elements[target]->evaluate(memory.stores, context);
+    const Outcome index = evaluate(*statement.elements[target], memory.stores, context);
     if (!index) return index;
     return elementCell(program, variable, index->ordinal(), memory.calls);
 }
@@ -106,7 +106,7 @@ bool copiesArray(const Program& program, const Statement& statement) {
 }
 
 Outcome assignedValue(const Program& program, const Statement& statement, const Memory& memory,
-                      Expression::Context context, Cell* cell) {
+                      EvaluationContext context, Cell* cell) {
     const std::vector<Value>& values = memory.stores;
     context.calls = &memory.calls;
     const Cell target = statement.targets.front();
@@ -117,14 +117,14 @@ Outcome assignedValue(const Program& program, const Statement& statement, const 
     }
     std::optional<std::int32_t> index;
     if (statement.index) {
-        const Outcome place = statement.index->evaluate(values, context);
+        const Outcome place = evaluate(*statement.index, values, context);
         if (!place) return place;
         index = place->integer();
     }
     const Outcome place = targetCell(program, statement, 0, memory, context);
     if (!place) return place;
     if (cell != nullptr) *cell = Cell(place->integer());
-    const Outcome value = statement.value.evaluate(values, context);
+    const Outcome value = evaluate(statement.value, values, context);
     if (!value) return value;
     if (!index) return {converted(*value, program.variableType(target).value_or(value->type()))};
     const Value& text = values[std::size_t(place->integer())];
@@ -139,9 +139,9 @@ CellUse cellUse(const Program& program, const Statement& statement, const Memory
     const std::vector<Value>& values = memory.stores;
     CellUse use;
     std::uint32_t random = std::uint32_t(values[program.randomStore()].integer());
-    const Expression::Context context{&random, &use.reads, &memory.calls};
+    const EvaluationContext context{&random, &use.reads, &memory.calls};
     const auto read = [&](const std::optional<Expression>& expression) {
-        if (expression) expression->evaluate(values, context);
+        if (expression) evaluate(*expression, values, context);
     };
     // The cells shown are the globals'.
     switch (statement.kind) {
@@ -199,13 +199,13 @@ CellUse cellUse(const Program& program, const Statement& statement, const Memory
 }
 
 Outcome writeItems(const Statement& statement, const Memory& memory, std::string& text,
-                   Expression::Context context) {
+                   EvaluationContext context) {
     const std::vector<Value>& values = memory.stores;
     context.calls = &memory.calls;
     for (const OutputItem& item : statement.output) {
         std::optional<Value> value;
         if (item.value) {
-            const Outcome outcome = item.value->evaluate(values, context);
+            const Outcome outcome = evaluate(*item.value, values, context);
             if (!outcome) return outcome;
             value = *outcome;
         }
@@ -213,7 +213,7 @@ Outcome writeItems(const Statement& statement, const Memory& memory, std::string
         for (auto [expression, number] :
              {std::pair{&item.width, &field}, std::pair{&item.decimals, &decimals}})
             if (*expression) {
-                const Outcome outcome = (*expression)->evaluate(values, context);
+                const Outcome outcome = evaluate(**expression, values, context);
                 if (!outcome) return outcome;
                 *number = outcome->integer();
             }
@@ -241,7 +241,7 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
         case Statement::Kind::Assign: {
             // A for's last value first: the counter's new one must not change it.
             if (statement.limit) {
-                Outcome limit = statement.limit->evaluate(values, drawing.context());
+                Outcome limit = evaluate(*statement.limit, values, drawing.context());
                 if (!limit) return failed(std::move(limit));
                 store(values, located(statement.limitStore, &memory.calls), std::move(limit.value),
                       journal);
@@ -272,7 +272,7 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
             break;
         }
         case Statement::Kind::Branch: {
-            const Outcome value = statement.value.evaluate(values, drawing.context());
+            const Outcome value = evaluate(statement.value, values, drawing.context());
             if (!value) return failed(value);
             done.condition = value->truth();
             if (!*done.condition) done.next = statement.jump;
@@ -310,7 +310,7 @@ std::size_t stepAt(const Program& program, std::size_t position, const Memory& m
         const std::optional<Expression>& guard = program.statements[position].guard;
         if (!guard) break;
         // Where the guard fails, so does the expression it guards: at its own step.
-        const Outcome open = guard->evaluate(memory.stores, {nullptr, nullptr, &memory.calls});
+        const Outcome open = evaluate(*guard, memory.stores, {nullptr, nullptr, &memory.calls});
         if (open && open->truth()) break;
     }
     return position;

@@ -12,6 +12,7 @@
 
 #include "language/Program.h"
 #include "run/CallStack.h"
+#include "run/ExpressionValue.h"
 
 namespace swapdemo {
 
@@ -83,7 +84,7 @@ void takeBack(const Journal& journal, Memory& memory);
 // stores: its variable's, or for a[i] the element i gives, as an integer; the fault where i is
 // outside the array.
 Outcome targetCell(const Program& program, const Statement& statement, std::size_t target,
-                   const Memory& memory, Expression::Context context = {});
+                   const Memory& memory, EvaluationContext context = {});
 
 // The cell among the stores of an array's element at an index; the fault where the index is
 // outside the array.
@@ -94,7 +95,7 @@ Performed failed(Outcome failure);
 
 // A call: the arguments from the caller's frame, the routine's frame, its first statement next.
 Performed call(const Program& program, std::size_t position, Memory& memory,
-               std::vector<std::int32_t>& passes, Journal* journal, Expression::Context context);
+               std::vector<std::int32_t>& passes, Journal* journal, EvaluationContext context);
 // The end of the current call: a function's result to its caller, its frame gone, the statement
 // after the call next.
 Performed returnFrom(const Program& program, Memory& memory, std::vector<std::int32_t>& passes,
@@ -107,7 +108,7 @@ bool copiesArray(const Program& program, const Statement& statement);
 // the target's type holds it, or, for s[i] := c, the string with its i-th character changed; the
 // fault that stops it. The cell it writes, where asked.
 Outcome assignedValue(const Program& program, const Statement& statement, const Memory& memory,
-                      Expression::Context context = {}, Cell* cell = nullptr);
+                      EvaluationContext context = {}, Cell* cell = nullptr);
 
 // The cells a statement reads and those it writes, as the values before it give them: the
 // variables', and the elements its indices give.
@@ -120,7 +121,7 @@ CellUse cellUse(const Program& program, const Statement& statement, const Memory
 // Puts a write statement's items on the end of text, one after another, as Pascal writes them;
 // the fault that stops one, text then ending with the items before it.
 Outcome writeItems(const Statement& statement, const Memory& memory, std::string& text,
-                   Expression::Context context = {});
+                   EvaluationContext context = {});
 
 // The statement the run carries out at a position: past the jumps, and past the calls
 // inside the right operand of an and or an or whose left operand decides the value.

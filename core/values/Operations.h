@@ -105,7 +105,7 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 // Of the operations that do not need the run's memory or its generator (Element and the random
-// ones do: Expression evaluates them).
+// ones do: the run fetches them, run/ExpressionValue.h).
 Outcome apply(Operation operation, const Value& left, const Value& right = {},
               const Value& third = {});
 

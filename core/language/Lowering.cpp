@@ -1,0 +1,125 @@
+#include "language/Lowering.h"
+
+#include <utility>
+
+namespace swapdemo {
+
+namespace {
+
+class Lowering {
+public:
+    Lowering(std::vector<Statement> read, std::vector<Loop>& loops)
+        : read_(std::move(read)), loops_(loops) {}
+
+    std::vector<Statement> code(std::vector<StatementNode>& nodes, Statement closing) {
+        sequence(nodes);
+        for (const std::size_t exit : exits_) code_[exit].jump = code_.size();
+        code_.push_back(std::move(closing));
+        return std::move(code_);
+    }
+
+private:
+    void sequence(std::vector<StatementNode>& nodes) {
+        for (StatementNode& node : nodes) statement(node);
+    }
+
+    // The read statement at a place, next in the code; its place there.
+    std::size_t take(std::size_t at) {
+        code_.push_back(std::move(read_[at]));
+        return code_.size() - 1;
+    }
+
+    std::size_t jump(std::size_t to) {
+        Statement jump;
+        jump.kind = Statement::Kind::Jump;
+        jump.jump = to;
+        code_.push_back(std::move(jump));
+        return code_.size() - 1;
+    }
+
+    // The calls before a statement's step: their place in the code.
+    std::size_t calls(const StatementNode& node) {
+        const std::size_t first = code_.size();
+        for (std::size_t at = node.calls; at < node.step; ++at) take(at);
+        return first;
+    }
+
+    void statement(StatementNode& node) {
+        switch (node.kind) {
+            case StatementNode::Kind::Simple: {
+                node.calls = calls(node);
+                node.step = take(node.step);
+                if (code_[node.step].kind == Statement::Kind::Jump) exits_.push_back(node.step);
+                return;
+            }
+            case StatementNode::Kind::If: {
+                node.calls = calls(node);
+                const std::size_t decision = node.step = take(node.step);
+                sequence(node.body);
+                if (code_[decision].elseFirst == 0) {
+                    code_[decision].jump = code_.size();
+                    return;
+                }
+                const std::size_t past = jump(0);
+                code_[decision].jump = code_.size();
+                sequence(node.otherwise);
+                code_[past].jump = code_.size();
+                return;
+            }
+            case StatementNode::Kind::While: {
+                // Each pass goes back to the calls the condition waits for.
+                const std::size_t first = node.calls = calls(node);
+                node.step = take(node.step);
+                loop(node, node.step, first, std::nullopt);
+                return;
+            }
+            case StatementNode::Kind::For: {
+                node.calls = calls(node);
+                const std::size_t decision = node.step + 1, next = node.next;
+                node.step = take(node.step);
+                const std::size_t at = take(decision);
+                loop(node, at, at, next);
+                return;
+            }
+            case StatementNode::Kind::Repeat: {
+                const std::size_t first = code_.size();
+                sequence(node.body);
+                node.calls = calls(node);
+                const std::size_t decision = node.step = take(node.step);
+                code_[decision].jump = first;
+                Loop& loop = loops_[*code_[decision].loop];
+                loop.first = first;
+                loop.last = decision;
+                return;
+            }
+        }
+    }
+
+    // A while's or a for's: the decision, the body, a for's next value, the jump back to the
+    // first of them; the decision's false, and a next value past the counter's type, lead out.
+    void loop(StatementNode& node, std::size_t decision, std::size_t first,
+              std::optional<std::size_t> next) {
+        sequence(node.body);
+        if (next) node.next = take(*next);
+        jump(first);
+        code_[decision].jump = code_.size();
+        if (next) code_[node.next].jump = code_.size();
+        Loop& loop = loops_[*code_[decision].loop];
+        loop.first = first;
+        loop.last = code_.size() - 1;
+    }
+
+    std::vector<Statement> read_;
+    std::vector<Loop>& loops_;
+    std::vector<Statement> code_;
+    std::vector<std::size_t> exits_;
+};
+
+}  // namespace
+
+std::vector<Statement> lower(std::vector<Statement> read, std::vector<StatementNode>& nodes,
+                             std::vector<Loop>& loops, Statement closing) {
+    return Lowering(std::move(read), loops).code(nodes, std::move(closing));
+}
+
+}  // namespace swapdemo

@@ -1,0 +1,53 @@
+#pragma once
+
+// The statements of the main program and of each routine as the text nests them: an if holds
+// its two ways, a loop its body, a compound statement's statements stand in the sequence around
+// it. The parser reads the text into this tree, and lowering lays each code out flat for the run
+// (language/Lowering.h). Each node names its steps: by their places among the statements as read
+// until lowering, then by their places in the code, so that what draws the program's structure
+// (the flowchart) reads it here and finds the run's position in it.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace swapdemo {
+
+struct StatementNode {
+    enum class Kind {
+        Simple,  // an assignment, a read, a write, a call, an exit: one step
+        If,      // its step the condition; body under then, otherwise under else
+        While,   // its step the condition, before each pass of body
+        For,     // its step the counter's first value, the condition the one after it
+        Repeat,  // its step the condition, after each pass of body
+    };
+
+    explicit StatementNode(Kind of = Kind::Simple, std::size_t own = 0, std::size_t first = 0)
+        : kind(of), step(own), calls(first) {}
+
+    Kind kind;
+    std::size_t step;
+    // The calls its expressions wait for, made one after another before its step: from here
+    // to the step (none when equal). A repeat's come after its body.
+    std::size_t calls;
+    // A for's: the step that gives the counter its next value, and its header as written with
+    // its bounds, "i := 1 to n".
+    std::size_t next = 0;
+    std::string header;
+    std::vector<StatementNode> body;
+    std::vector<StatementNode> otherwise;
+};
+
+// The nodes with every step they name moved on by offset, as a routine's code is placed after
+// the main program's.
+inline void moveSteps(std::vector<StatementNode>& nodes, std::size_t offset) {
+    for (StatementNode& node : nodes) {
+        node.step += offset;
+        node.calls += offset;
+        if (node.kind == StatementNode::Kind::For) node.next += offset;
+        moveSteps(node.body, offset);
+        moveSteps(node.otherwise, offset);
+    }
+}
+
+}  // namespace swapdemo

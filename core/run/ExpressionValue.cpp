@@ -1,0 +1,145 @@
+#include "run/ExpressionValue.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+namespace swapdemo {
+
+namespace {
+
+void addOnce(std::vector<Cell>& cells, Cell cell) {
+    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+}
+
+}  // namespace
+
+std::uint32_t nextRandom(std::uint32_t& state) {
+    // A linear congruential generator (Numerical Recipes' constants), its state mixed so that
+    // neighbouring states give unlike numbers; callers use the high bits.
+    state = state * 1664525u + 1013904223u;
+    std::uint32_t mixed = state;
+    mixed = (mixed ^ (mixed >> 16)) * 0x7feb352du;
+    mixed = (mixed ^ (mixed >> 15)) * 0x846ca68bu;
+    return mixed ^ (mixed >> 16);
+}
+
+Outcome fetch(const Expression::Node& node, const Value& operand, const std::vector<Value>& values,
+              EvaluationContext& context) {
+    using Op = Expression::Op;
+    const auto draw = [&] {
+        std::uint32_t& state = *context.random;
+        return std::uint64_t(nextRandom(state));
+    };
+    switch (node.op) {
+        case Op::Variable: {
+            const Cell cell = located(node.cell, context.calls);
+            if (context.reads != nullptr) addOnce(*context.reads, cell);
+            if (!values[cell].isGiven()) return {{}, Fault::UnsetVariable, node.cell};
+            return {values[cell]};
+        }
+        case Op::Element: {
+            const ArrayShape& shape = node.shape;
+            const std::int32_t index = operand.ordinal();
+            const Cell array = node.cell;
+            if (index < shape.low || index > shape.high)
+                return {{}, Fault::ArrayIndex, array, index};
+            const Cell cell =
+                located(shape.first, context.calls) + Cell(std::int64_t(index) - shape.low);
+            if (context.reads != nullptr) addOnce(*context.reads, cell);
+            if (!values[cell].isGiven()) return {{}, Fault::UnsetElement, array, index};
+            return {values[cell]};
+        }
+        case Op::RandomInteger: {
+            const std::int32_t range = operand.integer();
+            const std::uint64_t drawn = draw();
+            // Free Pascal's random(0) is 0, and so is any range without a number in it.
+            if (range <= 0) return {Value(0)};
+            return {Value(std::int32_t((drawn * std::uint64_t(range)) >> 32))};
+        }
+        case Op::RandomReal:
+            return {Value(double(draw()) / 4294967296.0)};
+        case Op::Randomize: {
+            std::random_device device;
+            const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+            return {Value(std::int32_t(device() ^ std::uint32_t(now)))};
+        }
+        default:
+            return apply(node.op, operand);
+    }
+}
+
+namespace {
+
+bool needsStores(Operation op) {
+    return op == Operation::Variable || op == Operation::Element ||
+           op == Operation::RandomInteger || op == Operation::RandomReal ||
+           op == Operation::Randomize;
+}
+
+}  // namespace
+
+Outcome evaluate(const Expression& expression, const std::vector<Value>& values,
+                 EvaluationContext context) {
+    using Op = Expression::Op;
+    using Node = Expression::Node;
+    const std::vector<Node>& postfix = expression.postfix;
+    std::vector<Value> stack;
+    stack.reserve(postfix.size());
+    std::uint32_t random = 0;
+    for (std::size_t at = 0; at < postfix.size(); ++at) {
+        const Node& node = postfix[at];
+        if (node.op == Op::Shortcut) {
+            // The left operand's value stays as the whole operation's where it decides it.
+            const std::size_t operation = at + std::size_t(node.value.integer());
+            if (stack.back().truth() == (postfix[operation].op == Op::Or)) at = operation;
+            continue;
+        }
+        if ((node.op == Op::RandomInteger || node.op == Op::RandomReal) &&
+            context.random == nullptr) {
+            random = std::uint32_t(values[std::size_t(node.value.integer())].integer());
+            context.random = &random;
+        }
+        switch (operandCount(node.op)) {
+            case 0:
+                if (!needsStores(node.op)) {
+                    stack.push_back(node.value);
+                    continue;
+                }
+                {
+                    Outcome outcome = fetch(node, {}, values, context);
+                    if (!outcome) return outcome;
+                    stack.push_back(std::move(outcome.value));
+                }
+                continue;
+            case 1: {
+                const Outcome outcome = needsStores(node.op)
+                                            ? fetch(node, stack.back(), values, context)
+                                            : apply(node.op, stack.back(), {});
+                if (!outcome) return outcome;
+                stack.back() = *outcome;
+                continue;
+            }
+            case 2: {
+                const Value right = std::move(stack.back());
+                stack.pop_back();
+                const Outcome outcome = apply(node.op, stack.back(), right);
+                if (!outcome) return outcome;
+                stack.back() = *outcome;
+                continue;
+            }
+            default: {
+                const Value third = std::move(stack.back());
+                stack.pop_back();
+                const Value right = std::move(stack.back());
+                stack.pop_back();
+                const Outcome outcome = apply(node.op, stack.back(), right, third);
+                if (!outcome) return outcome;
+                stack.back() = *outcome;
+            }
+        }
+    }
+    return {stack.empty() ? Value() : stack.back()};
+}
+
+}  // namespace swapdemo
