@@ -12,6 +12,8 @@ public:
         : read_(std::move(read)), loops_(loops) {}
 
     std::vector<Statement> code(std::vector<StatementNode>& nodes, Statement closing) {
+        // A statement moves once: it is large, an expression's nodes and all.
+        code_.reserve(read_.size() + jumpsIn(nodes) + 1);
         sequence(nodes);
         for (const std::size_t exit : exits_) code_[exit].jump = code_.size();
         code_.push_back(std::move(closing));
@@ -19,6 +21,20 @@ public:
     }
 
 private:
+    // The jumps the code of the nodes adds to their steps: one back from each while and for, one
+    // past each else.
+    std::size_t jumpsIn(const std::vector<StatementNode>& nodes) const {
+        std::size_t jumps = 0;
+        for (const StatementNode& node : nodes) {
+            const bool loops =
+                node.kind == StatementNode::Kind::While || node.kind == StatementNode::Kind::For;
+            const bool otherwise =
+                node.kind == StatementNode::Kind::If && read_[node.step].elseFirst != 0;
+            jumps += std::size_t(loops || otherwise) + jumpsIn(node.body) + jumpsIn(node.otherwise);
+        }
+        return jumps;
+    }
+
     void sequence(std::vector<StatementNode>& nodes) {
         for (StatementNode& node : nodes) statement(node);
     }
