@@ -207,7 +207,7 @@ private slots:
                           .arg("PIcrfel"[int(step.event)])
                           .arg(program.statements[step.position].line);
             if (step.event == RunEvent::NeedsInput) {
-                run.give(0, Cell(run.readTarget(0)->integer()), Value(2), nullptr);
+                run.give(0, run.readTarget(0).cell, Value(2), nullptr);
                 run.endRead();
             }
             if (step.event == RunEvent::Failed) break;

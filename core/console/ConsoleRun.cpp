@@ -72,9 +72,9 @@ private:
     bool read(const Statement& statement, HistoryStep& traced) {
         out_.flush();
         for (std::size_t i = 0; i < statement.targets.size(); ++i) {
-            const Outcome cell = run_.readTarget(i);
-            if (!cell) {
-                failed(statement, cell, {});
+            const StorePlace place = run_.readTarget(i);
+            if (!place) {
+                failed(statement, place.failure, {});
                 return false;
             }
             const Type type = program_.typeOf(statement.targets[i]);
@@ -87,8 +87,7 @@ private:
                      << '\n';
                 return false;
             }
-            const Value& held =
-                run_.give(i, Cell(cell->integer()), std::get<Value>(number), journal());
+            const Value& held = run_.give(i, place.cell, std::get<Value>(number), journal());
             if (!traced.output.empty()) traced.output += ' ';
             traced.output += echoed(held);
         }

@@ -10,8 +10,7 @@ void Parser::randomize(Statement& statement) {
     take();
     statement.kind = Statement::Kind::Assign;
     statement.targets = {program_.randomStore()};
-    statement.value.postfix.push_back(
-        {Expression::Op::Randomize, Value(std::int32_t(program_.randomStore()))});
+    statement.value.postfix.emplace_back(Expression::Op::Randomize);
 }
 
 void Parser::assignment(Statement& statement) {

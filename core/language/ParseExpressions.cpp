@@ -397,15 +397,13 @@ std::optional<Type> Parser::call(Expression& out) {
         take();
         // random alone gives a real from 0 up to 1; random(n) a whole number below n.
         if (!isSymbol("(")) {
-            out.postfix.push_back(
-                {Expression::Op::RandomReal, Value(std::int32_t(program_.randomStore()))});
+            out.postfix.emplace_back(Expression::Op::RandomReal);
             return Type::Real;
         }
         take();
         require(current_, relation(out), Type::Integer);
         expectSymbol(")");
-        out.postfix.push_back(
-            {Expression::Op::RandomInteger, Value(std::int32_t(program_.randomStore()))});
+        out.postfix.emplace_back(Expression::Op::RandomInteger);
         return Type::Integer;
     }
     for (const Function& function : functions) {

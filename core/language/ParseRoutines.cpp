@@ -388,7 +388,7 @@ void Parser::placeRoutines() {
             if (node.op == Expression::Op::Element) node.shape = *program_.array(node.cell);
             if (node.op == Expression::Op::RandomInteger || node.op == Expression::Op::RandomReal ||
                 node.op == Expression::Op::Randomize)
-                node.value = Value(std::int32_t(program_.randomStore()));
+                node.cell = program_.randomStore();
         }
     };
     const auto placeOptional = [&](std::optional<Expression>& expression) {

@@ -45,9 +45,10 @@ struct Expression {
         }
 
         Op op = Op::Literal;
-        // A literal's; the generator's store for random and randomize, as an integer.
+        // A literal's; a shortcut's distance to its and or its or.
         Value value;
-        // A variable's cell, an element's array (its variable).
+        // A variable's cell, an element's array (its variable); the generator's store for random
+        // and randomize.
         Cell cell = 0;
         // An element's: its array's shape and name. A function's result: its call as written.
         ArrayShape shape;

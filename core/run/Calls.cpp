@@ -42,10 +42,10 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
         }
         const Outcome index = evaluate(*argument.element, memory.stores, context);
         if (!index) return failed(index);
-        const Outcome cell =
+        const StorePlace place =
             elementCell(program, argument.variable, index->ordinal(), memory.calls);
-        if (!cell) return failed(cell);
-        places[i] = Cell(cell->integer());
+        if (!place) return failed(place.failure);
+        places[i] = place.cell;
     }
     if (memory.calls.depth() == deepestCalls ||
         memory.stores.size() + routine.frameSize() > largestMemory)

@@ -293,13 +293,13 @@ void Demonstration::carryOut() {
     if (statement.kind == Statement::Kind::Read) {
         InputPrompt prompt = program_.inputPrompt(statement);
         for (std::size_t i = 0; i < statement.elements.size(); ++i) {
-            const Outcome cell = run_.readTarget(i);
-            if (!cell) {
-                failure_ = cell;
+            const StorePlace place = run_.readTarget(i);
+            if (!place) {
+                failure_ = place.failure;
                 failRun(pending_.before);
                 return;
             }
-            prompt.captions[i] = program_.caption(Cell(cell->integer()));
+            prompt.captions[i] = program_.caption(place.cell);
         }
         wait(RunState::WaitingForInput);
         inputRequest_(prompt);
@@ -315,8 +315,7 @@ void Demonstration::giveValues(std::vector<Value> values) {
     values.resize(statement.targets.size());
     std::string echo;
     std::vector<Cell> targets;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        targets.push_back(Cell(run_.readTarget(i)->integer()));
+    for (std::size_t i = 0; i < values.size(); ++i) targets.push_back(run_.readTarget(i).cell);
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) echo += ' ';
         echo += echoed(run_.give(i, targets[i], values[i], &pending_.undo));

@@ -146,7 +146,7 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
         }
         if ((node.op == Op::RandomInteger || node.op == Op::RandomReal) &&
             context.random == nullptr) {
-            random = std::uint32_t(values.at(std::size_t(node.value.integer())).integer());
+            random = std::uint32_t(values.at(node.cell).integer());
             context.random = &random;
         }
         Part part{node.op, node.value, none, none, none, none, node.name};

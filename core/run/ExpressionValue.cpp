@@ -97,7 +97,7 @@ Outcome evaluate(const Expression& expression, const std::vector<Value>& values,
         }
         if ((node.op == Op::RandomInteger || node.op == Op::RandomReal) &&
             context.random == nullptr) {
-            random = std::uint32_t(values[std::size_t(node.value.integer())].integer());
+            random = std::uint32_t(values[node.cell].integer());
             context.random = &random;
         }
         switch (operandCount(node.op)) {

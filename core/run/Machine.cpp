@@ -81,23 +81,22 @@ void takeBack(const Journal& journal, Memory& memory) {
 
 Memory initialMemory(const Program& program) { return {program.initialStores(), {}}; }
 
-Outcome targetCell(const Program& program, const Statement& statement, std::size_t target,
-                   const Memory& memory, EvaluationContext context) {
+StorePlace targetCell(const Program& program, const Statement& statement, std::size_t target,
+                      const Memory& memory, EvaluationContext context) {
     context.calls = &memory.calls;
     const Cell variable = statement.targets.at(target);
     if (target >= statement.elements.size() || !statement.elements[target])
-        return {Value(std::int32_t(located(variable, &memory.calls)))};
+        return {located(variable, &memory.calls), {}};
     const Outcome index = evaluate(*statement.elements[target], memory.stores, context);
-    if (!index) return index;
+    if (!index) return {0, index};
     return elementCell(program, variable, index->ordinal(), memory.calls);
 }
 
-Outcome elementCell(const Program& program, Cell array, std::int32_t index,
-                    const CallStack& calls) {
+StorePlace elementCell(const Program& program, Cell array, std::int32_t index,
+                       const CallStack& calls) {
     const ArrayShape& shape = *program.array(array);
-    if (index < shape.low || index > shape.high) return {{}, Fault::ArrayIndex, array, index};
-    return {
-        Value(std::int32_t(located(shape.first, &calls) + Cell(std::int64_t(index) - shape.low)))};
+    if (index < shape.low || index > shape.high) return {0, {{}, Fault::ArrayIndex, array, index}};
+    return {located(shape.first, &calls) + Cell(std::int64_t(index) - shape.low), {}};
 }
 
 bool copiesArray(const Program& program, const Statement& statement) {
@@ -121,13 +120,13 @@ Outcome assignedValue(const Program& program, const Statement& statement, const 
         if (!place) return place;
         index = place->integer();
     }
-    const Outcome place = targetCell(program, statement, 0, memory, context);
-    if (!place) return place;
-    if (cell != nullptr) *cell = Cell(place->integer());
+    const StorePlace place = targetCell(program, statement, 0, memory, context);
+    if (!place) return place.failure;
+    if (cell != nullptr) *cell = place.cell;
     const Outcome value = evaluate(statement.value, values, context);
     if (!value) return value;
     if (!index) return {converted(*value, program.variableType(target).value_or(value->type()))};
-    const Value& text = values[std::size_t(place->integer())];
+    const Value& text = values[place.cell];
     if (!text.isGiven()) return {{}, Fault::UnsetVariable, target};
     std::u32string characters = text.text();
     if (*index < 1 || std::size_t(*index) > characters.size()) return {{}, Fault::StringIndex};
@@ -162,8 +161,8 @@ CellUse cellUse(const Program& program, const Statement& statement, const Memory
             [[fallthrough]];
         case Statement::Kind::Read:
             for (std::size_t i = 0; i < statement.targets.size(); ++i)
-                if (const Outcome cell = targetCell(program, statement, i, memory, context))
-                    use.writes.push_back(Cell(cell->integer()));
+                if (const StorePlace place = targetCell(program, statement, i, memory, context))
+                    use.writes.push_back(place.cell);
             if (statement.kind == Statement::Kind::Assign) read(statement.value);
             break;
         case Statement::Kind::Write:

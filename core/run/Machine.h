@@ -80,15 +80,23 @@ void store(std::vector<Value>& values, std::size_t at, Value value, Journal* jou
 // Puts back what the journal's changes found in the memory, the last change first.
 void takeBack(const Journal& journal, Memory& memory);
 
-// The cell a read's or an assignment's target, by its place among the targets, writes, among the
-// stores: its variable's, or for a[i] the element i gives, as an integer; the fault where i is
-// outside the array.
-Outcome targetCell(const Program& program, const Statement& statement, std::size_t target,
-                   const Memory& memory, EvaluationContext context = {});
+// Where a variable or an element stands among the stores, or the fault that keeps it from being
+// found (an index outside its array).
+struct StorePlace {
+    Cell cell = 0;
+    Outcome failure;
 
-// The cell among the stores of an array's element at an index; the fault where the index is
-// outside the array.
-Outcome elementCell(const Program& program, Cell array, std::int32_t index, const CallStack& calls);
+    explicit operator bool() const { return failure.fault == Fault::None; }
+};
+
+// The cell a read's or an assignment's target, by its place among the targets, writes: its
+// variable's, or for a[i] the element i gives.
+StorePlace targetCell(const Program& program, const Statement& statement, std::size_t target,
+                      const Memory& memory, EvaluationContext context = {});
+
+// The cell of an array's element at an index.
+StorePlace elementCell(const Program& program, Cell array, std::int32_t index,
+                       const CallStack& calls);
 
 // What a statement did that a run-time error stopped.
 Performed failed(Outcome failure);

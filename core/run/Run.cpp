@@ -33,7 +33,7 @@ Performed Run::carryOut(Journal* journal, std::vector<Cell>* reads) {
     return done;
 }
 
-Outcome Run::readTarget(std::size_t target) const {
+StorePlace Run::readTarget(std::size_t target) const {
     return targetCell(*program_, program_->statements[position_], target, memory_);
 }
 

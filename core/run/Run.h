@@ -65,7 +65,7 @@ public:
 
     // The begun read's target by its place: the cell among the stores it writes, or the fault of
     // an index outside its array.
-    Outcome readTarget(std::size_t target) const;
+    StorePlace readTarget(std::size_t target) const;
     // A value read into a cell a target gave: as the target's type holds it (that type's initial
     // value for one it cannot hold); what the cell then holds.
     const Value& give(std::size_t target, Cell cell, const Value& value, Journal* journal);
