@@ -72,11 +72,10 @@ public:
     // The begun read has its values: the run goes on after it.
     void endRead();
 
-    // The steps begun since the run's start or since the limit was last set; none to count
-    // against for no limit.
+    // The steps begun since the run's start or since the limit was last set; until one is set,
+    // the run has no limit.
     std::int64_t steps() const { return steps_; }
     void limitSteps(std::int64_t limit);
-    void unlimitSteps() { limit_ = -1; }
     bool atLimit() const { return limit_ >= 0 && steps_ >= limit_; }
 
     // One whole step, for a driver that does not pause inside a statement: the upcoming
