@@ -16,6 +16,7 @@
 #include "language/ProgramFile.h"
 #include "run/Demonstration.h"
 #include "run/Evaluation.h"
+#include "run/Machine.h"
 
 using namespace swapdemo;
 
@@ -64,9 +65,12 @@ struct Figures {
 // Every assignment taken apart: its sub-steps, its chain, its first and last sub-step's text.
 Figures takeApart(const Program& program, const std::vector<Value>& values) {
     Figures figures;
-    for (const Statement& statement : program.statements) {
-        if (statement.kind != Statement::Kind::Assign) continue;
-        const StatementEvaluation parts(program, statement, values);
+    Memory memory{values, {}};
+    std::vector<std::int32_t> passes(program.loops.size());
+    for (std::size_t position = 0; position < program.statements.size(); ++position) {
+        if (program.statements[position].kind != Statement::Kind::Assign) continue;
+        StatementEvaluation parts;
+        perform(program, position, memory, passes, nullptr, nullptr, &parts);
         if (parts.size() == 0) continue;
         figures.subSteps += parts.size();
         figures.chains += parts.chain().size();

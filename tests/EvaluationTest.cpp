@@ -5,6 +5,7 @@
 
 #include "language/Parser.h"
 #include "run/Evaluation.h"
+#include "run/Machine.h"
 #include "values/Written.h"
 
 using namespace swapdemo;
@@ -28,12 +29,16 @@ Statement statementOf(const std::string& lines, std::size_t position = 1) {
     return programOf(lines).statements.at(position);
 }
 
-// The sub-steps of the statement at a position of that program, the variables holding values.
+// The sub-steps of the statement at a position of that program as a run carries it out, the
+// variables holding values.
 StatementEvaluation partsOf(const std::string& lines, std::size_t position) {
     const Program program = programOf(lines);
-    std::vector<Value> stores = program.initialStores();
-    std::copy(values.begin(), values.end(), stores.begin());
-    return StatementEvaluation(program, program.statements.at(position), stores);
+    Memory memory = initialMemory(program);
+    std::copy(values.begin(), values.end(), memory.stores.begin());
+    std::vector<std::int32_t> passes(program.loops.size());
+    StatementEvaluation parts;
+    perform(program, position, memory, passes, nullptr, nullptr, &parts);
+    return parts;
 }
 
 // Each sub-step with its mark in ⟨⟩, then the value: "⟨472 div 10⟩ mod 10 → ⟨47 mod 10⟩ → 7".

@@ -194,6 +194,62 @@ private slots:
         QCOMPARE(consoleOf(rig.demo.state()).first(), QString("yes"));
     }
 
+    // F7's sub-steps, the question and the cells show the one evaluation the run carries out:
+    // random numbers drawn once, a call's result read once, and the statement given up by Stop
+    // or Back leaves the memory as it was.
+    void oneEvaluationPerStep() {
+        const Program program = programOf(
+            "var x, y: integer;\nfunction twice(k: integer): integer;\nbegin twice := 2 * k end;\n"
+            "begin\n  randomize;\n  x := random(1000) + twice(random(1000));\n  y := x\nend.");
+        CoreFixture rig(program);
+        rig.demo.press(Button::Quiz);
+        rig.answers = {0, 0, 0, 0};
+        rig.demo.press(Button::Start);
+        QStringList shown;
+        while (!rig.demo.isIdle()) {
+            if (const std::optional<ShownExpression>& expression =
+                    rig.demo.state().shownExpression())
+                shown << q(expression->text);
+            rig.demo.stepInto();
+        }
+        // random(1000) → 120, 2 * 120 → 240, random(1000) + 240 → 247 + 240 → 487: what each
+        // sub-step shows is what the one before gave, and x and y hold the last.
+        QCOMPARE(shown.size(), 4);
+        QCOMPARE(rig.questions.size(), std::size_t(5));
+        const auto given = [&](std::size_t i) { return q(readable(rig.questions[i].value)); };
+        QCOMPARE(shown[1], "2 * " + given(0));
+        QCOMPARE(shown[2], "random(1000) + " + given(1));
+        QCOMPARE(shown[3], given(2) + " + " + given(1));
+        const Value& x = rig.demo.value(0);
+        QCOMPARE(rig.questions[3].value, x);
+        QCOMPARE(rig.questions[4].value, x);
+        QCOMPARE(rig.demo.value(1), x);
+
+        // Given up at its first sub-step, the statement leaves the run as before it.
+        CoreFixture back(programOf("var x: integer;\nbegin\n  x := 5;\n  x := x * 2 + 1\nend."));
+        back.demo.press(Button::Start);
+        const Memory before = back.demo.memory();
+        back.demo.stepInto();
+        QCOMPARE(back.demo.subStep(), std::optional<std::size_t>(0));
+        QCOMPARE(back.demo.nextStep(), std::size_t(1));
+        back.demo.press(Button::Back);
+        QCOMPARE(back.demo.memory(), before);
+        back.demo.stepInto();
+        back.demo.press(Button::Stop);
+        QCOMPARE(back.demo.memory(), before);
+        QCOMPARE(back.demo.state().cell(0).value, std::nullopt);
+
+        // A value read on one way only stops the statement at F7 too, before any sub-step.
+        CoreFixture unset(
+            programOf("var x, y: integer;\nbegin\n  x := 0;\n  if x > 0 then y := 1;\n  x := y * 2 "
+                      "+ 1\nend."));
+        unset.demo.press(Button::Start);
+        while (!unset.demo.isIdle()) unset.demo.stepInto();
+        QVERIFY(consoleOf(unset.demo.state())
+                    .contains("Ошибка выполнения: переменная «y» читается раньше, чем получила "
+                              "значение"));
+    }
+
     // The run every driver steps says what each step did, by its statement's line; a read waits
     // for the driver's values, and the limit begins nothing more.
     void runEvents() {

@@ -117,9 +117,35 @@ void Demonstration::wait(RunState waiting) {
     setRunState(waiting);
 }
 
-void Demonstration::markUse(const Statement& statement) {
-    const CellUse use = cellUse(program_, statement, run_.memory());
-    markCells(use.reads, use.writes);
+void Demonstration::carry(StatementEvaluation* record) {
+    const Statement& statement = program_.statements[pending_.position];
+    carried_.reads.clear();
+    carried_.done = run_.carryOut(&pending_.undo, &carried_.reads, record);
+    const auto shown = [&](Cell cell) { return cell < program_.cellCount(); };
+    carried_.writes.clear();
+    if (copiesArray(program_, statement)) {
+        // Every element of both arrays, though only those that differ change.
+        const CellUse use = copiedCells(program_, statement, run_.memory().calls);
+        carried_.reads = use.reads;
+        carried_.writes = use.writes;
+    } else if (statement.kind == Statement::Kind::Read) {
+        carried_.writes = carried_.done.places;
+    } else {
+        for (const StoreChange& change : pending_.undo.stores)
+            carried_.writes.push_back(change.store);
+    }
+    std::erase_if(carried_.writes, [&](Cell cell) { return !shown(cell); });
+    // An s[i] := c reads its string too, but is shown written.
+    std::erase_if(carried_.reads, [&](Cell cell) {
+        return !shown(cell) || std::find(carried_.writes.begin(), carried_.writes.end(), cell) !=
+                                   carried_.writes.end();
+    });
+}
+
+void Demonstration::dropUnderWay() {
+    underWay_.reset();
+    takeBack(pending_.undo, run_.memory());
+    pending_.undo.clear();
 }
 
 void Demonstration::markCells(const std::vector<Cell>& reads, const std::vector<Cell>& writes) {
@@ -148,19 +174,9 @@ void Demonstration::print(const std::string& text, bool endLine) {
     lineOpen_ = !endLine;
 }
 
-std::optional<std::string> Demonstration::perform(const Statement& statement) {
-    std::vector<Cell> reads;
-    const Performed done = run_.carryOut(&pending_.undo, &reads);
-    std::vector<Cell> writes;
-    for (const StoreChange& change : pending_.undo.stores)
-        if (change.store < program_.cellCount()) writes.push_back(change.store);
-    if (!copiesArray(program_, statement)) {
-        std::erase_if(reads, [&](Cell cell) {
-            return cell >= program_.cellCount() ||
-                   std::find(writes.begin(), writes.end(), cell) != writes.end();
-        });
-        markCells(reads, writes);
-    }
+std::optional<std::string> Demonstration::present(const Statement& statement) {
+    const Performed& done = carried_.done;
+    markCells(carried_.reads, carried_.writes);
     if (done.failure.fault != Fault::None) {
         failure_ = done.failure;
         if (!done.output.empty()) print(done.output, false);
@@ -170,7 +186,8 @@ std::optional<std::string> Demonstration::perform(const Statement& statement) {
     // writeln alone on a finished line prints an empty one.
     if (!done.output.empty() || line) print(done.output, line);
     if (done.assigned)
-        for (const Cell cell : writes) state_.setCellValue(cell, run_.memory().stores[cell], true);
+        for (const Cell cell : carried_.writes)
+            state_.setCellValue(cell, run_.memory().stores[cell], true);
     if (done.condition) state_.showBranch(shownBranch(statement, *done.condition));
     if (done.counted) showPasses();
     return done.output;
@@ -198,14 +215,12 @@ void Demonstration::executeStep(bool fine) {
     state_.showBranch(std::nullopt);
     if (run_.begin()) showPasses();
     state_.highlightStatement(pending_.position, statement.line);
-    if (fine) {
-        const Memory& memory = run_.memory();
-        StatementEvaluation parts(program_, statement, memory.stores, &memory.calls);
-        if (parts.size() > 0) {
-            underWay_ = UnderWay{std::move(parts), 0, {}};
-            showSubStep();
-            return;
-        }
+    StatementEvaluation parts;
+    carry(fine ? &parts : nullptr);
+    if (parts.size() > 0) {
+        underWay_ = UnderWay{std::move(parts), 0, {}};
+        showSubStep();
+        return;
     }
     if (std::optional<Question> asked = question(statement)) {
         pending_.answers.push_back(
@@ -220,10 +235,10 @@ void Demonstration::executeStep(bool fine) {
 
 void Demonstration::showSubStep() {
     underWay_->shown = underWay_->parts.subStep(underWay_->at, shownWidth);
-    // Nothing is written yet: a cell the statement reads and writes shows it read.
-    CellUse use = cellUse(program_, program_.statements[pending_.position], run_.memory());
-    use.reads.insert(use.reads.end(), use.writes.begin(), use.writes.end());
-    markCells(use.reads, {});
+    // Nothing is shown written yet: a cell the statement reads and writes shows it read.
+    std::vector<Cell> used = carried_.reads;
+    used.insert(used.end(), carried_.writes.begin(), carried_.writes.end());
+    markCells(used, {});
     state_.showExpression(underWay_->shown.shown);
     updateBack();
     if (runState() == RunState::ByItself) timer_.enable();
@@ -237,8 +252,9 @@ void Demonstration::goOnUnderWay() {
         pending_.answers.push_back(
             QuizAnswer{target, *step.value, std::nullopt, step.operation, underWay_->at});
         wait(RunState::WaitingForAnswer);
-        questionRequest_(Question{step.shown.text,
-                                  statement.targets.empty() ? "" : program_.caption(target),
+        // A call's target is its function's result, which has no cell of its own to name.
+        const bool named = !statement.targets.empty() && target < program_.cellCount();
+        questionRequest_(Question{step.shown.text, named ? program_.caption(target) : "",
                                   step.operation, *step.value});
         return;
     }
@@ -248,9 +264,8 @@ void Demonstration::goOnUnderWay() {
 void Demonstration::carryOutSubStep() {
     if (!underWay_->shown.value) {
         // The operation shown fails: it stays in sight above the error.
-        failure_ = underWay_->shown.failure;
         underWay_.reset();
-        failRun(pending_.before);
+        carryOut();
         return;
     }
     if (++underWay_->at < underWay_->parts.size()) {
@@ -275,7 +290,9 @@ void Demonstration::reenter(HistoryStep step) {
     pending_.elements.clear();
     const Statement& statement = program_.statements[pending_.position];
     state_.highlightStatement(pending_.position, statement.line);
-    StatementEvaluation parts(program_, statement, run_.memory().stores, &run_.memory().calls);
+    if (run_.begin()) showPasses();
+    StatementEvaluation parts;
+    carry(&parts);
     const std::size_t last = parts.size() - 1;
     underWay_ = UnderWay{std::move(parts), last, {}};
     std::erase_if(pending_.answers, [last](const QuizAnswer& answer) {
@@ -286,26 +303,22 @@ void Demonstration::reenter(HistoryStep step) {
 
 void Demonstration::carryOut() {
     const Statement& statement = program_.statements[pending_.position];
-    // A read shows what it writes while it asks; a copy of a whole array, every element of
-    // both; any other statement marks the cells it used as it went (perform).
-    if (statement.kind == Statement::Kind::Read || copiesArray(program_, statement))
-        markUse(statement);
-    if (statement.kind == Statement::Kind::Read) {
-        InputPrompt prompt = program_.inputPrompt(statement);
-        for (std::size_t i = 0; i < statement.elements.size(); ++i) {
-            const StorePlace place = run_.readTarget(i);
-            if (!place) {
-                failure_ = place.failure;
-                failRun(pending_.before);
-                return;
-            }
-            prompt.captions[i] = program_.caption(place.cell);
-        }
-        wait(RunState::WaitingForInput);
-        inputRequest_(prompt);
+    if (statement.kind != Statement::Kind::Read) {
+        complete(present(statement));
         return;
     }
-    complete(perform(statement));
+    // A read shows what it writes while it asks.
+    markCells(carried_.reads, carried_.writes);
+    if (carried_.done.failure.fault != Fault::None) {
+        failure_ = carried_.done.failure;
+        failRun(pending_.before);
+        return;
+    }
+    InputPrompt prompt = program_.inputPrompt(statement);
+    for (std::size_t i = 0; i < statement.elements.size(); ++i)
+        prompt.captions[i] = program_.caption(carried_.done.places[i]);
+    wait(RunState::WaitingForInput);
+    inputRequest_(prompt);
 }
 
 void Demonstration::giveValues(std::vector<Value> values) {
@@ -314,8 +327,7 @@ void Demonstration::giveValues(std::vector<Value> values) {
     const Statement& statement = program_.statements[pending_.position];
     values.resize(statement.targets.size());
     std::string echo;
-    std::vector<Cell> targets;
-    for (std::size_t i = 0; i < values.size(); ++i) targets.push_back(run_.readTarget(i).cell);
+    const std::vector<Cell>& targets = carried_.done.places;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) echo += ' ';
         echo += echoed(run_.give(i, targets[i], values[i], &pending_.undo));
@@ -363,15 +375,15 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
     if (!branch &&
         (copiesArray(program_, statement) || statement.targets.front() >= program_.cellCount()))
         return std::nullopt;
-    Cell target = 0;
-    const Memory& memory = run_.memory();
-    const Outcome value =
-        branch ? evaluate(statement.value, memory.stores, {nullptr, nullptr, &memory.calls})
-               : assignedValue(program_, statement, memory, {}, &target);
-    // A run-time error ends the run instead: there is nothing to predict.
-    if (!value) return std::nullopt;
-    if (branch) return Question{statement.text, {}, statement.condition, *value, true};
-    return Question{statement.text, program_.caption(target), {}, *value};
+    // A run-time error ends the run instead: there is nothing to predict; nor has a for that
+    // ended at the counter's largest value.
+    const Performed& done = carried_.done;
+    if (done.failure.fault != Fault::None || (!branch && done.places.empty())) return std::nullopt;
+    if (branch)
+        return Question{
+            statement.text, {}, statement.condition, Value::truth(*done.condition), true};
+    const Cell target = done.places.front();
+    return Question{statement.text, program_.caption(target), {}, run_.memory().stores[target]};
 }
 
 void Demonstration::beginRun() {
@@ -425,7 +437,7 @@ void Demonstration::stop() {
         return;
     }
     // A step back returns to before the statement under way.
-    underWay_.reset();
+    dropUnderWay();
     endRun(pending_.before, false);
 }
 

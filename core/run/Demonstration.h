@@ -119,8 +119,11 @@ public:
     bool isWaiting() const {
         return runState() == RunState::WaitingForInput || runState() == RunState::WaitingForAnswer;
     }
-    // The position in the program's statements of the one the next step performs.
-    std::size_t nextStep() const { return run_.position(); }
+    // The position in the program's statements of the one the next step performs: while a
+    // statement is under way or waits, its own.
+    std::size_t nextStep() const {
+        return underWay_ || isWaiting() ? pending_.position : run_.position();
+    }
     // The sub-step the statement under way shows, from 0; none between statements.
     std::optional<std::size_t> subStep() const {
         return underWay_ ? std::optional(underWay_->at) : std::nullopt;
@@ -171,8 +174,14 @@ private:
     // Completes the pending statement with what it put on the console, none when it divided by
     // zero: the next-step field moves on and the history records it.
     void complete(std::optional<std::string> output);
-    // Gives what a statement other than a read put on the console; none when it divided by zero.
-    std::optional<std::string> perform(const Statement& statement);
+    // Carries the pending statement out in the run, its expressions taken apart into the record
+    // where there is one: what it did and the cells it used wait in carried_ to be shown.
+    void carry(StatementEvaluation* record);
+    // The statement under way is given up: what it changed in the run goes back.
+    void dropUnderWay();
+    // Shows what the carried statement other than a read did; gives what it put on the console,
+    // none when a run-time error stopped it.
+    std::optional<std::string> present(const Statement& statement);
     // Puts text on the console where the program's output stands: on the unfinished last line,
     // else on a new line; endLine finishes the line.
     void print(const std::string& text, bool endLine);
@@ -188,9 +197,6 @@ private:
     void wait(RunState waiting);
     // By hand or by itself: the way the run goes, or goes on once it stops waiting.
     RunState goesOnAs() const;
-    // Marks the cells of the program by a statement's use of them: the cells it writes written,
-    // those it only reads read, the others normal.
-    void markUse(const Statement& statement);
     // The cells read marked read and the others normal, but for those written, which are marked
     // written with their new values.
     void markCells(const std::vector<Cell>& reads, const std::vector<Cell>& writes);
@@ -233,6 +239,14 @@ private:
         SubStep shown;
     };
     std::optional<UnderWay> underWay_;
+    // The pending statement as the run carried it out: what it did, and the cells shown that
+    // it read and those it wrote.
+    struct Carried {
+        Performed done;
+        std::vector<Cell> reads;
+        std::vector<Cell> writes;
+    };
+    Carried carried_;
     // The run: its memory, its loops' passes, the statement it carries out next.
     Run run_;
     // The run-time error that stopped the statement under way.

@@ -125,10 +125,13 @@ std::size_t characterStart(const std::string& text, std::size_t byte) {
 
 Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& values,
                        EvaluationContext context) {
+    context.record = nullptr;
     std::vector<Index> operands;
     operands.reserve(expression.postfix.size());
     parts_.reserve(expression.postfix.size());
-    Outcome failure;
+    // Ok until an operation, or the read of a variable without a value, fails: what comes after
+    // is shown as written and not carried out.
+    Outcome outcome;
     std::uint32_t random = 0;
     // The and or the or whose left operand decided its value: the nodes before it, its right
     // operand, are shown as written and not carried out.
@@ -136,10 +139,10 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
     const std::vector<Expression::Node>& postfix = expression.postfix;
     for (std::size_t at = 0; at < postfix.size(); ++at) {
         const Expression::Node& node = postfix[at];
-        const bool skipped = decided != SIZE_MAX && at < decided;
+        const bool carried = outcome && (decided == SIZE_MAX || at >= decided);
         if (node.op == Op::Shortcut) {
             const std::size_t operation = at + std::size_t(node.value.integer());
-            if (!skipped && failure &&
+            if (carried &&
                 parts_[operands.back()].value.truth() == (postfix[operation].op == Op::Or))
                 decided = operation;
             continue;
@@ -152,9 +155,15 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
         Part part{node.op, node.value, none, none, none, none, node.name};
         const int count = operandCount(node.op);
         if (count == 0) {
-            if (node.op == Op::Variable || (node.op == Op::RandomReal && !skipped)) {
-                const Outcome fetched = fetch(node, {}, values, context);
-                // A function's result its call has not given is shown as the call.
+            if (carried && needsStores(node.op)) {
+                Outcome fetched = fetch(node, {}, values, context);
+                part.value = fetched.value;
+                if (!fetched) outcome = std::move(fetched);
+            } else if (node.op == Op::Variable) {
+                // Shown as written: its value where it has one, but not counted as read. A
+                // function's result its call has not given is shown as the call.
+                EvaluationContext unread{nullptr, nullptr, context.calls};
+                const Outcome fetched = fetch(node, {}, values, unread);
                 part.value = fetched || node.name.empty() ? fetched.value : Value::none();
             }
             operands.push_back(Index(parts_.size()));
@@ -185,24 +194,27 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
             part.order = Index(order_.size());
             order_.push_back(Index(parts_.size()));
             decided = SIZE_MAX;
-        } else if (failure && !skipped) {
+        } else if (carried) {
             const auto operand = [&](Index index) {
                 return index == none ? Value() : parts_[index].value;
             };
-            Outcome outcome =
+            Outcome done =
                 node.op == Op::Element || node.op == Op::RandomInteger
                     ? fetch(node, left.value, values, context)
                     : apply(node.op, left.value, operand(part.right), operand(part.third));
             part.order = Index(order_.size());
             order_.push_back(Index(parts_.size()));
-            part.value = outcome.value;
-            if (!outcome) failure = std::move(outcome);
+            part.value = done.value;
+            if (!done) {
+                outcome = std::move(done);
+                failedOperation_ = true;
+            }
         }
         operands.push_back(Index(parts_.size()));
         parts_.push_back(part);
     }
-    failure.value = operands.empty() ? Value() : parts_[operands.back()].value;
-    result_ = std::move(failure);
+    if (outcome) outcome.value = operands.empty() ? Value() : parts_[operands.back()].value;
+    result_ = std::move(outcome);
 }
 
 bool Evaluation::shownAsValue(Index part, std::size_t before) const {
@@ -302,7 +314,7 @@ SubStep Evaluation::subStep(std::size_t i, std::size_t width) const {
     step.operation =
         step.shown.text.substr(step.shown.markBegin, step.shown.markEnd - step.shown.markBegin);
     step.shown = excerpt(step.shown, width, more);
-    if (result_ || i + 1 < order_.size())
+    if (!failedOperation_ || i + 1 < order_.size())
         step.value = parts_[order_.at(i)].value;
     else
         step.failure = result_;
@@ -324,34 +336,15 @@ std::string Evaluation::chain(std::size_t longest) const {
     return chain + (result_ ? readable(*result_) : std::string("?"));
 }
 
-StatementEvaluation::StatementEvaluation(const Program& program, const Statement& statement,
-                                         const std::vector<Value>& values, const CallStack* calls) {
-    // Random numbers are drawn in the order the run draws them, a for's last value first.
-    std::uint32_t random = std::uint32_t(values.at(program.randomStore()).integer());
-    const EvaluationContext context{&random, nullptr, calls};
-    if (statement.limit) evaluate(*statement.limit, values, context);
-    std::vector<const Expression*> expressions;
-    if (statement.index) expressions.push_back(&*statement.index);
-    for (const std::optional<Expression>& element : statement.elements)
-        if (element) expressions.push_back(&*element);
-    if (statement.kind == Statement::Kind::Assign || statement.kind == Statement::Kind::Branch)
-        expressions.push_back(&statement.value);
-    if (statement.kind == Statement::Kind::Write || statement.kind == Statement::Kind::WriteLine)
-        for (const OutputItem& item : statement.output)
-            if (item.value) expressions.push_back(&*item.value);
-    if (statement.kind == Statement::Kind::Call)
-        for (const Argument& argument : statement.arguments) {
-            if (argument.element) expressions.push_back(&*argument.element);
-            expressions.push_back(&argument.value);
-        }
-    for (const Expression* expression : expressions) {
-        Evaluation evaluation(*expression, values, context);
-        if (evaluation.size() == 0) continue;
+Outcome StatementEvaluation::evaluate(const Expression& expression,
+                                      const std::vector<Value>& values, EvaluationContext context) {
+    Evaluation evaluation(expression, values, context);
+    Outcome result = evaluation.result();
+    if (evaluation.size() > 0) {
         size_ += evaluation.size();
-        const bool failed = !evaluation.result();
         evaluations_.push_back(std::move(evaluation));
-        if (failed) break;
     }
+    return result;
 }
 
 SubStep StatementEvaluation::subStep(std::size_t i, std::size_t width) const {

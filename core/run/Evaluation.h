@@ -72,15 +72,20 @@ private:
     std::vector<Part> parts_;  // operands before the operations on them
     std::vector<Index> order_;
     Outcome result_;
+    bool failedOperation_ = false;  // the last operation failed, not the read of a variable
 };
 
-// A statement's sub-steps before it completes: the operations of its expressions in order, an
-// assignment's one, a write's items left to right; a read and a lone value have none. The
-// statement itself is the step after the last.
+// A statement's sub-steps, recorded as its one carrying out evaluates its expressions (an
+// EvaluationContext's record): the operations of each expression in the order the run carried
+// them out, a for's last value and an assignment's index first, a write's items left to right,
+// up to a run-time error; a lone value has none. The statement itself is the step after the
+// last.
 class StatementEvaluation {
 public:
-    StatementEvaluation(const Program& program, const Statement& statement,
-                        const std::vector<Value>& values, const CallStack* calls = nullptr);
+    // The expression's value, or the fault that stops it; the expression kept taken apart where
+    // it has an operation.
+    Outcome evaluate(const Expression& expression, const std::vector<Value>& values,
+                     EvaluationContext context);
 
     std::size_t size() const { return size_; }
     SubStep subStep(std::size_t i, std::size_t width = SIZE_MAX) const;
@@ -88,7 +93,7 @@ public:
     std::string chain() const;
 
 private:
-    std::vector<Evaluation> evaluations_;  // those with an operation, up to a division by zero
+    std::vector<Evaluation> evaluations_;  // those with an operation
     std::size_t size_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <random>
 
+#include "run/Evaluation.h"
+
 namespace swapdemo {
 
 namespace {
@@ -69,18 +71,15 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
     }
 }
 
-namespace {
-
-bool needsStores(Operation op) {
-    return op == Operation::Variable || op == Operation::Element ||
-           op == Operation::RandomInteger || op == Operation::RandomReal ||
-           op == Operation::Randomize;
+bool needsStores(Expression::Op op) {
+    using Op = Expression::Op;
+    return op == Op::Variable || op == Op::Element || op == Op::RandomInteger ||
+           op == Op::RandomReal || op == Op::Randomize;
 }
-
-}  // namespace
 
 Outcome evaluate(const Expression& expression, const std::vector<Value>& values,
                  EvaluationContext context) {
+    if (context.record != nullptr) return context.record->evaluate(expression, values, context);
     using Op = Expression::Op;
     using Node = Expression::Node;
     const std::vector<Node>& postfix = expression.postfix;

@@ -12,22 +12,30 @@
 
 namespace swapdemo {
 
+class StatementEvaluation;
+
 // The next number of the random numbers' generator, its state moved on.
 std::uint32_t nextRandom(std::uint32_t& state);
 
 // What an evaluation may need besides the values: the generator's state, which the numbers drawn
 // move on (none: they are drawn from the state the values keep, which stays), where to note
-// the cells read, each once, elements included, and the calls under way, whose frames hold the
-// routines' cells (none outside a call).
+// the cells read, each once, elements included, the calls under way, whose frames hold the
+// routines' cells (none outside a call), and the statement's record that keeps each expression
+// taken apart as it is evaluated (none: only the value is wanted).
 struct EvaluationContext {
     std::uint32_t* random = nullptr;
     std::vector<Cell>* reads = nullptr;
     const CallStack* calls = nullptr;
+    StatementEvaluation* record = nullptr;
 };
 
-// The value from the run's stores, or the fault that stops it.
+// The value from the run's stores, or the fault that stops it; where the context has a record,
+// the expression is evaluated taken apart, into the record.
 Outcome evaluate(const Expression& expression, const std::vector<Value>& values,
                  EvaluationContext context = {});
+
+// The operation needs the run's stores: a variable, an element, a random number.
+bool needsStores(Expression::Op op);
 
 // The operations of a node that need the run's stores: a variable's value, an element's (its
 // index the operand), a random number; for the others, apply().

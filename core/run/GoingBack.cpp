@@ -15,6 +15,7 @@ void Demonstration::back() {
                       [at](const QuizAnswer& answer) { return answer.subStep >= at; });
         showSubStep();
     } else if (underWay_) {
+        dropUnderWay();
         restore(pending_.before);
     } else if (!history_.hasEnded() && !history_.steps().empty() &&
                !history_.steps().back().chain.empty()) {
@@ -88,7 +89,7 @@ void Demonstration::backTo(std::size_t index) {
     if (isWaiting() || index >= kept || (index + 1 == kept && !history_.hasEnded() && !underWay_))
         return;
     timer_.disable();
-    underWay_.reset();
+    if (underWay_) dropUnderWay();
     if (index + 1 == kept && !history_.hasEnded())
         restore(pending_.before);
     else

@@ -36,25 +36,24 @@ struct Drawing {
     std::size_t at;
     Journal* journal;
     std::vector<Cell>* reads;
+    StatementEvaluation* record;
     std::uint32_t first;
     std::uint32_t state;
 
-    Drawing(Memory& run, std::size_t store, Journal* changes, std::vector<Cell>* read)
+    Drawing(Memory& run, std::size_t store, Journal* changes, std::vector<Cell>* read,
+            StatementEvaluation* parts)
         : memory(run),
           at(store),
           journal(changes),
           reads(read),
+          record(parts),
           first(std::uint32_t(run.stores[store].integer())),
           state(first) {}
-    EvaluationContext context() { return {&state, reads, &memory.calls}; }
+    EvaluationContext context() { return {&state, reads, &memory.calls, record}; }
     ~Drawing() {
         if (state != first) store(memory.stores, at, Value(std::int32_t(state)), journal);
     }
 };
-
-void keepCells(const Program& program, std::vector<Cell>& cells) {
-    std::erase_if(cells, [&](Cell cell) { return cell >= program.cellCount(); });
-}
 
 }  // namespace
 
@@ -104,96 +103,14 @@ bool copiesArray(const Program& program, const Statement& statement) {
            !statement.targets.empty() && program.array(statement.targets.front()) != nullptr;
 }
 
-Outcome assignedValue(const Program& program, const Statement& statement, const Memory& memory,
-                      EvaluationContext context, Cell* cell) {
-    const std::vector<Value>& values = memory.stores;
-    context.calls = &memory.calls;
-    const Cell target = statement.targets.front();
-    std::uint32_t random = 0;
-    if (context.random == nullptr) {
-        random = std::uint32_t(values[program.randomStore()].integer());
-        context.random = &random;
-    }
-    std::optional<std::int32_t> index;
-    if (statement.index) {
-        const Outcome place = evaluate(*statement.index, values, context);
-        if (!place) return place;
-        index = place->integer();
-    }
-    const StorePlace place = targetCell(program, statement, 0, memory, context);
-    if (!place) return place.failure;
-    if (cell != nullptr) *cell = place.cell;
-    const Outcome value = evaluate(statement.value, values, context);
-    if (!value) return value;
-    if (!index) return {converted(*value, program.variableType(target).value_or(value->type()))};
-    const Value& text = values[place.cell];
-    if (!text.isGiven()) return {{}, Fault::UnsetVariable, target};
-    std::u32string characters = text.text();
-    if (*index < 1 || std::size_t(*index) > characters.size()) return {{}, Fault::StringIndex};
-    characters[std::size_t(*index) - 1] = value->character();
-    return {Value::text(std::move(characters))};
-}
-
-CellUse cellUse(const Program& program, const Statement& statement, const Memory& memory) {
-    const std::vector<Value>& values = memory.stores;
+CellUse copiedCells(const Program& program, const Statement& statement, const CallStack& calls) {
     CellUse use;
-    std::uint32_t random = std::uint32_t(values[program.randomStore()].integer());
-    const EvaluationContext context{&random, &use.reads, &memory.calls};
-    const auto read = [&](const std::optional<Expression>& expression) {
-        if (expression) evaluate(*expression, values, context);
-    };
-    // The cells shown are the globals'.
-    switch (statement.kind) {
-        case Statement::Kind::Assign:
-            read(statement.limit);
-            read(statement.index);
-            if (copiesArray(program, statement)) {
-                for (const Cell array :
-                     {statement.value.postfix.front().cell, statement.targets.front()}) {
-                    const ArrayShape& shape = *program.array(array);
-                    std::vector<Cell>& cells =
-                        array == statement.targets.front() ? use.writes : use.reads;
-                    const Cell first = located(shape.first, &memory.calls);
-                    for (std::size_t i = 0; i < shape.length(); ++i) cells.push_back(first + i);
-                }
-                break;
-            }
-            [[fallthrough]];
-        case Statement::Kind::Read:
-            for (std::size_t i = 0; i < statement.targets.size(); ++i)
-                if (const StorePlace place = targetCell(program, statement, i, memory, context))
-                    use.writes.push_back(place.cell);
-            if (statement.kind == Statement::Kind::Assign) read(statement.value);
-            break;
-        case Statement::Kind::Write:
-        case Statement::Kind::WriteLine:
-            for (const OutputItem& item : statement.output) {
-                read(item.value);
-                read(item.width);
-                read(item.decimals);
-            }
-            break;
-        case Statement::Kind::Branch:
-            read(statement.value);
-            break;
-        case Statement::Kind::Call:
-            for (const Argument& argument : statement.arguments) {
-                read(argument.value);
-                read(argument.element);
-            }
-            break;
-        case Statement::Kind::Return:
-        case Statement::Kind::Wait:
-        case Statement::Kind::Jump:
-        case Statement::Kind::End:
-            break;
+    for (const Cell array : {statement.value.postfix.front().cell, statement.targets.front()}) {
+        const ArrayShape& shape = *program.array(array);
+        std::vector<Cell>& cells = array == statement.targets.front() ? use.writes : use.reads;
+        const Cell first = located(shape.first, &calls);
+        for (std::size_t i = 0; i < shape.length(); ++i) cells.push_back(first + i);
     }
-    keepCells(program, use.reads);
-    keepCells(program, use.writes);
-    // An s[i] := c reads its string too, but is shown written.
-    std::erase_if(use.reads, [&](Cell cell) {
-        return std::find(use.writes.begin(), use.writes.end(), cell) != use.writes.end();
-    });
     return use;
 }
 
@@ -221,13 +138,51 @@ Outcome writeItems(const Statement& statement, const Memory& memory, std::string
     return {};
 }
 
+namespace {
+
+// What an assignment that is no copy of an array gives its target cell: its expression's value as
+// the target's type holds it, or, for s[i] := c, the string with its i-th character changed; the
+// fault that stops it. The cell it writes into cell.
+Outcome assignedValue(const Program& program, const Statement& statement, const Memory& memory,
+                      EvaluationContext context, Cell& cell) {
+    const std::vector<Value>& values = memory.stores;
+    context.calls = &memory.calls;
+    const Cell target = statement.targets.front();
+    std::uint32_t random = 0;
+    if (context.random == nullptr) {
+        random = std::uint32_t(values[program.randomStore()].integer());
+        context.random = &random;
+    }
+    std::optional<std::int32_t> index;
+    if (statement.index) {
+        const Outcome place = evaluate(*statement.index, values, context);
+        if (!place) return place;
+        index = place->integer();
+    }
+    const StorePlace place = targetCell(program, statement, 0, memory, context);
+    if (!place) return place.failure;
+    cell = place.cell;
+    const Outcome value = evaluate(statement.value, values, context);
+    if (!value) return value;
+    if (!index) return {converted(*value, program.variableType(target).value_or(value->type()))};
+    const Value& text = values[place.cell];
+    if (!text.isGiven()) return {{}, Fault::UnsetVariable, target};
+    std::u32string characters = text.text();
+    if (*index < 1 || std::size_t(*index) > characters.size()) return {{}, Fault::StringIndex};
+    characters[std::size_t(*index) - 1] = value->character();
+    return {Value::text(std::move(characters))};
+}
+
+}  // namespace
+
 Performed perform(const Program& program, std::size_t position, Memory& memory,
-                  std::vector<std::int32_t>& passes, Journal* journal, std::vector<Cell>* reads) {
+                  std::vector<std::int32_t>& passes, Journal* journal, std::vector<Cell>* reads,
+                  StatementEvaluation* record) {
     const Statement& statement = program.statements[position];
     std::vector<Value>& values = memory.stores;
     Performed done;
     done.next = position + 1;
-    Drawing drawing(memory, program.randomStore(), journal, reads);
+    Drawing drawing(memory, program.randomStore(), journal, reads, record);
     switch (statement.kind) {
         case Statement::Kind::Write:
         case Statement::Kind::WriteLine:
@@ -264,10 +219,11 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
                 break;
             }
             Cell cell = 0;
-            Outcome value = assignedValue(program, statement, memory, drawing.context(), &cell);
+            Outcome value = assignedValue(program, statement, memory, drawing.context(), cell);
             if (!value) return failed(std::move(value));
             store(values, cell, std::move(value.value), journal);
             done.assigned = true;
+            done.places.push_back(cell);
             break;
         }
         case Statement::Kind::Branch: {
@@ -282,6 +238,14 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
             break;
         }
         case Statement::Kind::Read:
+            done.next = position;
+            for (std::size_t i = 0; i < statement.targets.size(); ++i) {
+                const StorePlace place =
+                    targetCell(program, statement, i, memory, drawing.context());
+                if (!place) return failed(place.failure);
+                done.places.push_back(place.cell);
+            }
+            break;
         case Statement::Kind::Wait:
         case Statement::Kind::Jump:
         case Statement::Kind::End:

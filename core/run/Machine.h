@@ -62,14 +62,18 @@ struct Performed {
     std::optional<bool> condition;  // a branch's value
     bool assigned = false;          // an assignment gave its target a value
     bool counted = false;           // a loop's pass began or the loop ended
+    // The cells its targets write: an assignment's one that is no copy of an array, a read's in
+    // their order.
+    std::vector<Cell> places;
 };
 
-// Performs the statement at the position, a read's values aside, on the run's memory, passes
-// each loop's pass in progress. Each change is noted in the journal, and each store it reads in
-// reads, where there are ones.
+// Performs the statement at the position on the run's memory, passes each loop's pass in
+// progress; of a read, the cells its values go to, the run staying at it. Each change is noted
+// in the journal, each store it reads in reads, and its expressions, taken apart, in the
+// record, where there are ones.
 Performed perform(const Program& program, std::size_t position, Memory& memory,
                   std::vector<std::int32_t>& passes, Journal* journal = nullptr,
-                  std::vector<Cell>* reads = nullptr);
+                  std::vector<Cell>* reads = nullptr, StatementEvaluation* record = nullptr);
 
 // The memory as a run starts: no value anywhere, no call under way.
 Memory initialMemory(const Program& program);
@@ -112,19 +116,12 @@ Performed returnFrom(const Program& program, Memory& memory, std::vector<std::in
 // The assignment gives a whole array the elements of another: a := b.
 bool copiesArray(const Program& program, const Statement& statement);
 
-// What an assignment that is no copy of an array gives its target cell: its expression's value as
-// the target's type holds it, or, for s[i] := c, the string with its i-th character changed; the
-// fault that stops it. The cell it writes, where asked.
-Outcome assignedValue(const Program& program, const Statement& statement, const Memory& memory,
-                      EvaluationContext context = {}, Cell* cell = nullptr);
-
-// The cells a statement reads and those it writes, as the values before it give them: the
-// variables', and the elements its indices give.
+// The cells a copy of a whole array, a := b, reads and writes: every element of both.
 struct CellUse {
     std::vector<Cell> reads;
     std::vector<Cell> writes;
 };
-CellUse cellUse(const Program& program, const Statement& statement, const Memory& memory);
+CellUse copiedCells(const Program& program, const Statement& statement, const CallStack& calls);
 
 // Puts a write statement's items on the end of text, one after another, as Pascal writes them;
 // the fault that stops one, text then ending with the items before it.

@@ -27,8 +27,8 @@ bool Run::begin() {
     return enterLoops(*program_, passes_, position_);
 }
 
-Performed Run::carryOut(Journal* journal, std::vector<Cell>* reads) {
-    Performed done = perform(*program_, position_, memory_, passes_, journal, reads);
+Performed Run::carryOut(Journal* journal, std::vector<Cell>* reads, StatementEvaluation* record) {
+    Performed done = perform(*program_, position_, memory_, passes_, journal, reads, record);
     if (done.failure.fault == Fault::None) position_ = done.next;
     return done;
 }

@@ -58,13 +58,15 @@ public:
     // Begins the upcoming statement: a repeat it opens counts its first pass, and the run counts
     // one step more. Whether a pass was counted.
     bool begin();
-    // Carries out the begun statement, a read aside; the run goes on where it leads, unless it
-    // failed. Each change is noted in the journal and each store read in reads, where there are
-    // ones.
-    Performed carryOut(Journal* journal = nullptr, std::vector<Cell>* reads = nullptr);
+    // Carries out the begun statement; the run goes on where it leads, unless it failed or it is
+    // a read, which finds the cells its values go to and waits for them. Each change is noted in
+    // the journal, each store read in reads and the expressions, taken apart, in the record,
+    // where there are ones.
+    Performed carryOut(Journal* journal = nullptr, std::vector<Cell>* reads = nullptr,
+                       StatementEvaluation* record = nullptr);
 
-    // The begun read's target by its place: the cell among the stores it writes, or the fault of
-    // an index outside its array.
+    // The begun read's target by its place, as the values given before it leave it: the cell
+    // among the stores it writes, or the fault of an index outside its array.
     StorePlace readTarget(std::size_t target) const;
     // A value read into a cell a target gave: as the target's type holds it (that type's initial
     // value for one it cannot hold); what the cell then holds.
