@@ -56,11 +56,21 @@ void checkRefusal(std::string_view bytes, const swapdemo::FileRefusal& refusal) 
 // The operations a statement may take apart: no more than its expressions' nodes.
 std::size_t nodesOf(const swapdemo::Statement& statement) {
     std::size_t nodes = statement.value.postfix.size();
-    if (statement.index) nodes += statement.index->postfix.size();
-    for (const std::optional<swapdemo::Expression>& element : statement.elements)
-        if (element) nodes += element->postfix.size();
-    for (const swapdemo::OutputItem& item : statement.output)
-        if (item.value) nodes += item.value->postfix.size();
+    const auto add = [&](const std::optional<swapdemo::Expression>& expression) {
+        if (expression) nodes += expression->postfix.size();
+    };
+    add(statement.index);
+    add(statement.limit);
+    for (const std::optional<swapdemo::Expression>& element : statement.elements) add(element);
+    for (const swapdemo::OutputItem& item : statement.output) {
+        add(item.value);
+        add(item.width);
+        add(item.decimals);
+    }
+    for (const swapdemo::Argument& argument : statement.arguments) {
+        nodes += argument.value.postfix.size();
+        add(argument.element);
+    }
     return nodes;
 }
 

@@ -29,7 +29,7 @@ private:
             const bool loops =
                 node.kind == StatementNode::Kind::While || node.kind == StatementNode::Kind::For;
             const bool otherwise =
-                node.kind == StatementNode::Kind::If && read_[node.step].elseFirst != 0;
+                node.kind == StatementNode::Kind::If && node.otherwiseLines.first != 0;
             jumps += std::size_t(loops || otherwise) + jumpsIn(node.body) + jumpsIn(node.otherwise);
         }
         return jumps;
@@ -71,8 +71,9 @@ private:
             case StatementNode::Kind::If: {
                 node.calls = calls(node);
                 const std::size_t decision = node.step = take(node.step);
+                ways(code_[decision], node);
                 sequence(node.body);
-                if (code_[decision].elseFirst == 0) {
+                if (node.otherwiseLines.first == 0) {
                     code_[decision].jump = code_.size();
                     return;
                 }
@@ -86,6 +87,7 @@ private:
                 // Each pass goes back to the calls the condition waits for.
                 const std::size_t first = node.calls = calls(node);
                 node.step = take(node.step);
+                ways(code_[node.step], node);
                 loop(node, node.step, first, std::nullopt);
                 return;
             }
@@ -94,6 +96,7 @@ private:
                 const std::size_t decision = node.step + 1, next = node.next;
                 node.step = take(node.step);
                 const std::size_t at = take(decision);
+                ways(code_[at], node);
                 loop(node, at, at, next);
                 return;
             }
@@ -109,6 +112,14 @@ private:
                 return;
             }
         }
+    }
+
+    // A decision's ways as the text has them, for the listing to dim the one not taken.
+    static void ways(Statement& decision, const StatementNode& node) {
+        decision.thenFirst = node.bodyLines.first;
+        decision.thenLast = node.bodyLines.last;
+        decision.elseFirst = node.otherwiseLines.first;
+        decision.elseLast = node.otherwiseLines.last;
     }
 
     // A while's or a for's: the decision, the body, a for's next value, the jump back to the

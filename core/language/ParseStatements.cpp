@@ -121,30 +121,25 @@ void Parser::branch() {
     }
     take();
     finish(step, first);
-    const std::size_t at = program_.statements.size();
-    node.step = at;
+    node.step = program_.statements.size();
     program_.statements.push_back(std::move(step));
     const std::vector<std::optional<std::string>> before = missing_;
 
-    const std::int32_t thenFirst = current_.line;
+    node.bodyLines.first = current_.line;
     node.body = nested([this] { statement(); });
-    Statement& made = program_.statements[at];
-    made.thenFirst = thenFirst;
-    made.thenLast = previous_.line;
+    node.bodyLines.last = previous_.line;
     const std::vector<std::optional<std::string>> afterThen = missing_;
     if (isSymbol(";") && peek().kind == Token::Kind::Name && peek().text == "else")
         fail(current_, "перед else точка с запятой не ставится");
-    const std::string condition = program_.statements[at].condition;
     if (!isWord("else")) {
         join(afterThen, before);
         nodes_->push_back(std::move(node));
         return;
     }
-    const std::int32_t elseFirst = take().line;
+    node.otherwiseLines.first = take().line;
     missing_ = before;
     node.otherwise = nested([this] { statement(); });
-    program_.statements[at].elseFirst = elseFirst;
-    program_.statements[at].elseLast = previous_.line;
+    node.otherwiseLines.last = previous_.line;
     join(afterThen, missing_);
     nodes_->push_back(std::move(node));
 }
@@ -242,7 +237,7 @@ void Parser::forLoop() {
     missing_[counterEntry].reset();
     const std::vector<std::optional<std::string>> before = missing_;
     counters_.push_back(*counter);
-    loopBody(node.step + 1, node);
+    loopBody(node);
     counters_.pop_back();
     endLoop(before);
     missing_[counterEntry] = counterAfterLoop;
@@ -266,19 +261,18 @@ void Parser::whileLoop() {
     const std::vector<std::optional<std::string>> before = missing_;
     StatementNode node(StatementNode::Kind::While, program_.statements.size(), calls);
     program_.statements.push_back(std::move(decision));
-    loopBody(node.step, node);
+    loopBody(node);
     endLoop(before);
     nodes_->push_back(std::move(node));
 }
 
-void Parser::loopBody(std::size_t decision, StatementNode& node) {
-    const std::int32_t bodyFirst = current_.line;
+void Parser::loopBody(StatementNode& node) {
+    node.bodyLines.first = current_.line;
     ++loopDepth_;
     node.body = nested([this] { statement(); });
     settleReads();
     --loopDepth_;
-    program_.statements[decision].thenFirst = bodyFirst;
-    program_.statements[decision].thenLast = previous_.line;
+    node.bodyLines.last = previous_.line;
 }
 
 void Parser::endLoop(const std::vector<std::optional<std::string>>& before) {

@@ -199,9 +199,8 @@ private:
     void forLoop();
     // while condition do statement: the decision before each pass, the body.
     void whileLoop();
-    // The statement of a while's or a for's body into the loop's node; its lines are those the
-    // decision dims.
-    void loopBody(std::size_t decision, StatementNode& node);
+    // The statement of a while's or a for's body into the loop's node, with its lines.
+    void loopBody(StatementNode& node);
     // After a loop: a variable given its value only in the body may have none, as when the
     // body never runs.
     void endLoop(const std::vector<std::optional<std::string>>& before);

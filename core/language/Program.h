@@ -133,8 +133,9 @@ struct Statement {
     // counter a for's next value moves on; that value's jump leads out of the loop where the
     // counter would go past the largest or least integer, as Pascal's loop ends there.
     std::optional<std::size_t> loop;
-    // A branch's: the lines of the statement under then, first and last, and of else with its
-    // statement, 0 for none; those not taken are dimmed while the branch is current.
+    // A branch's: the lines of the statement under then (a loop's body), first and last, and of
+    // else with its statement, 0 for none, as lowering finds them in the statement tree; those
+    // not taken are dimmed while the branch is current.
     std::int32_t thenFirst = 0, thenLast = 0, elseFirst = 0, elseLast = 0;
     std::string condition;  // a branch's condition as written: "x > 0"
     // A read's: readln, which goes on to the next line of the input once its values are read.

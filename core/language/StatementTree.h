@@ -8,10 +8,17 @@
 // (the flowchart) reads it here and finds the run's position in it.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace swapdemo {
+
+// The lines a part of the text takes, first and last; 0 for none.
+struct LineSpan {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+};
 
 struct StatementNode {
     enum class Kind {
@@ -36,6 +43,10 @@ struct StatementNode {
     std::string header;
     std::vector<StatementNode> body;
     std::vector<StatementNode> otherwise;
+    // Where the ways are written: a loop's body, an if's statement under then and its else
+    // from the word else on (none without one). The listing dims the way a branch does not take.
+    LineSpan bodyLines;
+    LineSpan otherwiseLines;
 };
 
 // The nodes with every step they name moved on by offset, as a routine's code is placed after

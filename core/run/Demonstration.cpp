@@ -378,11 +378,11 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
     // A run-time error ends the run instead: there is nothing to predict; nor has a for that
     // ended at the counter's largest value.
     const Performed& done = carried_.done;
-    if (done.failure.fault != Fault::None || (!branch && done.places.empty())) return std::nullopt;
+    if (done.failure.fault != Fault::None || (!branch && !done.written)) return std::nullopt;
     if (branch)
         return Question{
             statement.text, {}, statement.condition, Value::truth(*done.condition), true};
-    const Cell target = done.places.front();
+    const Cell target = *done.written;
     return Question{statement.text, program_.caption(target), {}, run_.memory().stores[target]};
 }
 

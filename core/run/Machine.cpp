@@ -223,7 +223,7 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
             if (!value) return failed(std::move(value));
             store(values, cell, std::move(value.value), journal);
             done.assigned = true;
-            done.places.push_back(cell);
+            done.written = cell;
             break;
         }
         case Statement::Kind::Branch: {

@@ -62,9 +62,8 @@ struct Performed {
     std::optional<bool> condition;  // a branch's value
     bool assigned = false;          // an assignment gave its target a value
     bool counted = false;           // a loop's pass began or the loop ended
-    // The cells its targets write: an assignment's one that is no copy of an array, a read's in
-    // their order.
-    std::vector<Cell> places;
+    std::optional<Cell> written;    // the cell an assignment that is no copy of an array wrote
+    std::vector<Cell> places;       // the cells a read's values go to, in their order
 };
 
 // Performs the statement at the position on the run's memory, passes each loop's pass in
