@@ -43,8 +43,9 @@ class SubStepTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Step into shows the expression with values, then one operation at a time, then the value
-    // in its cell; Next takes a statement whole; Back retraces the way the run went.
+    // Step into shows the expression with values, the cells read marked, then one operation at a
+    // time, then the value in its cell; Next takes a statement whole; Back retraces the way the run
+    // went.
     void stepIntoNextAndBack() {
         DigitsAt472 rig;
         const std::int32_t bLine = rig.line() + 1;
@@ -53,7 +54,8 @@ private slots:
         QCOMPARE(shown(rig.demo), QString("⟨472 div 10⟩ mod 10"));
         QCOMPARE(rig.demo.state().cell(N).mark, Mark::Read);
         QCOMPARE(rig.demo.state().cell(A).mark, Mark::Normal);
-        QCOMPARE(rig.demo.state().cell(B).value, std::nullopt);
+        // The target is not read: it stays as it was until the value is written into it.
+        QCOMPARE(rig.demo.state().cell(B), (CellState{std::nullopt, Mark::Normal}));
         QVERIFY(rig.demo.state().isEnabled(Button::Back));
         rig.demo.stepInto();
         QCOMPARE(shown(rig.demo), QString("⟨47 mod 10⟩"));

@@ -135,11 +135,7 @@ void Demonstration::carry(StatementEvaluation* record) {
             carried_.writes.push_back(change.store);
     }
     std::erase_if(carried_.writes, [&](Cell cell) { return !shown(cell); });
-    // An s[i] := c reads its string too, but is shown written.
-    std::erase_if(carried_.reads, [&](Cell cell) {
-        return !shown(cell) || std::find(carried_.writes.begin(), carried_.writes.end(), cell) !=
-                                   carried_.writes.end();
-    });
+    std::erase_if(carried_.reads, [&](Cell cell) { return !shown(cell); });
 }
 
 void Demonstration::dropUnderWay() {
@@ -235,10 +231,9 @@ void Demonstration::executeStep(bool fine) {
 
 void Demonstration::showSubStep() {
     underWay_->shown = underWay_->parts.subStep(underWay_->at, shownWidth);
-    // Nothing is shown written yet: a cell the statement reads and writes shows it read.
-    std::vector<Cell> used = carried_.reads;
-    used.insert(used.end(), carried_.writes.begin(), carried_.writes.end());
-    markCells(used, {});
+    // Nothing is shown written yet: the cells read are marked, the target only where it is read
+    // too.
+    markCells(carried_.reads, {});
     state_.showExpression(underWay_->shown.shown);
     updateBack();
     if (runState() == RunState::ByItself) timer_.enable();

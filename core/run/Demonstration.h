@@ -240,7 +240,8 @@ private:
     };
     std::optional<UnderWay> underWay_;
     // The pending statement as the run carried it out: what it did, and the cells shown that
-    // it read and those it wrote.
+    // it read and those it wrote (a cell may be both: it is shown read until the statement
+    // completes, then written).
     struct Carried {
         Performed done;
         std::vector<Cell> reads;
