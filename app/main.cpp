@@ -7,7 +7,7 @@
 #include "ProgramSource.h"
 
 int main(int argc, char* argv[]) {
-    if (swapdemo::asksForConsoleRun(argc, argv)) {
+    if (swapdemo::answeredInTerminal(argc, argv)) {
         QCoreApplication app(argc, argv);
         return swapdemo::runInTerminal();
     }

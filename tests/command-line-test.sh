@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The program's command line: "swapdemo [FILE]", --help in Russian, --version, more than one file
+# The program's command line: "swapdemo [FILE]", --help in Russian, --version (neither needing a
+# display), more than one file
 # refused, a file outside the subset told on standard error as compilers tell it, and a run in
 # the terminal (--run) with its exit statuses.
 # Usage: command-line-test.sh SWAPDEMO VERSION
@@ -25,8 +26,12 @@ timeout 5 "$program" "$work/bad.pas" 2>"$work/stderr" || test $? -eq 124
 grep -qx "$work/bad.pas:3:9: «goto» — переход: переходов в подмножестве Паскаля нет" "$work/stderr"
 
 # A run in the terminal needs no display: input from standard input, and the exit status says
-# how it ended.
+# how it ended. Nor do the help and the version.
 unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
+"$program" --help | grep -q -- '--run'
+"$program" -h | grep -q -- '--flowchart'
+test "$("$program" --version)" = "swapdemo $version"
+test "$("$program" -v)" = "swapdemo $version"
 lessons=$(dirname "$0")/../data/lessons
 test "$(echo 472 | "$program" --run "$lessons/digits.pas")" = "Введите трёхзначное число: Сумма цифр: 13"
 test "$(printf '5\n7\n' | "$program" --run "$lessons/swap.pas")" = "Введите x и y: Новые x и y: 7 5"

@@ -43,10 +43,13 @@ void useParentConsole() {
 
 }  // namespace
 
-bool asksForConsoleRun(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i)
+bool answeredInTerminal(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--run") == 0 || std::strncmp(argv[i], "--run=", 6) == 0)
             return true;
+        for (const char* asked : {"--help", "-h", "-?", "--help-all", "--version", "-v"})
+            if (std::strcmp(argv[i], asked) == 0) return true;
+    }
     return false;
 }
 

@@ -2,12 +2,13 @@
 
 namespace swapdemo {
 
-// The command line asks for a run in the terminal (--run FILE), which needs no display and opens
-// no window.
-bool asksForConsoleRun(int argc, char* argv[]);
+// The command line asks for what the terminal answers and no window shows: a run (--run FILE),
+// the help (--help, -h, --help-all) or the version (--version, -v). None needs a display.
+bool answeredInTerminal(int argc, char* argv[]);
 
-// Carries out the file --run names in the terminal, as a QCoreApplication's command line gives
-// it: the exit status (console/ConsoleRun.h), 1 for a file refused or a wrong --steps.
+// Answers that command line in the terminal, as a QCoreApplication's command line gives it: the
+// help or the version, status 0; else carries out the file --run names: the exit status
+// (console/ConsoleRun.h), 1 for a file refused or a wrong --steps.
 int runInTerminal();
 
 }  // namespace swapdemo
