@@ -115,7 +115,7 @@ private slots:
         row("a character", "  x := 1 $ 2\nend.",
             {3, 9, 1, "ожидалось «;» или «end», а найдено «$»"});
         row("past the end, on the last character", "  x := 1;\n\n",
-            {3, 8, 1, "после «;» ожидался оператор или «end», а дальше найдено конец текста"});
+            {3, 8, 1, "после «;» ожидался оператор или «end», а текст закончился"});
     }
     void mistakes() {
         QFETCH(QString, text);

@@ -653,11 +653,15 @@ private slots:
                                                         "комментарии, а здесь непонятный символ";
         QTest::newRow("no end") << head + "  x := 1;\n"
                                 << "3:10"
-                                << "после «;» ожидался оператор или «end», а дальше найдено "
-                                   "конец текста";
+                                << "после «;» ожидался оператор или «end», а текст закончился";
         QTest::newRow("end without a dot") << head + "end"
                                            << "3:4"
-                                           << "ожидалась «.» после «end», а найдено конец текста";
+                                           << "ожидалась «.» после «end», а текст закончился";
+        // Said once, where the text ends on a line after it.
+        QTest::newRow("end without a dot, a line after")
+            << head + "end\n"
+            << "3:4"
+            << "ожидалась «.» после «end», а текст закончился";
         QTest::newRow("a name of 17") << "var abcdefghijklmnopq: integer;\nbegin end."
                                       << "1:5"
                                       << "имя переменной «abcdefghijklmnopq» длиннее 16 символов";

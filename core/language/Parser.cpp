@@ -168,12 +168,16 @@ void Parser::fail(const Token& at, std::string message) {
 }
 
 void Parser::failExpected(const std::string& expected) const {
-    if (current_.line > previous_.line && previous_.line > 0)
-        throw ParseFailure{{previous_.line,
-                            previous_.column + std::int32_t(characterCount(previous_.spelling)),
-                            "после " + quote(previous_.spelling) + " " + expected +
-                                ", а дальше найдено " + found(current_)}};
-    fail(current_, expected + ", а найдено " + found(current_));
+    const bool ended = current_.kind == Token::Kind::End;
+    if (current_.line > previous_.line && previous_.line > 0) {
+        // Told where the expected word belongs, at the end of the line before.
+        const std::string after = "после " + quote(previous_.spelling);
+        throw ParseFailure{
+            {previous_.line, previous_.column + std::int32_t(characterCount(previous_.spelling)),
+             (expected.ends_with(after) ? expected : after + " " + expected) +
+                 (ended ? ", а текст закончился" : ", а дальше найдено " + found(current_))}};
+    }
+    fail(current_, expected + (ended ? ", а текст закончился" : ", а найдено " + found(current_)));
 }
 
 bool Parser::isWord(std::string_view word) const {
