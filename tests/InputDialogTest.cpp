@@ -386,8 +386,8 @@ private slots:
         QCOMPARE(got, (std::vector<Value>{-2147483647 - 1, 2147483647}));
     }
 
-    // Each box takes what its variable's type takes: a real with a decimal comma, one
-    // character, a string that may stay empty.
+    // Each box takes what its variable's type takes, typed or pasted: a real with a decimal
+    // comma, one character, a string that may stay empty.
     void boxesOfEachType() {
         dialog->hide();
         QTimer::singleShot(0, [&] {
@@ -402,13 +402,20 @@ private slots:
             QTest::keyClick(box(2), Qt::Key_Return);
             QVERIFY(modal->isVisible());  // the last character's box is empty
             QCOMPARE(beeps, 2);
-            QTest::keyClicks(box(3), "Q");
+            // Ctrl+V pastes what the box's type takes, and no more.
+            QApplication::clipboard()->setText(" и мы\n");
+            QTest::keyClick(box(2), Qt::Key_V, Qt::ControlModifier);
+            QApplication::clipboard()->setText("ab");
+            QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(beeps, 3);
+            QApplication::clipboard()->setText("Q");
+            QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
             QTest::mouseClick(ok, Qt::LeftButton);
         });
         const std::vector<Value> got = ask({"Введите r, c, s и d:",
                                             {"R", "C", "S", "D"},
                                             {Type::Real, Type::Char, Type::String, Type::Char}});
-        QCOMPARE(got, (std::vector<Value>{-2.5, Value::character(U'я'), Value::text(U"мир да"),
+        QCOMPARE(got, (std::vector<Value>{-2.5, Value::character(U'я'), Value::text(U"мир да и мы"),
                                           Value::character(U'Q')}));
     }
 

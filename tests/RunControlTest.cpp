@@ -196,8 +196,8 @@ private slots:
         QVERIFY(!rig.timer.isEnabled());
     }
 
-    // Another program is taken while idle, with its listing's lines and undefined cells; during
-    // a run it is refused and the run keeps its program.
+    // Another program is taken while idle, with its listing's lines, undefined cells and a clear
+    // screen; during a run it is refused and the run keeps its program.
     void choosingAProgram() {
         CoreFixture rig;
         rig.inputs = {{5, 7}, {1, 2}};
@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(rig.demo.state().cellCount(), 2u);
         for (const Cell cell : cellsOf(rig.demo.state()))
             QCOMPARE(rig.demo.state().cell(cell), (CellState{std::nullopt, Mark::Normal}));
-        // The console keeps the last run's lines until the next run clears it.
-        QCOMPARE(consoleOf(rig.demo.state()).back(), QString("Программа закончена..."));
+        // The last run's lines were another program's: the console is clear.
+        QVERIFY(rig.demo.state().consoleLines().empty());
         rig.demo.press(Button::Start);
         rig.demo.press(Button::Next);
         rig.demo.press(Button::Next);  // x := y

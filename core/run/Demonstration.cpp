@@ -30,6 +30,9 @@ bool Demonstration::setProgram(Program program) {
     run_ = Run(program_);
     marked_.clear();
     clearPasses();
+    // The last run's output was another program's.
+    state_.clearConsole();
+    lineOpen_ = false;
     state_.setShape(program_.listing.size(), program_.cellCount());
     state_.highlightLine(0);
     history_.clear();

@@ -58,6 +58,8 @@ Value ValueBox::value() const { return typedValue(type_, text().toStdString()); 
 bool ValueBox::filled() const { return mayBeEmpty(type_) || !text().isEmpty(); }
 
 bool ValueBox::refuses(const QKeyEvent& event) const {
+    // An integer's box refuses Ctrl+V as the control character it types; the others paste.
+    if (type_ != Type::Integer && event.matches(QKeySequence::Paste)) return false;
     const QString current = text();
     const int selectionStart = hasSelectedText() ? this->selectionStart() : cursorPosition();
     // A refused character never reaches the box; nor does the rest of a key press that types it.
@@ -74,10 +76,24 @@ bool ValueBox::refuses(const QKeyEvent& event) const {
 }
 
 void ValueBox::paste(QClipboard::Mode mode) {
-    const QString pasted = QApplication::clipboard()->text(mode);
+    QString pasted = QApplication::clipboard()->text(mode);
     if (text().size() - selectedText().size() + pasted.size() > maxLength) {
         beep();
         return;
+    }
+    if (type_ != Type::Integer) {
+        while (pasted.endsWith(u'\n') || pasted.endsWith(u'\r')) pasted.chop(1);
+        // Each character as if typed where the caret stands, over the selection.
+        std::u16string typed = text().toStdU16String();
+        std::size_t at = std::size_t(hasSelectedText() ? selectionStart() : cursorPosition());
+        typed.erase(at, std::size_t(selectedText().size()));
+        for (const QChar character : pasted) {
+            if (refusesKey(type_, character.unicode(), typed, at, 0)) {
+                beep();
+                return;
+            }
+            typed.insert(at++, 1, character.unicode());
+        }
     }
     insert(pasted);
 }

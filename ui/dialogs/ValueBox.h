@@ -27,9 +27,9 @@ public:
     bool filled() const;
 
     // Whether the key press would type what the box's type refuses (for an integer: a letter,
-    // a minus sign anywhere but at the very start, a control character, Escape); a refusal
-    // beeps. The dialog that holds the box asks first, in its key filter, before the box or the
-    // dialog acts.
+    // a minus sign anywhere but at the very start, a control character, Escape, Ctrl+V); a
+    // refusal beeps. The dialog that holds the box asks first, in its key filter, before the box
+    // or the dialog acts. A box of another type takes Ctrl+V as a paste.
     bool refuses(const QKeyEvent& event) const;
 
 protected:
@@ -38,7 +38,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // Pastes from the clipboard or, on X11, the selection, if the result stays within the cap.
+    // Pastes from the clipboard or, on X11, the selection, if the result stays within the cap;
+    // into a box of a type other than integer, only what typing it would give (a line end the
+    // copied text ends with left out).
     void paste(QClipboard::Mode mode);
 
     Type type_ = Type::Integer;
