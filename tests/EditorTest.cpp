@@ -307,13 +307,16 @@ private slots:
         QVERIFY(contrast(editor->lineNumberColor(), numbers.pixelColor(1, 1)) >= 4.5);
     }
 
-    // Ctrl+N: a new program from the template, correct, shown under its own name.
+    // Ctrl+N: a new program from the template, correct, shown under its own name at once, and
+    // marked changed as it is typed.
     void newProgram() {
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
         auto* editor = find<CodeEditor>(*window, names::codeEditor);
         QCOMPARE(editor->toPlainText(), QString::fromStdString(newProgramText()));
         QCOMPARE(editor->textCursor().blockNumber(), 5);
+        QCOMPARE(window->windowHandle()->title(), QString("Линейный алгоритм. Новая программа."));
         testkit::typeText(editor, "a := 7");
+        QCOMPARE(window->windowHandle()->title(), QString("Линейный алгоритм. Новая программа.*"));
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(window->demonstration().program().description, "Новая программа");
         QCOMPARE(window->windowHandle()->title(), QString("Линейный алгоритм. Новая программа.*"));

@@ -106,6 +106,10 @@ void ProgramEditor::startNew() {
     if (!demonstration_.isIdle() || !mayReplace(ProgramSource::Replacing::ByChoice)) return;
     tabs_.setCurrentWidget(&page());
     load(QString::fromStdString(newProgramText()), {{}, newProgramName, newFileFormat(), {}});
+    // The new program is the one shown, and the title names it, not the program before it.
+    std::variant<Program, Mistake> checked = check();
+    if (auto* program = std::get_if<Program>(&checked))
+        demonstration_.setProgram(std::move(*program));
     // On the empty line between begin and end.
     QTextCursor cursor = page_->editor().textCursor();
     cursor.movePosition(QTextCursor::End);
