@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -1001,6 +1002,43 @@ private slots:
         QCOMPARE(state.cell(program.array(0)->first + 299).mark, Mark::Written);
         QVERIFY(elements->accessibleDescription().startsWith("a[300] равно 0, записан"));
         verifyMirror(*window);
+    }
+
+    // The bars are drawn against the largest value each time one changes: as a[i] := i fills
+    // the array, the first bar shrinks to a fifth of the last, a quarter of the fourth.
+    void barsScaledAsValuesChange() {
+        QTemporaryDir folder;
+        QVERIFY(openFile(*window, folder, "bars.pas",
+                         "var a: array[1..5] of integer; i: integer;\nbegin\n"
+                         "  for i := 1 to 5 do a[i] := i\nend.\n"));
+        find<QCheckBox>(*window, "arrayBars_a")->click();
+        auto* elements = find<QScrollArea>(*window, "arrayElements_a");
+        QVERIFY(testkit::press(*window, Button::Start));
+        while (window->demonstration()
+                   .state()
+                   .cell(window->demonstration().program().array(0)->first + 4)
+                   .value != std::optional<Value>(5))
+            QVERIFY(testkit::press(*window, Button::Next));
+        QVERIFY(testkit::settle(*window));
+        // What the screen holds, not a fresh drawing: a bar left as it was drawn shows there.
+        QWidget* drawn = elements->widget();
+        const QPoint at = drawn->mapTo(window.get(), QPoint(0, 0));
+        const QImage strip =
+            window->windowHandle()
+                ->screen()
+                ->grabWindow(window->winId(), at.x(), at.y(), drawn->width(), drawn->height())
+                .toImage();
+        // The bars' heights down the middle of a[1] and a[4] (a[5], just written, has the
+        // written colour).
+        const auto barHeight = [&](int element) {
+            int height = 0;
+            for (int y = 0; y < strip.height(); ++y)
+                height += strip.pixelColor(element * 48 + 24, y) == QColor(0x4682B4) ? 1 : 0;
+            return height;
+        };
+        QVERIFY2(barHeight(3) > 30, qPrintable(QString::number(barHeight(3))));
+        QVERIFY2(std::abs(barHeight(0) * 4 - barHeight(3)) <= 8,
+                 qPrintable(QString("%1 %2").arg(barHeight(0)).arg(barHeight(3))));
     }
 
     // A loop lesson: F4 runs to the line a click chose, a pass at a time, the pass beside the

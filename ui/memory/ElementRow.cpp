@@ -52,7 +52,12 @@ public:
     }
     void setCell(std::size_t element, const CellState& state) {
         cells_[element] = state;
-        update(QRect(int(element) * elementWidth, 0, elementWidth + 1, height()));
+        // A bar's height is its value against the largest and the least: every bar in sight
+        // may change with one value.
+        if (bars_)
+            update();
+        else
+            update(QRect(int(element) * elementWidth, 0, elementWidth + 1, height()));
     }
     void clear() {
         std::fill(cells_.begin(), cells_.end(), CellState{});
