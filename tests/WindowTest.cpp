@@ -954,6 +954,8 @@ private slots:
                 return marked.height() > grid->viewport()->height() ? std::optional<bool>() : shown;
             };
             QVERIFY(inSight(Mark::Read).value_or(inSight(Mark::Written).value_or(true)));
+            // Scrolled to a row's top, its names above its values.
+            QCOMPARE(grid->verticalScrollBar()->value() % 50, 0);
             if (!state.cell(28).value) continue;
             // A long string cut short in its cell, whole in its tooltip and to a screen
             // reader; an empty string and a blank that can be seen.
@@ -964,6 +966,15 @@ private slots:
             QCOMPARE(find<Panel>(*window, names::cell(27))->caption(), QString("''"));
             QCOMPARE(find<Panel>(*window, names::cell(28))->caption(), QString("' '"));
         }
+        // The wheel stops at rows' tops too, the last included; the file opened again begins at
+        // the top.
+        QScrollBar* bar = grid->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QCOMPARE(bar->value() % 50, 0);
+        bar->setValue(73);
+        QCOMPARE(bar->value(), 50);
+        QVERIFY(openFile(*window, folder, "many.pas", text));
+        QCOMPARE(bar->value(), 0);
     }
 
     // An array: a row of its elements below the variables, the element written and the

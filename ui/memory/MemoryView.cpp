@@ -180,6 +180,14 @@ void MemoryView::showGrid(bool shown) {
         gridCells_ = new QWidget;
         gridCells_->setObjectName(QStringLiteral("cellGridCells"));
         grid_->setWidget(gridCells_);
+        // The grid stands at the top of a row wherever it is scrolled: no row's values lose
+        // their names above the grid's edge.
+        QScrollBar* bar = grid_->verticalScrollBar();
+        bar->setSingleStep(gridPitch);
+        bar->setPageStep(gridRoom.height() / gridPitch * gridPitch);
+        QObject::connect(bar, &QScrollBar::valueChanged, grid_, [bar](int value) {
+            if (value % gridPitch != 0) bar->setValue(value / gridPitch * gridPitch);
+        });
     }
     grid_->setVisible(shown);
 }
@@ -223,8 +231,13 @@ void MemoryView::setProgram(const Program& program) {
             flow_.push_back({rows, 0, gridUnits});
             rows += 2;
         }
+        // Tall enough that the last scroll position is a row's top too.
+        const int height = rows * gridPitch - (gridPitch - gridCaptionHeight - gridCellHeight);
+        const int beyond = std::max(0, height - gridRoom.height());
         gridCells_->resize(gridUnits * unitWidth + (gridUnits - 1) * unitGap,
-                           rows * gridPitch - (gridPitch - gridCaptionHeight - gridCellHeight));
+                           gridRoom.height() + (beyond + gridPitch - 1) / gridPitch * gridPitch);
+        // Another program's cells begin at the grid's top.
+        grid_->verticalScrollBar()->setValue(0);
     }
     for (Cell cell = 0; cell < count; ++cell) {
         const ArrayShape* shape = program.array(cell);
@@ -295,10 +308,12 @@ void MemoryView::keepInSight(const Place& marked) {
     if (items.height() > room) items = itemsMarked(true);
     if (items.isEmpty() || items.height() > room) items = itemOf(marked);
     QScrollBar* bar = grid_->verticalScrollBar();
+    // Rows' tops: a row's caption stands at its top.
     if (items.top() < bar->value())
         bar->setValue(items.top());
     else if (items.bottom() + 1 > bar->value() + room)
-        bar->setValue(items.bottom() + 1 - room);
+        bar->setValue(std::min(
+            items.top(), (items.bottom() + 1 - room + gridPitch - 1) / gridPitch * gridPitch));
 }
 
 int MemoryView::bottom() const {
