@@ -84,7 +84,9 @@ QVariant ListingModel::data(const QModelIndex& index, int role) const {
         after << (branch_->value ? QStringLiteral("истина") : QStringLiteral("ложь"));
     for (const LoopPass& pass : passes_)
         if (pass.line == number) after << QStringLiteral("проход %1").arg(pass.pass);
-    if (!after.isEmpty()) line += QStringLiteral(" — ") + after.join(QStringLiteral(", "));
+    const QString note =
+        after.isEmpty() ? QString() : QStringLiteral(" — ") + after.join(QStringLiteral(", "));
+    line += note;
     const bool dimmed = branch_ && number >= branch_->dimFirst && number <= branch_->dimLast;
     switch (role) {
         case Qt::DisplayRole:
@@ -98,6 +100,8 @@ QVariant ListingModel::data(const QModelIndex& index, int role) const {
                                          : QString());
         case dimmedRole:
             return dimmed ? QVariant(true) : QVariant();
+        case noteRole:
+            return note.isEmpty() ? QVariant() : QVariant(note);
         default:
             return {};
     }

@@ -24,6 +24,9 @@ public:
     static constexpr int markRole = Qt::UserRole;
     // A line of a branch's way not taken: shown faint.
     static constexpr int dimmedRole = Qt::UserRole + 1;
+    // The note at the end of a line's text, " — истина", " — проход 3": the end of what the
+    // line displays, drawn where it is seen whole.
+    static constexpr int noteRole = Qt::UserRole + 2;
 
     void setLines(const std::vector<std::string>& lines);
     const QStringList& lines() const { return lines_; }

@@ -67,10 +67,31 @@ public:
             painter->fillRect(QRect(place.left() + from, place.top(), to - from, place.height()),
                               QColor::fromRgb(colors::readCell));
         }
-        painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);
+        const QString note = index.data(ListingModel::noteRole).toString();
+        painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter,
+                          text.left(text.size() - note.size()));
+        if (!note.isEmpty()) paintNote(painter, option, place, text, note);
     }
 
 private:
+    // The note after the line's text, or, where the line runs on past the listing's right edge,
+    // over its end at that edge: a pass or a condition is always seen whole.
+    static void paintNote(QPainter* painter, const QStyleOptionViewItem& option, QRect place,
+                          const QString& text, const QString& note) {
+        const QFontMetrics metrics(option.font);
+        const int width = metrics.horizontalAdvance(note);
+        int edge = place.right();
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+            edge = view->viewport()->width();
+        const int end =
+            place.left() + metrics.horizontalAdvance(text.left(text.size() - note.size()));
+        place.setLeft(std::max(place.left(), std::min(end, edge - width)));
+        place.setWidth(width);
+        painter->fillRect(place, colors::lineColor(option.state.testFlag(QStyle::State_Selected)));
+        painter->setPen(QColor::fromRgb(colors::text));
+        painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter, note);
+    }
+
     QSize rowSize_;
     int indent_ = 0;
 };
