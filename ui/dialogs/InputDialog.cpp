@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "Fonts.h"
+#include "KeptInFront.h"
 #include "ObjectNames.h"
 #include "Pictures.h"
 #include "ValueBox.h"
@@ -38,6 +39,7 @@ InputDialog::InputDialog(QWidget* parent)
     okButton_->setIconSize(QSize(24, 24));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    keepInFront(*this);
     // Laid out for the read of the program shown at start-up, until a read asks for its own.
     layOut(lessonProgram(0).firstInputPrompt().value_or(InputPrompt{}));
 }

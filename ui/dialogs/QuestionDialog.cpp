@@ -7,6 +7,7 @@
 
 #include "Beep.h"
 #include "Fonts.h"
+#include "KeptInFront.h"
 #include "ObjectNames.h"
 #include "Pictures.h"
 #include "ValueBox.h"
@@ -28,6 +29,7 @@ QuestionDialog::QuestionDialog(QWidget& over, QWidget* parent)
     setObjectName(names::questionDialog);
     setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     setFixedSize(410, 186);
+    keepInFront(*this);
 
     const QFont big = pixelFont(QStringLiteral("Tahoma"), 24);
     const struct {
