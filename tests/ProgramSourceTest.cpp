@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,6 +87,40 @@ private slots:
         chooser = find<QComboBox>(*window, names::programChooser);
     }
     void cleanup() { window.reset(); }
+
+    // Ctrl+O and Ctrl+N during a run say why they wait, in a box over the window.
+    void openAndNewWaitForTheRun() {
+        QVERIFY(testkit::press(*window, Button::Start));
+        const auto told = [&] {
+            auto* box = window->findChild<QMessageBox*>(names::runUnderWayBox);
+            if (box == nullptr) return QString();
+            const QString text = box->text();
+            box->accept();
+            return text;
+        };
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(told(), QString("Программа выполняется: открыть другую программу можно, когда "
+                                 "выполнение закончится или будет прервано (Stop)."));
+        QTRY_VERIFY(window->findChild<QMessageBox*>(names::runUnderWayBox) == nullptr);
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(told().contains("начать новую программу"));
+        QCOMPARE(window->demonstration().program().description, lessonProgram(0).description);
+    }
+
+    // While the read's dialog is open, a click on the window (which activates it under some
+    // window managers) brings the dialog forward again with its box focused: typing reaches it.
+    void dialogKeepsTheKeyboard() {
+        QVERIFY(testkit::press(*window, Button::Start));
+        QTest::mouseClick(testkit::button(*window, Button::Next), Qt::LeftButton);
+        auto* dialog = find<QDialog>(*window, names::inputDialog);
+        QTRY_VERIFY(dialog->isActiveWindow());
+        window->activateWindow();
+        QTRY_VERIFY(dialog->isActiveWindow());
+        QTest::qWait(100);
+        QVERIFY(dialog->isActiveWindow());
+        QTest::keyClicks(QApplication::focusWidget(), "57");
+        QCOMPARE(find<QLineEdit>(*dialog, names::inputBox(0))->text(), QString("57"));
+    }
 
     // A file opened as from the command line: its program, task and name shown, and it joins the
     // list after the lessons, before "Открыть файл…".

@@ -17,6 +17,7 @@
 #include "EditorPage.h"
 #include "ObjectNames.h"
 #include "ProgramChooser.h"
+#include "RunUnderWay.h"
 #include "lessons/Lessons.h"
 #include "run/Demonstration.h"
 
@@ -103,7 +104,11 @@ void ProgramEditor::toggle() {
 }
 
 void ProgramEditor::startNew() {
-    if (!demonstration_.isIdle() || !mayReplace(ProgramSource::Replacing::ByChoice)) return;
+    if (!demonstration_.isIdle()) {
+        tellRunUnderWay(window_, QStringLiteral("начать новую программу"));
+        return;
+    }
+    if (!mayReplace(ProgramSource::Replacing::ByChoice)) return;
     tabs_.setCurrentWidget(&page());
     load(QString::fromStdString(newProgramText()), {{}, newProgramName, newFileFormat(), {}});
     // The new program is the one shown, and the title names it, not the program before it.
@@ -287,7 +292,6 @@ bool ProgramEditor::mayReplace(ProgramSource::Replacing why) {
 void ProgramEditor::runStateChanged() {
     const bool idle = demonstration_.isIdle();
     commands_.setEnabled(Command::ShowEdited, idle);
-    commands_.setEnabled(Command::NewProgram, idle);
     if (page_ == nullptr) return;
     page_->editor().setReadOnly(!idle);
     showCheck();

@@ -47,6 +47,7 @@ inline constexpr char showEditedButton[] = "showEditedButton";
 inline constexpr char saveProgramButton[] = "saveProgramButton";
 inline constexpr char newProgramButton[] = "newProgramButton";
 inline constexpr char stepLimitBox[] = "stepLimitBox";
+inline constexpr char runUnderWayBox[] = "runUnderWayBox";
 inline constexpr char lineDialog[] = "lineDialog";
 inline constexpr char hintLabel[] = "hintLabel";
 inline constexpr char listing[] = "listing";

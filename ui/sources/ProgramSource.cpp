@@ -12,6 +12,7 @@
 #include "LoadProgramFile.h"
 #include "ProgramChooser.h"
 #include "RefusalBox.h"
+#include "RunUnderWay.h"
 #include "lessons/Lessons.h"
 #include "run/Demonstration.h"
 
@@ -74,7 +75,10 @@ void ProgramSource::refuse(const QString& path, const FileRefusal& refusal, bool
 }
 
 void ProgramSource::askForFile() {
-    if (!demonstration_.isIdle()) return;
+    if (!demonstration_.isIdle()) {
+        tellRunUnderWay(window_, QStringLiteral("открыть другую программу"));
+        return;
+    }
     const QString path = QFileDialog::getOpenFileName(
         &window_, QStringLiteral("Открыть программу"), startFolder(),
         QStringLiteral("Программы на Паскале (*.pas *.pp *.txt);;Все файлы (*)"));

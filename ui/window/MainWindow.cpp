@@ -240,7 +240,6 @@ void MainWindow::runStateChanged() {
     // The program is chosen before a run, not during one.
     const bool idle = demonstration_.isIdle();
     taskStrip_->chooser()->setEnabled(idle);
-    commands_->setEnabled(Command::OpenFile, idle);
     source_->runStateChanged();
     editor_->runStateChanged();
 }
