@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Colors.h"
@@ -20,7 +21,11 @@ namespace swapdemo {
 namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
-constexpr int elementWidth = 48;
+// An element's cell at its widest; narrower, down to the narrowest, so that a row of up to
+// fullRow elements is seen whole.
+constexpr int widestElement = 48;
+constexpr int narrowestElement = 30;
+constexpr std::size_t fullRow = 20;
 constexpr int elementHeight = 30;
 constexpr int indexHeight = 15;
 constexpr int captionHeight = 18;
@@ -40,9 +45,20 @@ class ElementStrip : public QWidget {
 public:
     ElementStrip(std::vector<QString> indices, QWidget* parent)
         : QWidget(parent), indices_(std::move(indices)), cells_(indices_.size()) {
-        resize(int(indices_.size()) * elementWidth + 1, elementHeight + indexHeight);
+        resize(int(indices_.size()) * elementWidth_ + 1, elementHeight + indexHeight);
         setFocusPolicy(Qt::NoFocus);
     }
+
+    // Each element as wide as a row of up to fullRow of them needs to fit in the room.
+    void fitTo(int room) {
+        const int count = int(std::max<std::size_t>(cells_.size(), 1));
+        elementWidth_ = cells_.size() <= fullRow
+                            ? std::clamp((room - 1) / count, narrowestElement, widestElement)
+                            : widestElement;
+        resize(count * elementWidth_ + 1, height());
+        update();
+    }
+    int elementWidth() const { return elementWidth_; }
 
     const QString& index(std::size_t element) const { return indices_[element]; }
     void setBars(bool bars) {
@@ -57,7 +73,7 @@ public:
         if (bars_)
             update();
         else
-            update(QRect(int(element) * elementWidth, 0, elementWidth + 1, height()));
+            update(QRect(int(element) * elementWidth_, 0, elementWidth_ + 1, height()));
     }
     void clear() {
         std::fill(cells_.begin(), cells_.end(), CellState{});
@@ -71,13 +87,14 @@ protected:
             return;
         }
         QPainter painter(this);
-        const QFont value = pixelFont(tahoma, 15, true);
+        // Smaller in a narrow cell, so that three digits still fit.
+        const QFont value = pixelFont(tahoma, elementWidth_ >= 40 ? 15 : 12, true);
         const QFont index = pixelFont(tahoma, 11);
-        const int first = std::max(0, event->rect().left() / elementWidth);
-        const int last = std::min(int(cells_.size()) - 1, event->rect().right() / elementWidth);
+        const int first = std::max(0, event->rect().left() / elementWidth_);
+        const int last = std::min(int(cells_.size()) - 1, event->rect().right() / elementWidth_);
         for (int i = first; i <= last; ++i) {
             const CellState& state = cells_[std::size_t(i)];
-            const QRect box(i * elementWidth, 0, elementWidth, elementHeight);
+            const QRect box(i * elementWidth_, 0, elementWidth_, elementHeight);
             painter.fillRect(box, colors::markColor(state.mark, palette()));
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawRect(box.adjusted(0, 0, 0, -1));
@@ -87,10 +104,10 @@ protected:
                 state.value ? QString::fromStdString(inCell(*state.value)) : QStringLiteral("?!");
             painter.drawText(
                 box.adjusted(2, 0, -2, 0), Qt::AlignCenter,
-                QFontMetrics(value).elidedText(text, Qt::ElideRight, elementWidth - 4));
+                QFontMetrics(value).elidedText(text, Qt::ElideRight, elementWidth_ - 4));
             painter.setPen(palette().color(QPalette::WindowText));
             painter.setFont(index);
-            painter.drawText(QRect(box.left(), elementHeight, elementWidth, indexHeight),
+            painter.drawText(QRect(box.left(), elementHeight, elementWidth_, indexHeight),
                              Qt::AlignCenter, indices_[std::size_t(i)]);
         }
     }
@@ -109,22 +126,22 @@ private:
             }
         const double range = most - least > 0 ? most - least : 1;
         const int zero = int(barsHeight * most / range);
-        const int first = std::max(0, exposed.left() / elementWidth);
-        const int last = std::min(int(cells_.size()) - 1, exposed.right() / elementWidth);
+        const int first = std::max(0, exposed.left() / elementWidth_);
+        const int last = std::min(int(cells_.size()) - 1, exposed.right() / elementWidth_);
         const QFont index = pixelFont(tahoma, 11);
         painter.setFont(index);
         for (int i = first; i <= last; ++i) {
             const CellState& state = cells_[std::size_t(i)];
-            const int left = i * elementWidth + 6;
+            const int left = i * elementWidth_ + 6;
             if (!state.value) {
                 painter.setPen(QColor::fromRgb(colors::cellText));
-                painter.drawText(QRect(left, 0, elementWidth - 12, barsHeight), Qt::AlignCenter,
+                painter.drawText(QRect(left, 0, elementWidth_ - 12, barsHeight), Qt::AlignCenter,
                                  QStringLiteral("?!"));
             } else {
                 const int height =
                     std::max(1, int(barsHeight * std::abs(state.value->real()) / range));
                 const QRect bar(left, state.value->real() >= 0 ? zero - height : zero,
-                                elementWidth - 12, height);
+                                elementWidth_ - 12, height);
                 painter.fillRect(bar, state.mark == Mark::Normal
                                           ? QColor::fromRgb(barColor)
                                           : colors::markColor(state.mark, palette()));
@@ -132,13 +149,14 @@ private:
                 painter.drawRect(bar.adjusted(0, 0, -1, -1));
             }
             painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawText(QRect(i * elementWidth, barsHeight, elementWidth, indexHeight),
+            painter.drawText(QRect(i * elementWidth_, barsHeight, elementWidth_, indexHeight),
                              Qt::AlignCenter, indices_[std::size_t(i)]);
         }
     }
 
     std::vector<QString> indices_;
     std::vector<CellState> cells_;
+    int elementWidth_ = widestElement;
     bool bars_ = false;
 };
 
@@ -173,14 +191,15 @@ ElementRow::ElementRow(const QString& name, const QString& type, std::vector<QSt
 
 void ElementRow::resizeEvent(QResizeEvent*) {
     scroll_->setGeometry(0, captionHeight, width(), height() - captionHeight);
+    strip_->fitTo(width());
     if (bars_ != nullptr) bars_->move(width() - bars_->width(), 0);
 }
 
 void ElementRow::showElement(std::size_t element, const CellState& state) {
     strip_->setCell(element, state);
     if (state.mark == Mark::Normal) return;
-    scroll_->ensureVisible(int(element) * elementWidth + elementWidth / 2, elementHeight / 2,
-                           elementWidth, 0);
+    const int width = strip_->elementWidth();
+    scroll_->ensureVisible(int(element) * width + width / 2, elementHeight / 2, width, 0);
     const QString mark =
         state.mark == Mark::Written ? QStringLiteral(", записан") : QStringLiteral(", читается");
     scroll_->setAccessibleDescription(
