@@ -160,10 +160,64 @@ private slots:
         QFETCH(PixelRect, spare);
         QFETCH(PixelRect, placed);
         const PixelRect got = swapdemo::placeBeside(frame, spare, {600, 570}, area);
-        QVERIFY2(
-            got == placed,
-            qPrintable(
-                QString("%1,%2 %3x%4").arg(got.left).arg(got.top).arg(got.width).arg(got.height)));
+        QVERIFY2(got == placed, qPrintable(text(got)));
+        // Where there is room at all, the place found is one that holds.
+        if (!QByteArray(QTest::currentDataTag()).startsWith("no room"))
+            QVERIFY(keepsClear(got, frame, spare, area));
+    }
+
+    // A second window of the kind beside the first: clear of it where a useful place is left,
+    // over it only where none is.
+    void placeBesideOthers_data() {
+        QTest::addColumn<PixelRect>("area");
+        QTest::addColumn<PixelRect>("frame");
+        QTest::addColumn<PixelRect>("spare");
+        QTest::addColumn<PixelRect>("other");
+        QTest::addColumn<PixelRect>("placed");
+        const PixelRect large{0, 0, 1920, 1080}, small{0, 0, 1024, 768};
+        QTest::newRow("the first on the right: the second on the left")
+            << large << PixelRect{515, 255, 890, 570} << PixelRect{971, 510, 426, 266}
+            << PixelRect{1405, 255, 515, 570} << PixelRect{0, 255, 515, 570};
+        QTest::newRow("a wide first window on the right: the second below the frame")
+            << large << PixelRect{0, 255, 890, 570} << PixelRect{456, 510, 426, 266}
+            << PixelRect{890, 0, 900, 1080} << PixelRect{0, 825, 600, 255};
+        QTest::newRow("only the spare part is useful, and the first has it: over the first")
+            << small << PixelRect{67, 99, 890, 570} << PixelRect{527, 328, 426, 266}
+            << PixelRect{527, 328, 497, 266} << PixelRect{527, 328, 497, 266};
+        QTest::newRow("the first below: the second beside it, below the frame")
+            << PixelRect{0, 0, 1920, 1400} << PixelRect{100, 0, 890, 570}
+            << PixelRect{556, 255, 426, 266} << PixelRect{100, 570, 600, 570}
+            << PixelRect{990, 0, 600, 570};
+    }
+    void placeBesideOthers() {
+        QFETCH(PixelRect, area);
+        QFETCH(PixelRect, frame);
+        QFETCH(PixelRect, spare);
+        QFETCH(PixelRect, other);
+        QFETCH(PixelRect, placed);
+        const PixelRect others[] = {other};
+        const PixelRect got = swapdemo::placeBeside(frame, spare, {600, 570}, area, others);
+        QVERIFY2(got == placed, qPrintable(text(got)));
+    }
+
+    // A place the teacher chose holds while it stays on the screen and clear of the frame, but
+    // for the spare part, and of the other windows.
+    void keptPlaces() {
+        const PixelRect area{0, 0, 1920, 1080}, frame{515, 255, 890, 570},
+            spare{971, 510, 426, 266};
+        const PixelRect other[] = {{0, 0, 400, 300}};
+        QVERIFY(keepsClear({1405, 0, 515, 570}, frame, spare, area, other));
+        QVERIFY(keepsClear({971, 510, 949, 266}, frame, spare, area, other));
+        QVERIFY(!keepsClear({1300, 0, 515, 570}, frame, spare, area, other));
+        QVERIFY(!keepsClear({1600, 0, 515, 570}, frame, spare, area, other));
+        QVERIFY(!keepsClear({300, 200, 100, 100}, frame, spare, area, other));
+        QVERIFY(!keepsClear({971, 500, 400, 266}, frame, spare, area, other));
+        QVERIFY(!keepsClear({1405, 0, 0, 570}, frame, spare, area, other));
+    }
+
+private:
+    static QString text(const PixelRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.left).arg(r.top).arg(r.width).arg(r.height);
     }
 };
 
