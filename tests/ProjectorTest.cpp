@@ -7,6 +7,7 @@
 #include <qpa/qplatformwindow.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -14,7 +15,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -27,6 +30,8 @@
 
 #include "Application.h"
 #include "Beep.h"
+#include "FlowchartView.h"
+#include "FlowchartWindow.h"
 #include "InputDialog.h"
 #include "ProgramSource.h"
 #include "TraceWindow.h"
@@ -64,6 +69,21 @@ QRect nativeRectOf(const QWidget& part) {
 
 QRect nativeAvailable(const QWidget& window) {
     return window.screen()->handle()->availableGeometry();
+}
+
+// Every part of the window but the console is clear of another window's frame: the listing, the
+// cells above the console, the task and the button strips (within the pixel that a fractional
+// zoom rounds); both are wholly on the screen.
+bool clearOfWindow(const QWidget& window, const QRect& other) {
+    const QRect console = nativeRectOf(*find<QWidget>(window, names::consoleArea));
+    QRect cells = nativeRectOf(*find<QWidget>(window, names::memoryAndConsole));
+    cells.setBottom(console.top() - 1);
+    for (const QRect& part : {nativeRectOf(*find<QWidget>(window, names::listing)), cells,
+                              nativeRectOf(*find<QWidget>(window, names::taskStrip)),
+                              nativeRectOf(*find<QWidget>(window, names::buttonStrip))})
+        if (part.adjusted(1, 1, -1, -1).intersects(other)) return false;
+    const QRect area = nativeAvailable(window);
+    return area.contains(other) && area.contains(nativeFrame(window));
 }
 
 }  // namespace
@@ -271,26 +291,13 @@ private slots:
         QFETCH(bool, atLargest);
         if (atLargest) window->projector().zoomTo(largest);
         const QRect frame = nativeFrame(*window);
-        const QRect area = nativeAvailable(*window);
         testkit::DialogAnswerer learner(*window, "5", "7");
         window->traceWindow().setOpen(true);
         QVERIFY(testkit::press(*window, Button::Start));
         while (!window->demonstration().isIdle()) QVERIFY(testkit::press(*window, Button::Next));
         auto* tableWindow = find<QWidget>(*window, names::traceWindow);
         const auto table = [&] { return nativeFrame(*tableWindow); };
-        // Every part of the window but the console stays clear of the table: the listing, the
-        // cells above the console, the task and the button strips (within the pixel that a
-        // fractional zoom rounds).
-        const auto inSight = [&] {
-            const QRect console = nativeRectOf(*find<QWidget>(*window, names::consoleArea));
-            QRect cells = nativeRectOf(*find<QWidget>(*window, names::memoryAndConsole));
-            cells.setBottom(console.top() - 1);
-            for (const QRect& part : {nativeRectOf(*find<QWidget>(*window, names::listing)), cells,
-                                      nativeRectOf(*find<QWidget>(*window, names::taskStrip)),
-                                      nativeRectOf(*find<QWidget>(*window, names::buttonStrip))})
-                if (part.adjusted(1, 1, -1, -1).intersects(table())) return false;
-            return area.contains(table()) && area.contains(nativeFrame(*window));
-        };
+        const auto inSight = [&] { return clearOfWindow(*window, table()); };
         QTRY_VERIFY_WITH_TIMEOUT(tableWindow->isVisible() && inSight(), 20000);
         QCOMPARE(nativeFrame(*window), frame);
         auto* view = find<QTableView>(*tableWindow, names::traceTable);
@@ -329,6 +336,75 @@ private slots:
         const QRect back = nativeFrame(*window);
         window->traceWindow().setOpen(false);
         QCOMPARE(nativeFrame(*window), back);
+    }
+
+    // The trace table and the flowchart open together after the bubble sort: each clear of every
+    // part of the window but the console, and of each other where the screen has room beside the
+    // window (on a small screen both go over the console); the chart whole where the screen has
+    // room for it, else whole once fitted to its window by F. Moved and resized by the teacher,
+    // the chart's window opens there again at that size.
+    void sideWindowsArranged() {
+        QVERIFY(window->programSource().open(SWAPDEMO_SOURCE_EXAMPLES "/bubble-sort.pas"));
+        window->traceWindow().setOpen(true);
+        window->flowchartWindow().setOpen(true);
+        auto* table = find<QWidget>(*window, names::traceWindow);
+        auto* chart = find<QWidget>(*window, names::flowchartWindow);
+        // Under a window manager, once it has framed them: their frames are theirs, not guesses.
+        const auto framed = [&] {
+            return QGuiApplication::platformName() != "xcb" ||
+                   (!table->windowHandle()->frameMargins().isNull() &&
+                    !chart->windowHandle()->frameMargins().isNull());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(framed(), 20000);
+        const auto arranged = [&] {
+            const QRect tableFrame = nativeFrame(*table), chartFrame = nativeFrame(*chart);
+            const bool besides = !tableFrame.intersects(nativeFrame(*window));
+            return table->isVisible() && chart->isVisible() &&
+                   (!besides || !tableFrame.adjusted(1, 1, -1, -1).intersects(chartFrame)) &&
+                   clearOfWindow(*window, tableFrame) && clearOfWindow(*window, chartFrame);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(arranged(), 20000);
+        const FlowchartView& view = *window->flowchartWindow().view();
+        auto* scroll = find<QScrollArea>(*chart, names::flowchartScroll);
+        const QSize whole = (QSizeF(view.chartSize()) * chart->devicePixelRatioF()).toSize();
+        const QSize area = nativeAvailable(*window).size();
+        if (whole.height() + 120 < area.height() / 2 && whole.width() + 40 < area.width() / 3)
+            QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible() &&
+                        !scroll->horizontalScrollBar()->isVisible());
+        const auto fits = [&] {
+            return scroll->viewport()->rect().contains(view.geometry()) &&
+                   !scroll->verticalScrollBar()->isVisible() &&
+                   !scroll->horizontalScrollBar()->isVisible();
+        };
+        QTest::keyClick(chart, Qt::Key_F);
+        QVERIFY(window->flowchartWindow().isFitted());
+        QTRY_VERIFY(fits());
+        QVERIFY(view.scale() <= 1.0);
+        QTest::keyClick(chart, Qt::Key_F);
+        QCOMPARE(view.scale(), 1.0);
+
+        // The teacher's hand: the window made active, the pointer on its title bar, then
+        // shorter.
+        chart->activateWindow();
+        QTRY_VERIFY(chart->isActiveWindow());
+        QCursor::setPos(chart->screen(), chart->frameGeometry().topLeft() + QPoint(40, 4));
+        const QRect before = chart->geometry();
+        const QRect smaller(before.topLeft(), before.size() - QSize(0, 40));
+        chart->windowHandle()->setGeometry(smaller);
+        QTRY_VERIFY(std::abs(chart->height() - smaller.height()) <= 1);
+        QTRY_VERIFY(QSettings("swapdemo", "swapdemo").contains("sideWindows/flowchart"));
+        window->flowchartWindow().setOpen(false);
+        window->flowchartWindow().setOpen(true);
+        QTRY_VERIFY(chart->isVisible());
+        const auto near = [](const QRect& a, const QRect& b) {
+            return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 &&
+                   std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+        };
+        QTRY_VERIFY(near(chart->geometry(), smaller));
+        QTRY_VERIFY(arranged());
+        window->flowchartWindow().setOpen(false);
+        window->traceWindow().setOpen(false);
+        QSettings("swapdemo", "swapdemo").remove("sideWindows");
     }
 
     // Programs far longer than the listing, at home and at the largest zoom: every row as tall as

@@ -19,7 +19,7 @@ void FlowchartView::setProgram(const Program& program) {
     program_ = &program;
     chart_ = layOutFlowchart(program, font_);
     moment_ = {};
-    setFixedSize(chart_.width, chart_.height);
+    setScale(scale_);
     setAccessibleDescription({});
     update();
 }
@@ -51,19 +51,31 @@ QString FlowchartView::currentDescription() const {
 QRect FlowchartView::currentBlock() const {
     if (!moment_.current) return {};
     const FlowBlock& block = chart_.blocks[*moment_.current];
-    return {block.x, block.y, block.width, block.height};
+    return QRectF(block.x * scale_, block.y * scale_, block.width * scale_, block.height * scale_)
+        .toAlignedRect();
 }
 
-QSize FlowchartView::sizeHint() const { return {chart_.width, chart_.height}; }
+void FlowchartView::setScale(double scale) {
+    scale_ = scale;
+    setFixedSize(QSizeF(chart_.width * scale_, chart_.height * scale_).toSize());
+    update();
+}
+
+QSize FlowchartView::sizeHint() const { return size(); }
 
 void FlowchartView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (program_ != nullptr)
-        paintFlowchart(painter, *program_, chart_, font_, moment_, event->rect());
+    if (program_ == nullptr) return;
+    painter.scale(scale_, scale_);
+    paintFlowchart(
+        painter, *program_, chart_, font_, moment_,
+        QRectF(QPointF(event->rect().topLeft()) / scale_, QSizeF(event->rect().size()) / scale_)
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1));
 }
 
 void FlowchartView::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = (event->position() / scale_).toPoint();
     for (const FlowBlock& block : chart_.blocks)
         if (block.line > 0 && QRect(block.x, block.y, block.width, block.height).contains(at)) {
             emit lineChosen(block.line);

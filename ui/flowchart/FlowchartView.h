@@ -25,8 +25,14 @@ public:
     const FlowchartMoment& moment() const { return moment_; }
     // "Решение: a > b, да"; empty when no block is current.
     QString currentDescription() const;
-    // The current block's place, empty when none.
+    // The current block's place in the view, empty when none.
     QRect currentBlock() const;
+    // The chart drawn at scale times its own size, 1 unless fitted to a window; a click finds
+    // its block at any scale.
+    void setScale(double scale);
+    double scale() const { return scale_; }
+    // The chart's own size, at scale 1.
+    QSize chartSize() const { return {chart_.width, chart_.height}; }
 
     QSize sizeHint() const override;
 
@@ -42,6 +48,7 @@ private:
     QFont font_;
     Flowchart chart_;
     FlowchartMoment moment_;
+    double scale_ = 1.0;
 };
 
 }  // namespace swapdemo

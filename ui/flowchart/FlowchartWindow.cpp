@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -11,11 +12,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Colors.h"
 #include "Commands.h"
 #include "FlowchartView.h"
 #include "ObjectNames.h"
 #include "Projector.h"
+#include "SideWindow.h"
 #include "run/Demonstration.h"
 
 namespace swapdemo {
@@ -41,25 +45,21 @@ void FlowchartWindow::takeCommand(Commands& commands, QTabWidget& tabs) {
     button_->hide();
     tabs.setCornerWidget(button_, Qt::TopRightCorner);
     commands.bind(button_, Command::Flowchart, [this] { return isOpen(); });
+    connect(commands.action(Command::FitFlowchart), &QAction::triggered, this,
+            [this] { setFitted(!fitted_); });
 }
 
-bool FlowchartWindow::isOpen() const {
-    return chartWindow_ != nullptr && chartWindow_->isVisible();
-}
+bool FlowchartWindow::isOpen() const { return side_ != nullptr && side_->isOpen(); }
 
 void FlowchartWindow::setOpen(bool open) {
     if (open == isOpen()) return;
     if (open && chartWindow_ == nullptr) build();
-    if (open) {
-        if (!laidOut_) {
-            view_->setProgram(demonstration_.program());
-            laidOut_ = true;
-        }
-        projector_.placeBeside(*chartWindow_, wish, spare_);
+    if (open && !laidOut_) {
+        view_->setProgram(demonstration_.program());
+        laidOut_ = true;
     }
-    chartWindow_->setVisible(open);
+    side_->setOpen(open);
     if (open) refresh();
-    if (!open) window_.activateWindow();
     if (button_ != nullptr) {
         button_->setChecked(open);
         button_->show();
@@ -71,7 +71,39 @@ void FlowchartWindow::programChanged() {
     if (!isOpen()) return;
     view_->setProgram(demonstration_.program());
     laidOut_ = true;
+    side_->contentChanged();
+    if (fitted_) fit();
     refresh();
+}
+
+void FlowchartWindow::setFitted(bool fitted) {
+    fitted_ = fitted;
+    if (fitButton_ != nullptr) fitButton_->setChecked(fitted);
+    if (view_ == nullptr) return;
+    if (fitted)
+        fit();
+    else
+        view_->setScale(1.0);
+    keepInSight();
+}
+
+void FlowchartWindow::fit() {
+    const QSize room = scroll_->maximumViewportSize();
+    const QSize chart = view_->chartSize();
+    if (chart.isEmpty()) return;
+    view_->setScale(std::min(
+        {1.0, double(room.width()) / chart.width(), double(room.height()) / chart.height()}));
+}
+
+QSize FlowchartWindow::wish() const {
+    const int frame = 2 * scroll_->frameWidth();
+    const QSize chart = view_->chartSize();
+    const QMargins margins = chartWindow_->layout()->contentsMargins();
+    const int spacing = chartWindow_->layout()->spacing();
+    return {std::max(tools_->sizeHint().width(), chart.width() + frame) + margins.left() +
+                margins.right(),
+            tools_->sizeHint().height() + spacing + chart.height() + frame + margins.top() +
+                margins.bottom()};
 }
 
 void FlowchartWindow::refresh() {
@@ -95,26 +127,13 @@ void FlowchartWindow::keepInSight() {
 }
 
 bool FlowchartWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    // The chart follows the window as it moves and zooms.
-    if (watched == &window_ && moved) placeSoon();
-    // Its close box closes it as its command does.
-    if (watched == chartWindow_ && event->type() == QEvent::Close) {
-        setOpen(false);
-        return true;
+    // A zoom, a new place or the teacher's hand gives the view another size: the chart fits it
+    // again where it is fitted, and the current block stays in sight.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+        if (fitted_) fit();
+        keepInSight();
     }
-    // A zoom or a new place gives the view another size: the current block stays in sight.
-    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) keepInSight();
     return false;
-}
-
-void FlowchartWindow::placeSoon() {
-    if (placing_ || !isOpen()) return;
-    placing_ = true;
-    QTimer::singleShot(0, this, [this] {
-        placing_ = false;
-        if (isOpen()) projector_.placeBeside(*chartWindow_, wish, spare_);
-    });
 }
 
 void FlowchartWindow::build() {
@@ -122,14 +141,21 @@ void FlowchartWindow::build() {
                                              Qt::WindowCloseButtonHint);
     chartWindow_->setObjectName(names::flowchartWindow);
     chartWindow_->setWindowTitle(QStringLiteral("Блок-схема"));
-    // The demonstration keeps the keyboard: the presenter's keys go on stepping.
-    chartWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
-    auto* save = new QPushButton(QStringLiteral("Сохранить блок-схему…"), chartWindow_);
+    tools_ = new QWidget(chartWindow_);
+    auto* save = new QPushButton(QStringLiteral("Сохранить блок-схему…"), tools_);
     save->setObjectName(names::saveFlowchartButton);
     save->setToolTip(
         QStringLiteral("Сохранить блок-схему в файл SVG или PNG, для раздаточного "
                        "материала"));
     connect(save, &QPushButton::clicked, this, &FlowchartWindow::askWhereToSave);
+    fitButton_ = new QPushButton(QStringLiteral("Вписать в окно"), tools_);
+    fitButton_->setObjectName(names::fitFlowchartButton);
+    fitButton_->setCheckable(true);
+    auto* row = new QHBoxLayout(tools_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(save);
+    row->addWidget(fitButton_);
+    row->addStretch(1);
     scroll_ = new QScrollArea(chartWindow_);
     scroll_->setObjectName(names::flowchartScroll);
     // White around the chart too, whatever the desktop's palette.
@@ -145,15 +171,18 @@ void FlowchartWindow::build() {
     auto* column = new QVBoxLayout(chartWindow_);
     column->setContentsMargins(4, 4, 0, 0);
     column->setSpacing(4);
-    column->addWidget(save, 0, Qt::AlignLeft);
+    column->addWidget(tools_);
     column->addWidget(scroll_, 1);
-    connect(&projector_, &Projector::changed, this, &FlowchartWindow::placeSoon);
-    window_.installEventFilter(this);
-    chartWindow_->installEventFilter(this);
-    if (commands_ != nullptr)
-        commands_->serve(*chartWindow_, {Command::Flowchart, Command::Start, Command::Next,
-                                         Command::Back, Command::StepInto, Command::RunToEnd,
-                                         Command::ZoomIn, Command::ZoomOut, Command::ZoomHome});
+    side_ = new SideWindow(*chartWindow_, window_, spare_, projector_, QStringLiteral("flowchart"),
+                           [this] { return wish(); });
+    connect(side_, &SideWindow::closeAsked, this, [this] { setOpen(false); });
+    if (commands_ != nullptr) {
+        commands_->bind(fitButton_, Command::FitFlowchart, [this] { return fitted_; });
+        commands_->serve(*chartWindow_,
+                         {Command::Flowchart, Command::FitFlowchart, Command::Start, Command::Next,
+                          Command::Back, Command::StepInto, Command::RunToEnd, Command::ZoomIn,
+                          Command::ZoomOut, Command::ZoomHome});
+    }
 }
 
 void FlowchartWindow::askWhereToSave() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QSize>
 
 #include <cstdint>
 
@@ -16,17 +15,17 @@ class Commands;
 class Demonstration;
 class FlowchartView;
 class Projector;
+class SideWindow;
 
-// The program's flowchart in a window of its own beside the main window, opened and closed by
-// its command, lit as the run goes, its current block kept in sight; with a button that saves
-// it as SVG or PNG. Built when it first opens; laid out when it opens and when the program
-// changes while it is open.
+// The program's flowchart in a window of its own beside the main window (side/SideWindow.h), as
+// large as the whole chart where the screen has room, opened and closed by its command, lit as
+// the run goes, its current block kept in sight; with a button that saves it as SVG or PNG, and
+// one that fits the chart to the window and back (its command's key, F). Built when it first
+// opens; laid out when it opens and when the program changes while it is open.
 class FlowchartWindow : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr QSize wish{600, 541};
-
     // window: the demonstration's window; spare: what the flowchart may cover beside it.
     FlowchartWindow(const Demonstration& demonstration, QWidget& window, QWidget& spare,
                     Projector& projector);
@@ -43,6 +42,9 @@ public:
     void refresh();
     // Built once it first opens.
     FlowchartView* view() const { return view_; }
+    // The chart fitted to the window, drawn smaller where it is larger; else at its own size.
+    bool isFitted() const { return fitted_; }
+    void setFitted(bool fitted);
 
 signals:
     // A click on a block: its line is the one to run to.
@@ -55,9 +57,10 @@ private:
     void build();
     // Scrolls the current block into sight, with room around it.
     void keepInSight();
-    // Beside the window again once the events at hand are handled: a move or a zoom comes in a
-    // burst.
-    void placeSoon();
+    // The chart's scale as fitting asks, for the room the window has now.
+    void fit();
+    // The window's size for the whole chart at its own size, the frame left out.
+    QSize wish() const;
     void askWhereToSave();
 
     const Demonstration& demonstration_;
@@ -67,10 +70,13 @@ private:
     Commands* commands_ = nullptr;
     QPushButton* button_ = nullptr;
     QWidget* chartWindow_ = nullptr;
+    SideWindow* side_ = nullptr;
+    QWidget* tools_ = nullptr;
+    QPushButton* fitButton_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     FlowchartView* view_ = nullptr;
     bool laidOut_ = false;
-    bool placing_ = false;
+    bool fitted_ = false;
 };
 
 }  // namespace swapdemo

@@ -36,6 +36,7 @@ inline constexpr char flowchartWindow[] = "flowchartWindow";
 inline constexpr char flowchartView[] = "flowchartView";
 inline constexpr char flowchartScroll[] = "flowchartScroll";
 inline constexpr char saveFlowchartButton[] = "saveFlowchartButton";
+inline constexpr char fitFlowchartButton[] = "fitFlowchartButton";
 inline constexpr char editorPage[] = "editorPage";
 inline constexpr char codeEditor[] = "codeEditor";
 inline constexpr char lineNumbers[] = "lineNumbers";

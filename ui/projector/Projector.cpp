@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <vector>
 
 #include "layout/Beside.h"
 
@@ -170,27 +171,50 @@ PixelRect Projector::nativeRect(const QWidget& part) const {
             int(std::lround(part.height() * factor))};
 }
 
-QRect Projector::placeBeside(QWidget& other, QSize wish, const QWidget& spare) const {
+QRect Projector::placeBeside(QWidget& other, QSize wish, const QWidget& spare,
+                             std::span<QWidget* const> others,
+                             std::optional<PixelRect> kept) const {
     QScreen* screen = window_.screen();
     const QPlatformWindow* platform = platformWindow(window_);
     if (screen == nullptr || screen->handle() == nullptr || platform == nullptr)
         return other.geometry();
     const double factor = currentFactor(*screen);
     const QMargins own = fullScreen_ ? QMargins() : frameMargins();
-    // Until the window system has framed the other window, its frame is taken to be this one's.
-    const QPlatformWindow* otherPlatform = platformWindow(other);
-    QMargins margins = otherPlatform != nullptr ? otherPlatform->frameMargins() : QMargins();
-    if (margins.isNull()) margins = frameMargins();
+    const QMargins margins = frameOf(other);
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
-    const PixelRect placed = swapdemo::placeBeside(
-        toPixelRect(platform->geometry().marginsAdded(own)), nativeRect(spare),
-        {int(std::lround(wish.width() * factor)) + frame.width(),
-         int(std::lround(wish.height() * factor)) + frame.height()},
-        toPixelRect(screen->handle()->availableGeometry()));
-    other.setFixedSize(int((placed.width - frame.width()) / factor),
-                       int((placed.height - frame.height()) / factor));
+    std::vector<PixelRect> taken;
+    for (const QWidget* open : others)
+        if (open != &other && open->isVisible())
+            if (const std::optional<PixelRect> at = nativeFrame(*open)) taken.push_back(*at);
+    const PixelRect main = toPixelRect(platform->geometry().marginsAdded(own));
+    const PixelRect free = nativeRect(spare);
+    const PixelRect area = toPixelRect(screen->handle()->availableGeometry());
+    const PixelRect placed =
+        kept && keepsClear(*kept, main, free, area, taken)
+            ? *kept
+            : swapdemo::placeBeside(
+                  main, free,
+                  kept ? PixelSize{kept->width, kept->height}
+                       : PixelSize{int(std::lround(wish.width() * factor)) + frame.width(),
+                                   int(std::lround(wish.height() * factor)) + frame.height()},
+                  area, taken);
+    other.resize(int((placed.width - frame.width()) / factor),
+                 int((placed.height - frame.height()) / factor));
     return moveClient(other, QPoint(placed.left + margins.left(), placed.top + margins.top()),
                       *screen, factor);
+}
+
+QMargins Projector::frameOf(const QWidget& other, bool* told) const {
+    const QPlatformWindow* platform = platformWindow(other);
+    const QMargins margins = platform != nullptr ? platform->frameMargins() : QMargins();
+    if (told != nullptr) *told = !margins.isNull();
+    return margins.isNull() ? frameMargins() : margins;
+}
+
+std::optional<PixelRect> Projector::nativeFrame(const QWidget& other) const {
+    const QPlatformWindow* platform = platformWindow(other);
+    if (platform == nullptr) return std::nullopt;
+    return toPixelRect(platform->geometry().marginsAdded(frameOf(other)));
 }
 
 PixelSize Projector::frameSize(double factor) const {

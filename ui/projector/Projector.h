@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <optional>
+#include <span>
 
 #include "layout/Zoom.h"
 
@@ -40,10 +41,18 @@ public:
     void setFullScreen(bool fullScreen);
 
     // Puts another window of the program, drawn at this one's zoom, where it and the whole of
-    // this window are in sight on this window's screen, at wish (in the windows' own pixels, the
-    // frame left out) or as much of it as there is room for: beside the window, or over spare,
-    // a part of the window that it may cover. Gives the geometry asked of the window system.
-    QRect placeBeside(QWidget& other, QSize wish, const QWidget& spare) const;
+    // this window are in sight on this window's screen, clear of the others of its kind that are
+    // open: at kept, its frame in the screen's own pixels where the teacher put it, while that
+    // place still holds; else at wish (in the windows' own pixels, the frame left out), or
+    // kept's size, or as much of it as there is room for: beside the window, or over spare, a
+    // part of the window that it may cover. Gives the geometry asked of the window system.
+    QRect placeBeside(QWidget& other, QSize wish, const QWidget& spare,
+                      std::span<QWidget* const> others, std::optional<PixelRect> kept) const;
+    // Another window's frame in its screen's own pixels; none before it is shown.
+    std::optional<PixelRect> nativeFrame(const QWidget& other) const;
+    // The frame the window system draws around another window, as placeBeside takes it: this
+    // window's until the window system has told it (none: not yet).
+    QMargins frameOf(const QWidget& other, bool* told = nullptr) const;
 
     // Before the window is first shown: the largest step up to 100 % that fits its screen,
     // centred in the available area.

@@ -68,6 +68,16 @@ void TraceTable::refresh() {
     if (model_.rowCount() > 0) scrollTo(model_.index(model_.rowCount() - 1, 0));
 }
 
+QSize TraceTable::wantedSize() const {
+    int width = verticalHeader()->sizeHint().width() + verticalScrollBar()->sizeHint().width() +
+                2 * frameWidth();
+    for (int column = 0; column < model_.columnCount(); ++column)
+        width += std::max(column < int(widest_.size()) ? widest_[std::size_t(column)] : 0,
+                          horizontalHeader()->sectionSizeHint(column));
+    return {width, horizontalHeader()->sizeHint().height() + verticalHeader()->length() +
+                       2 * frameWidth()};
+}
+
 void TraceTable::copyTable() {
     auto* data = new QMimeData;
     data->setText(model_.toText());

@@ -20,6 +20,8 @@ public:
     void copyTable();
     // Follows the history: the new last row in sight.
     void refresh();
+    // The size that shows every column at the width its contents ask, and every row.
+    QSize wantedSize() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,24 +1,17 @@
 #include "TraceWindow.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "ObjectNames.h"
 #include "Projector.h"
+#include "SideWindow.h"
 #include "TraceTable.h"
 
 namespace swapdemo {
-
-namespace {
-
-// How many moves of the table by the window manager are undone in a row.
-constexpr int mostCorrections = 3;
-
-}  // namespace
 
 TraceWindow::TraceWindow(const Demonstration& demonstration, QWidget& window, QWidget& console,
                          Projector& projector)
@@ -36,38 +29,34 @@ void TraceWindow::takeCommands(const Commands& commands) {
     for (QAction* inside : {commands.switchKeyboard, commands.close}) inside->setEnabled(false);
 }
 
-bool TraceWindow::isOpen() const { return tableWindow_ != nullptr && tableWindow_->isVisible(); }
+bool TraceWindow::isOpen() const { return side_ != nullptr && side_->isOpen(); }
 
 void TraceWindow::build() {
     tableWindow_ = new QWidget(&window_, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                              Qt::WindowCloseButtonHint);
     tableWindow_->setObjectName(names::traceWindow);
     tableWindow_->setWindowTitle(QStringLiteral("Таблица трассировки"));
-    // The demonstration keeps the keyboard: the presenter's keys go on stepping.
-    tableWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
     table_ = new TraceTable(demonstration_, tableWindow_);
     connect(table_, &QAbstractItemView::activated, this,
             [this](const QModelIndex& row) { emit rowActivated(std::size_t(row.row())); });
     auto* fill = new QVBoxLayout(tableWindow_);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(table_);
-    tableWindow_->installEventFilter(this);
-    window_.installEventFilter(this);
-    console_.installEventFilter(this);
-    connect(&projector_, &Projector::changed, this, [this] { placeSoon(); });
+    // As tall as the window, or as its rows where they ask for more.
+    side_ = new SideWindow(
+        *tableWindow_, window_, console_, projector_, QStringLiteral("traceTable"), [this] {
+            const QSize wanted = table_->wantedSize();
+            return QSize(wanted.width(), std::max(wanted.height(), window_.height()));
+        });
+    connect(side_, &SideWindow::closeAsked, this, [this] { setOpen(false); });
     emit windowBuilt(*tableWindow_);
 }
 
 void TraceWindow::setOpen(bool open) {
     if (open == isOpen()) return;
     if (open && tableWindow_ == nullptr) build();
-    if (open) {
-        table_->refresh();
-        corrections_ = 0;
-        placed_ = projector_.placeBeside(*tableWindow_, wish, console_);
-    }
-    tableWindow_->setVisible(open);
-    if (!open) window_.activateWindow();
+    if (open) table_->refresh();
+    side_->setOpen(open);
     for (QAction* inside : {commands_.switchKeyboard, commands_.close}) inside->setEnabled(open);
     emit openChanged(open);
 }
@@ -80,26 +69,6 @@ void TraceWindow::switchKeyboard() {
     }
     tableWindow_->activateWindow();
     table_->setFocus();
-}
-
-void TraceWindow::placeSoon(bool correction) {
-    if (!correction)
-        corrections_ = 0;
-    else if (++corrections_ > mostCorrections)
-        return;
-    if (placing_) return;
-    placing_ = true;
-    QTimer::singleShot(0, this, [this] {
-        placing_ = false;
-        if (isOpen()) placed_ = projector_.placeBeside(*tableWindow_, wish, console_);
-    });
-}
-
-bool TraceWindow::movedElsewhere() const {
-    const QRect now = tableWindow_->geometry();
-    return std::abs(now.left() - placed_.left()) > 1 || std::abs(now.top() - placed_.top()) > 1 ||
-           std::abs(now.width() - placed_.width()) > 1 ||
-           std::abs(now.height() - placed_.height()) > 1;
 }
 
 void TraceWindow::refresh(bool soon) {
@@ -115,31 +84,6 @@ void TraceWindow::refresh(bool soon) {
         refreshing_ = false;
         if (isOpen()) table_->refresh();
     });
-}
-
-bool TraceWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (watched == &window_ || watched == &console_) {
-        if (moved) placeSoon();
-        return false;
-    }
-    switch (event->type()) {
-        case QEvent::Show:
-            // Framed now: placed again with the frame the window system gave it.
-            placeSoon();
-            return false;
-        case QEvent::Move:
-        case QEvent::Resize:
-            // The window manager may move or resize the table after it was placed, as it keeps a
-            // window on the screen: put it back where it belongs.
-            if (event->spontaneous() && movedElsewhere()) placeSoon(true);
-            return false;
-        case QEvent::Close:
-            setOpen(false);
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace swapdemo

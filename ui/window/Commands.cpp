@@ -17,7 +17,7 @@ struct Row {
     Command command;
     const char* text;
     QList<QKeySequence> keys;
-    bool ofTable = false;  // the trace table's window's, not the main window's
+    bool ownWindow = false;  // a window of its own's (the trace table's, the flowchart's)
 };
 
 const std::array<Row, commandCount>& table() {
@@ -49,6 +49,10 @@ const std::array<Row, commandCount>& table() {
         {Command::Flowchart,
          "Показать или скрыть блок-схему программы",
          {QKeySequence(Qt::ControlModifier | Qt::Key_B)}},
+        {Command::FitFlowchart,
+         "Вписать блок-схему в окно или показать в натуральную величину",
+         {Qt::Key_F},
+         true},
         {Command::Edit,
          "Изменить программу: вкладка редактора и обратно",
          {QKeySequence(Qt::ControlModifier | Qt::Key_E)}},
@@ -131,7 +135,7 @@ Commands::Commands(QWidget& window) : QObject(&window) {
         auto* action = new QAction(QString::fromUtf8(row.text), this);
         action->setShortcuts(row.keys);
         actions_[std::size_t(row.command)] = action;
-        if (!row.ofTable) main << row.command;
+        if (!row.ownWindow) main << row.command;
     }
     serve(window, main);
     qApp->installEventFilter(this);

@@ -31,11 +31,12 @@ enum class Command {
     RunToEnd,    // on without pauses to the next read or the end
     ChooseLine,  // the line for RunToLine, by its number
     Table,
-    ToTable,     // into the trace table's window and back
-    CloseTable,  // from the trace table's window
-    Flowchart,   // the flowchart's window, opened and closed
-    Edit,        // the editor's tab and back
-    NewProgram,  // a new program in the editor
+    ToTable,       // into the trace table's window and back
+    CloseTable,    // from the trace table's window
+    Flowchart,     // the flowchart's window, opened and closed
+    FitFlowchart,  // in the flowchart's window: the chart fitted to it and back
+    Edit,          // the editor's tab and back
+    NewProgram,    // a new program in the editor
     SaveProgram,
     ShowEdited,  // the editor's text as the program shown
     Quiz,
@@ -54,7 +55,7 @@ inline constexpr std::size_t commandCount = std::size_t(Command::Slower) + 1;
 Command commandOf(Button button);
 
 // The commands as actions, each with its keys from one table, in force wherever the focus is in
-// the window (the trace table's own in its window). A button bound to a command triggers it,
+// the window (a window of its own's in that window). A button bound to a command triggers it,
 // follows its enabled flag and says in its tooltip what it does, then its keys.
 //
 // The keys reach the actions through one filter over the windows they serve, before any widget
@@ -65,7 +66,7 @@ class Commands : public QObject {
     Q_OBJECT
 
 public:
-    // Serves the window with every command but the trace table's own.
+    // Serves the window with every command but those of the windows of their own.
     explicit Commands(QWidget& window);
     // Serves another window of the program with some of the commands.
     void serve(QWidget& window, const QList<Command>& commands);
