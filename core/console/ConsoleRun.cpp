@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "classroom/TraceColumns.h"
-#include "console/PascalInput.h"
 #include "run/Passes.h"
 #include "run/Run.h"
 #include "values/Decimal.h"
+#include "values/PascalInput.h"
 #include "values/Written.h"
 
 namespace swapdemo {
@@ -80,11 +80,7 @@ private:
             const Type type = program_.typeOf(statement.targets[i]);
             const std::variant<Value, std::string> number = input_.value(type);
             if (const std::string* found = std::get_if<std::string>(&number)) {
-                err_ << where(statement) << "Ошибка выполнения: во вводе «" << *found
-                     << "», а ожидалось "
-                     << (type == Type::Real ? "число, например 2.5"
-                                            : "целое число от -2147483648 до 2147483647")
-                     << '\n';
+                failed(statement, badInput(*found, type), {});
                 return false;
             }
             const Value& held = run_.give(i, place.cell, std::get<Value>(number), journal());

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "values/Decimal.h"
+#include "values/PascalInput.h"
 #include "values/Written.h"
 
 namespace swapdemo {
@@ -137,6 +138,8 @@ std::string faultText(const Program& program, const Outcome& failure) {
             return "Ошибка выполнения: переполнение стека: вызовов, начатых и не законченных, "
                    "больше " +
                    thousands(deepestCalls) + " — рекурсия не заканчивается?";
+        case Fault::BadInput:
+            return badInputText(failure);
         case Fault::ArrayIndex:
         case Fault::UnsetElement:
             break;

@@ -302,6 +302,7 @@ void Demonstration::reenter(HistoryStep step) {
 void Demonstration::carryOut() {
     const Statement& statement = program_.statements[pending_.position];
     if (statement.kind != Statement::Kind::Read) {
+        if (statement.kind == Statement::Kind::Wait) prepared_.skipLine();
         complete(present(statement));
         return;
     }
@@ -313,6 +314,18 @@ void Demonstration::carryOut() {
         return;
     }
     InputPrompt prompt = program_.inputPrompt(statement);
+    // The prepared input gives the values while it holds them, as if they were typed.
+    if (std::optional<PreparedInput::Taken> taken =
+            prepared_.take(prompt.types, statement.toLineEnd)) {
+        if (taken->failure.fault != Fault::None) {
+            failure_ = taken->failure;
+            failRun(pending_.before);
+            return;
+        }
+        wait(RunState::WaitingForInput);
+        giveValues(std::move(taken->values));
+        return;
+    }
     for (std::size_t i = 0; i < statement.elements.size(); ++i)
         prompt.captions[i] = program_.caption(carried_.done.places[i]);
     wait(RunState::WaitingForInput);
@@ -387,6 +400,7 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
 void Demonstration::beginRun() {
     history_.clear();
     run_.restart();
+    prepared_ = PreparedInput(preparedText_);
     state_.clearConsole();
     lineOpen_ = false;
     state_.showExpression(std::nullopt);

@@ -14,6 +14,7 @@
 #include "run/Evaluation.h"
 #include "run/History.h"
 #include "run/Machine.h"
+#include "run/PreparedInput.h"
 #include "run/Question.h"
 #include "run/Run.h"
 
@@ -103,6 +104,11 @@ public:
     void answer(std::optional<Value> given);
     // The window is closing: no further automatic step, whatever the run state.
     void halt();
+    // The input a teacher prepared for the program's runs: each read takes its values from it,
+    // as from a text file, from a run's start until it runs out, and then asks. Another text is
+    // read from the next run on.
+    void setPreparedInput(std::string text) { preparedText_ = std::move(text); }
+    const std::string& preparedInput() const { return preparedText_; }
     // How many statements a run without pauses goes without a read before it stops.
     std::int64_t stepLimit() const { return stepLimit_; }
     void setStepLimit(std::int64_t steps) { stepLimit_ = steps; }
@@ -266,6 +272,9 @@ private:
     std::optional<FastRun> fast_;
     // The console's last line is unfinished: a write continues it.
     bool lineOpen_ = false;
+    std::string preparedText_;
+    // The prepared input as the run under way reads it.
+    PreparedInput prepared_;
     History history_;
 };
 

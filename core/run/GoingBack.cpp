@@ -46,6 +46,7 @@ void Demonstration::takeMoment(RunMoment& moment) const {
     moment.nextStep = run_.position();
     moment.branch = state_.shownBranch();
     moment.passes = run_.passes();
+    moment.inputPlace = prepared_.place();
 }
 
 void Demonstration::restore(const RunMoment& moment) {
@@ -68,6 +69,7 @@ void Demonstration::restore(const RunMoment& moment) {
     run_.moveTo(moment.nextStep);
     state_.showBranch(moment.branch);
     run_.setPasses(moment.passes);
+    prepared_.setPlace(moment.inputPlace);
     showPasses();
 }
 

@@ -40,6 +40,7 @@ void RunMoment::clear() {
     nextStep = 0;
     branch.reset();
     passes.clear();
+    inputPlace = 0;
 }
 
 void HistoryStep::clear() {

@@ -29,6 +29,7 @@ struct RunMoment {
     std::size_t nextStep = 0;
     std::optional<ShownBranch> branch;
     std::vector<std::int32_t> passes;  // each loop's pass in progress, 0 outside it
+    std::size_t inputPlace = 0;        // where the next read takes from the prepared input
 
     // Empties the moment, keeping the room its lists and texts have taken.
     void clear();

@@ -38,9 +38,11 @@ void Demonstration::runFast() {
 }
 
 bool Demonstration::fastStep() {
-    // A read is where the learner takes over: it asks, and the run goes on by hand.
+    // A read is where the learner takes over, unless the prepared input holds its values: it
+    // asks, and the run goes on by hand.
     if (const Statement* next = underWay_ ? nullptr : run_.upcoming();
-        next != nullptr && next->kind == Statement::Kind::Read) {
+        next != nullptr && next->kind == Statement::Kind::Read &&
+        !prepared_.holds(program_.inputPrompt(*next).types)) {
         setRunState(RunState::ByHand);
         executeStep(false);
         return false;

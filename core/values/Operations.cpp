@@ -187,6 +187,8 @@ std::string faultText(Fault fault) {
             return "Ошибка выполнения: функция закончилась, не получив значения.";
         case Fault::StackOverflow:
             return "Ошибка выполнения: переполнение стека.";
+        case Fault::BadInput:
+            return "Ошибка выполнения: во вводе не то, что читается.";
     }
     return {};
 }

@@ -24,6 +24,7 @@ enum class Fault : std::uint8_t {
     UnsetVariable,   // a variable read before it was given a value
     NoResult,        // a function ended without giving its result a value
     StackOverflow,   // more calls under way than the run has room for
+    BadInput,        // a word of the input that is no value of the type read (PascalInput.h)
 };
 
 // The run-time error's message: "Ошибка выполнения: деление на ноль."; an array's faults name

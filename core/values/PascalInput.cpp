@@ -1,4 +1,4 @@
-#include "console/PascalInput.h"
+#include "values/PascalInput.h"
 
 #include <cctype>
 #include <charconv>
@@ -86,6 +86,18 @@ std::variant<Value, std::string> PascalInput::value(Type type) {
 void PascalInput::skipLine() {
     int c = in_.get();
     while (c != EOF && c != '\n') c = in_.get();
+}
+
+Outcome badInput(const std::string& found, Type type) {
+    Outcome failure{Value::text(decoded(found)), Fault::BadInput};
+    failure.index = type == Type::Real ? 1 : 0;
+    return failure;
+}
+
+std::string badInputText(const Outcome& failure) {
+    return "Ошибка выполнения: во вводе «" + encoded(failure.value.text()) + "», а ожидалось " +
+           (failure.index == 1 ? "число, например 2.5"
+                               : "целое число от -2147483648 до 2147483647");
 }
 
 }  // namespace swapdemo

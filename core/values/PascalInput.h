@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "values/Operations.h"
 #include "values/Value.h"
 
 namespace swapdemo {
@@ -31,5 +32,12 @@ private:
 
     std::istream& in_;
 };
+
+// A word of the input that is no value of the type read, as a run-time error: the word, and
+// whether a real was read.
+Outcome badInput(const std::string& found, Type type);
+// Its message: "Ошибка выполнения: во вводе «abc», а ожидалось целое число от -2147483648 до
+// 2147483647".
+std::string badInputText(const Outcome& failure);
 
 }  // namespace swapdemo
