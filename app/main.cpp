@@ -1,9 +1,13 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <optional>
+
 #include "Application.h"
 #include "ConsoleCommand.h"
 #include "FlowchartCommand.h"
 #include "MainWindow.h"
+#include "PreparedInputWindow.h"
 #include "ProgramSource.h"
 
 int main(int argc, char* argv[]) {
@@ -20,10 +24,16 @@ int main(int argc, char* argv[]) {
         return swapdemo::writeFlowchartFromCommandLine();
     }
     QApplication app(argc, argv);
-    const QString file = swapdemo::fileFromCommandLine();
+    const swapdemo::WindowCommandLine line = swapdemo::windowCommandLine();
     swapdemo::prepareApplication();
     swapdemo::MainWindow window;
-    if (!file.isEmpty()) window.programSource().open(file);
+    if (!line.file.isEmpty()) window.programSource().open(line.file);
+    if (!line.input.isEmpty())
+        if (const std::optional<QString> failure = window.preparedInput().takeFile(line.input)) {
+            std::fprintf(stderr, "swapdemo: входные данные %s не прочитаны: %s\n",
+                         qPrintable(line.input), qPrintable(*failure));
+            return 2;
+        }
     window.show();
     return QApplication::exec();
 }

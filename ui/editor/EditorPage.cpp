@@ -35,6 +35,7 @@ EditorPage::EditorPage(Commands& commands)
     addButton(names::showEditedButton, QStringLiteral("Показать"), Command::ShowEdited);
     addButton(names::saveProgramButton, QStringLiteral("Сохранить"), Command::SaveProgram);
     addButton(names::newProgramButton, QStringLiteral("Новая"), Command::NewProgram);
+    addButton(names::preparedInputButton, QStringLiteral("Входные данные"), Command::PreparedInput);
     buttons->addStretch();
     buttons->addWidget(origin_);
 

@@ -72,6 +72,11 @@ void describeCommandLine(QCommandLineParser& parser) {
                       QStringLiteral("Сохранить блок-схему программы, без окна, в файл, "
                                      "который называет -o: .svg или .png."),
                       QStringLiteral("файл")});
+    parser.addOption({QStringLiteral("input"),
+                      QStringLiteral("Входные данные программы из текстового файла: в окне read и "
+                                     "readln берут значения из него, пока они не кончатся; с "
+                                     "--run — вместо стандартного ввода."),
+                      QStringLiteral("данные")});
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
                       QStringLiteral("С --flowchart: файл рисунка, .svg или .png."),
                       QStringLiteral("рисунок")});
@@ -80,7 +85,7 @@ void describeCommandLine(QCommandLineParser& parser) {
                                  QStringLiteral("[файл]"));
 }
 
-QString fileFromCommandLine() {
+WindowCommandLine windowCommandLine() {
     nameApplication();
     QCommandLineParser parser;
     describeCommandLine(parser);
@@ -91,7 +96,7 @@ QString fileFromCommandLine() {
                      qPrintable(QStringLiteral("swapdemo: показать можно только один файл")));
         std::exit(2);
     }
-    return files.isEmpty() ? QString() : files.front();
+    return {files.isEmpty() ? QString() : files.front(), parser.value(QStringLiteral("input"))};
 }
 
 }  // namespace swapdemo

@@ -15,10 +15,15 @@ void describeCommandLine(QCommandLineParser& parser);
 // fonts, accessibility.
 void prepareApplication();
 
-// The program file named on the command line, empty for none: "swapdemo [FILE]". --help and
-// --version answer and end the program, as command-line programs do; so does a command line the
-// program does not take, with a message. Call it first, before anything else is set up: a program
-// that ends here has loaded nothing it would leave behind.
-QString fileFromCommandLine();
+// What the command line asks of the window: the program file to show and the file of its runs'
+// input, each empty for none: "swapdemo [FILE] [--input DATA]". --help and --version answer and
+// end the program, as command-line programs do; so does a command line the program does not take,
+// with a message. Call it first, before anything else is set up: a program that ends here has
+// loaded nothing it would leave behind.
+struct WindowCommandLine {
+    QString file;
+    QString input;
+};
+WindowCommandLine windowCommandLine();
 
 }  // namespace swapdemo

@@ -31,12 +31,13 @@ enum class Command {
     RunToEnd,    // on without pauses to the next read or the end
     ChooseLine,  // the line for RunToLine, by its number
     Table,
-    ToTable,       // into the trace table's window and back
-    CloseTable,    // from the trace table's window
-    Flowchart,     // the flowchart's window, opened and closed
-    FitFlowchart,  // in the flowchart's window: the chart fitted to it and back
-    Edit,          // the editor's tab and back
-    NewProgram,    // a new program in the editor
+    ToTable,        // into the trace table's window and back
+    CloseTable,     // from the trace table's window
+    Flowchart,      // the flowchart's window, opened and closed
+    FitFlowchart,   // in the flowchart's window: the chart fitted to it and back
+    PreparedInput,  // the window of the runs' prepared input, opened and closed
+    Edit,           // the editor's tab and back
+    NewProgram,     // a new program in the editor
     SaveProgram,
     ShowEdited,  // the editor's text as the program shown
     Quiz,

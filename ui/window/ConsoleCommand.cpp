@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <variant>
 
@@ -79,7 +81,20 @@ int runInTerminal() {
         std::cerr << compilerMessage(options.file, *refusal) << '\n';
         return int(ConsoleEnd::Refused);
     }
-    return int(runInConsole(std::get<Program>(loaded), std::cin, std::cout, std::cerr, options));
+    // The input from a file where one is named, else from standard input.
+    std::ifstream data;
+    if (parser.isSet(QStringLiteral("input"))) {
+        data.open(std::filesystem::path(parser.value(QStringLiteral("input")).toStdU16String()),
+                  std::ios::binary);
+        if (!data) {
+            std::cerr << "swapdemo: входные данные "
+                      << parser.value(QStringLiteral("input")).toStdString()
+                      << " не прочитаны: файл не открывается\n";
+            return int(ConsoleEnd::Refused);
+        }
+    }
+    return int(runInConsole(std::get<Program>(loaded), data.is_open() ? data : std::cin, std::cout,
+                            std::cerr, options));
 }
 
 }  // namespace swapdemo

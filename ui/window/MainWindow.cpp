@@ -23,6 +23,7 @@
 #include "MemoryView.h"
 #include "ObjectNames.h"
 #include "PaceChooser.h"
+#include "PreparedInputWindow.h"
 #include "ProgramChooser.h"
 #include "ProgramEditor.h"
 #include "ProgramSource.h"
@@ -159,6 +160,8 @@ void MainWindow::connectCommands() {
     flowchart_->takeCommand(commands, *tabs_);
     editor_ = new ProgramEditor(demonstration_, *source_, commands, *tabs_, *taskStrip_->chooser(),
                                 *this);
+    preparedInput_ = new PreparedInputWindow(demonstration_, *source_, commands, *this,
+                                             *console_->area(), *projector_);
     buttons_->tableButton()->setToolTip(buttons_->tableButton()->toolTip() + QStringLiteral("; ") +
                                         commands.keys(Command::Flowchart) + QStringLiteral(": ") +
                                         commands.action(Command::Flowchart)->text().toLower());

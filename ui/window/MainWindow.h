@@ -24,6 +24,7 @@ class CopyPage;
 class FlowchartWindow;
 class InputDialog;
 class ListingView;
+class PreparedInputWindow;
 class MemoryView;
 class ProgramEditor;
 class ProgramSource;
@@ -54,6 +55,8 @@ public:
     InputDialog& inputDialog();
     // Where the program shown comes from: the lessons or a teacher's file.
     ProgramSource& programSource() { return *source_; }
+    // The runs' input prepared once.
+    PreparedInputWindow& preparedInput() { return *preparedInput_; }
     // Every command with its keys.
     Commands& commands() { return *commands_; }
     // What a screen reader was last told of a step.
@@ -100,6 +103,7 @@ private:
     Projector* projector_ = nullptr;
     TraceWindow* trace_ = nullptr;
     FlowchartWindow* flowchart_ = nullptr;
+    PreparedInputWindow* preparedInput_ = nullptr;
     ProgramEditor* editor_ = nullptr;
     RunNavigator* navigator_ = nullptr;
 };
