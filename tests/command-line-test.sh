@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program's command line: "swapdemo [FILE]", --help in Russian, --version (neither needing a
-# display), more than one file
-# refused, a file outside the subset told on standard error as compilers tell it, and a run in
-# the terminal (--run) with its exit statuses.
+# display), more than one file refused, a file outside the subset told on standard error as
+# compilers tell it, and a run in the terminal (--run) with its exit statuses and its input from
+# a file (--input).
 # Usage: command-line-test.sh SWAPDEMO VERSION
 set -euo pipefail
 program=$1
@@ -48,6 +48,11 @@ test "$(echo x | status "$program" --run "$work/zero.pas")" = 2
 grep -q "во вводе «x», а ожидалось целое число" "$work/stderr"
 test "$(echo '0 5' | status "$program" --run "$lessons/gcd.pas" --steps 1000)" = 3
 test "$(status "$program" --run "$lessons/sum.pas" --steps 0)" = 1
+# The input from a file instead of standard input; one that cannot be read is told.
+printf '5\n7\n' >"$work/data.txt"
+test "$("$program" --run "$lessons/swap.pas" --input "$work/data.txt" </dev/null)" = "Введите x и y: Новые x и y: 7 5"
+test "$(status "$program" --run "$lessons/swap.pas" --input "$work/none.txt")" = 1
+grep -q "входные данные $work/none.txt не прочитаны" "$work/stderr"
 
 # A flowchart for a worksheet, without a display: SVG with a block for each statement, and PNG.
 "$program" --flowchart "$lessons/larger.pas" -o "$work/chart.svg"
