@@ -40,6 +40,7 @@
 
 #include "Application.h"
 #include "Commands.h"
+#include "FlowchartWindow.h"
 #include "InputDialog.h"
 #include "Learner.h"
 #include "MainWindow.h"
@@ -213,7 +214,7 @@ void manyCellsLatency(MainWindow& window, int runs) {
 
 // A bubble sort of 1,000 elements drawn by random, run to its comparison: each click on Next to
 // the end of its repaint, the row of cells scrolled to the elements compared or swapped; on the
-// cells, then as bars.
+// cells, then as bars, then as bars with the trace table and the flowchart open beside.
 void arrayLatency(MainWindow& window, int runs) {
     QTemporaryDir folder;
     QFile file(folder.filePath("sort.pas"));
@@ -230,16 +231,22 @@ void arrayLatency(MainWindow& window, int runs) {
     window.demonstration().runOn(7);
     while (window.demonstration().runState() != RunState::ByHand) QCoreApplication::processEvents();
     auto* bars = window.findChild<QCheckBox*>(QStringLiteral("arrayBars_a"));
-    for (const char* shown : {"cells", "bars"}) {
-        if (bars != nullptr && bars->isChecked() != (std::string(shown) == "bars")) bars->click();
+    for (const std::string shown : {"cells", "bars", "bars, the trace table and the flowchart"}) {
+        if (bars != nullptr && bars->isChecked() != (shown != "cells")) bars->click();
+        const bool beside = shown != "cells" && shown != "bars";
+        window.traceWindow().setOpen(beside);
+        window.flowchartWindow().setOpen(beside);
+        QTest::qWait(100);
         testkit::settle(window);
         std::vector<double> latency;
         for (int step = 0; step < runs; ++step) latency.push_back(clickStep(window));
-        std::printf("step latency of a bubble sort of 1,000 elements as %s, %d steps\n", shown,
-                    runs);
+        std::printf("step latency of a bubble sort of 1,000 elements as %s, %d steps\n",
+                    shown.c_str(), runs);
         std::printf("  median %.2f ms, largest %.2f ms (goal < 5)\n", median(latency),
                     *std::max_element(latency.begin(), latency.end()));
     }
+    window.traceWindow().setOpen(false);
+    window.flowchartWindow().setOpen(false);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ public:
     const DemonstrationState& state() const { return state_; }
     const Program& program() const { return program_; }
     // Another program, while idle (a run's program stays until the run ends): its listing
-    // without a current line, its cells, one per variable, undefined, the console as it was.
+    // without a current line, its cells, one per variable, undefined, on a clear console.
     bool setProgram(Program program);
     void setObserver(StateObserver* observer) { state_.setObserver(observer); }
     // The time between two statements of an automatic run, from the next period on.
