@@ -3,6 +3,7 @@
 // it and taken away when emptied; a file named on the command line is the input without being
 // kept; a lesson's is kept among the settings.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -65,14 +66,15 @@ private slots:
         QVERIFY(window->programSource().open(program));
         QVERIFY(!window->findChild<QWidget*>(names::preparedInputWindow));
 
-        window->commands().action(Command::PreparedInput)->trigger();
+        QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
         auto* inputWindow = find<QWidget>(*window, names::preparedInputWindow);
         QTRY_VERIFY(inputWindow->isVisible());
         QCOMPARE(inputWindow->windowTitle(), QString("Входные данные"));
         QCOMPARE(window->size(), size);
         auto* box = find<QPlainTextEdit>(*inputWindow, names::preparedInputBox);
         QCOMPARE(box->accessibleName(), QString("Входные данные"));
-        box->setFocus();
+        // The keyboard goes into the box, to type at once.
+        QTRY_COMPARE(QApplication::focusWidget(), box);
         QTest::keyClicks(box, "3");
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClicks(box, "10 20 12");
@@ -108,7 +110,7 @@ private slots:
         QCOMPARE(QString::fromStdString(window->demonstration().state().consoleLines()[3]),
                  QString("Сумма: 11"));
 
-        window->commands().action(Command::PreparedInput)->trigger();
+        QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
         QVERIFY(!inputWindow->isVisible());
     }
 };

@@ -86,6 +86,13 @@ void PreparedInputWindow::setOpen(bool open) {
     if (open && inputWindow_ == nullptr) build();
     if (!open && keeping_.isActive()) keep();
     side_->setOpen(open);
+    // A window to type in: unlike the table and the chart, it takes the keyboard, and Ctrl+I
+    // gives it back.
+    if (open) {
+        inputWindow_->activateWindow();
+        inputWindow_->raise();
+        box_->setFocus();
+    }
 }
 
 void PreparedInputWindow::build() {

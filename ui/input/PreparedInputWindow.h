@@ -20,11 +20,12 @@ class SideWindow;
 
 // "Входные данные": a run's input a teacher writes once, in a window of its own beside the main
 // window (side/SideWindow.h), opened and closed by its command (Ctrl+I, and a button on the
-// editor's tab). Each read of a run takes its values from it as from a text file, until it runs
-// out (run/PreparedInput.h). The text is kept with the program: for a file, in a file beside it
-// named after it ("урок.pas": "урок.input.txt"), written as the teacher types and taken away
-// when the text is emptied; for a lesson, among the program's settings; and it comes back when
-// the program is shown again. Built when it first opens.
+// editor's tab); it opens with the keyboard in its box, and closes giving it back. Each read of a
+// run takes its values from it as from a text file, until it runs out (run/PreparedInput.h). The
+// text is kept with the program: for a file, in a file beside it named after it ("урок.pas":
+// "урок.input.txt"), written as the teacher types and taken away when the text is emptied; for a
+// lesson, among the program's settings; and it comes back when the program is shown again. Built
+// when it first opens.
 class PreparedInputWindow : public QObject {
     Q_OBJECT
 
