@@ -427,6 +427,38 @@ private slots:
         for (int i = 0; i < 5; ++i) into.demo.press(Button::Back);
         QCOMPARE(into.demo.memory(), before);
         QCOMPARE(into.demo.state().highlightedLine(), 17);
+
+        // Step out: from inside the call, on to its return, back in the caller as F8 over the
+        // call leaves it; outside a call it does nothing.
+        CoreFixture out(programOf(swapAndSum));
+        out.demo.press(Button::Start);
+        out.demo.stepOut();
+        QCOMPARE(out.demo.runState(), RunState::ByHand);
+        out.demo.press(Button::Next);
+        out.demo.stepInto();
+        out.demo.stepInto();
+        QCOMPARE(out.demo.calls().depth(), std::size_t(1));
+        out.demo.stepOut();
+        out.timer.fire();
+        QCOMPARE(out.demo.runState(), RunState::ByHand);
+        QCOMPARE(out.demo.calls().depth(), std::size_t(0));
+        QCOMPARE(out.demo.memory(), over.demo.memory());
+        QCOMPARE(out.demo.state().highlightedLine(), over.demo.state().highlightedLine());
+        QCOMPARE(out.demo.nextStep(), over.demo.nextStep());
+
+        // In a recursion, one call at a time: back in the call that made it.
+        CoreFixture deep(
+            programOf("function f(n: integer): integer;\nbegin\n"
+                      "  if n = 0 then f := 1 else f := n * f(n - 1)\nend;\n"
+                      "begin\n  writeln(f(3))\nend.\n"));
+        deep.demo.press(Button::Start);
+        while (deep.demo.calls().depth() < 3) deep.demo.stepInto();
+        deep.demo.stepOut();
+        deep.timer.fire();
+        QCOMPARE(deep.demo.calls().depth(), std::size_t(2));
+        QCOMPARE(deep.demo.state().highlightedLine(), 3);
+        while (!deep.demo.isIdle()) deep.demo.press(Button::Next);
+        QCOMPARE(q(deep.demo.state().consoleLines().front()), QString("6"));
     }
 };
 

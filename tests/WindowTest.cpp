@@ -899,6 +899,32 @@ private slots:
         QCOMPARE(window->demonstration().nextStep(), std::size_t(3));
     }
 
+    // Shift+F8 runs on out of the call F7 went into, back in the caller where F8 over the call
+    // stands; F8 is still Next, Shift or not in the key.
+    void stepOutKey() {
+        QTemporaryDir folder;
+        QVERIFY(openFile(*window, folder, "twice.pas",
+                         QString("var x: integer;\nprocedure twice(var a: integer);\n"
+                                 "begin\n  a := a * 2;\n  a := a + 1\nend;\n"
+                                 "begin\n  x := 5;\n  twice(x);\n  writeln(x)\nend.\n")));
+        const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(window.get(), pressed, modifiers);
+            QTRY_VERIFY(window->demonstration().runState() == RunState::ByHand);
+        };
+        key(Qt::Key_F8);
+        key(Qt::Key_F7);
+        key(Qt::Key_F7);
+        QCOMPARE(window->demonstration().calls().depth(), std::size_t(1));
+        QCOMPARE(window->demonstration().state().highlightedLine(), 4);
+        key(Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(window->demonstration().calls().depth(), std::size_t(0));
+        QCOMPARE(window->demonstration().state().highlightedLine(), 9);
+        QCOMPARE(window->demonstration().value(0), Value(11));
+        key(Qt::Key_F8);
+        QCOMPARE(window->demonstration().state().highlightedLine(), 10);
+        QVERIFY(testkit::press(*window, Button::Stop));
+    }
+
     // A program without variables: no cells, a line that says so, and its run as any other.
     void noVariables() {
         QTemporaryDir folder;

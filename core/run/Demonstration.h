@@ -89,6 +89,11 @@ public:
     // gone; it then goes on by hand. Stop, Pause and Back end it at any tick. Nothing unless
     // Start or Next can be pressed or the run goes by itself; no question is asked meanwhile.
     void runOn(std::optional<std::int32_t> line);
+    // Step out: runs on without pauses until the current call has returned, and then goes on by
+    // hand in its caller, the call's line highlighted, as Next over the call would have left it;
+    // a read on the way asks, and the run then goes on by hand there. Nothing outside a call, or
+    // unless Next can be pressed.
+    void stepOut();
     // Takes the run back to the moment after the kept history step at index, as Back pressed as
     // often would; it then goes on by hand. Nothing while it waits, or for the step the run
     // stands after.
@@ -268,6 +273,8 @@ private:
         std::optional<std::size_t> depth;
         std::size_t call = 0;
     };
+    // Begins a run without pauses, a tick of statements at a time.
+    void runWithoutPauses(FastRun run);
     std::int64_t stepLimit_ = defaultStepLimit;
     std::optional<FastRun> fast_;
     // The console's last line is unfinished: a write continues it.

@@ -13,16 +13,23 @@ void Demonstration::runOn(std::optional<std::int32_t> line) {
         beginRun();
         state_.highlightLine(0);
     }
-    setRunState(RunState::ByItself);
-    fast_ = FastRun{line, std::nullopt, 0};
-    run_.limitSteps(stepLimit_);
-    timer_.setPeriod(0);
-    timer_.enable();
+    runWithoutPauses(FastRun{line, std::nullopt, 0});
 }
 
 void Demonstration::runOver() {
+    runWithoutPauses(FastRun{std::nullopt, run_.memory().calls.depth(), run_.position()});
+}
+
+void Demonstration::stepOut() {
+    const CallStack& calls = run_.memory().calls;
+    if (calls.depth() == 0 || isWaiting() || !state_.isEnabled(Button::Next)) return;
+    // Back in the caller, its call's line highlighted, as F8 over the call leaves it.
+    runWithoutPauses(FastRun{std::nullopt, calls.depth() - 1, calls.current().returnTo - 1});
+}
+
+void Demonstration::runWithoutPauses(FastRun run) {
     setRunState(RunState::ByItself);
-    fast_ = FastRun{std::nullopt, run_.memory().calls.depth(), run_.position()};
+    fast_ = run;
     run_.limitSteps(stepLimit_);
     timer_.setPeriod(0);
     timer_.enable();

@@ -180,8 +180,8 @@ void FlowchartWindow::build() {
         commands_->bind(fitButton_, Command::FitFlowchart, [this] { return fitted_; });
         commands_->serve(*chartWindow_,
                          {Command::Flowchart, Command::FitFlowchart, Command::Start, Command::Next,
-                          Command::Back, Command::StepInto, Command::RunToEnd, Command::ZoomIn,
-                          Command::ZoomOut, Command::ZoomHome});
+                          Command::Back, Command::StepInto, Command::StepOut, Command::RunToEnd,
+                          Command::ZoomIn, Command::ZoomOut, Command::ZoomHome});
     }
 }
 

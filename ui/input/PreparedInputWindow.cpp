@@ -125,9 +125,9 @@ void PreparedInputWindow::build() {
     side_ = new SideWindow(*inputWindow_, window_, spare_, projector_,
                            QStringLiteral("preparedInput"), [] { return QSize(420, 320); });
     connect(side_, &SideWindow::closeAsked, this, [this] { setOpen(false); });
-    commands_.serve(*inputWindow_,
-                    {Command::PreparedInput, Command::Start, Command::Next, Command::StepInto,
-                     Command::RunToEnd, Command::ZoomIn, Command::ZoomOut, Command::ZoomHome});
+    commands_.serve(*inputWindow_, {Command::PreparedInput, Command::Start, Command::Next,
+                                    Command::StepInto, Command::StepOut, Command::RunToEnd,
+                                    Command::ZoomIn, Command::ZoomOut, Command::ZoomHome});
 }
 
 void PreparedInputWindow::programRead() {

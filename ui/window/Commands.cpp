@@ -38,6 +38,9 @@ const std::array<Row, commandCount>& table() {
         {Command::RunToEnd,
          "Выполнить до конца без пауз (до ввода, если программа его ждёт)",
          {QKeySequence(Qt::ControlModifier | Qt::Key_F9)}},
+        {Command::StepOut,
+         "Выполнить подпрограмму до конца и вернуться в вызвавшую",
+         {QKeySequence(Qt::ShiftModifier | Qt::Key_F8)}},
         {Command::ChooseLine,
          "Выбрать строку для F4 по её номеру",
          {QKeySequence(Qt::ControlModifier | Qt::Key_G)}},
@@ -157,16 +160,15 @@ bool Commands::eventFilter(QObject* watched, QEvent* event) {
     const auto& key = *static_cast<QKeyEvent*>(event);
     // A key held down steps once, as a click does.
     if (key.isAutoRepeat() || typesText(watched, key)) return false;
-    const QList<QKeySequence> pressed = sequencesOf(key);
-    for (const Command command : *found) {
-        QAction* served = action(command);
-        for (const QKeySequence& shortcut : served->shortcuts()) {
-            if (!pressed.contains(shortcut)) continue;
-            if (!served->isEnabled()) break;
-            served->trigger();
-            return true;
+    // The key as pressed first, Shift+F8 before F8; without Shift only where no command has it so.
+    for (const QKeySequence& sequence : sequencesOf(key))
+        for (const Command command : *found) {
+            QAction* served = action(command);
+            if (served->isEnabled() && served->shortcuts().contains(sequence)) {
+                served->trigger();
+                return true;
+            }
         }
-    }
     return false;
 }
 

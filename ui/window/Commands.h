@@ -29,6 +29,7 @@ enum class Command {
     Detailed,    // detail mode on and off
     RunToLine,   // on without pauses to the chosen line of the listing
     RunToEnd,    // on without pauses to the next read or the end
+    StepOut,     // on without pauses out of the current call, back in its caller
     ChooseLine,  // the line for RunToLine, by its number
     Table,
     ToTable,        // into the trace table's window and back

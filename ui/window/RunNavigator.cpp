@@ -24,6 +24,8 @@ RunNavigator::RunNavigator(QWidget& window, Demonstration& demonstration, Announ
     commands.onTriggered(Command::RunToLine, [this] { runTo(true); });
     commands.onTriggered(Command::RunToEnd, [this] { runTo(false); });
     commands.onTriggered(Command::ChooseLine, [this] { askForLine(); });
+    commands.onTriggered(Command::StepOut,
+                         [this] { announcer_.tell([this] { demonstration_.stepOut(); }); });
     connect(&trace, &TraceWindow::rowActivated, this, [this](std::size_t step) {
         announcer_.tellBack([this, step] { demonstration_.backTo(step); });
     });
@@ -36,10 +38,12 @@ RunNavigator::RunNavigator(QWidget& window, Demonstration& demonstration, Announ
         menu->setAttribute(Qt::WA_DeleteOnClose);
         for (const auto& [command, text] :
              {std::pair{Command::RunToLine, QStringLiteral("Выполнить до этой строки")},
-              std::pair{Command::RunToEnd, QStringLiteral("Выполнить до конца")}}) {
+              std::pair{Command::RunToEnd, QStringLiteral("Выполнить до конца")},
+              std::pair{Command::StepOut, QStringLiteral("Выполнить до выхода из подпрограммы")}}) {
             QAction* action = menu->addAction(text + u'\t' + commands.keys(command));
             action->setEnabled(commands.action(command)->isEnabled() &&
-                               (command != Command::RunToLine || listing_.targetLine() != 0));
+                               (command != Command::RunToLine || listing_.targetLine() != 0) &&
+                               (command != Command::StepOut || demonstration_.calls().depth() > 0));
             connect(action, &QAction::triggered, commands.action(command), &QAction::trigger);
         }
         menu->popup(lines->viewport()->mapToGlobal(at));

@@ -11,10 +11,10 @@ class ListingView;
 class TraceWindow;
 
 // The ways through a long run: on without pauses to the line chosen in the listing (F4, or the
-// listing's menu; the line chosen by a click, or by its number in a dialog of its own, Ctrl+G)
-// or to the end (Ctrl+F9), back to a row of the trace table (a double click or
-// Enter on it), and the message that a run without pauses stopped by itself after so many
-// statements, in a box that waits for nobody.
+// listing's menu; the line chosen by a click, or by its number in a dialog of its own, Ctrl+G),
+// to the end (Ctrl+F9), or out of the current call (Shift+F8, or the listing's menu), back to a row
+// of the trace table (a double click or Enter on it), and the message that a run without pauses
+// stopped by itself after so many statements, in a box that waits for nobody.
 class RunNavigator : public QObject {
     Q_OBJECT
 
