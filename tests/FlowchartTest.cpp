@@ -262,7 +262,7 @@ private slots:
     }
 
     // Every lesson: blocks apart, no line through a block or across another, every block but
-    // the start entered, and each statement but a jump lit by its block.
+    // the start entered, and each statement of the main program but a jump lit by its block.
     void everyLessonLaysOutClean() {
         for (const Lesson& lesson : lessons()) {
             const Program program = programOf(lesson.source);
@@ -297,9 +297,12 @@ private slots:
                 }
             }
             for (std::size_t i = 1; i < chart.blocks.size(); ++i) QVERIFY2(entered[i], name);
+            // The routines' statements follow the main program's, whose chart this is.
+            std::size_t main = program.statements.size();
+            for (const Routine& routine : program.routines) main = std::min(main, routine.entry);
             for (std::size_t at = 0; at < program.statements.size(); ++at)
                 QCOMPARE(chart.blockOf[at].has_value(),
-                         program.statements[at].kind != Statement::Kind::Jump);
+                         at < main && program.statements[at].kind != Statement::Kind::Jump);
         }
     }
 };

@@ -14,6 +14,16 @@ namespace {
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // An expression with every operation in parentheses: "(a+(b*c))".
+// A variable's name; a store that no variable is (a for's last value, a call's result) by its
+// place: "#2".
+QString nameOf(const Program& program, Cell cell) {
+    if (cell < program.variableCount() ||
+        (isFrameCell(cell) &&
+         frameSlot(cell).slot < program.routines.at(frameSlot(cell).routine).firstElement()))
+        return q(program.variableName(cell));
+    return "#" + QString::number(cell);
+}
+
 QString infix(const Program& program, const Expression& expression) {
     QStringList stack;
     for (const Expression::Node& node : expression.postfix) {
@@ -24,10 +34,7 @@ QString infix(const Program& program, const Expression& expression) {
                               : q(readable(node.value)));
                 continue;
             case Expression::Op::Variable:
-                // A for's last value is kept in a store of its own: "#2".
-                stack << (node.cell < program.cellCount() || isFrameCell(node.cell)
-                              ? q(program.variableName(node.cell))
-                              : "#" + QString::number(node.cell));
+                stack << nameOf(program, node.cell);
                 continue;
             case Expression::Op::Negate:
                 stack.back() = "(-" + stack.back() + ")";
@@ -104,7 +111,7 @@ QString describe(const pascal::ParseResult& result) {
             }
             case Statement::Kind::Read: {
                 QStringList targets;
-                for (const Cell cell : statement.targets) targets << q(program.variables[cell]);
+                for (const Cell cell : statement.targets) targets << nameOf(program, cell);
                 line += "read " + targets.join(",") + " [" + q(statement.inputTitle) + "]";
                 break;
             }
@@ -112,7 +119,7 @@ QString describe(const pascal::ParseResult& result) {
                 line += "wait";
                 break;
             case Statement::Kind::Assign:
-                line += q(program.variables[statement.targets.front()]) +
+                line += nameOf(program, statement.targets.front()) +
                         " := " + infix(program, statement.value);
                 if (statement.limit)
                     line += QString(", #%1 := ").arg(statement.limitStore) +
