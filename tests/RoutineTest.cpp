@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "CoreFixture.h"
+#include "classroom/TraceColumns.h"
 #include "console/ConsoleRun.h"
 #include "run/Run.h"
 
@@ -395,6 +396,54 @@ private slots:
         QVERIFY(error != nullptr);
         QCOMPARE(QString("%1:%2").arg(error->line).arg(error->column), where);
         QVERIFY2(q(error->message).startsWith(message), qPrintable(q(error->message)));
+    }
+
+    // The trace says what a call and a return did: the call with its values, a var parameter by
+    // the variable it stands for, an array by its name; a function's value; the end of a
+    // procedure. The window's table and the console's trace say the same.
+    void callsInTheTrace_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("rows");  // the statement column of each call and return
+        QTest::newRow("recursion")
+            << "function fact(k: integer): integer;\nbegin\n"
+               "  if k <= 1 then fact := 1 else fact := k * fact(k - 1)\nend;\n"
+               "begin\n  writeln(fact(3))\nend.\n"
+            << QStringList{"вызов fact(3)",  "вызов fact(2)",  "вызов fact(1)",
+                           "fact вернула 1", "fact вернула 2", "fact вернула 6"};
+        QTest::newRow("var parameters, an element, an array, a string")
+            << "type T = array[1..2] of integer;\nvar x: integer; a: T;\n"
+               "procedure P(var v: integer; b: T; s: string; var e: integer);\n"
+               "begin v := b[1] + length(s) + e end;\n"
+               "begin x := 1; a[1] := 5; a[2] := 6; P(x, a, 'мир', a[2]) end.\n"
+            << QStringList{"вызов P(x, a, 'мир', a[2])", "выход из P"};
+    }
+    void callsInTheTrace() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, rows);
+        const Program parsed = programOf(program.toStdString());
+        std::istringstream in;
+        std::ostringstream out, err;
+        ConsoleOptions options;
+        options.trace = true;
+        runInConsole(parsed, in, out, err, options);
+        QStringList traced;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) {
+            const QStringList cells = q(line).split('\t');
+            if (cells.size() > 2 &&
+                (cells[2].startsWith("вызов ") || cells[2].contains(" вернула ") ||
+                 cells[2].startsWith("выход из ")))
+                traced << cells[2];
+        }
+        QCOMPARE(traced, rows);
+
+        CoreFixture window(parsed);
+        window.demo.press(Button::Start);
+        while (!window.demo.isIdle()) window.demo.stepInto();
+        QStringList shown;
+        for (const HistoryStep& step : window.demo.history().steps())
+            if (!step.call.empty()) shown << q(traceText(parsed, step, {TraceColumn::Statement}));
+        QCOMPARE(shown, rows);
     }
 
     // F8 carries a call out as one step; F7 goes into it and the listing follows; Back takes a

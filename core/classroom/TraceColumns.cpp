@@ -61,8 +61,10 @@ std::string traceText(const Program& program, const HistoryStep& step, TracePlac
         case TraceColumn::Line:
             return decimal(statement.line);
         case TraceColumn::Statement:
-            // A statement taken apart carries its chain: "b := n div 10 mod 10: 472 div 10 mod
-            // 10 = 47 mod 10 = 7".
+            // A call and a return say what they did, "вызов fact(3)", "fact вернула 6"; a
+            // statement taken apart carries its chain: "b := n div 10 mod 10: 472 div 10 mod 10
+            // = 47 mod 10 = 7".
+            if (!step.call.empty()) return step.call;
             return statement.text + (step.chain.empty() ? "" : ": " + step.chain);
         case TraceColumn::Variable: {
             if (program.array(place.variable) != nullptr)

@@ -112,6 +112,8 @@ private:
 
     void traceRow(HistoryStep& step) {
         recordAfter(program_, run_.memory().stores, changes_, step);
+        step.call =
+            callWords(program_, program_.statements[step.position], run_.memory(), changes_);
         changes_.clear();
         if (const std::optional<std::size_t> loop = innermostLoop(program_, step.position))
             step.pass = run_.passes()[*loop];

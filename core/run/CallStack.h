@@ -42,6 +42,8 @@ class CallStack {
 public:
     std::size_t depth() const { return frames_.size(); }
     const Frame& current() const { return frames_.back(); }
+    // A call under way by its depth, from 0, the outermost.
+    const Frame& at(std::size_t depth) const { return frames_.at(depth); }
     void push(Frame frame) { frames_.push_back(std::move(frame)); }
     Frame pop() {
         Frame frame = std::move(frames_.back());

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "run/Machine.h"
+#include "values/Written.h"
 
 namespace swapdemo {
 
@@ -18,7 +19,48 @@ void forRoutineLoops(const Program& program, const Routine& routine, Each each) 
             each(loop, k++);
 }
 
+// The name of the variable at a store: a global's as declared, an element's with its index, a
+// call's parameter or local by its routine's name for it.
+std::string nameAt(const Program& program, const Memory& memory, Cell store) {
+    if (store < program.variableCount()) return program.variables[store];
+    if (store < program.cellCount()) return program.caption(store);
+    for (std::size_t depth = memory.calls.depth(); depth-- > 0;) {
+        const Frame& frame = memory.calls.at(depth);
+        const Routine& routine = program.routines[frame.routine];
+        if (store >= frame.base && store - frame.base < routine.variables.names.size())
+            return routine.variables.names[store - frame.base];
+    }
+    return "…";
+}
+
 }  // namespace
+
+std::string callWords(const Program& program, const Statement& statement, const Memory& after,
+                      const Journal& changes) {
+    if (statement.kind == Statement::Kind::Return) {
+        for (auto change = changes.frames.rbegin(); change != changes.frames.rend(); ++change) {
+            if (change->pushed) continue;
+            const Routine& routine = program.routines[change->frame.routine];
+            if (!routine.isFunction()) return "выход из " + routine.name;
+            return routine.name + " вернула " + readable(change->values[routine.resultSlot()]);
+        }
+        return {};
+    }
+    if (statement.kind != Statement::Kind::Call || after.calls.depth() == 0) return {};
+    const Frame& frame = after.calls.current();
+    const Routine& routine = program.routines[frame.routine];
+    std::string words = "вызов " + routine.name + "(";
+    for (std::size_t i = 0; i < routine.parameters; ++i) {
+        if (i > 0) words += ", ";
+        if (routine.byReference[i])
+            words += nameAt(program, after, frame.references[i]);
+        else if (routine.variables.arrays[i])
+            words += program.variableName(statement.arguments[i].variable);
+        else
+            words += readable(after.stores[frame.base + i]);
+    }
+    return words + ")";
+}
 
 Performed call(const Program& program, std::size_t position, Memory& memory,
                std::vector<std::int32_t>& passes, Journal* journal, EvaluationContext context) {

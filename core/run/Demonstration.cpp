@@ -370,6 +370,9 @@ void Demonstration::complete(std::optional<std::string> output) {
         pending_.condition = branch->value;
     if (const std::optional<std::size_t> loop = innermostLoop(program_, pending_.position))
         pending_.pass = run_.passes()[*loop];
+    if (const Statement& done = program_.statements[pending_.position];
+        done.kind == Statement::Kind::Call || done.kind == Statement::Kind::Return)
+        pending_.call = callWords(program_, done, run_.memory(), pending_.undo);
     if (runState() == RunState::ByItself) timer_.enable();
     recordAfter(program_, run_.memory().stores, pending_.undo, pending_);
     history_.add(pending_);

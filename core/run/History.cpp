@@ -53,6 +53,7 @@ void HistoryStep::clear() {
     answers.clear();
     chain.clear();
     condition.reset();
+    call.clear();
     pass = 0;
 }
 

@@ -54,6 +54,8 @@ struct HistoryStep {
     std::string chain;
     // A branch's condition: which way the run went.
     std::optional<bool> condition;
+    // A call's or a return's words for the trace: "вызов fact(3)", "fact вернула 6".
+    std::string call;
     // The pass in progress of the innermost loop the step belongs to, after it; 0 for none.
     std::int32_t pass = 0;
 

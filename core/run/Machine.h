@@ -112,6 +112,13 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
 Performed returnFrom(const Program& program, Memory& memory, std::vector<std::int32_t>& passes,
                      Journal* journal);
 
+// What a call or a return did, in the words of the trace table: "вызов fact(3)", "вызов Swap(x,
+// y)" (a var parameter by the variable it stands for, an array by its name), "fact вернула 6",
+// "выход из Swap"; empty for any other statement. after: the memory after it; changes: what it
+// changed, a return's frame among them.
+std::string callWords(const Program& program, const Statement& statement, const Memory& after,
+                      const Journal& changes);
+
 // The assignment gives a whole array the elements of another: a := b.
 bool copiesArray(const Program& program, const Statement& statement);
 
