@@ -900,7 +900,7 @@ private slots:
     }
 
     // Shift+F8 runs on out of the call F7 went into, back in the caller where F8 over the call
-    // stands; F8 is still Next, Shift or not in the key.
+    // stands; F8 is still Next, Shift or not in the key. The reader hears the call and the return.
     void stepOutKey() {
         QTemporaryDir folder;
         QVERIFY(openFile(*window, folder, "twice.pas",
@@ -913,10 +913,15 @@ private slots:
         };
         key(Qt::Key_F8);
         key(Qt::Key_F7);
+        // A screen reader hears what the call did and how deep the run is.
+        QVERIFY2(window->lastAnnouncement().endsWith("Вызов twice: a — это x, глубина 1."),
+                 qPrintable(window->lastAnnouncement()));
         key(Qt::Key_F7);
         QCOMPARE(window->demonstration().calls().depth(), std::size_t(1));
         QCOMPARE(window->demonstration().state().highlightedLine(), 4);
         key(Qt::Key_F8, Qt::ShiftModifier);
+        QVERIFY2(window->lastAnnouncement().endsWith("Выход из twice, глубина 0."),
+                 qPrintable(window->lastAnnouncement()));
         QCOMPARE(window->demonstration().calls().depth(), std::size_t(0));
         QCOMPARE(window->demonstration().state().highlightedLine(), 9);
         QCOMPARE(window->demonstration().value(0), Value(11));

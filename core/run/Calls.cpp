@@ -36,12 +36,13 @@ std::string nameAt(const Program& program, const Memory& memory, Cell store) {
 }  // namespace
 
 std::string callWords(const Program& program, const Statement& statement, const Memory& after,
-                      const Journal& changes) {
+                      const Journal& changes, CallWording wording) {
+    const bool spoken = wording == CallWording::Spoken;
     if (statement.kind == Statement::Kind::Return) {
         for (auto change = changes.frames.rbegin(); change != changes.frames.rend(); ++change) {
             if (change->pushed) continue;
             const Routine& routine = program.routines[change->frame.routine];
-            if (!routine.isFunction()) return "выход из " + routine.name;
+            if (!routine.isFunction()) return (spoken ? "Выход из " : "выход из ") + routine.name;
             return routine.name + " вернула " + readable(change->values[routine.resultSlot()]);
         }
         return {};
@@ -49,17 +50,20 @@ std::string callWords(const Program& program, const Statement& statement, const 
     if (statement.kind != Statement::Kind::Call || after.calls.depth() == 0) return {};
     const Frame& frame = after.calls.current();
     const Routine& routine = program.routines[frame.routine];
-    std::string words = "вызов " + routine.name + "(";
+    std::string words = (spoken ? "Вызов " : "вызов ") + routine.name;
+    words += spoken ? (routine.parameters > 0 ? ": " : "") : "(";
     for (std::size_t i = 0; i < routine.parameters; ++i) {
         if (i > 0) words += ", ";
+        if (spoken) words += routine.variables.names[i];
         if (routine.byReference[i])
-            words += nameAt(program, after, frame.references[i]);
+            words += (spoken ? " — это " : "") + nameAt(program, after, frame.references[i]);
         else if (routine.variables.arrays[i])
-            words += program.variableName(statement.arguments[i].variable);
+            words +=
+                (spoken ? " — копия " : "") + program.variableName(statement.arguments[i].variable);
         else
-            words += readable(after.stores[frame.base + i]);
+            words += (spoken ? " равно " : "") + readable(after.stores[frame.base + i]);
     }
-    return words + ")";
+    return spoken ? words : words + ")";
 }
 
 Performed call(const Program& program, std::size_t position, Memory& memory,

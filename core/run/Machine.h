@@ -114,10 +114,12 @@ Performed returnFrom(const Program& program, Memory& memory, std::vector<std::in
 
 // What a call or a return did, in the words of the trace table: "вызов fact(3)", "вызов Swap(x,
 // y)" (a var parameter by the variable it stands for, an array by its name), "fact вернула 6",
-// "выход из Swap"; empty for any other statement. after: the memory after it; changes: what it
-// changed, a return's frame among them.
+// "выход из Swap"; or as a screen reader says it, each parameter by its name: "Вызов Swap: a —
+// это x, b — это y", "Вызов fact: k равно 3", "fact вернула 6". Empty for any other statement.
+// after: the memory after it; changes: what it changed, a return's frame among them.
+enum class CallWording { Trace, Spoken };
 std::string callWords(const Program& program, const Statement& statement, const Memory& after,
-                      const Journal& changes);
+                      const Journal& changes, CallWording wording = CallWording::Trace);
 
 // The assignment gives a whole array the elements of another: a := b.
 bool copiesArray(const Program& program, const Statement& statement);

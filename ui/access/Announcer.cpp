@@ -1,5 +1,6 @@
 #include "Announcer.h"
 
+#include <string>
 #include <tuple>
 
 #include "ObjectNames.h"
@@ -15,6 +16,7 @@ Announcer::Announcer(QWidget& window, const Demonstration& demonstration)
 void Announcer::tell(const std::function<void()>& action) {
     const DemonstrationState before = beforeWaiting_.value_or(demonstration_.state());
     const bool ended = beforeWaiting_ ? endedBeforeWaiting_ : demonstration_.history().hasEnded();
+    const std::size_t steps = stepsMade();
     action();
     if (demonstration_.isWaiting()) {
         beforeWaiting_ = before;
@@ -25,10 +27,22 @@ void Announcer::tell(const std::function<void()>& action) {
     // A run without pauses is told where it stops, not at each of its ticks.
     if (demonstration_.isRunningOn()) return;
     std::string summary = summarizeStep(demonstration_.program(), before, demonstration_.state());
+    // A call or a return, the last step made: where the run is now among the calls.
+    if (stepsMade() > steps)
+        if (const HistoryStep& last = demonstration_.history().steps().back(); !last.call.empty())
+            summary += " " +
+                       callWords(demonstration_.program(),
+                                 demonstration_.program().statements[last.position],
+                                 demonstration_.memory(), last.undo, CallWording::Spoken) +
+                       ", глубина " + std::to_string(demonstration_.calls().depth()) + ".";
     if (!ended && demonstration_.history().hasEnded())
         if (const std::string score = quizScore(demonstration_.history()); !score.empty())
             summary += " " + score + ".";
     if (!summary.empty()) notice_.say(QString::fromStdString(summary));
+}
+
+std::size_t Announcer::stepsMade() const {
+    return demonstration_.history().dropped() + demonstration_.history().steps().size();
 }
 
 void Announcer::tellBack(const std::function<void()>& action) {

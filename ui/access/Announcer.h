@@ -19,7 +19,9 @@ public:
     Announcer(QWidget& window, const Demonstration& demonstration);
 
     // Performs a press, a tick or the learner's answer, then says what it changed, if anything;
-    // at the end of a run in question mode, the score too. A statement that waits for the
+    // after a call or a return, what it did and the depth of calls ("Вызов Swap: a — это x, b —
+    // это y, глубина 1.", "fact вернула 6, глубина 0."); at the end of a run in question mode,
+    // the score too. A statement that waits for the
     // learner is told once it completes, whole; a run without pauses, where it stops.
     void tell(const std::function<void()>& action);
     // Performs a step back, then says which statement the run is back before.
@@ -28,6 +30,9 @@ public:
     QString lastAnnouncement() const { return notice_.lastSaid(); }
 
 private:
+    // The steps the run has made, those let go from the history's start included.
+    std::size_t stepsMade() const;
+
     const Demonstration& demonstration_;
     Notice notice_;
     // What the learner watched before the statement that waits for an answer.
