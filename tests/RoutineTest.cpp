@@ -400,26 +400,30 @@ private slots:
 
     // The trace says what a call and a return did: the call with its values, a var parameter by
     // the variable it stands for, an array by its name; a function's value; the end of a
-    // procedure. The window's table and the console's trace say the same.
+    // procedure; and after each, how deep the run is among the calls. The window's table and the
+    // console's trace say the same.
     void callsInTheTrace_data() {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QStringList>("rows");  // the statement column of each call and return
+        QTest::addColumn<QStringList>("rows");    // the statement column of each call and return
+        QTest::addColumn<QStringList>("depths");  // the depth column of those rows
         QTest::newRow("recursion")
             << "function fact(k: integer): integer;\nbegin\n"
                "  if k <= 1 then fact := 1 else fact := k * fact(k - 1)\nend;\n"
                "begin\n  writeln(fact(3))\nend.\n"
             << QStringList{"вызов fact(3)",  "вызов fact(2)",  "вызов fact(1)",
-                           "fact вернула 1", "fact вернула 2", "fact вернула 6"};
+                           "fact вернула 1", "fact вернула 2", "fact вернула 6"}
+            << QStringList{"1", "2", "3", "2", "1", "0"};
         QTest::newRow("var parameters, an element, an array, a string")
             << "type T = array[1..2] of integer;\nvar x: integer; a: T;\n"
                "procedure P(var v: integer; b: T; s: string; var e: integer);\n"
                "begin v := b[1] + length(s) + e end;\n"
                "begin x := 1; a[1] := 5; a[2] := 6; P(x, a, 'мир', a[2]) end.\n"
-            << QStringList{"вызов P(x, a, 'мир', a[2])", "выход из P"};
+            << QStringList{"вызов P(x, a, 'мир', a[2])", "выход из P"} << QStringList{"1", "0"};
     }
     void callsInTheTrace() {
         QFETCH(QString, program);
         QFETCH(QStringList, rows);
+        QFETCH(QStringList, depths);
         const Program parsed = programOf(program.toStdString());
         std::istringstream in;
         std::ostringstream out, err;
@@ -440,10 +444,14 @@ private slots:
         CoreFixture window(parsed);
         window.demo.press(Button::Start);
         while (!window.demo.isIdle()) window.demo.stepInto();
-        QStringList shown;
+        QStringList shown, shownDeep;
         for (const HistoryStep& step : window.demo.history().steps())
-            if (!step.call.empty()) shown << q(traceText(parsed, step, {TraceColumn::Statement}));
+            if (!step.call.empty()) {
+                shown << q(traceText(parsed, step, {TraceColumn::Statement}));
+                shownDeep << q(traceText(parsed, step, {TraceColumn::Depth}));
+            }
         QCOMPARE(shown, rows);
+        QCOMPARE(shownDeep, depths);
     }
 
     // F8 carries a call out as one step; F7 goes into it and the listing follows; Back takes a

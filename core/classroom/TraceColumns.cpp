@@ -8,6 +8,7 @@ namespace swapdemo {
 
 std::vector<TracePlace> traceColumns(const Program& program, bool answers) {
     std::vector<TracePlace> columns{{TraceColumn::Line}, {TraceColumn::Statement}};
+    if (!program.routines.empty()) columns.push_back({TraceColumn::Depth});
     for (Cell cell = 0; cell < program.variableCount(); ++cell)
         columns.push_back({TraceColumn::Variable, cell});
     columns.push_back({TraceColumn::Output});
@@ -23,6 +24,8 @@ std::string traceHeader(const Program& program, TracePlace place) {
             return "Строка";
         case TraceColumn::Statement:
             return "Оператор";
+        case TraceColumn::Depth:
+            return "Глубина";
         case TraceColumn::Variable:
             return program.caption(place.variable);
         case TraceColumn::Output:
@@ -66,6 +69,8 @@ std::string traceText(const Program& program, const HistoryStep& step, TracePlac
             // = 47 mod 10 = 7".
             if (!step.call.empty()) return step.call;
             return statement.text + (step.chain.empty() ? "" : ": " + step.chain);
+        case TraceColumn::Depth:
+            return decimal(std::int32_t(step.depth));
         case TraceColumn::Variable: {
             if (program.array(place.variable) != nullptr)
                 return changedElements(program, step, place.variable);

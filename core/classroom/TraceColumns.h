@@ -1,9 +1,10 @@
 #pragma once
 
 // The trace table as learners fill it in on paper, one row per executed statement: its line and
-// text, each variable's value after it, and what it put on the screen; then, for a program that
-// branches, the condition's value, for one with a loop, the pass, and in question mode, the
-// answers. The window's table, its copy and the console run's trace all read it from here.
+// text, for a program with routines the depth of calls after it, each variable's value after it,
+// and what it put on the screen; then, for a program that branches, the condition's value, for
+// one with a loop, the pass, and in question mode, the answers. The window's table, its copy and
+// the console run's trace all read it from here.
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 
 namespace swapdemo {
 
-enum class TraceColumn { Line, Statement, Variable, Output, Condition, Pass, Answer };
+enum class TraceColumn { Line, Statement, Depth, Variable, Output, Condition, Pass, Answer };
 
 // A column of the table, and the variable it shows where it shows one.
 struct TracePlace {

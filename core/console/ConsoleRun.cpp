@@ -114,6 +114,7 @@ private:
         recordAfter(program_, run_.memory().stores, changes_, step);
         step.call =
             callWords(program_, program_.statements[step.position], run_.memory(), changes_);
+        step.depth = run_.memory().calls.depth();
         changes_.clear();
         if (const std::optional<std::size_t> loop = innermostLoop(program_, step.position))
             step.pass = run_.passes()[*loop];

@@ -373,6 +373,7 @@ void Demonstration::complete(std::optional<std::string> output) {
     if (const Statement& done = program_.statements[pending_.position];
         done.kind == Statement::Kind::Call || done.kind == Statement::Kind::Return)
         pending_.call = callWords(program_, done, run_.memory(), pending_.undo);
+    pending_.depth = run_.memory().calls.depth();
     if (runState() == RunState::ByItself) timer_.enable();
     recordAfter(program_, run_.memory().stores, pending_.undo, pending_);
     history_.add(pending_);

@@ -54,6 +54,7 @@ void HistoryStep::clear() {
     chain.clear();
     condition.reset();
     call.clear();
+    depth = 0;
     pass = 0;
 }
 

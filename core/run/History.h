@@ -56,6 +56,8 @@ struct HistoryStep {
     std::optional<bool> condition;
     // A call's or a return's words for the trace: "вызов fact(3)", "fact вернула 6".
     std::string call;
+    // The calls under way after it: 0 in the main program.
+    std::size_t depth = 0;
     // The pass in progress of the innermost loop the step belongs to, after it; 0 for none.
     std::int32_t pass = 0;
 

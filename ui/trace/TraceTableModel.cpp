@@ -95,8 +95,9 @@ QVariant TraceTableModel::data(const QModelIndex& index, int role) const {
                 return QColor::fromRgb(colors::text);
             return {};
         case Qt::TextAlignmentRole:
-            if (kind(index.column()) == Column::Line || kind(index.column()) == Column::Variable ||
-                kind(index.column()) == Column::Pass)
+            if (const Column which = kind(index.column());
+                which == Column::Line || which == Column::Variable || which == Column::Depth ||
+                which == Column::Pass)
                 return int(Qt::AlignCenter);
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         default:
