@@ -1,6 +1,7 @@
 // Fuzzes the whole way from a teacher's file to a run: any bytes up to a little over the 64 KiB a
 // file may hold are decoded and parsed; a refusal must say where, within the text, and why; a
-// program must run by hand from Start to its end, with numbers taken from the bytes, one press
+// program must run by hand from Start to its end, its reads taking the bytes as their prepared
+// input until they run out, then numbers taken from the bytes as typed, one press
 // per statement (a program with a loop or a routine for so many), back to a step and to its
 // start, and on without pauses for a few ticks; and again in detail mode, one press per
 // sub-step, each with its operation marked within its text; and run in the console, the bytes
@@ -100,6 +101,9 @@ void run(swapdemo::Program program, std::string_view text, bool detailed) {
         for (const swapdemo::Statement& statement : demo.program().statements)
             steps += nodesOf(statement);
     demo.setDetailed(detailed);
+    // The run by statements reads the bytes as its prepared input first; the run in detail mode
+    // has the learner type every value.
+    if (!detailed) demo.setPreparedInput(std::string(text));
     // A loop, or a routine that calls itself, may never end: a run by hand goes so far, then
     // stops.
     const bool loops = swapdemo::loops(demo.program()) || !demo.program().routines.empty();

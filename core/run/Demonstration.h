@@ -113,7 +113,6 @@ public:
     // as from a text file, from a run's start until it runs out, and then asks. Another text is
     // read from the next run on.
     void setPreparedInput(std::string text) { preparedText_ = std::move(text); }
-    const std::string& preparedInput() const { return preparedText_; }
     // How many statements a run without pauses goes without a read before it stops.
     std::int64_t stepLimit() const { return stepLimit_; }
     void setStepLimit(std::int64_t steps) { stepLimit_ = steps; }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -17,6 +16,7 @@
 #include "Fonts.h"
 #include "ObjectNames.h"
 #include "ProgramSource.h"
+#include "Settings.h"
 #include "SideWindow.h"
 #include "language/ProgramFile.h"
 #include "run/Demonstration.h"
@@ -29,8 +29,6 @@ namespace {
 constexpr qsizetype longestText = qsizetype(largestProgramFile);
 // How long typing pauses before the text is written where it is kept.
 constexpr int keepAfterMs = 400;
-
-QSettings settings() { return QSettings(QStringLiteral("swapdemo"), QStringLiteral("swapdemo")); }
 
 // "урок.pas" → "урок.input.txt", in the program's own folder.
 QString fileBeside(const QString& program) {
@@ -151,7 +149,7 @@ void PreparedInputWindow::programRead() {
             failure = QStringLiteral("Файл %1 не прочитан: %2")
                           .arg(QDir::toNativeSeparators(keptFile_), *read.failure);
     } else if (!lessonKey_.isEmpty()) {
-        loaded = settings().value(lessonKey_).toString();
+        loaded = programSettings()->value(lessonKey_).toString();
     }
     use(loaded, true);
     tellWhere(failure);
@@ -182,9 +180,9 @@ void PreparedInputWindow::keep() {
     keeping_.stop();
     if (!lessonKey_.isEmpty()) {
         if (text_.isEmpty())
-            settings().remove(lessonKey_);
+            programSettings()->remove(lessonKey_);
         else
-            settings().setValue(lessonKey_, text_);
+            programSettings()->setValue(lessonKey_, text_);
         return;
     }
     if (keptFile_.isEmpty()) return;

@@ -43,9 +43,6 @@ public:
     // A file's text as the runs' input for the program shown, not kept beside it unless changed
     // (swapdemo FILE --input DATA); why it was not read, else none.
     std::optional<QString> takeFile(const QString& path);
-    // Where the text of the program shown is kept: its file, or none for a lesson or a new
-    // program.
-    QString keptFile() const { return keptFile_; }
 
 private:
     void build();

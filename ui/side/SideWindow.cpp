@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QEvent>
-#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "Projector.h"
+#include "Settings.h"
 
 namespace swapdemo {
 
@@ -31,8 +31,6 @@ std::vector<QWidget*>& sideWindows() {
     return all;
 }
 
-QSettings settings() { return QSettings(QStringLiteral("swapdemo"), QStringLiteral("swapdemo")); }
-
 QString placeKey(const QString& name) { return QStringLiteral("sideWindows/") + name; }
 
 }  // namespace
@@ -47,7 +45,7 @@ SideWindow::SideWindow(QWidget& window, QWidget& main, QWidget& spare, Projector
       name_(std::move(name)),
       wish_(std::move(wish)) {
     window_.setAttribute(Qt::WA_ShowWithoutActivating);
-    if (const QRect kept = settings().value(placeKey(name_)).toRect(); kept.isValid())
+    if (const QRect kept = programSettings()->value(placeKey(name_)).toRect(); kept.isValid())
         kept_ = PixelRect{kept.left(), kept.top(), kept.width(), kept.height()};
     sideWindows().push_back(&window_);
     window_.installEventFilter(this);
@@ -123,8 +121,8 @@ void SideWindow::keepPlace() {
     if (!frame) return;
     kept_ = frame;
     placed_ = window_.geometry();
-    settings().setValue(placeKey(name_),
-                        QRect(frame->left, frame->top, frame->width, frame->height));
+    programSettings()->setValue(placeKey(name_),
+                                QRect(frame->left, frame->top, frame->width, frame->height));
 }
 
 bool SideWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -41,9 +41,6 @@ public:
     void setOpen(bool open);
     // The content asks for another size: where the place is the program's, it is placed again.
     void contentChanged();
-    // The teacher's place and size, in the screen's own pixels; none while it is the program's
-    // to choose.
-    std::optional<PixelRect> keptPlace() const { return kept_; }
 
 signals:
     // Its close box: it is to close as its command closes it.
@@ -75,6 +72,8 @@ private:
     // What the content asked for when it opened or last changed: the window keeps that size as
     // it follows the main window, whatever its columns or scale make of it meanwhile.
     QSize asked_;
+    // The teacher's place and size, in the screen's own pixels; none while it is the program's
+    // to choose.
     std::optional<PixelRect> kept_;
     QRect placed_;
     // The frame the last placing took the window's to be.

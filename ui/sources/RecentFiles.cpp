@@ -2,20 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <algorithm>
-#include <memory>
+
+#include "Settings.h"
 
 namespace swapdemo {
 
 namespace {
 
 const QString recentKey = QStringLiteral("recentFiles");
-
-std::unique_ptr<QSettings> settings() {
-    return std::make_unique<QSettings>(QStringLiteral("swapdemo"), QStringLiteral("swapdemo"));
-}
 
 // The last count folders a path lies in, "a/b" for count 2.
 QString lastFolders(const QString& path, qsizetype count) {
@@ -28,11 +24,11 @@ QString lastFolders(const QString& path, qsizetype count) {
 }  // namespace
 
 QStringList RecentFiles::paths() const {
-    return settings()->value(recentKey).toStringList().mid(0, most);
+    return programSettings()->value(recentKey).toStringList().mid(0, most);
 }
 
 void RecentFiles::store(const QStringList& paths) {
-    settings()->setValue(recentKey, paths.mid(0, most));
+    programSettings()->setValue(recentKey, paths.mid(0, most));
 }
 
 void RecentFiles::remember(const QString& path) {
