@@ -517,6 +517,104 @@ private slots:
         while (!deep.demo.isIdle()) deep.demo.press(Button::Next);
         QCOMPARE(q(deep.demo.state().consoleLines().front()), QString("6"));
     }
+
+    // The memory shows each call's frame: its call as made, its parameters and locals; a var
+    // parameter is the caller's variable under another name, lit with it; a value parameter is
+    // a cell of its own, written by the call; a finished call's frame goes.
+    void framesShown() {
+        CoreFixture swap(programOf(swapAndSum));
+        swap.demo.press(Button::Start);
+        swap.demo.press(Button::Next);
+        QVERIFY(swap.demo.state().shownCalls().frames.empty());
+        swap.demo.stepInto();
+        const ShownCalls& calls = swap.demo.state().shownCalls();
+        QCOMPARE(calls.frames.size(), std::size_t(1));
+        QCOMPARE(q(calls.frames[0].title), QString("Swap(x, y)"));
+        QStringList captions;
+        for (const FrameCell& cell : calls.frames[0].cells) captions << q(cell.caption);
+        QCOMPARE(captions, QStringList({"p = x", "q = y", "t"}));
+        QCOMPARE(calls.frames[0].cells[0].store, Cell(0));
+        const Cell t = calls.frames[0].cells[2].store;
+        QVERIFY(t >= swap.demo.program().storeCount());
+        QCOMPARE(swap.demo.state().cell(t).value, std::nullopt);
+        swap.demo.press(Button::Next);  // t := p
+        QCOMPARE(swap.demo.state().cell(t), (CellState{Value(1), Mark::Written}));
+        QCOMPARE(swap.demo.state().cell(0).mark, Mark::Read);
+        swap.demo.press(Button::Next);  // p := q writes x
+        QCOMPARE(swap.demo.state().cell(0), (CellState{Value(2), Mark::Written}));
+        swap.demo.press(Button::Back);
+        swap.demo.press(Button::Back);
+        QCOMPARE(swap.demo.state().cell(t).value, std::nullopt);
+        swap.demo.press(Button::Back);
+        QVERIFY(swap.demo.state().shownCalls().frames.empty());
+        swap.demo.stepInto();
+        for (int i = 0; i < 4; ++i) swap.demo.press(Button::Next);
+        QVERIFY(swap.demo.state().shownCalls().frames.empty());
+        QCOMPARE(swap.demo.state().cell(t).value, std::nullopt);
+
+        // An array by value is a copy, its elements the frame's own, written by the call.
+        while (swap.demo.calls().depth() == 0) swap.demo.stepInto();
+        const FrameCell& copy = swap.demo.state().shownCalls().frames[0].cells[0];
+        QCOMPARE(q(swap.demo.state().shownCalls().frames[0].title), QString("Sum(a)"));
+        QVERIFY(copy.array && copy.array->first >= swap.demo.program().storeCount());
+        QCOMPARE(swap.demo.state().cell(copy.array->first + 2),
+                 (CellState{Value(10), Mark::Written}));
+    }
+
+    // A deep recursion shows the current call and its caller whole and folds the rest, which
+    // the learner opens; a run without pauses shows the frames it stops in; an ended run none.
+    void deepRecursionFolded() {
+        CoreFixture deep(
+            programOf("function f(n: integer): integer;\nbegin\n"
+                      "  if n = 0 then f := 1 else f := n * f(n - 1)\nend;\n"
+                      "begin\n  writeln(f(12))\nend.\n"));
+        deep.demo.press(Button::Start);
+        for (int i = 0; i < 100 && deep.demo.calls().depth() < 13; ++i) {
+            deep.demo.runOn(3);
+            deep.timer.fire();
+        }
+        QCOMPARE(deep.demo.calls().depth(), std::size_t(13));
+        const ShownCalls& calls = deep.demo.state().shownCalls();
+        QStringList titles;
+        for (const ShownFrame& frame : calls.frames) titles << q(frame.title);
+        QCOMPARE(titles, QStringList({"f(0)", "f(1)"}));
+        QCOMPARE(calls.frames[0].depth, std::size_t(13));
+        QCOMPARE(q(calls.foldedText), QString("ещё 11 вызовов f"));
+        QCOMPARE(deep.demo.state().cell(calls.frames[1].cells[0].store).value,
+                 std::optional(Value(1)));
+        deep.demo.openCalls();
+        QCOMPARE(deep.demo.state().shownCalls().frames.size(), std::size_t(13));
+        QCOMPARE(deep.demo.state().shownCalls().folded, std::size_t(0));
+        deep.demo.press(Button::Stop);
+        QVERIFY(deep.demo.state().shownCalls().frames.empty());
+
+        QStringList folds;
+        for (const std::size_t depth : {3, 4, 6, 13, 23})
+            folds << q(shownCalls(deep.demo.program(),
+                                  [&] {
+                                      Memory memory = initialMemory(deep.demo.program());
+                                      for (std::size_t k = 0; k < depth; ++k)
+                                          memory.calls.push(Frame{0, 0, 4, {}, {}, {}, {}});
+                                      return memory;
+                                  }())
+                           .foldedText);
+        QCOMPARE(folds, QStringList({"ещё 1 вызов f", "ещё 2 вызова f", "ещё 4 вызова f",
+                                     "ещё 11 вызовов f", "ещё 21 вызов f"}));
+    }
+
+    // A read into a routine's local array asks for the element by its name.
+    void readIntoALocalElement() {
+        CoreFixture local(
+            programOf("procedure fill;\nvar a: array[1..2] of integer;\n"
+                      "begin\n  read(a[2]);\n  writeln(a[2])\nend;\n"
+                      "begin\n  fill\nend.\n"));
+        local.inputs = {{7}};
+        local.demo.press(Button::Start);
+        while (!local.demo.isIdle()) local.demo.stepInto();
+        QCOMPARE(local.prompts.size(), std::size_t(1));
+        QCOMPARE(local.prompts[0].captions, std::vector<std::string>{"a[2]"});
+        QCOMPARE(consoleOf(local.demo.state()).front(), QString("7"));
+    }
 };
 
 QTEST_GUILESS_MAIN(RoutineTest)

@@ -115,15 +115,10 @@ Type Program::typeOf(Cell cell) const {
     return types.at(arrayOf(cell).value_or(cell));
 }
 
-namespace {
-
-// An index as the program writes it: 4, 'c'.
 std::string indexText(Type type, std::int64_t index) {
     if (type == Type::Char) return quoted(std::u32string(1, char32_t(index)));
     return std::to_string(index);
 }
-
-}  // namespace
 
 std::string faultText(const Program& program, const Outcome& failure) {
     switch (failure.fault) {

@@ -219,6 +219,9 @@ struct Program {
     std::optional<InputPrompt> firstInputPrompt() const;
 };
 
+// An array's index as the program writes it: 4, 'c'.
+std::string indexText(Type type, std::int64_t index);
+
 // A run-time error's message, the element named for an array's: "Ошибка выполнения: индекс 6 вне
 // границ массива a[1..5]".
 std::string faultText(const Program& program, const Outcome& failure);

@@ -19,21 +19,52 @@ void forRoutineLoops(const Program& program, const Routine& routine, Each each) 
             each(loop, k++);
 }
 
-// The name of the variable at a store: a global's as declared, an element's with its index, a
-// call's parameter or local by its routine's name for it.
-std::string nameAt(const Program& program, const Memory& memory, Cell store) {
+}  // namespace
+
+std::string storeName(const Program& program, const Memory& memory, Cell store) {
     if (store < program.variableCount()) return program.variables[store];
     if (store < program.cellCount()) return program.caption(store);
     for (std::size_t depth = memory.calls.depth(); depth-- > 0;) {
         const Frame& frame = memory.calls.at(depth);
-        const Routine& routine = program.routines[frame.routine];
-        if (store >= frame.base && store - frame.base < routine.variables.names.size())
-            return routine.variables.names[store - frame.base];
+        if (store < frame.base) continue;
+        const Variables& variables = program.routines[frame.routine].variables;
+        const std::size_t slot = store - frame.base;
+        if (slot < variables.names.size()) return variables.names[slot];
+        for (std::size_t i = 0; i < variables.names.size(); ++i)
+            if (const std::optional<ArrayShape>& shape = variables.arrays[i];
+                shape && !frameSlot(shape->first).reference &&
+                slot >= frameSlot(shape->first).slot &&
+                slot - frameSlot(shape->first).slot < shape->length())
+                return variables.names[i] + "[" +
+                       indexText(shape->index,
+                                 std::int64_t(shape->low) +
+                                     std::int64_t(slot - frameSlot(shape->first).slot)) +
+                       "]";
+        break;
     }
     return "…";
 }
 
-}  // namespace
+std::string callText(const Program& program, const Memory& memory, std::size_t depth,
+                     CallWording wording) {
+    const bool spoken = wording == CallWording::Spoken;
+    const Frame& frame = memory.calls.at(depth);
+    const Routine& routine = program.routines[frame.routine];
+    const Statement& statement = program.statements[frame.returnTo - 1];
+    std::string words = routine.name + (spoken ? (routine.parameters > 0 ? ": " : "") : "(");
+    for (std::size_t i = 0; i < routine.parameters; ++i) {
+        if (i > 0) words += ", ";
+        if (spoken) words += routine.variables.names[i];
+        if (routine.byReference[i])
+            words += (spoken ? " — это " : "") + storeName(program, memory, frame.references[i]);
+        else if (routine.variables.arrays[i])
+            words +=
+                (spoken ? " — копия " : "") + program.variableName(statement.arguments[i].variable);
+        else
+            words += (spoken ? " равно " : "") + readable(memory.stores[frame.base + i]);
+    }
+    return spoken ? words : words + ")";
+}
 
 std::string callWords(const Program& program, const Statement& statement, const Memory& after,
                       const Journal& changes, CallWording wording) {
@@ -48,22 +79,8 @@ std::string callWords(const Program& program, const Statement& statement, const 
         return {};
     }
     if (statement.kind != Statement::Kind::Call || after.calls.depth() == 0) return {};
-    const Frame& frame = after.calls.current();
-    const Routine& routine = program.routines[frame.routine];
-    std::string words = (spoken ? "Вызов " : "вызов ") + routine.name;
-    words += spoken ? (routine.parameters > 0 ? ": " : "") : "(";
-    for (std::size_t i = 0; i < routine.parameters; ++i) {
-        if (i > 0) words += ", ";
-        if (spoken) words += routine.variables.names[i];
-        if (routine.byReference[i])
-            words += (spoken ? " — это " : "") + nameAt(program, after, frame.references[i]);
-        else if (routine.variables.arrays[i])
-            words +=
-                (spoken ? " — копия " : "") + program.variableName(statement.arguments[i].variable);
-        else
-            words += (spoken ? " равно " : "") + readable(after.stores[frame.base + i]);
-    }
-    return spoken ? words : words + ")";
+    return (spoken ? "Вызов " : "вызов ") +
+           callText(program, after, after.calls.depth() - 1, wording);
 }
 
 Performed call(const Program& program, std::size_t position, Memory& memory,

@@ -124,7 +124,11 @@ void Demonstration::carry(StatementEvaluation* record) {
     const Statement& statement = program_.statements[pending_.position];
     carried_.reads.clear();
     carried_.done = run_.carryOut(&pending_.undo, &carried_.reads, record);
-    const auto shown = [&](Cell cell) { return cell < program_.cellCount(); };
+    // The stores of the loops' last values, the generator and the results the expressions wait
+    // for have no cells.
+    const auto shown = [&](Cell cell) {
+        return cell < program_.cellCount() || cell >= program_.storeCount();
+    };
     carried_.writes.clear();
     if (copiesArray(program_, statement)) {
         // Every element of both arrays, though only those that differ change.
@@ -133,18 +137,52 @@ void Demonstration::carry(StatementEvaluation* record) {
         carried_.writes = use.writes;
     } else if (statement.kind == Statement::Kind::Read) {
         carried_.writes = carried_.done.places;
+    } else if (statement.kind == Statement::Kind::Call &&
+               carried_.done.failure.fault == Fault::None) {
+        // The value parameters get the arguments' values.
+        const Frame& frame = run_.memory().calls.current();
+        const Routine& routine = program_.routines[frame.routine];
+        for (std::size_t i = 0; i < routine.parameters; ++i) {
+            if (routine.byReference[i]) continue;
+            const std::optional<ArrayShape>& shape = routine.variables.arrays[i];
+            const Cell first = frame.base + (shape ? frameSlot(shape->first).slot : i);
+            for (std::size_t k = 0; k < (shape ? shape->length() : 1); ++k)
+                carried_.writes.push_back(first + k);
+        }
     } else {
         for (const StoreChange& change : pending_.undo.stores)
             carried_.writes.push_back(change.store);
     }
     std::erase_if(carried_.writes, [&](Cell cell) { return !shown(cell); });
     std::erase_if(carried_.reads, [&](Cell cell) { return !shown(cell); });
+    if (pending_.undo.frames.empty()) return;
+    if (fast_)
+        callsStale_ = true;
+    else
+        showCalls();
+}
+
+void Demonstration::showCalls() {
+    callsStale_ = false;
+    if (program_.routines.empty()) return;
+    // An ended run shows no calls, wherever it stopped.
+    state_.showCalls(
+        isIdle() ? ShownCalls{} : swapdemo::shownCalls(program_, run_.memory(), callsOpened_),
+        run_.memory().stores);
+}
+
+void Demonstration::openCalls() {
+    if (state_.shownCalls().folded == 0) return;
+    callsOpened_ += callsOpenedAtOnce;
+    showCalls();
 }
 
 void Demonstration::dropUnderWay() {
     underWay_.reset();
+    const bool calls = !pending_.undo.frames.empty();
     takeBack(pending_.undo, run_.memory());
     pending_.undo.clear();
+    if (calls) showCalls();
 }
 
 void Demonstration::markCells(const std::vector<Cell>& reads, const std::vector<Cell>& writes) {
@@ -184,7 +222,7 @@ std::optional<std::string> Demonstration::present(const Statement& statement) {
     const bool line = statement.kind == Statement::Kind::WriteLine;
     // writeln alone on a finished line prints an empty one.
     if (!done.output.empty() || line) print(done.output, line);
-    if (done.assigned)
+    if (done.assigned || statement.kind == Statement::Kind::Call)
         for (const Cell cell : carried_.writes)
             state_.setCellValue(cell, run_.memory().stores[cell], true);
     if (done.condition) state_.showBranch(shownBranch(statement, *done.condition));
@@ -327,7 +365,8 @@ void Demonstration::carryOut() {
         return;
     }
     for (std::size_t i = 0; i < statement.elements.size(); ++i)
-        prompt.captions[i] = program_.caption(carried_.done.places[i]);
+        if (const Cell place = carried_.done.places[i]; place >= program_.variableCount())
+            prompt.captions[i] = storeName(program_, run_.memory(), place);
     wait(RunState::WaitingForInput);
     inputRequest_(prompt);
 }
@@ -439,6 +478,8 @@ void Demonstration::togglePause() {
 }
 
 void Demonstration::resetCells() {
+    callsOpened_ = 0;
+    showCalls();
     for (Cell cell = 0; cell < state_.cellCount(); ++cell)
         state_.setCellValue(cell, std::nullopt, false);
     for (Cell cell = 0; cell < state_.cellCount(); ++cell) state_.markNormal(cell);

@@ -107,6 +107,9 @@ public:
     // The learner's answer to the question waiting for it, none for "I don't know"; the
     // assignment then executes. Nothing unless the run waits for an answer.
     void answer(std::optional<Value> given);
+    // The learner opens the calls folded under those shown whole: so many more are shown, until
+    // the run ends.
+    void openCalls();
     // The window is closing: no further automatic step, whatever the run state.
     void halt();
     // The input a teacher prepared for the program's runs: each read takes its values from it,
@@ -215,6 +218,8 @@ private:
     // Writes the moment now into one, in the room it has.
     void takeMoment(RunMoment& moment) const;
     void restore(const RunMoment& moment);
+    // The calls under way into the state, with the values of their frames' cells.
+    void showCalls();
     // The passes in progress into the state.
     void showPasses();
     // No loop under way.
@@ -276,6 +281,10 @@ private:
     void runWithoutPauses(FastRun run);
     std::int64_t stepLimit_ = defaultStepLimit;
     std::optional<FastRun> fast_;
+    // A run without pauses made or ended calls since the calls were last shown.
+    bool callsStale_ = false;
+    // How many calls beyond those shown whole the learner opened.
+    std::size_t callsOpened_ = 0;
     // The console's last line is unfinished: a write continues it.
     bool lineOpen_ = false;
     std::string preparedText_;

@@ -44,6 +44,54 @@ ButtonStates buttonsOf(RunState state, RunState resumes) {
 void DemonstrationState::setShape(std::size_t lineCount, std::size_t cellCount) {
     lineCount_ = lineCount;
     cells_.assign(cellCount, CellState{});
+    calls_ = {};
+    frameCells_.clear();
+}
+
+namespace {
+
+// The state of a store a frame shows, found among them; none for another store.
+template <typename States>
+auto* frameCellIn(States& states, Cell store) {
+    const auto found =
+        std::lower_bound(states.begin(), states.end(), store,
+                         [](const auto& shown, Cell cell) { return shown.store < cell; });
+    return found != states.end() && found->store == store ? &*found : nullptr;
+}
+
+}  // namespace
+
+const CellState& DemonstrationState::cell(Cell cell) const {
+    static const CellState none;
+    if (cell < cells_.size()) return cells_[cell];
+    const FrameCellState* shown = frameCellIn(frameCells_, cell);
+    return shown != nullptr ? shown->state : none;
+}
+
+CellState* DemonstrationState::stateOf(Cell cell) {
+    if (cell < cells_.size()) return &cells_[cell];
+    FrameCellState* shown = frameCellIn(frameCells_, cell);
+    return shown != nullptr ? &shown->state : nullptr;
+}
+
+void DemonstrationState::showCalls(ShownCalls calls, const std::vector<Value>& stores) {
+    std::vector<Cell> shown = shownStores(calls);
+    std::erase_if(shown, [&](Cell store) { return store < cells_.size(); });
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    std::vector<FrameCellState> cells;
+    cells.reserve(shown.size());
+    for (const Cell store : shown) {
+        FrameCellState next{store, cell(store), false};
+        const Value& value = stores.at(store);
+        next.state.value = value.isGiven() ? std::optional(value) : std::nullopt;
+        cells.push_back(std::move(next));
+    }
+    const bool changed = calls != calls_;
+    calls_ = std::move(calls);
+    frameCells_ = std::move(cells);
+    if (changed) tell(CallsChange);
+    for (const Cell store : shown) tellCell(store);
 }
 
 void DemonstrationState::highlightLine(std::int32_t n) { highlightStatement(std::nullopt, n); }
@@ -57,14 +105,18 @@ void DemonstrationState::highlightStatement(std::optional<std::size_t> position,
 }
 
 void DemonstrationState::setCellValue(Cell cell, std::optional<Value> value, bool markWritten) {
-    cells_.at(cell).value = value;
+    CellState* state = stateOf(cell);
+    if (state == nullptr) return;
+    state->value = std::move(value);
     tellCell(cell);
     if (markWritten) this->markWritten(cell);
 }
 
 void DemonstrationState::markCell(Cell cell, Mark mark) {
     if (mark != Mark::Read && mark != Mark::Normal && mark != Mark::Written) return;
-    cells_.at(cell).mark = mark;
+    CellState* state = stateOf(cell);
+    if (state == nullptr) return;
+    state->mark = mark;
     tellCell(cell);
 }
 
@@ -173,12 +225,22 @@ void DemonstrationState::tell(Change change) {
             case ProgramChange:
                 observer_->programChanged();
                 break;
+            case CallsChange:
+                observer_->callsChanged();
+                break;
         }
 }
 
 void DemonstrationState::tellCell(Cell cell) {
     if (!held_) {
         if (observer_ != nullptr) observer_->cellChanged(cell);
+        return;
+    }
+    if (cell >= cells_.size()) {
+        FrameCellState* shown = frameCellIn(frameCells_, cell);
+        if (shown == nullptr || shown->changed) return;
+        shown->changed = true;
+        changedCells_.push_back(cell);
         return;
     }
     if (cellChanged_.size() < cells_.size()) cellChanged_.resize(cells_.size());
@@ -194,11 +256,16 @@ void DemonstrationState::release() {
     const unsigned changes = std::exchange(changes_, 0);
     std::vector<Cell> cells = std::move(changedCells_);
     changedCells_.clear();
-    for (const Cell cell : cells) cellChanged_[cell] = false;
-    for (const Change change : {ProgramChange, RunStateChange, ButtonsChange, ListingChange})
+    for (const Cell cell : cells)
+        if (cell < cells_.size())
+            cellChanged_[cell] = false;
+        else if (FrameCellState* shown = frameCellIn(frameCells_, cell))
+            shown->changed = false;
+    for (const Change change :
+         {ProgramChange, RunStateChange, ButtonsChange, ListingChange, CallsChange})
         if ((changes & change) != 0) tell(change);
     for (const Cell cell : cells)
-        if (cell < cells_.size()) tellCell(cell);
+        if (cell < cells_.size() || frameCellIn(frameCells_, cell) != nullptr) tellCell(cell);
     for (const Change change : {ConsoleChange, HistoryChange, StepLimitChange})
         if ((changes & change) != 0) tell(change);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "language/Program.h"
+#include "run/ShownCalls.h"
 
 namespace swapdemo {
 
@@ -103,7 +104,10 @@ class StateObserver {
 public:
     virtual ~StateObserver() = default;
     virtual void listingChanged() {}
+    // A cell's value or mark: a global's, or a store a frame shows.
     virtual void cellChanged(Cell) {}
+    // Another call began or ended, or the calls shown changed otherwise: their frames.
+    virtual void callsChanged() {}
     virtual void consoleChanged() {}
     virtual void buttonsChanged() {}
     // The run state changed: a run began, went by hand or by itself, began or stopped waiting,
@@ -127,9 +131,13 @@ public:
 
     // Listing: lines are numbered from 1; 0 means no current line.
     std::int32_t highlightedLine() const { return highlighted_; }
-    // Memory cells, one per variable of the program.
+    // Memory cells, one per variable of the program and its arrays' elements.
     std::size_t cellCount() const { return cells_.size(); }
-    const CellState& cell(Cell cell) const { return cells_.at(cell); }
+    // The cell of a global or its element, or of any store of the run a shown frame shows;
+    // any other store has no value and the normal colour.
+    const CellState& cell(Cell cell) const;
+    // The calls under way, each frame with its cells.
+    const ShownCalls& shownCalls() const { return calls_; }
     // The statement whose line is highlighted, by its position in the program; none with no
     // current line.
     std::optional<std::size_t> currentStatement() const { return current_; }
@@ -169,8 +177,11 @@ protected:
     void highlightLine(std::int32_t n);
     // Highlights the line of the statement at a position; none highlights nothing.
     void highlightStatement(std::optional<std::size_t> position, std::int32_t line);
+    // The calls shown, and the values of the stores their frames show (from the run's
+    // stores); a store newly shown is on the normal colour.
+    void showCalls(ShownCalls calls, const std::vector<Value>& stores);
     // Sets the cell's value, none for no value; with markWritten set the cell is then marked
-    // written.
+    // written. A store no cell shows is left alone.
     void setCellValue(Cell cell, std::optional<Value> value, bool markWritten);
     // A mark other than the three changes nothing.
     void markCell(Cell cell, Mark mark);
@@ -211,7 +222,15 @@ private:
         HistoryChange = 16,
         StepLimitChange = 32,
         ProgramChange = 64,
+        CallsChange = 128,
     };
+    // The state of a store a frame shows, by store; changed while held.
+    struct FrameCellState {
+        Cell store = 0;
+        CellState state;
+        bool changed = false;
+    };
+    CellState* stateOf(Cell cell);
     void tell(Change change);
     void tellCell(Cell cell);
     template <typename E>
@@ -223,6 +242,8 @@ private:
     std::int32_t highlighted_ = 0;
     std::optional<std::size_t> current_;
     std::vector<CellState> cells_;
+    ShownCalls calls_;
+    std::vector<FrameCellState> frameCells_;  // sorted by store
     std::vector<std::string> console_;
     std::size_t dropped_ = 0;
     RunState runState_ = RunState::Idle;

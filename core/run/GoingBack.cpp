@@ -58,6 +58,7 @@ void Demonstration::restore(const RunMoment& moment) {
         const Value& value = run_.memory().stores[cell];
         state_.setCellValue(cell, value.isGiven() ? std::optional(value) : std::nullopt, false);
     }
+    showCalls();
     for (const Cell cell : marked_) state_.markNormal(cell);
     marked_.clear();
     for (const auto& [cell, mark] : moment.marks) {

@@ -41,6 +41,11 @@ void Demonstration::runFast() {
     const auto began = std::chrono::steady_clock::now();
     for (int i = 1; fastStep(); ++i)
         if (i % 64 == 0 && std::chrono::steady_clock::now() - began >= fastTickTime) break;
+    if (callsStale_) {
+        showCalls();
+        // The last statement's marks on the cells of frames now shown.
+        if (!isIdle()) markCells(carried_.reads, carried_.writes);
+    }
     state_.release();
 }
 
