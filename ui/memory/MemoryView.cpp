@@ -1,19 +1,16 @@
 #include "MemoryView.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
 
-#include "Colors.h"
 #include "ElementRow.h"
 #include "Fonts.h"
 #include "ObjectNames.h"
 #include "Widgets.h"
 #include "language/Program.h"
-#include "values/Written.h"
 
 namespace swapdemo {
 
@@ -34,19 +31,11 @@ constexpr int gridCaptionHeight = 18;
 constexpr int gridCellHeight = 30;
 constexpr int gridCaptionSize = 14;
 constexpr int gridValueSize = 17;
-constexpr int typeSize = 12;
 
 // Where a place's caption and cell stand: one row at the heights of the window as it has always
 // been (the third cell one pixel lower), or one of two lower rows; in the grid, its place in the
 // flow.
-struct Geometry {
-    QPoint caption;
-    QRect cell;
-    int valueSize;
-    int captionSize;
-};
-
-Geometry rowGeometry(std::size_t index, bool twoRows) {
+CellGeometry rowGeometry(std::size_t index, bool twoRows) {
     const int left = 6 + 140 * int(index % cellsInRow);
     if (!twoRows) {
         const int top = index == 2 ? 72 : 71;
@@ -56,7 +45,7 @@ Geometry rowGeometry(std::size_t index, bool twoRows) {
     return {{left, 28 + 92 * row}, {left, 58 + 92 * row, 134, 58}, 32, captionSize};
 }
 
-Geometry gridGeometry(const FlowPlace& place) {
+CellGeometry gridGeometry(const FlowPlace& place) {
     const int left = place.unit * (unitWidth + unitGap);
     const int top = place.row * gridPitch;
     const int width = place.width * unitWidth + (place.width - 1) * unitGap;
@@ -72,99 +61,28 @@ QString startUpName(std::size_t index) {
     return index < std::size(names) ? names[index] : QString();
 }
 
-// The caption in its bold font, smaller where a long name would reach what stands right of it.
-QFont captionFont(const QString& text, int size, int room) {
-    QFont font = pixelFont(tahoma, size, true);
-    for (; size > 8; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
-    }
-    return font;
-}
-
-// What a cell shows: its value, "?!" for none.
-QString shownValue(const CellState& state) {
-    return state.value ? QString::fromStdString(inCell(*state.value)) : QStringLiteral("?!");
-}
-
-// What a screen reader says of a cell, for example "X: 5, записана", "S (string): 'мир'".
-QString spokenCell(const QString& caption, const QString& type, const CellState& state) {
-    const QString name = type.isEmpty() ? caption : QStringLiteral("%1 (%2)").arg(caption, type);
-    const QString value = state.value ? QString::fromStdString(readable(*state.value))
-                                      : QStringLiteral("значение не определено");
-    switch (state.mark) {
-        case Mark::Read:
-            return QStringLiteral("%1: %2, читается").arg(name, value);
-        case Mark::Written:
-            return QStringLiteral("%1: %2, записана").arg(name, value);
-        case Mark::Normal:
-            break;
-    }
-    return QStringLiteral("%1: %2").arg(name, value);
-}
-
 }  // namespace
 
 MemoryView::MemoryView(Panel* area) : area_(area) {
     for (std::size_t index = 0; index < cellsInRow; ++index) {
-        Place& built = place(index);
-        built.name = startUpName(index);
-        built.caption->setText(built.name + u':');
+        place(index).setName(startUpName(index), {});
         layOut(index);
     }
 }
 
-MemoryView::Place& MemoryView::place(std::size_t index) {
+CellPlace& MemoryView::place(std::size_t index) {
     while (places_.size() <= index) {
         const Cell cell = places_.size();
-        Place built;
-        built.caption = createLabel(names::cellCaption(cell), QString(), QFont(), area_);
-        built.caption->setEnabled(false);
-        built.cell = createPanel(qPrintable(names::cell(cell)), {}, area_);
-        built.cell->setSingleBorder(true);
-        built.cell->setCaptionColor(QColor::fromRgb(colors::cellText));
-        built.cell->setAccessibleRole(QAccessible::StaticText);
-        places_.push_back(built);
+        places_.emplace_back(names::cellCaption(cell), names::cell(cell), area_);
     }
     return places_[index];
 }
 
 void MemoryView::layOut(std::size_t index) {
-    Place& laid = places_[index];
-    const Geometry geometry = arrangement_ == Arrangement::Grid
-                                  ? gridGeometry(flow_[index])
-                                  : rowGeometry(index, arrangement_ == Arrangement::TwoRows);
-    QWidget* parent = arrangement_ == Arrangement::Grid ? gridCells_ : area_;
-    for (QWidget* widget : {static_cast<QWidget*>(laid.caption), static_cast<QWidget*>(laid.cell)})
-        if (widget->parentWidget() != parent) widget->setParent(parent);
-    const QString text = laid.name + u':';
-    int captionRoom = geometry.cell.width();
-    if (!laid.typeName.isEmpty()) {
-        if (laid.type == nullptr) {
-            laid.type = createLabel(QStringLiteral("cellType%1").arg(index + 1), QString(),
-                                    pixelFont(tahoma, typeSize), parent);
-            laid.type->setEnabled(false);
-            laid.type->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        }
-        if (laid.type->parentWidget() != parent) laid.type->setParent(parent);
-        laid.type->setText(laid.typeName);
-        captionRoom -= QFontMetrics(laid.type->font()).horizontalAdvance(laid.typeName) + 4;
-    }
-    if (laid.type != nullptr) laid.type->setVisible(!laid.typeName.isEmpty());
-    laid.caption->setFont(captionFont(text, geometry.captionSize, captionRoom));
-    laid.caption->setText(text);
-    laid.caption->move(geometry.caption);
-    laid.caption->adjustSize();
-    // The type at the right end of the caption's row, on the caption's baseline.
-    if (!laid.typeName.isEmpty()) {
-        const QRect row = laid.caption->geometry();
-        const int drop = QFontMetrics(laid.caption->font()).descent() -
-                         QFontMetrics(laid.type->font()).descent();
-        laid.type->setGeometry(row.right() + 1, row.top(), geometry.cell.right() - row.right(),
-                               row.height() - drop);
-    }
-    laid.cell->setGeometry(geometry.cell);
-    laid.cell->setFont(pixelFont(tahoma, geometry.valueSize, true));
+    const bool grid = arrangement_ == Arrangement::Grid;
+    places_[index].layOut(grid ? gridGeometry(flow_[index])
+                               : rowGeometry(index, arrangement_ == Arrangement::TwoRows),
+                          grid ? gridCells_ : area_);
 }
 
 void MemoryView::showGrid(bool shown) {
@@ -251,7 +169,7 @@ void MemoryView::setProgram(const Program& program) {
         auto* row = new ElementRow(QString::fromStdString(program.variables[cell]),
                                    QString::fromLatin1(typeName(program.types[cell])),
                                    std::move(indices), gridCells_);
-        const Geometry geometry = gridGeometry(flow_[cell]);
+        const CellGeometry geometry = gridGeometry(flow_[cell]);
         row->setGeometry(geometry.caption.x(), geometry.caption.y(), geometry.cell.width(),
                          2 * gridPitch - unitGap);
         row->show();
@@ -260,15 +178,13 @@ void MemoryView::setProgram(const Program& program) {
     for (std::size_t index = 0; index < std::max(count, places_.size()); ++index) {
         const bool shown = index < count && program.array(index) == nullptr;
         if (index < count) {
-            Place& laid = place(index);
-            laid.name = QString::fromStdString(program.caption(index));
-            laid.typeName = typed ? QString::fromLatin1(typeName(program.types[index])) : QString();
+            place(index).setName(
+                QString::fromStdString(program.caption(index)),
+                typed ? QString::fromLatin1(typeName(program.types[index])) : QString());
             layOut(index);
             show(index, CellState{});
         }
-        if (places_[index].type != nullptr && !shown) places_[index].type->hide();
-        places_[index].caption->setVisible(shown);
-        places_[index].cell->setVisible(shown);
+        places_[index].setVisible(shown);
     }
 }
 
@@ -280,26 +196,19 @@ void MemoryView::show(Cell cell, const CellState& state) {
             return;
         }
     if (cell >= places_.size()) return;
-    Place& shown = place(cell);
-    shown.mark = state.mark;
-    shown.cell->setCaption(shownValue(state));
-    shown.cell->setColor(colors::markColor(state.mark, shown.cell->palette()));
-    shown.cell->setAccessibleName(spokenCell(shown.name, shown.typeName, state));
-    shown.cell->setToolTip(state.value ? QString::fromStdString(readable(*state.value))
-                                       : QString());
+    CellPlace& shown = place(cell);
+    shown.show(state);
     if (state.mark != Mark::Normal) keepInSight(shown);
 }
 
-void MemoryView::keepInSight(const Place& marked) {
+void MemoryView::keepInSight(const CellPlace& marked) {
     if (arrangement_ != Arrangement::Grid) return;
-    const auto itemOf = [](const Place& place) {
-        return place.cell->geometry().united(place.caption->geometry());
-    };
+    const auto itemOf = [](const CellPlace& place) { return place.bounds(); };
     const auto itemsMarked = [&](bool written) {
         QRect items;
         for (std::size_t index = 0; index < flow_.size(); ++index)
-            if (places_[index].mark == Mark::Written ||
-                (!written && places_[index].mark == Mark::Read))
+            if (places_[index].mark() == Mark::Written ||
+                (!written && places_[index].mark() == Mark::Read))
                 items |= itemOf(places_[index]);
         return items;
     };
@@ -319,8 +228,8 @@ void MemoryView::keepInSight(const Place& marked) {
 int MemoryView::bottom() const {
     if (arrangement_ == Arrangement::Grid) return gridRoom.bottom() + 1;
     int lowest = none_ != nullptr && !none_->isHidden() ? none_->geometry().bottom() + 1 : 0;
-    for (const Place& laid : places_)
-        if (!laid.cell->isHidden()) lowest = std::max(lowest, laid.cell->geometry().bottom() + 1);
+    for (const CellPlace& laid : places_)
+        if (laid.isVisible()) lowest = std::max(lowest, laid.bounds().bottom() + 1);
     return lowest;
 }
 

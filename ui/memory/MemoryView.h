@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "CellPlace.h"
 #include "layout/CellFlow.h"
 #include "run/DemonstrationState.h"
 
@@ -38,25 +39,17 @@ public:
 
 private:
     enum class Arrangement { OneRow, TwoRows, Grid };
-    struct Place {
-        QLabel* caption = nullptr;
-        QLabel* type = nullptr;  // built when first needed
-        Panel* cell = nullptr;
-        QString name;      // the caption without its colon
-        QString typeName;  // empty while types are not shown
-        Mark mark = Mark::Normal;
-    };
     // The place's caption and cell, built when first needed.
-    Place& place(std::size_t index);
+    CellPlace& place(std::size_t index);
     void layOut(std::size_t index);
     // The scrolling grid, built when first needed, on the panel or hidden.
     void showGrid(bool shown);
     // The grid scrolled so that the places a statement reads or writes are in sight: all of
     // them where they fit together, else those it writes, else the one just marked.
-    void keepInSight(const Place& marked);
+    void keepInSight(const CellPlace& marked);
 
     Panel* area_;
-    std::vector<Place> places_;
+    std::vector<CellPlace> places_;
     QLabel* none_ = nullptr;  // built when first needed
     QScrollArea* grid_ = nullptr;
     QWidget* gridCells_ = nullptr;
