@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -125,20 +126,46 @@ inline void verifyMirror(const swapdemo::MainWindow& window) {
     // beyond.
     const Program& program = window.demonstration().program();
     const std::size_t count = program.variableCount();
+    // A cell shows its store's value, "?!" for none, on the colour of its mark.
+    const auto verifyCell = [&](const Panel& panel, const CellState& cell) {
+        QCOMPARE(panel.caption(),
+                 cell.value ? QString::fromStdString(inCell(*cell.value)) : QString("?!"));
+        // The normal mark: the tooltip colour, or a pale one of our own where that is dark.
+        const QColor toolTip = window.palette().color(QPalette::ToolTipBase);
+        QColor expected = toolTip.lightnessF() >= 0.75 ? toolTip : rgb(0xFFFFE1);
+        if (cell.mark == Mark::Read) expected = rgb(0xFFC280);
+        if (cell.mark == Mark::Written) expected = rgb(0xFFFF00);
+        QCOMPARE(panel.color(), std::optional<QColor>(expected));
+    };
     for (Cell cell = 0; cell < std::max<std::size_t>(count, 3); ++cell) {
         auto* panel = find<Panel>(window, names::cell(cell));
         const bool shown = cell < count && program.array(cell) == nullptr;
         QCOMPARE(!panel->isHidden(), shown);
         if (!shown) continue;
-        const std::optional<Value>& value = state.cell(cell).value;
-        QCOMPARE(panel->caption(), value ? QString::fromStdString(inCell(*value)) : QString("?!"));
-        // The normal mark: the tooltip colour, or a pale one of our own where that is dark.
-        const QColor toolTip = window.palette().color(QPalette::ToolTipBase);
-        QColor expected = toolTip.lightnessF() >= 0.75 ? toolTip : rgb(0xFFFFE1);
-        if (state.cell(cell).mark == Mark::Read) expected = rgb(0xFFC280);
-        if (state.cell(cell).mark == Mark::Written) expected = rgb(0xFFFF00);
-        QCOMPARE(panel->color(), std::optional<QColor>(expected));
+        verifyCell(*panel, state.cell(cell));
+        if (QTest::currentTestFailed()) return;
     }
+    // A box per call shown, titled with its call, its cells as the state shows their stores;
+    // the calls folded under them one line.
+    const ShownCalls& calls = state.shownCalls();
+    QList<QWidget*> boxes = window.findChildren<QWidget*>(QRegularExpression("^callFrame\\d+$"));
+    QCOMPARE(boxes.size(), qsizetype(calls.frames.size()));
+    for (const ShownFrame& frame : calls.frames) {
+        const QString depth = QString::number(frame.depth);
+        QVERIFY(find<QWidget>(window, "callFrame" + depth)->isVisible());
+        QCOMPARE(find<QLabel>(window, "callTitle" + depth)->text(),
+                 QString::fromStdString(frame.title));
+        for (std::size_t i = 0; i < frame.cells.size(); ++i)
+            if (!frame.cells[i].array) {
+                verifyCell(*find<Panel>(window, QString("frameCell%1_%2").arg(depth).arg(i + 1)),
+                           state.cell(frame.cells[i].store));
+                if (QTest::currentTestFailed()) return;
+            }
+    }
+    auto* fold = window.findChild<QPushButton*>("openCalls");
+    QCOMPARE(fold != nullptr && fold->isVisible(), calls.folded > 0);
+    if (calls.folded > 0)
+        QCOMPARE(fold->accessibleName(), QString::fromStdString(calls.foldedText));
     QStringList lines;
     for (const std::string& line : state.consoleLines()) lines << QString::fromStdString(line);
     QCOMPARE(find<QPlainTextEdit>(window, names::console)->toPlainText(), lines.join('\n'));

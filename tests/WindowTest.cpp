@@ -930,6 +930,47 @@ private slots:
         QVERIFY(testkit::press(*window, Button::Stop));
     }
 
+    // Each call under way has its frame below the globals, the current call's first; a write
+    // through a var parameter lights the caller's variable; a deep recursion's older calls fold
+    // into a line that opens when clicked; a finished call's frame goes.
+    void callFrames() {
+        QTemporaryDir folder;
+        QVERIFY(openFile(*window, folder, "frames.pas",
+                         QString("var x: integer;\nprocedure twice(var a: integer);\n"
+                                 "begin\n  a := a * 2\nend;\n"
+                                 "function f(n: integer): integer;\nbegin\n"
+                                 "  if n = 0 then f := 0 else f := f(n - 1) + 1\nend;\n"
+                                 "begin\n  x := 5;\n  twice(x);\n  x := f(6)\nend.\n")));
+        const auto key = [&](Qt::Key pressed) {
+            QTest::keyClick(window.get(), pressed);
+            QTRY_VERIFY(window->demonstration().runState() == RunState::ByHand);
+        };
+        const DemonstrationState& state = window->demonstration().state();
+        key(Qt::Key_F8);
+        verifyMirror(*window);
+        key(Qt::Key_F7);
+        QCOMPARE(find<QLabel>(*window, "callTitle1")->text(), QString("twice(x)"));
+        QCOMPARE(find<QLabel>(*window, "frameCellCaption1_1")->text(), QString("a = x:"));
+        verifyMirror(*window);
+        key(Qt::Key_F8);  // a := a * 2
+        QCOMPARE(state.cell(0), (CellState{Value(10), Mark::Written}));
+        QVERIFY(find<Panel>(*window, "frameCell1_1")->accessibleName().startsWith("a = x"));
+        verifyMirror(*window);
+        key(Qt::Key_F8);
+        QVERIFY(state.shownCalls().frames.empty());
+        verifyMirror(*window);
+        while (window->demonstration().calls().depth() < 5) key(Qt::Key_F7);
+        QCOMPARE(QString::fromStdString(state.shownCalls().foldedText), QString("ещё 3 вызова f"));
+        verifyMirror(*window);
+        auto* current = find<QWidget>(*window, "callFrame5");
+        QVERIFY(current->visibleRegion().boundingRect().height() >= 60);
+        find<QPushButton>(*window, "openCalls")->click();
+        QCOMPARE(state.shownCalls().frames.size(), std::size_t(5));
+        verifyMirror(*window);
+        QVERIFY(testkit::press(*window, Button::Stop));
+        verifyMirror(*window);
+    }
+
     // A program without variables: no cells, a line that says so, and its run as any other.
     void noVariables() {
         QTemporaryDir folder;

@@ -18,6 +18,12 @@ inline constexpr QRgb dimmedLine = 0xA0A0A0;       // a branch's way not taken: 
 inline constexpr QRgb consoleBase = 0xFFFBF0;      // cream
 inline constexpr QRgb text = 0x000000;             // on the backgrounds fixed above
 inline constexpr QRgb paleNormalCell = 0xFFFFE1;   // where the palette has no light tooltip colour
+// The calls under way: the current call's frame, and the calls that wait for theirs to return
+// (their frames, their lines in the listing).
+inline constexpr QRgb currentCall = 0xBFD9FF;        // pale blue
+inline constexpr QRgb currentCallBorder = 0x1F4E9A;  // dark blue
+inline constexpr QRgb pendingCall = 0xE3EEFF;        // paler blue
+inline constexpr QRgb callBorder = 0x8A9BB8;         // greyish blue
 
 // A cell's background for its mark; the normal mark is the palette's tooltip background where
 // the maroon number reads on it, else a pale colour of our own (a dark desktop theme).

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
+#include "CallFrames.h"
 #include "ElementRow.h"
 #include "Fonts.h"
+#include "MemoryGrid.h"
 #include "ObjectNames.h"
 #include "Widgets.h"
 #include "language/Program.h"
@@ -19,18 +21,6 @@ namespace {
 const QString tahoma = QStringLiteral("Tahoma");
 constexpr int cellsInRow = 3;
 constexpr int captionSize = 24;
-
-// The grid of many cells: the room of the two rows of larger ones, four units to a row, each
-// place a caption above its cell.
-constexpr QRect gridRoom(6, 28, 414, 180);
-constexpr int gridUnits = 4;
-constexpr int unitWidth = 96;
-constexpr int unitGap = 4;
-constexpr int gridPitch = 50;
-constexpr int gridCaptionHeight = 18;
-constexpr int gridCellHeight = 30;
-constexpr int gridCaptionSize = 14;
-constexpr int gridValueSize = 17;
 
 // Where a place's caption and cell stand: one row at the heights of the window as it has always
 // been (the third cell one pixel lower), or one of two lower rows; in the grid, its place in the
@@ -45,16 +35,6 @@ CellGeometry rowGeometry(std::size_t index, bool twoRows) {
     return {{left, 28 + 92 * row}, {left, 58 + 92 * row, 134, 58}, 32, captionSize};
 }
 
-CellGeometry gridGeometry(const FlowPlace& place) {
-    const int left = place.unit * (unitWidth + unitGap);
-    const int top = place.row * gridPitch;
-    const int width = place.width * unitWidth + (place.width - 1) * unitGap;
-    return {{left, top},
-            {left, top + gridCaptionHeight, width, gridCellHeight},
-            gridValueSize,
-            gridCaptionSize};
-}
-
 // The places' captions at start-up, before a program is shown.
 QString startUpName(std::size_t index) {
     static const QString names[] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("T")};
@@ -63,7 +43,8 @@ QString startUpName(std::size_t index) {
 
 }  // namespace
 
-MemoryView::MemoryView(Panel* area) : area_(area) {
+MemoryView::MemoryView(Panel* area, std::function<void()> openCalls)
+    : area_(area), openCalls_(std::move(openCalls)) {
     for (std::size_t index = 0; index < cellsInRow; ++index) {
         place(index).setName(startUpName(index), {});
         layOut(index);
@@ -80,7 +61,7 @@ CellPlace& MemoryView::place(std::size_t index) {
 
 void MemoryView::layOut(std::size_t index) {
     const bool grid = arrangement_ == Arrangement::Grid;
-    places_[index].layOut(grid ? gridGeometry(flow_[index])
+    places_[index].layOut(grid ? grid::geometry(flow_[index])
                                : rowGeometry(index, arrangement_ == Arrangement::TwoRows),
                           grid ? gridCells_ : area_);
 }
@@ -93,18 +74,17 @@ void MemoryView::showGrid(bool shown) {
         grid_->setAccessibleName(QStringLiteral("Память"));
         grid_->setFrameShape(QFrame::NoFrame);
         grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid_->setGeometry(gridRoom);
+        grid_->setGeometry(grid::room);
         grid_->viewport()->setAutoFillBackground(false);
         gridCells_ = new QWidget;
         gridCells_->setObjectName(QStringLiteral("cellGridCells"));
+        frames_ = std::make_unique<CallFrames>(gridCells_, openCalls_);
         grid_->setWidget(gridCells_);
         // The grid stands at the top of a row wherever it is scrolled: no row's values lose
         // their names above the grid's edge.
         QScrollBar* bar = grid_->verticalScrollBar();
-        bar->setSingleStep(gridPitch);
-        bar->setPageStep(gridRoom.height() / gridPitch * gridPitch);
-        QObject::connect(bar, &QScrollBar::valueChanged, grid_, [bar](int value) {
-            if (value % gridPitch != 0) bar->setValue(value / gridPitch * gridPitch);
+        QObject::connect(bar, &QScrollBar::valueChanged, grid_, [this, bar](int value) {
+            if (value % snap_ != 0) bar->setValue(value / snap_ * snap_);
         });
     }
     grid_->setVisible(shown);
@@ -121,39 +101,35 @@ void MemoryView::setProgram(const Program& program) {
         none_->setGeometry(
             rowGeometry(0, false).cell.united(rowGeometry(cellsInRow - 1, false).cell));
     }
-    if (none_ != nullptr) none_->setVisible(count == 0);
-    arrangement_ = hasArrays                 ? Arrangement::Grid
+    // A program with routines shows their calls' frames below its globals.
+    const bool calls = !program.routines.empty();
+    if (none_ != nullptr) none_->setVisible(count == 0 && !calls);
+    arrangement_ = hasArrays || calls        ? Arrangement::Grid
                    : count <= cellsInRow     ? Arrangement::OneRow
                    : count <= 2 * cellsInRow ? Arrangement::TwoRows
                                              : Arrangement::Grid;
     const bool typed = arrangement_ == Arrangement::Grid ||
                        std::any_of(program.types.begin(), program.types.end(),
                                    [](Type type) { return type != Type::Integer; });
+    // The frames' titles take half rows: the grid scrolls by them.
+    snap_ = calls ? grid::pitch / 2 : grid::pitch;
     showGrid(arrangement_ == Arrangement::Grid);
+    if (grid_ != nullptr) {
+        grid_->verticalScrollBar()->setSingleStep(snap_);
+        grid_->verticalScrollBar()->setPageStep(grid::room.height() / snap_ * snap_);
+    }
     for (const ArrayPlace& row : arrays_) delete row.row;
     arrays_.clear();
     if (arrangement_ == Arrangement::Grid) {
-        // The variables flow first; each array then takes a whole row of its own, two units
-        // high, for its indices under its elements and its scroll bar.
-        std::vector<Type> scalars;
-        for (Cell cell = 0; cell < count; ++cell)
-            if (program.array(cell) == nullptr) scalars.push_back(program.types[cell]);
-        const std::vector<FlowPlace> flowed = flowCells(scalars, gridUnits);
-        int rows = flowed.empty() ? 0 : flowed.back().row + 1;
-        flow_.clear();
-        for (Cell cell = 0, next = 0; cell < count; ++cell) {
-            if (program.array(cell) == nullptr) {
-                flow_.push_back(flowed[next++]);
-                continue;
-            }
-            flow_.push_back({rows, 0, gridUnits});
-            rows += 2;
-        }
-        // Tall enough that the last scroll position is a row's top too.
-        const int height = rows * gridPitch - (gridPitch - gridCaptionHeight - gridCellHeight);
-        const int beyond = std::max(0, height - gridRoom.height());
-        gridCells_->resize(gridUnits * unitWidth + (gridUnits - 1) * unitGap,
-                           gridRoom.height() + (beyond + gridPitch - 1) / gridPitch * gridPitch);
+        std::vector<bool> arrays;
+        for (Cell cell = 0; cell < count; ++cell) arrays.push_back(program.array(cell) != nullptr);
+        VariableFlow flowed =
+            flowVariables({program.types.begin(), program.types.begin() + std::ptrdiff_t(count)},
+                          arrays, grid::units);
+        globalRows_ = flowed.rows;
+        flow_ = std::move(flowed.places);
+        frames_->clear();
+        resizeGrid(globalRows_ * grid::pitch);
         // Another program's cells begin at the grid's top.
         grid_->verticalScrollBar()->setValue(0);
     }
@@ -169,9 +145,9 @@ void MemoryView::setProgram(const Program& program) {
         auto* row = new ElementRow(QString::fromStdString(program.variables[cell]),
                                    QString::fromLatin1(typeName(program.types[cell])),
                                    std::move(indices), gridCells_);
-        const CellGeometry geometry = gridGeometry(flow_[cell]);
+        const CellGeometry geometry = grid::geometry(flow_[cell]);
         row->setGeometry(geometry.caption.x(), geometry.caption.y(), geometry.cell.width(),
-                         2 * gridPitch - unitGap);
+                         2 * grid::pitch - grid::unitGap);
         row->show();
         arrays_.push_back({shape->first, shape->length(), row});
     }
@@ -188,7 +164,27 @@ void MemoryView::setProgram(const Program& program) {
     }
 }
 
+void MemoryView::resizeGrid(int used) {
+    // Tall enough that the last scroll position is a row's top too.
+    const int height = used - (grid::pitch - grid::captionHeight - grid::cellHeight);
+    const int beyond = std::max(0, height - grid::room.height());
+    gridCells_->resize(grid::width, grid::room.height() + (beyond + snap_ - 1) / snap_ * snap_);
+}
+
+void MemoryView::showCalls(const ShownCalls& calls, const DemonstrationState& state) {
+    if (arrangement_ != Arrangement::Grid) return;
+    resizeGrid(frames_->show(calls, state, globalRows_ * grid::pitch));
+    // The current call's title and its first cells in sight.
+    if (const QRect current = frames_->current(); !current.isEmpty())
+        scrollTo(current.adjusted(0, 0, 0, std::min(0, 3 * grid::pitch / 2 - current.height())));
+}
+
 void MemoryView::show(Cell cell, const CellState& state) {
+    if (frames_ != nullptr)
+        if (const std::optional<CallFrames::Shown> shown = frames_->showCell(cell, state);
+            shown && state.mark != Mark::Normal)
+            scrollTo(shown->withTitle.height() <= grid_->viewport()->height() ? shown->withTitle
+                                                                              : shown->cell);
     for (const ArrayPlace& array : arrays_)
         if (cell >= array.first && cell < array.first + array.length) {
             array.row->showElement(cell - array.first, state);
@@ -216,17 +212,24 @@ void MemoryView::keepInSight(const CellPlace& marked) {
     QRect items = itemsMarked(false);
     if (items.height() > room) items = itemsMarked(true);
     if (items.isEmpty() || items.height() > room) items = itemOf(marked);
+    scrollTo(items);
+}
+
+void MemoryView::scrollTo(const QRect& items) {
+    const int room = grid_->viewport()->height();
     QScrollBar* bar = grid_->verticalScrollBar();
     // Rows' tops: a row's caption stands at its top.
     if (items.top() < bar->value())
         bar->setValue(items.top());
     else if (items.bottom() + 1 > bar->value() + room)
-        bar->setValue(std::min(
-            items.top(), (items.bottom() + 1 - room + gridPitch - 1) / gridPitch * gridPitch));
+        bar->setValue(
+            std::min(items.top(), (items.bottom() + 1 - room + snap_ - 1) / snap_ * snap_));
 }
 
+MemoryView::~MemoryView() = default;
+
 int MemoryView::bottom() const {
-    if (arrangement_ == Arrangement::Grid) return gridRoom.bottom() + 1;
+    if (arrangement_ == Arrangement::Grid) return grid::room.bottom() + 1;
     int lowest = none_ != nullptr && !none_->isHidden() ? none_->geometry().bottom() + 1 : 0;
     for (const CellPlace& laid : places_)
         if (laid.isVisible()) lowest = std::max(lowest, laid.bounds().bottom() + 1);

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "CellPlace.h"
+#include "MemoryGrid.h"
 #include "layout/CellFlow.h"
 #include "run/DemonstrationState.h"
 
@@ -14,6 +17,7 @@ class QWidget;
 
 namespace swapdemo {
 
+class CallFrames;
 class ElementRow;
 class Panel;
 struct Program;
@@ -29,11 +33,16 @@ struct Program;
 // program without variables has no cells: a line where they would stand says so.
 class MemoryView {
 public:
-    explicit MemoryView(Panel* area);
+    // openCalls: the learner asks for the calls folded under the frames shown.
+    MemoryView(Panel* area, std::function<void()> openCalls);
+    ~MemoryView();
 
     // The cells of a program's variables, each without a value.
     void setProgram(const Program& program);
+    // A global's cell or element, and each place of a call's frame that shows the same store.
     void show(Cell cell, const CellState& state);
+    // The frames of the calls under way, below the globals; a program with routines only.
+    void showCalls(const ShownCalls& calls, const DemonstrationState& state);
     // The lowest point of the cells, in the panel: the console may begin below it.
     int bottom() const;
 
@@ -47,6 +56,11 @@ private:
     // The grid scrolled so that the places a statement reads or writes are in sight: all of
     // them where they fit together, else those it writes, else the one just marked.
     void keepInSight(const CellPlace& marked);
+    // The grid scrolled, by rows, so that the part is in sight, its top where it is taller than
+    // the room.
+    void scrollTo(const QRect& part);
+    // The grid as tall as the height its places use, and the rest of a page below them.
+    void resizeGrid(int used);
 
     Panel* area_;
     std::vector<CellPlace> places_;
@@ -62,6 +76,10 @@ private:
     };
     std::vector<ArrayPlace> arrays_;
     std::vector<FlowPlace> flow_;  // the places in the grid
+    int globalRows_ = 0;           // the rows the globals take in the grid
+    int snap_ = grid::pitch;       // the grid scrolls to multiples of this height
+    std::function<void()> openCalls_;
+    std::unique_ptr<CallFrames> frames_;  // with the grid
 };
 
 }  // namespace swapdemo

@@ -119,7 +119,7 @@ QWidget* MainWindow::buildDemonstrationPage() {
     area->setFixedSize(area->size());
     area->setColor(palette().color(QPalette::Button));
     createCaption(names::memoryCaption, QStringLiteral("Память:"), area);
-    memory_ = std::make_unique<MemoryView>(area);
+    memory_ = std::make_unique<MemoryView>(area, [this] { demonstration_.openCalls(); });
     console_ = std::make_unique<ConsoleView>(area);
     buttons_ = new ButtonStrip(page, demonstration_.state(), *commands_);
     buttons_->setFixedHeight(42);
@@ -221,6 +221,10 @@ void MainWindow::programChanged() {
 }
 
 void MainWindow::cellChanged(Cell cell) { memory_->show(cell, demonstration_.state().cell(cell)); }
+
+void MainWindow::callsChanged() {
+    memory_->showCalls(demonstration_.state().shownCalls(), demonstration_.state());
+}
 
 void MainWindow::historyChanged() {
     trace_->refresh(demonstration_.isRunningOn());

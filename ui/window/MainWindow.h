@@ -77,6 +77,7 @@ private:
 
     void listingChanged() override;
     void cellChanged(Cell cell) override;
+    void callsChanged() override;
     void consoleChanged() override;
     void buttonsChanged() override;
     void runStateChanged() override;
