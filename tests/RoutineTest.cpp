@@ -602,6 +602,36 @@ private slots:
                                      "ещё 11 вызовов f", "ещё 21 вызов f"}));
     }
 
+    // The listing marks the lines of the calls waiting for their return; a function's call
+    // that returns says its value on its line, until the next statement, and Back brings the
+    // note back.
+    void callsInTheListing() {
+        CoreFixture run(
+            programOf("function f(n: integer): integer;\nbegin\n"
+                      "  if n = 0 then f := 1\n  else f := 2 * f(n - 1)\nend;\n"
+                      "begin\n  writeln('f');\n  writeln(f(2))\nend.\n"));
+        const DemonstrationState& state = run.demo.state();
+        run.demo.press(Button::Start);
+        QVERIFY(state.shownCalls().waitingLines.empty());
+        while (run.demo.calls().depth() < 3) run.demo.stepInto();
+        QCOMPARE(state.shownCalls().waitingLines, (std::vector<std::int32_t>{8, 4}));
+        while (run.demo.calls().depth() == 3) run.demo.press(Button::Next);
+        QCOMPARE(state.shownReturn(), (std::optional<ShownReturn>{{4, "вернула 1"}}));
+        QCOMPARE(state.highlightedLine(), 5);
+        run.demo.press(Button::Next);
+        QCOMPARE(state.shownReturn(), std::nullopt);
+        run.demo.press(Button::Back);
+        QCOMPARE(state.shownReturn(), (std::optional<ShownReturn>{{4, "вернула 1"}}));
+        // Over the outer call at once: back on its line, with its value.
+        CoreFixture over(run.demo.program());
+        over.demo.press(Button::Start);
+        over.demo.press(Button::Next);
+        over.timer.fire();
+        QCOMPARE(over.demo.state().highlightedLine(), 8);
+        QCOMPARE(over.demo.state().shownReturn(), (std::optional<ShownReturn>{{8, "вернула 4"}}));
+        QVERIFY(over.demo.state().shownCalls().waitingLines.empty());
+    }
+
     // A read into a routine's local array asks for the element by its name.
     void readIntoALocalElement() {
         CoreFixture local(

@@ -226,6 +226,8 @@ std::optional<std::string> Demonstration::present(const Statement& statement) {
         for (const Cell cell : carried_.writes)
             state_.setCellValue(cell, run_.memory().stores[cell], true);
     if (done.condition) state_.showBranch(shownBranch(statement, *done.condition));
+    if (statement.kind == Statement::Kind::Return)
+        state_.showReturn(swapdemo::shownReturn(program_, pending_.undo));
     if (done.counted) showPasses();
     return done.output;
 }
@@ -250,6 +252,7 @@ void Demonstration::executeStep(bool fine) {
     pending_.position = run_.position();
     takeMoment(pending_.before);
     state_.showBranch(std::nullopt);
+    state_.showReturn(std::nullopt);
     if (run_.begin()) showPasses();
     state_.highlightStatement(pending_.position, statement.line);
     StatementEvaluation parts;
@@ -448,6 +451,7 @@ void Demonstration::beginRun() {
     lineOpen_ = false;
     state_.showExpression(std::nullopt);
     state_.showBranch(std::nullopt);
+    state_.showReturn(std::nullopt);
     clearPasses();
     state_.tellHistoryChanged();
 }
@@ -516,6 +520,7 @@ void Demonstration::endRun(RunMoment ending, bool keepHighlight) {
         state_.highlightLine(0);
         state_.showExpression(std::nullopt);
         state_.showBranch(std::nullopt);
+        state_.showReturn(std::nullopt);
         clearPasses();
     }
     setRunState(RunState::Ended);

@@ -88,6 +88,8 @@ void DemonstrationState::showCalls(ShownCalls calls, const std::vector<Value>& s
         cells.push_back(std::move(next));
     }
     const bool changed = calls != calls_;
+    // The calls' lines are part of the listing.
+    if (calls.waitingLines != calls_.waitingLines) tell(ListingChange);
     calls_ = std::move(calls);
     frameCells_ = std::move(cells);
     if (changed) tell(CallsChange);
@@ -190,6 +192,12 @@ void DemonstrationState::showBranch(std::optional<ShownBranch> shown) {
 void DemonstrationState::showPasses(std::vector<LoopPass> passes) {
     if (passes == passes_) return;
     passes_ = std::move(passes);
+    tell(ListingChange);
+}
+
+void DemonstrationState::showReturn(std::optional<ShownReturn> shown) {
+    if (shown == shownReturn_) return;
+    shownReturn_ = std::move(shown);
     tell(ListingChange);
 }
 

@@ -166,6 +166,8 @@ public:
     // The loops the run is in, outermost first, each with the pass in progress beside its
     // header.
     const std::vector<LoopPass>& passes() const { return passes_; }
+    // The function's call that has just returned, its value on its line; none otherwise.
+    const std::optional<ShownReturn>& shownReturn() const { return shownReturn_; }
 
 protected:
     friend class Demonstration;
@@ -205,6 +207,8 @@ protected:
     void showBranch(std::optional<ShownBranch> shown);
     // Part of the listing too.
     void showPasses(std::vector<LoopPass> passes);
+    // Part of the listing too.
+    void showReturn(std::optional<ShownReturn> shown);
     void tellStepLimitReached();
     void tellProgramChanged();
     void tellHistoryChanged();
@@ -253,6 +257,7 @@ private:
     std::optional<ShownExpression> shownExpression_;
     std::optional<ShownBranch> shownBranch_;
     std::vector<LoopPass> passes_;
+    std::optional<ShownReturn> shownReturn_;
     StateObserver* observer_ = nullptr;
     bool held_ = false;
     unsigned changes_ = 0;

@@ -45,6 +45,7 @@ void Demonstration::takeMoment(RunMoment& moment) const {
     moment.lineOpen = lineOpen_;
     moment.nextStep = run_.position();
     moment.branch = state_.shownBranch();
+    moment.returned = state_.shownReturn();
     moment.passes = run_.passes();
     moment.inputPlace = prepared_.place();
 }
@@ -69,6 +70,7 @@ void Demonstration::restore(const RunMoment& moment) {
     lineOpen_ = moment.lineOpen;
     run_.moveTo(moment.nextStep);
     state_.showBranch(moment.branch);
+    state_.showReturn(moment.returned);
     run_.setPasses(moment.passes);
     prepared_.setPlace(moment.inputPlace);
     showPasses();

@@ -39,6 +39,7 @@ void RunMoment::clear() {
     lineOpen = false;
     nextStep = 0;
     branch.reset();
+    returned.reset();
     passes.clear();
     inputPlace = 0;
 }

@@ -28,6 +28,7 @@ struct RunMoment {
     bool lineOpen = false;  // the console's last line is unfinished
     std::size_t nextStep = 0;
     std::optional<ShownBranch> branch;
+    std::optional<ShownReturn> returned;
     std::vector<std::int32_t> passes;  // each loop's pass in progress, 0 outside it
     std::size_t inputPlace = 0;        // where the next read takes from the prepared input
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "values/Written.h"
+
 namespace swapdemo {
 
 namespace {
@@ -43,6 +45,11 @@ ShownFrame frameShown(const Program& program, const Memory& memory, std::size_t 
 ShownCalls shownCalls(const Program& program, const Memory& memory, std::size_t opened) {
     ShownCalls shown;
     const std::size_t depth = memory.calls.depth();
+    for (std::size_t k = 0; k < depth; ++k)
+        if (const std::int32_t line = program.statements[memory.calls.at(k).returnTo - 1].line;
+            std::find(shown.waitingLines.begin(), shown.waitingLines.end(), line) ==
+            shown.waitingLines.end())
+            shown.waitingLines.push_back(line);
     const std::size_t whole = std::min(depth, callsShownWhole + opened);
     for (std::size_t k = 0; k < whole; ++k)
         shown.frames.push_back(frameShown(program, memory, depth - 1 - k));
@@ -56,6 +63,16 @@ ShownCalls shownCalls(const Program& program, const Memory& memory, std::size_t 
         one = memory.calls.at(k).routine == routine;
     if (one) shown.foldedText += " " + program.routines[routine].name;
     return shown;
+}
+
+std::optional<ShownReturn> shownReturn(const Program& program, const Journal& changes) {
+    for (const FrameChange& change : changes.frames) {
+        const Routine& routine = program.routines[change.frame.routine];
+        if (change.pushed || !routine.isFunction()) continue;
+        return ShownReturn{program.statements[change.frame.returnTo - 1].line,
+                           "вернула " + readable(change.values[routine.resultSlot()])};
+    }
+    return std::nullopt;
 }
 
 std::vector<Cell> shownStores(const ShownCalls& calls) {

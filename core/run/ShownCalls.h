@@ -39,6 +39,9 @@ struct ShownFrame {
 
 struct ShownCalls {
     std::vector<ShownFrame> frames;  // the current call's first
+    // The lines of the calls waiting for theirs to return, each once, from the outermost: the
+    // listing marks them, so that the class sees where each call will return to.
+    std::vector<std::int32_t> waitingLines;
     // The calls under those shown, folded into one line that says how many.
     std::size_t folded = 0;
     std::string foldedText;  // "ещё 7 вызовов fact", "ещё 2 вызова"
@@ -54,6 +57,18 @@ inline constexpr std::size_t callsOpenedAtOnce = 50;
 // The calls under way in a run's memory as shown, with opened more of them shown whole than the
 // two.
 ShownCalls shownCalls(const Program& program, const Memory& memory, std::size_t opened = 0);
+
+// A function's call that has just returned, as its line in the listing says it: "вернула 6".
+struct ShownReturn {
+    std::int32_t line = 0;
+    std::string note;
+
+    bool operator==(const ShownReturn&) const = default;
+};
+
+// What a statement's changes returned: a function's value on its call's line; none for any other
+// statement, a procedure's return among them.
+std::optional<ShownReturn> shownReturn(const Program& program, const Journal& changes);
 
 // Every store the shown frames' cells and elements show, in the order they are shown.
 std::vector<Cell> shownStores(const ShownCalls& calls);

@@ -22,7 +22,7 @@ inline constexpr QRgb paleNormalCell = 0xFFFFE1;   // where the palette has no l
 // (their frames, their lines in the listing).
 inline constexpr QRgb currentCall = 0xBFD9FF;        // pale blue
 inline constexpr QRgb currentCallBorder = 0x1F4E9A;  // dark blue
-inline constexpr QRgb pendingCall = 0xE3EEFF;        // paler blue
+inline constexpr QRgb pendingCall = 0xD6E6FF;        // paler blue
 inline constexpr QRgb callBorder = 0x8A9BB8;         // greyish blue
 
 // A cell's background for its mark; the normal mark is the palette's tooltip background where

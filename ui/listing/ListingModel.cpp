@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+#include <algorithm>
+
 namespace swapdemo {
 
 void ListingModel::setLines(const std::vector<std::string>& lines) {
@@ -9,6 +11,8 @@ void ListingModel::setLines(const std::vector<std::string>& lines) {
     expression_.reset();
     branch_.reset();
     passes_.clear();
+    waiting_.clear();
+    returned_.reset();
     target_ = 0;
     lines_.clear();
     for (const std::string& line : lines) lines_ << QString::fromStdString(line);
@@ -44,6 +48,14 @@ void ListingModel::setBranch(int line, const std::optional<ShownBranch>& shown) 
 void ListingModel::setPasses(const std::vector<LoopPass>& passes) {
     if (passes == passes_) return;
     passes_ = passes;
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
+}
+
+void ListingModel::setCalls(const std::vector<std::int32_t>& waiting,
+                            const std::optional<ShownReturn>& returned) {
+    if (waiting == waiting_ && returned == returned_) return;
+    waiting_ = waiting;
+    returned_ = returned;
     if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
 }
 
@@ -84,6 +96,8 @@ QVariant ListingModel::data(const QModelIndex& index, int role) const {
         after << (branch_->value ? QStringLiteral("истина") : QStringLiteral("ложь"));
     for (const LoopPass& pass : passes_)
         if (pass.line == number) after << QStringLiteral("проход %1").arg(pass.pass);
+    if (returned_ && returned_->line == number) after << QString::fromStdString(returned_->note);
+    const bool waiting = std::find(waiting_.begin(), waiting_.end(), number) != waiting_.end();
     const QString note =
         after.isEmpty() ? QString() : QStringLiteral(" — ") + after.join(QStringLiteral(", "));
     line += note;
@@ -97,11 +111,14 @@ QVariant ListingModel::data(const QModelIndex& index, int role) const {
                 .arg(line.trimmed(), dimmed ? QStringLiteral(" (не выполняется)")
                                      : number == target_
                                          ? QStringLiteral(" (выбрана: F4 выполнит до неё)")
-                                         : QString());
+                                     : waiting ? QStringLiteral(" (вызов ждёт возврата)")
+                                               : QString());
         case dimmedRole:
             return dimmed ? QVariant(true) : QVariant();
         case noteRole:
             return note.isEmpty() ? QVariant() : QVariant(note);
+        case waitingRole:
+            return waiting ? QVariant(true) : QVariant();
         default:
             return {};
     }

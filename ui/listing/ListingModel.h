@@ -27,6 +27,8 @@ public:
     // The note at the end of a line's text, " — истина", " — проход 3": the end of what the
     // line displays, drawn where it is seen whole.
     static constexpr int noteRole = Qt::UserRole + 2;
+    // A line of a call that waits for its return: shown in the calls' colour.
+    static constexpr int waitingRole = Qt::UserRole + 3;
 
     void setLines(const std::vector<std::string>& lines);
     const QStringList& lines() const { return lines_; }
@@ -36,6 +38,9 @@ public:
     void setBranch(int line, const std::optional<ShownBranch>& shown);
     // The loops the run is in: the pass in progress at the end of each header's line.
     void setPasses(const std::vector<LoopPass>& passes);
+    // The lines of the calls under way, and the value of one that has just returned on its line.
+    void setCalls(const std::vector<std::int32_t>& waiting,
+                  const std::optional<ShownReturn>& returned);
     // The line a run to the chosen line goes to, 0 for none: a screen reader hears it.
     void setTarget(int line);
     // The line a row shows, from 1; 0 for the expression's row.
@@ -55,6 +60,8 @@ private:
     std::optional<ShownBranch> branch_;
     int branchLine_ = 0;
     std::vector<LoopPass> passes_;
+    std::vector<std::int32_t> waiting_;
+    std::optional<ShownReturn> returned_;
     int target_ = 0;
 };
 

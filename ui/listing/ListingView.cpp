@@ -32,7 +32,8 @@ QString firstCharacters(const QString& line, std::int32_t count) {
 }
 
 // A row: the line's text on white, or on yellow while it is the current line (the only one
-// selected), across the whole width of the column. The expression's row is on yellow too, as part
+// selected), or on the calls' pale blue while a call on it waits for its return, across the whole
+// width of the column. The expression's row is on yellow too, as part
 // of the current line, its text beneath the statement and its operation on the read colour.
 class LineDelegate : public QStyledItemDelegate {
 public:
@@ -52,8 +53,11 @@ public:
         if (option.widget != nullptr) row.setRight(std::max(row.right(), option.widget->width()));
         const QVariant mark = index.data(ListingModel::markRole);
         const QString text = index.data().toString();
-        painter->fillRect(row, colors::lineColor(mark.isValid() ||
-                                                 option.state.testFlag(QStyle::State_Selected)));
+        const bool current = mark.isValid() || option.state.testFlag(QStyle::State_Selected);
+        const QColor background = !current && index.data(ListingModel::waitingRole).isValid()
+                                      ? QColor::fromRgb(colors::pendingCall)
+                                      : colors::lineColor(current);
+        painter->fillRect(row, background);
         painter->setFont(option.font);
         painter->setPen(QColor::fromRgb(
             index.data(ListingModel::dimmedRole).isValid() ? colors::dimmedLine : colors::text));
@@ -70,14 +74,14 @@ public:
         const QString note = index.data(ListingModel::noteRole).toString();
         painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter,
                           text.left(text.size() - note.size()));
-        if (!note.isEmpty()) paintNote(painter, option, place, text, note);
+        if (!note.isEmpty()) paintNote(painter, option, place, text, note, background);
     }
 
 private:
     // The note after the line's text, or, where the line runs on past the listing's right edge,
     // over its end at that edge: a pass or a condition is always seen whole.
     static void paintNote(QPainter* painter, const QStyleOptionViewItem& option, QRect place,
-                          const QString& text, const QString& note) {
+                          const QString& text, const QString& note, const QColor& background) {
         const QFontMetrics metrics(option.font);
         const int width = metrics.horizontalAdvance(note);
         int edge = place.right();
@@ -87,7 +91,7 @@ private:
             place.left() + metrics.horizontalAdvance(text.left(text.size() - note.size()));
         place.setLeft(std::max(place.left(), std::min(end, edge - width)));
         place.setWidth(width);
-        painter->fillRect(place, colors::lineColor(option.state.testFlag(QStyle::State_Selected)));
+        painter->fillRect(place, background);
         painter->setPen(QColor::fromRgb(colors::text));
         painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter, note);
     }
@@ -235,6 +239,11 @@ void ListingView::setLines(const std::vector<std::string>& lines) {
 }
 
 void ListingView::setPasses(const std::vector<LoopPass>& passes) { model_->setPasses(passes); }
+
+void ListingView::setCalls(const std::vector<std::int32_t>& waiting,
+                           const std::optional<ShownReturn>& returned) {
+    model_->setCalls(waiting, returned);
+}
 
 int ListingView::lineCount() const { return int(model_->lines().size()); }
 

@@ -42,6 +42,10 @@ public:
                         const std::optional<ShownBranch>& branch = std::nullopt);
     std::int32_t currentLine() const { return current_; }
     void setPasses(const std::vector<LoopPass>& passes);
+    // The lines of the calls under way in the calls' colour, and the value of one that has just
+    // returned at its line's end.
+    void setCalls(const std::vector<std::int32_t>& waiting,
+                  const std::optional<ShownReturn>& returned);
     // The line chosen for a run to it, 0 for none.
     std::int32_t targetLine() const { return target_; }
     int lineCount() const;

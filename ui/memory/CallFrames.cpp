@@ -116,6 +116,12 @@ int CallFrames::addFrame(const ShownFrame& frame, bool current, int top) {
                     QStringLiteral("глубина %1").arg(frame.depth), pixelFont(tahoma, 12), box);
     depth->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     depth->setGeometry(grid::width - inset - 4 - 96, 0, 96, titleHeight);
+    // Black on the strip's fixed colour, whatever the desktop's theme.
+    for (QLabel* label : {caption, depth}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(colors::text));
+        label->setPalette(palette);
+    }
     // The cells' rows, in the box's own coordinates.
     const int cells = titleRow - boxTop;
     for (std::size_t i = 0; i < frame.cells.size(); ++i) {

@@ -198,6 +198,8 @@ void MainWindow::listingChanged() {
         statement != nullptr ? statement->endColumn : 0, demonstration_.state().shownExpression(),
         demonstration_.state().shownBranch());
     listing_->setPasses(demonstration_.state().passes());
+    listing_->setCalls(demonstration_.state().shownCalls().waitingLines,
+                       demonstration_.state().shownReturn());
     flowchart_->refresh();
 }
 
