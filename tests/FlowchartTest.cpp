@@ -247,11 +247,11 @@ private slots:
             "begin while k > 100 do k := k - 1; twice := 2 * k end;\n"
             "begin\n  x := 0;\n  while twice(x) < 10 do x := x + 1;\n"
             "  repeat x := x - 1 until twice(x) < 0\nend.");
-        QCOMPARE(read(flowchartSvg(drawFlowchart(loops, metrics), "Courier New", 16)).blocks,
-                 (QStringList{"terminator: начало", "process: x := 0", "subroutine: twice(x)",
-                              "decision: twice(x) < 10", "process: x := x + 1",
-                              "process: x := x - 1", "subroutine: twice(x)",
-                              "decision: twice(x) < 0", "terminator: конец"}));
+        QCOMPARE(
+            read(flowchartSvg(drawFlowchart(loops, metrics), "Courier New", 16)).blocks,
+            (QStringList{"terminator: начало", "process: x := 0", "subroutine: twice(x)",
+                         "decision: twice(x) < 10", "process: x := x + 1", "process: x := x - 1",
+                         "subroutine: twice(x)", "decision: twice(x) < 0", "terminator: конец"}));
         // The routine's statements are a tree of their own, where its code was placed.
         const std::vector<StatementNode>& body = loops.routines[0].body;
         QCOMPARE(body.size(), 2u);

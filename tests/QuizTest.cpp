@@ -94,7 +94,44 @@ private slots:
                  (QStringList{"Верно!", "Неверно: в X будет 7.", "Неверно: в Y будет 5."}));
         QCOMPARE(answers, (QStringList{"5, верно", "5, неверно", "не знаю"}));
         QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: 1 из 3"));
-        QCOMPARE(q(questionText({"t := x", "T", "", 5})), QString("Что будет записано в T?"));
+        Question asked;
+        asked.target = "T";
+        asked.value = 5;
+        QCOMPARE(q(questionText(asked)), QString("Что будет записано в T?"));
+    }
+
+    // A call with var parameters is asked about before it is made, F8 or F7: what the caller's
+    // variable will hold once it has returned; a function at its return, what it gives. Both are
+    // scored with the rest, and F8 then carries the call out whole.
+    void callsAskedAbout() {
+        CoreFixture rig(
+            programOf("var x, y: integer;\nprocedure Swap(var a, b: integer);\n"
+                      "var t: integer;\nbegin\n  t := a; a := b; b := t\nend;\n"
+                      "function twice(k: integer): integer;\nbegin\n"
+                      "  twice := 2 * k\nend;\n"
+                      "begin\n  x := 1; y := 2;\n  Swap(x, y);\n"
+                      "  y := twice(y)\nend.\n"));
+        rig.demo.press(Button::Quiz);
+        rig.answers = {1, 2, 2, 1, 3, 2};
+        rig.demo.press(Button::Start);
+        rig.demo.press(Button::Next);
+        rig.demo.press(Button::Next);
+        rig.timer.fire();
+        QCOMPARE(rig.demo.calls().depth(), std::size_t(0));
+        QCOMPARE(rig.demo.state().highlightedLine(), 13);
+        while (!rig.demo.isIdle()) rig.demo.stepInto();
+        QStringList asked, verdicts;
+        for (const Question& question : rig.questions) asked << q(questionText(question));
+        QCOMPARE(asked, (QStringList{"Что будет записано в X?", "Что будет записано в Y?",
+                                     "Что будет в X после Swap(x, y)?", "2 * 1 = ?",
+                                     "Что вернёт twice(1)?", "Что будет записано в Y?"}));
+        std::size_t next = 0;
+        for (const HistoryStep& step : rig.demo.history().steps())
+            for (const QuizAnswer& answer : step.answers)
+                verdicts << q(verdictText(answer, rig.questions[next++].target));
+        QCOMPARE(verdicts, (QStringList{"Верно!", "Верно!", "Верно!", "Неверно: 2 * 1 = 2.",
+                                        "Неверно: twice(1) вернёт 2.", "Верно!"}));
+        QCOMPARE(q(quizScore(rig.demo.history())), QString("Верных ответов: 4 из 6"));
     }
 
     // The question comes with the assignment's line current and the cells as they were; no

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "CoreFixture.h"
+#include "classroom/Quiz.h"
 #include "classroom/TraceColumns.h"
 #include "console/ConsoleRun.h"
 #include "run/Run.h"
@@ -216,14 +217,17 @@ private slots:
         // random(1000) → 120, 2 * 120 → 240, random(1000) + 240 → 247 + 240 → 487: what each
         // sub-step shows is what the one before gave, and x and y hold the last.
         QCOMPARE(shown.size(), 4);
-        QCOMPARE(rig.questions.size(), std::size_t(5));
+        QCOMPARE(rig.questions.size(), std::size_t(6));
         const auto given = [&](std::size_t i) { return q(readable(rig.questions[i].value)); };
         QCOMPARE(shown[1], "2 * " + given(0));
+        // At its return: what twice gives.
+        QCOMPARE(q(questionText(rig.questions[2])), "Что вернёт twice(" + given(0) + ")?");
+        QCOMPARE(given(2), given(1));
         QCOMPARE(shown[2], "random(1000) + " + given(1));
-        QCOMPARE(shown[3], given(2) + " + " + given(1));
+        QCOMPARE(shown[3], given(3) + " + " + given(1));
         const Value& x = rig.demo.value(0);
-        QCOMPARE(rig.questions[3].value, x);
         QCOMPARE(rig.questions[4].value, x);
+        QCOMPARE(rig.questions[5].value, x);
         QCOMPARE(rig.demo.value(1), x);
 
         // Given up at its first sub-step, the statement leaves the run as before it.

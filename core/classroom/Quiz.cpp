@@ -6,6 +6,10 @@
 namespace swapdemo {
 
 std::string questionText(const Question& question) {
+    if (!question.call.empty())
+        return question.target.empty()
+                   ? "Что вернёт " + question.call + "?"
+                   : "Что будет в " + question.target + " после " + question.call + "?";
     if (question.branch) return "Условие " + question.operation + " истинно?";
     if (question.truth() && question.operation.empty())
         return "Будет ли записана в " + question.target + " истина?";
@@ -16,6 +20,8 @@ std::string questionText(const Question& question) {
 
 std::string verdictText(const QuizAnswer& answer, const std::string& target) {
     if (answer.isRight()) return "Верно!";
+    if (!answer.call.empty() && target.empty())
+        return "Неверно: " + answer.call + " вернёт " + readable(answer.value) + ".";
     if (answer.operation.empty())
         return "Неверно: в " + target + " будет " + readable(answer.value) + ".";
     return "Неверно: " + answer.operation + (answer.truth() ? " — " : " = ") +

@@ -45,10 +45,9 @@ std::string storeName(const Program& program, const Memory& memory, Cell store) 
     return "…";
 }
 
-std::string callText(const Program& program, const Memory& memory, std::size_t depth,
-                     CallWording wording) {
+std::string callText(const Program& program, const Memory& memory, const Frame& frame,
+                     const Value* slots, CallWording wording) {
     const bool spoken = wording == CallWording::Spoken;
-    const Frame& frame = memory.calls.at(depth);
     const Routine& routine = program.routines[frame.routine];
     const Statement& statement = program.statements[frame.returnTo - 1];
     std::string words = routine.name + (spoken ? (routine.parameters > 0 ? ": " : "") : "(");
@@ -61,7 +60,7 @@ std::string callText(const Program& program, const Memory& memory, std::size_t d
             words +=
                 (spoken ? " — копия " : "") + program.variableName(statement.arguments[i].variable);
         else
-            words += (spoken ? " равно " : "") + readable(memory.stores[frame.base + i]);
+            words += (spoken ? " равно " : "") + readable(slots[i]);
     }
     return spoken ? words : words + ")";
 }
@@ -80,7 +79,8 @@ std::string callWords(const Program& program, const Statement& statement, const 
     }
     if (statement.kind != Statement::Kind::Call || after.calls.depth() == 0) return {};
     return (spoken ? "Вызов " : "вызов ") +
-           callText(program, after, after.calls.depth() - 1, wording);
+           callText(program, after, after.calls.current(),
+                    after.stores.data() + after.calls.current().base, wording);
 }
 
 Performed call(const Program& program, std::size_t position, Memory& memory,

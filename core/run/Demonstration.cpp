@@ -49,13 +49,10 @@ void Demonstration::press(Button button) {
             start(state_.isDetailed());
             break;
         case Button::Next: {
-            if (!state_.isDetailed() && !underWay_) {
-                const Statement* next = run_.upcoming();
-                if (next != nullptr && next->kind == Statement::Kind::Call) {
-                    runOver();
-                    break;
-                }
-            }
+            // A call goes as one step: it is made, asked about in question mode, and the run
+            // then goes on without pauses until it has returned.
+            const Statement* next = state_.isDetailed() || underWay_ ? nullptr : run_.upcoming();
+            overCall_ = next != nullptr && next->kind == Statement::Kind::Call;
             executeStep(state_.isDetailed());
             break;
         }
@@ -263,9 +260,8 @@ void Demonstration::executeStep(bool fine) {
         return;
     }
     if (std::optional<Question> asked = question(statement)) {
-        pending_.answers.push_back(
-            QuizAnswer{statement.targets.empty() ? 0 : statement.targets.front(), asked->value,
-                       std::nullopt, asked->operation, 0});
+        pending_.answers.push_back(QuizAnswer{asked->target.empty() ? 0 : asked->cell, asked->value,
+                                              std::nullopt, asked->operation, 0, asked->call});
         wait(RunState::WaitingForAnswer);
         questionRequest_(*asked);
         return;
@@ -289,12 +285,16 @@ void Demonstration::goOnUnderWay() {
         const Statement& statement = program_.statements[pending_.position];
         const Cell target = statement.targets.empty() ? 0 : statement.targets.front();
         pending_.answers.push_back(
-            QuizAnswer{target, *step.value, std::nullopt, step.operation, underWay_->at});
+            QuizAnswer{target, *step.value, std::nullopt, step.operation, underWay_->at, {}});
         wait(RunState::WaitingForAnswer);
         // A call's target is its function's result, which has no cell of its own to name.
-        const bool named = !statement.targets.empty() && target < program_.cellCount();
-        questionRequest_(Question{step.shown.text, named ? program_.caption(target) : "",
-                                  step.operation, *step.value});
+        Question asked;
+        asked.statement = step.shown.text;
+        if (!statement.targets.empty() && target < program_.cellCount())
+            asked.target = program_.caption(target);
+        asked.operation = step.operation;
+        asked.value = *step.value;
+        questionRequest_(asked);
         return;
     }
     carryOutSubStep();
@@ -417,30 +417,12 @@ void Demonstration::complete(std::optional<std::string> output) {
         pending_.call = callWords(program_, done, run_.memory(), pending_.undo);
     pending_.depth = run_.memory().calls.depth();
     if (runState() == RunState::ByItself) timer_.enable();
+    const bool called = !pending_.undo.frames.empty();
     recordAfter(program_, run_.memory().stores, pending_.undo, pending_);
     history_.add(pending_);
     updateBack();
     state_.tellHistoryChanged();
-}
-
-std::optional<Question> Demonstration::question(const Statement& statement) const {
-    const bool branch = statement.kind == Statement::Kind::Branch;
-    if ((statement.kind != Statement::Kind::Assign && !branch) || !state_.isQuestionMode() ||
-        !questionRequest_ || fast_)
-        return std::nullopt;
-    // A copy of a whole array and randomize have no one value to predict.
-    if (!branch &&
-        (copiesArray(program_, statement) || statement.targets.front() >= program_.cellCount()))
-        return std::nullopt;
-    // A run-time error ends the run instead: there is nothing to predict; nor has a for that
-    // ended at the counter's largest value.
-    const Performed& done = carried_.done;
-    if (done.failure.fault != Fault::None || (!branch && !done.written)) return std::nullopt;
-    if (branch)
-        return Question{
-            statement.text, {}, statement.condition, Value::truth(*done.condition), true};
-    const Cell target = *done.written;
-    return Question{statement.text, program_.caption(target), {}, run_.memory().stores[target]};
+    if (std::exchange(overCall_, false) && called) stepOut();
 }
 
 void Demonstration::beginRun() {
@@ -503,6 +485,7 @@ void Demonstration::stop() {
 }
 
 void Demonstration::failRun(const RunMoment& before) {
+    overCall_ = false;
     // What the failed statement changed before it stopped (a loop's last value, the generator)
     // goes back with it.
     takeBack(pending_.undo, run_.memory());

@@ -201,9 +201,16 @@ private:
     // The statement at the position divided by zero: the run ends as Stop ends it, with the
     // error on the screen and the statement's line still highlighted.
     void failRun(const RunMoment& before);
-    // In question mode, the question before an assignment executes whole; none for other
-    // statements.
+    // In question mode, the question before an assignment or a branch executes whole, at a
+    // function's return and at a call with var parameters; none for other statements.
     std::optional<Question> question(const Statement& statement) const;
+    // What the function returning gives; none for a procedure.
+    std::optional<Question> returnQuestion() const;
+    // What the first var parameter's variable will hold once the call has returned, found by
+    // running the call ahead; none where it reads, fails or runs too long.
+    std::optional<Question> callQuestion(const Statement& statement) const;
+    // A store's caption as the cells show it: "X", "a[2]", "t".
+    std::string storeCaption(Cell store) const;
     // The run state, and the button pattern that goes with it.
     void setRunState(RunState state);
     // The run waits; what it goes on as once the learner has answered.
@@ -224,8 +231,6 @@ private:
     void showPasses();
     // No loop under way.
     void clearPasses();
-    // A call carried out as one step: a run without pauses until it has returned.
-    void runOver();
     // One tick's statements of a run without pauses.
     void runFast();
     // One statement of a run without pauses; whether the run goes on without pauses.
@@ -283,6 +288,8 @@ private:
     std::optional<FastRun> fast_;
     // A run without pauses made or ended calls since the calls were last shown.
     bool callsStale_ = false;
+    // Next was pressed on a call: once it is made, the run goes on until it has returned.
+    bool overCall_ = false;
     // How many calls beyond those shown whole the learner opened.
     std::size_t callsOpened_ = 0;
     // The console's last line is unfinished: a write continues it.

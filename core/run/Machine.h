@@ -121,10 +121,11 @@ enum class CallWording { Trace, Spoken };
 std::string callWords(const Program& program, const Statement& statement, const Memory& after,
                       const Journal& changes, CallWording wording = CallWording::Trace);
 
-// The call under way at a depth (from 0, the outermost) as callWords says it, without its first
-// word: "fact(3)", "Swap(x, y)"; spoken, "Swap: a — это x, b — это y".
-std::string callText(const Program& program, const Memory& memory, std::size_t depth,
-                     CallWording wording = CallWording::Trace);
+// A call's frame, its slots' values from slots on, as callWords says it without its first word:
+// "fact(3)", "Swap(x, y)"; spoken, "Swap: a — это x, b — это y". The frame may have gone from
+// the memory, which still holds what its var parameters stand for.
+std::string callText(const Program& program, const Memory& memory, const Frame& frame,
+                     const Value* slots, CallWording wording = CallWording::Trace);
 
 // The variable or element at one of a run's stores by its name as declared: "x", "a[2]", a
 // call's parameter or local by its routine's name for it; "…" for a store no variable has.

@@ -23,6 +23,10 @@ struct Question {
     Value value;            // what the target will hold, or what the operation gives
     // A branch's whole condition, which is then its operation.
     bool branch = false;
+    // A call's: at its function's return, what it gives, with no target; at a call with var
+    // parameters, what the target, a variable one stands for, will hold after it.
+    std::string call;  // "fact(3)", "Swap(x, y)"
+    Cell cell = 0;     // the target's store
 
     // A condition, an operation that gives one, or a boolean's value: answered yes or no.
     bool truth() const { return value.type() == Type::Boolean; }
@@ -39,6 +43,7 @@ struct QuizAnswer {
     std::string operation;  // as the question's
     // An operation's place among its statement's sub-steps.
     std::size_t subStep = 0;
+    std::string call;  // as the question's
 
     bool truth() const { return value.type() == Type::Boolean; }  // as the question's
     // Compared as the cell shows them: 4 is right for a real 4, 4.666667 for 14 / 3.

@@ -16,10 +16,6 @@ void Demonstration::runOn(std::optional<std::int32_t> line) {
     runWithoutPauses(FastRun{line, std::nullopt, 0});
 }
 
-void Demonstration::runOver() {
-    runWithoutPauses(FastRun{std::nullopt, run_.memory().calls.depth(), run_.position()});
-}
-
 void Demonstration::stepOut() {
     const CallStack& calls = run_.memory().calls;
     if (calls.depth() == 0 || isWaiting() || !state_.isEnabled(Button::Next)) return;

@@ -21,7 +21,8 @@ ShownFrame frameShown(const Program& program, const Memory& memory, std::size_t 
     const Frame& frame = memory.calls.at(depth);
     const Routine& routine = program.routines[frame.routine];
     const Variables& variables = routine.variables;
-    ShownFrame shown{callText(program, memory, depth), depth + 1, {}};
+    ShownFrame shown{
+        callText(program, memory, frame, memory.stores.data() + frame.base), depth + 1, {}};
     for (std::size_t slot = 0; slot < variables.names.size(); ++slot) {
         FrameCell cell{variables.names[slot], variables.types[slot], frame.base + slot, {}};
         const bool reference = slot < routine.parameters && routine.byReference[slot];

@@ -111,7 +111,7 @@ void QuestionDialog::judge(std::optional<Value> given) {
     given_ = given;
     box_->setReadOnly(true);
     const QString verdict = QString::fromStdString(
-        verdictText({0, asked_.value, given, asked_.operation, 0}, asked_.target));
+        verdictText({0, asked_.value, given, asked_.operation, 0, asked_.call}, asked_.target));
     verdict_->setText(verdict);
     notice_.say(verdict);
     for (QPushButton* choice : {yesButton_, noButton_}) choice->setEnabled(false);
