@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -261,49 +262,72 @@ private slots:
         QCOMPARE(loops.statements[body[1].step].text, std::string("twice := 2 * k"));
     }
 
-    // Every lesson: blocks apart, no line through a block or across another, every block but
-    // the start entered, and each statement of the main program but a jump lit by its block.
+    // Every lesson, the main part's chart and each routine's, and all of them side by side:
+    // blocks apart, no line through a block or across another, every block but each start
+    // entered, and each statement of the chart's code but a jump lit by its block.
     void everyLessonLaysOutClean() {
         for (const Lesson& lesson : lessons()) {
             const Program program = programOf(lesson.source);
-            const Flowchart chart = drawFlowchart(program, metrics);
             const QByteArray name = QByteArray::fromStdString(lesson.title);
-            for (std::size_t i = 0; i < chart.blocks.size(); ++i) {
-                const FlowBlock& a = chart.blocks[i];
-                QVERIFY2(a.x >= 0 && a.y >= 0 && a.x + a.width <= chart.width &&
-                             a.y + a.height <= chart.height,
-                         name);
-                for (std::size_t j = i + 1; j < chart.blocks.size(); ++j) {
-                    const FlowBlock& b = chart.blocks[j];
-                    QVERIFY2(a.x + a.width <= b.x || b.x + b.width <= a.x ||
-                                 a.y + a.height <= b.y || b.y + b.height <= a.y,
-                             name + " " + QByteArray::fromStdString(a.text + " / " + b.text));
-                }
-            }
-            std::vector<bool> entered(chart.blocks.size(), false);
-            for (std::size_t i = 0; i < chart.ways.size(); ++i) {
-                const FlowWay& way = chart.ways[i];
-                entered[way.to] = true;
-                const FlowBlock& to = chart.blocks[way.to];
-                QCOMPARE(way.points.back(), (FlowPoint{to.x + to.width / 2, to.y}));
-                for (const Segment& segment : segmentsOf(way)) {
-                    QVERIFY(segment.from.x == segment.to.x || segment.from.y == segment.to.y);
-                    for (const FlowBlock& block : chart.blocks)
-                        QVERIFY2(!throughBlock(segment, block),
-                                 name + " through " + QByteArray::fromStdString(block.text));
-                    for (std::size_t j = i + 1; j < chart.ways.size(); ++j)
-                        for (const Segment& other : segmentsOf(chart.ways[j]))
-                            QVERIFY2(!cross(segment, other), name);
-                }
-            }
-            for (std::size_t i = 1; i < chart.blocks.size(); ++i) QVERIFY2(entered[i], name);
-            // The routines' statements follow the main program's, whose chart this is.
+            // The routines' statements follow the main program's.
             std::size_t main = program.statements.size();
             for (const Routine& routine : program.routines) main = std::min(main, routine.entry);
-            for (std::size_t at = 0; at < program.statements.size(); ++at)
-                QCOMPARE(chart.blockOf[at].has_value(),
-                         at < main && program.statements[at].kind != Statement::Kind::Jump);
+            const auto jump = [&](std::size_t at) {
+                return program.statements[at].kind == Statement::Kind::Jump;
+            };
+            checkChart(drawFlowchart(program, metrics), name, 1,
+                       [&](std::size_t at) { return at < main && !jump(at); });
+            for (std::size_t r = 0; r < program.routines.size(); ++r) {
+                const Routine& routine = program.routines[r];
+                const Flowchart chart = drawFlowchart(program, metrics, r);
+                QCOMPARE(chart.blocks.front().text.substr(0, routine.name.size()), routine.name);
+                QCOMPARE(chart.blocks.back().text, std::string("возврат"));
+                checkChart(chart, name + " " + QByteArray::fromStdString(routine.name), 1,
+                           [&](std::size_t at) {
+                               return at >= routine.entry && at <= routine.finish && !jump(at);
+                           });
+                QCOMPARE(routineAt(program, routine.entry), std::optional(r));
+            }
+            checkChart(drawAllFlowcharts(program, metrics), name, program.routines.size() + 1,
+                       [&](std::size_t at) { return !jump(at); });
         }
+    }
+
+private:
+    // starts: how many blocks no way enters, the first of each chart.
+    static void checkChart(const Flowchart& chart, const QByteArray& name, std::size_t starts,
+                           const std::function<bool(std::size_t)>& lit) {
+        for (std::size_t i = 0; i < chart.blocks.size(); ++i) {
+            const FlowBlock& a = chart.blocks[i];
+            QVERIFY2(a.x >= 0 && a.y >= 0 && a.x + a.width <= chart.width &&
+                         a.y + a.height <= chart.height,
+                     name);
+            for (std::size_t j = i + 1; j < chart.blocks.size(); ++j) {
+                const FlowBlock& b = chart.blocks[j];
+                QVERIFY2(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                             b.y + b.height <= a.y,
+                         name + " " + QByteArray::fromStdString(a.text + " / " + b.text));
+            }
+        }
+        std::vector<bool> entered(chart.blocks.size(), false);
+        for (std::size_t i = 0; i < chart.ways.size(); ++i) {
+            const FlowWay& way = chart.ways[i];
+            entered[way.to] = true;
+            const FlowBlock& to = chart.blocks[way.to];
+            QCOMPARE(way.points.back(), (FlowPoint{to.x + to.width / 2, to.y}));
+            for (const Segment& segment : segmentsOf(way)) {
+                QVERIFY(segment.from.x == segment.to.x || segment.from.y == segment.to.y);
+                for (const FlowBlock& block : chart.blocks)
+                    QVERIFY2(!throughBlock(segment, block),
+                             name + " through " + QByteArray::fromStdString(block.text));
+                for (std::size_t j = i + 1; j < chart.ways.size(); ++j)
+                    for (const Segment& other : segmentsOf(chart.ways[j]))
+                        QVERIFY2(!cross(segment, other), name);
+            }
+        }
+        QCOMPARE(std::size_t(std::count(entered.begin(), entered.end(), false)), starts);
+        for (std::size_t at = 0; at < chart.blockOf.size(); ++at)
+            QCOMPARE(chart.blockOf[at].has_value(), lit(at));
     }
 };
 

@@ -41,6 +41,47 @@ class FlowchartWindowTest : public QObject {
 private slots:
     void initTestCase() { prepareApplication(); }
 
+    // A program with routines: the chart of the routine the run is in, lit; the list shows
+    // another, and the chart follows the run again when it goes into another routine.
+    void aChartPerRoutine() {
+        const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
+        QVERIFY(window);
+        QVERIFY(window->programSource().open(SWAPDEMO_SOURCE_EXAMPLES "/swap-procedure.pas"));
+        window->commands().action(Command::Flowchart)->trigger();
+        FlowchartView& view = *window->flowchartWindow().view();
+        auto* chooser = find<QComboBox>(*window, names::flowchartChooser);
+        QVERIFY(chooser->isVisible());
+        QCOMPARE(chooser->count(), 2);
+        QCOMPARE(chooser->itemText(1), QString("Процедура Swap"));
+        QCOMPARE(view.chart().blocks.front().text, std::string("начало"));
+        testkit::DialogAnswerer learner(*window, "3", "8");
+        QVERIFY(testkit::press(*window, Button::Start));
+        for (int i = 0; i < 20 && window->demonstration().calls().depth() == 0; ++i) {
+            window->commands().action(Command::StepInto)->trigger();
+            QVERIFY(testkit::settle(*window));
+        }
+        // The call is the main part's; the routine's first statement its own.
+        QCOMPARE(view.routine(), std::nullopt);
+        checkLit(*window);
+        window->commands().action(Command::StepInto)->trigger();
+        QCOMPARE(view.routine(), std::optional<std::size_t>(0));
+        QCOMPARE(chooser->currentIndex(), 1);
+        QCOMPARE(view.chart().blocks.front().text, std::string("Swap(a, b)"));
+        checkLit(*window);
+        QVERIFY(view.moment().current.has_value());
+        // The main part's chart while the run is in Swap: nothing lit there.
+        chooser->activated(0);
+        QCOMPARE(view.routine(), std::nullopt);
+        QVERIFY(!view.moment().current);
+        QVERIFY(testkit::press(*window, Button::Next));
+        QCOMPARE(view.routine(), std::nullopt);
+        for (int i = 0; i < 20 && window->demonstration().calls().depth() > 0; ++i)
+            QVERIFY(testkit::press(*window, Button::Next));
+        QVERIFY(testkit::press(*window, Button::Next));
+        checkLit(*window);
+        QVERIFY(view.moment().current.has_value());
+    }
+
     void litAsTheRunGoes() {
         const std::unique_ptr<MainWindow> window = testkit::openMainWindow();
         QVERIFY(window);

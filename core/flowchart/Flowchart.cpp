@@ -38,15 +38,28 @@ public:
         chart_.blockOf.resize(program.statements.size());
     }
 
-    Flowchart build() {
-        // The main program's end; the routines' statements follow it.
-        std::size_t end = 0;
-        while (program_.statements[end].kind != Statement::Kind::End) ++end;
+    Flowchart build(std::optional<std::size_t> routine) {
         std::vector<Piece> pieces;
-        pieces.push_back(single(BlockShape::Terminator, "начало", {}, 0));
-        pieces.push_back(sequence(program_.body));
-        pieces.push_back(
-            single(BlockShape::Terminator, "конец", {end}, program_.statements[end].line));
+        if (routine) {
+            // Named with its parameters; its end is its return.
+            const Routine& called = program_.routines[*routine];
+            std::string header = called.name;
+            for (std::size_t i = 0; i < called.parameters; ++i)
+                header += (i == 0 ? "(" : ", ") + called.variables.names[i];
+            if (called.parameters > 0) header += ")";
+            pieces.push_back(single(BlockShape::Terminator, header, {}, called.line));
+            pieces.push_back(sequence(called.body));
+            pieces.push_back(single(BlockShape::Terminator, "возврат", {called.finish},
+                                    program_.statements[called.finish].line));
+        } else {
+            // The main program's end; the routines' statements follow it.
+            std::size_t end = 0;
+            while (program_.statements[end].kind != Statement::Kind::End) ++end;
+            pieces.push_back(single(BlockShape::Terminator, "начало", {}, 0));
+            pieces.push_back(sequence(program_.body));
+            pieces.push_back(
+                single(BlockShape::Terminator, "конец", {end}, program_.statements[end].line));
+        }
         Piece whole = stack(std::move(pieces));
         const std::int32_t border = margin_;
         shift(whole, whole.left + border, border);
@@ -352,8 +365,41 @@ private:
 
 }  // namespace
 
-Flowchart drawFlowchart(const Program& program, const FlowMetrics& metrics) {
-    return Builder(program, metrics).build();
+Flowchart drawFlowchart(const Program& program, const FlowMetrics& metrics,
+                        std::optional<std::size_t> routine) {
+    return Builder(program, metrics).build(routine);
+}
+
+Flowchart drawAllFlowcharts(const Program& program, const FlowMetrics& metrics) {
+    Flowchart all = drawFlowchart(program, metrics);
+    for (std::size_t routine = 0; routine < program.routines.size(); ++routine) {
+        const Flowchart chart = drawFlowchart(program, metrics, routine);
+        const std::int32_t dx = all.width;
+        const std::size_t first = all.blocks.size();
+        for (FlowBlock block : chart.blocks) {
+            block.x += dx;
+            all.blocks.push_back(std::move(block));
+        }
+        for (FlowWay way : chart.ways) {
+            way.from += first;
+            way.to += first;
+            for (FlowPoint& point : way.points) point.x += dx;
+            all.ways.push_back(std::move(way));
+        }
+        for (std::size_t at = 0; at < chart.blockOf.size(); ++at)
+            if (chart.blockOf[at]) all.blockOf[at] = *chart.blockOf[at] + first;
+        all.width += chart.width;
+        all.height = std::max(all.height, chart.height);
+    }
+    return all;
+}
+
+std::optional<std::size_t> routineAt(const Program& program, std::size_t position) {
+    for (std::size_t routine = 0; routine < program.routines.size(); ++routine)
+        if (position >= program.routines[routine].entry &&
+            position <= program.routines[routine].finish)
+            return routine;
+    return std::nullopt;
 }
 
 }  // namespace swapdemo

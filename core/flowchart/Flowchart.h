@@ -69,8 +69,17 @@ struct Flowchart {
     std::vector<std::optional<std::size_t>> blockOf;
 };
 
-// The flowchart of a program, its top left corner at (0, 0).
-Flowchart drawFlowchart(const Program& program, const FlowMetrics& metrics);
+// The flowchart of a program's main part, or of one of its routines, its top left corner at
+// (0, 0). A routine's begins with its name and parameters, "fact(k)", and ends with its return,
+// "возврат"; only its own statements have blocks.
+Flowchart drawFlowchart(const Program& program, const FlowMetrics& metrics,
+                        std::optional<std::size_t> routine = std::nullopt);
+
+// The main part's flowchart and each routine's after it, side by side, tops level, in one.
+Flowchart drawAllFlowcharts(const Program& program, const FlowMetrics& metrics);
+
+// The routine a statement belongs to, by its position; none for the main part's.
+std::optional<std::size_t> routineAt(const Program& program, std::size_t position);
 
 // How far a subroutine's inner sides stand inside its outer ones.
 inline std::int32_t subroutineInset(const FlowBlock& block) { return block.height / 4; }

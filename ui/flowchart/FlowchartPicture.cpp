@@ -38,13 +38,21 @@ void paintArrowHead(QPainter& painter, FlowPoint from, FlowPoint to, int size) {
 
 QFont flowchartFont() { return pixelFont(QStringLiteral("Tahoma"), 24, true); }
 
-Flowchart layOutFlowchart(const Program& program, const QFont& font) {
+namespace {
+
+FlowMetrics metricsOf(const QFontMetrics& metrics) {
+    return {[&metrics](const std::string& text) {
+                return metrics.horizontalAdvance(QString::fromStdString(text));
+            },
+            metrics.height()};
+}
+
+}  // namespace
+
+Flowchart layOutFlowchart(const Program& program, const QFont& font,
+                          std::optional<std::size_t> routine) {
     const QFontMetrics metrics(font);
-    return drawFlowchart(program,
-                         {[&metrics](const std::string& text) {
-                              return metrics.horizontalAdvance(QString::fromStdString(text));
-                          },
-                          metrics.height()});
+    return drawFlowchart(program, metricsOf(metrics), routine);
 }
 
 void paintFlowchart(QPainter& painter, const Program& program, const Flowchart& chart,
@@ -131,7 +139,8 @@ void paintFlowchart(QPainter& painter, const Program& program, const Flowchart& 
 std::optional<QString> saveFlowchart(const Program& program, const QString& path) {
     const QString ending = QFileInfo(path).suffix().toLower();
     const QFont font = flowchartFont();
-    const Flowchart chart = layOutFlowchart(program, font);
+    const QFontMetrics metrics(font);
+    const Flowchart chart = drawAllFlowcharts(program, metricsOf(metrics));
     if (ending == u"svg") {
         QFile file(path);
         const std::string svg = flowchartSvg(chart, font.family().toStdString(), font.pixelSize());

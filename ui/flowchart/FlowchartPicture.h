@@ -19,7 +19,9 @@ namespace swapdemo {
 // The listing's font, in which the flowchart's texts are set.
 QFont flowchartFont();
 
-Flowchart layOutFlowchart(const Program& program, const QFont& font);
+// The main part's flowchart, or a routine's, laid out in a font.
+Flowchart layOutFlowchart(const Program& program, const QFont& font,
+                          std::optional<std::size_t> routine = std::nullopt);
 
 // What a picture of a run shows beyond the chart: the current block, the way out of it that a
 // decision has just taken (the other drawn faint), and each loop's pass, by its line.
@@ -34,7 +36,8 @@ struct FlowchartMoment {
 void paintFlowchart(QPainter& painter, const Program& program, const Flowchart& chart,
                     const QFont& font, const FlowchartMoment& moment, const QRect& area);
 
-// Saves the program's flowchart as the path's ending says, .svg or .png; on failure, says why.
+// Saves the program's flowcharts, the main part's and each routine's side by side, as the path's
+// ending says, .svg or .png; on failure, says why.
 std::optional<QString> saveFlowchart(const Program& program, const QString& path);
 
 }  // namespace swapdemo

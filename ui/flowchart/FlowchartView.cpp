@@ -15,9 +15,10 @@ FlowchartView::FlowchartView(QWidget* parent) : QWidget(parent), font_(flowchart
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void FlowchartView::setProgram(const Program& program) {
+void FlowchartView::setProgram(const Program& program, std::optional<std::size_t> routine) {
     program_ = &program;
-    chart_ = layOutFlowchart(program, font_);
+    routine_ = routine;
+    chart_ = layOutFlowchart(program, font_, routine);
     moment_ = {};
     setScale(scale_);
     setAccessibleDescription({});

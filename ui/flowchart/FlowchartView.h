@@ -18,8 +18,10 @@ class FlowchartView : public QWidget {
 public:
     explicit FlowchartView(QWidget* parent = nullptr);
 
-    // Lays the program out anew; nothing lit.
-    void setProgram(const Program& program);
+    // Lays the program's main part out anew, or one of its routines; nothing lit.
+    void setProgram(const Program& program, std::optional<std::size_t> routine = std::nullopt);
+    // The routine whose chart is shown; none for the main part's.
+    std::optional<std::size_t> routine() const { return routine_; }
     void showMoment(const FlowchartMoment& moment);
     const Flowchart& chart() const { return chart_; }
     const FlowchartMoment& moment() const { return moment_; }
@@ -45,6 +47,7 @@ protected:
 
 private:
     const Program* program_ = nullptr;
+    std::optional<std::size_t> routine_;
     QFont font_;
     Flowchart chart_;
     FlowchartMoment moment_;

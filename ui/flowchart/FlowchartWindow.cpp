@@ -1,6 +1,7 @@
 #include "FlowchartWindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ void FlowchartWindow::setOpen(bool open) {
     if (open == isOpen()) return;
     if (open && chartWindow_ == nullptr) build();
     if (open && !laidOut_) {
-        view_->setProgram(demonstration_.program());
+        fillChooser();
         laidOut_ = true;
     }
     side_->setOpen(open);
@@ -69,11 +70,30 @@ void FlowchartWindow::setOpen(bool open) {
 void FlowchartWindow::programChanged() {
     laidOut_ = false;
     if (!isOpen()) return;
-    view_->setProgram(demonstration_.program());
+    fillChooser();
     laidOut_ = true;
     side_->contentChanged();
     if (fitted_) fit();
     refresh();
+}
+
+void FlowchartWindow::fillChooser() {
+    const Program& program = demonstration_.program();
+    chooser_->clear();
+    chooser_->addItem(QStringLiteral("Основная программа"));
+    for (const Routine& routine : program.routines)
+        chooser_->addItem(
+            (routine.isFunction() ? QStringLiteral("Функция ") : QStringLiteral("Процедура ")) +
+            QString::fromStdString(routine.name));
+    chooser_->setVisible(!program.routines.empty());
+    followed_.reset();
+    showChart(std::nullopt);
+}
+
+void FlowchartWindow::showChart(std::optional<std::size_t> routine) {
+    view_->setProgram(demonstration_.program(), routine);
+    chooser_->setCurrentIndex(routine ? int(*routine) + 1 : 0);
+    if (fitted_) fit();
 }
 
 void FlowchartWindow::setFitted(bool fitted) {
@@ -110,8 +130,16 @@ void FlowchartWindow::refresh() {
     if (!isOpen()) return;
     const DemonstrationState& state = demonstration_.state();
     FlowchartMoment moment;
-    if (const std::optional<std::size_t> statement = state.currentStatement())
+    if (const std::optional<std::size_t> statement = state.currentStatement()) {
+        // Into a call and back out of it, the chart of the routine the run is in.
+        if (const std::optional<std::size_t> routine =
+                routineAt(demonstration_.program(), *statement);
+            routine != followed_) {
+            followed_ = routine;
+            if (routine != view_->routine()) showChart(routine);
+        }
         moment.current = view_->chart().blockOf.at(*statement);
+    }
     if (const std::optional<ShownBranch>& branch = state.shownBranch())
         moment.decided = branch->value;
     for (const LoopPass& pass : state.passes()) moment.passes.emplace_back(pass.line, pass.pass);
@@ -151,8 +179,17 @@ void FlowchartWindow::build() {
     fitButton_ = new QPushButton(QStringLiteral("Вписать в окно"), tools_);
     fitButton_->setObjectName(names::fitFlowchartButton);
     fitButton_->setCheckable(true);
+    chooser_ = new QComboBox(tools_);
+    chooser_->setObjectName(names::flowchartChooser);
+    chooser_->setAccessibleName(QStringLiteral("Блок-схема"));
+    chooser_->setToolTip(QStringLiteral("Блок-схема основной программы или подпрограммы"));
+    connect(chooser_, &QComboBox::activated, this, [this](int index) {
+        showChart(index > 0 ? std::optional(std::size_t(index - 1)) : std::nullopt);
+        refresh();
+    });
     auto* row = new QHBoxLayout(tools_);
     row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(chooser_);
     row->addWidget(save);
     row->addWidget(fitButton_);
     row->addStretch(1);

@@ -2,8 +2,11 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
+class QComboBox;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
@@ -19,7 +22,9 @@ class SideWindow;
 
 // The program's flowchart in a window of its own beside the main window (side/SideWindow.h), as
 // large as the whole chart where the screen has room, opened and closed by its command, lit as
-// the run goes, its current block kept in sight; with a button that saves it as SVG or PNG, and
+// the run goes, its current block kept in sight. A program with routines has a chart for its
+// main part and one for each routine: the chart of the routine the run is in is shown, and a
+// list chooses another; with a button that saves it as SVG or PNG, and
 // one that fits the chart to the window and back (its command's key, F). Built when it first
 // opens; laid out when it opens and when the program changes while it is open.
 class FlowchartWindow : public QObject {
@@ -55,6 +60,10 @@ protected:
 
 private:
     void build();
+    // The program's charts in the list, the main part's first.
+    void fillChooser();
+    // Shows the main part's chart, or a routine's.
+    void showChart(std::optional<std::size_t> routine);
     // Scrolls the current block into sight, with room around it.
     void keepInSight();
     // The chart's scale as fitting asks, for the room the window has now.
@@ -73,6 +82,9 @@ private:
     SideWindow* side_ = nullptr;
     QWidget* tools_ = nullptr;
     QPushButton* fitButton_ = nullptr;
+    QComboBox* chooser_ = nullptr;
+    // The routine the run was last in: the chart follows the run into another.
+    std::optional<std::size_t> followed_;
     QScrollArea* scroll_ = nullptr;
     FlowchartView* view_ = nullptr;
     bool laidOut_ = false;

@@ -37,6 +37,7 @@ inline constexpr char flowchartView[] = "flowchartView";
 inline constexpr char flowchartScroll[] = "flowchartScroll";
 inline constexpr char saveFlowchartButton[] = "saveFlowchartButton";
 inline constexpr char fitFlowchartButton[] = "fitFlowchartButton";
+inline constexpr char flowchartChooser[] = "flowchartChooser";
 inline constexpr char preparedInputWindow[] = "preparedInputWindow";
 inline constexpr char preparedInputBox[] = "preparedInputBox";
 inline constexpr char preparedInputWhere[] = "preparedInputWhere";
