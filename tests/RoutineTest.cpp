@@ -458,6 +458,42 @@ private slots:
         QCOMPARE(shownDeep, depths);
     }
 
+    // Each routine's variables have columns under its name, but its var parameters, which are
+    // the caller's variables: a row shows those of the call under way after it, none outside
+    // a call of the routine.
+    void routineVariablesInTheTrace() {
+        const Program parsed = programOf(
+            "var x, y: integer;\nprocedure Swap(var a, b: integer);\nvar t: integer;\n"
+            "begin\n  t := a; a := b; b := t\nend;\n"
+            "function f(n: integer): integer;\nbegin\n"
+            "  if n = 0 then f := 1 else f := n * f(n - 1)\nend;\n"
+            "begin\n  x := 1; y := 2;\n  Swap(x, y);\n  x := f(2)\nend.\n");
+        const std::vector<TracePlace> columns = traceColumns(parsed, false);
+        QStringList headers;
+        for (const TracePlace& place : columns)
+            if (place.column == TraceColumn::Variable) headers << q(traceHeader(parsed, place));
+        QCOMPARE(headers, (QStringList{"X", "Y", "Swap: t", "f: n", "f: результат"}));
+        CoreFixture run(parsed);
+        run.demo.press(Button::Start);
+        while (!run.demo.isIdle()) run.demo.stepInto();
+        QStringList rows;
+        for (const HistoryStep& step : run.demo.history().steps()) {
+            QStringList row{q(traceText(parsed, step, {TraceColumn::Statement}))};
+            for (const TracePlace& place : columns)
+                if (place.column == TraceColumn::Variable && isFrameCell(place.variable))
+                    row << q(traceText(parsed, step, place));
+            rows << row.join('|');
+        }
+        QCOMPARE(rows.mid(2, 6),
+                 (QStringList{"вызов Swap(x, y)|?||", "t := a|1||", "a := b|1||", "b := t|1||",
+                              "выход из Swap|||", "вызов f(2)||2|?"}));
+        QCOMPARE(
+            rows.mid(13, 7),
+            (QStringList{"f := 1||0|1", "f вернула 1||1|?", "f := n * f(n - 1): 1 * 1 = 1||1|1",
+                         "f вернула 1||2|?", "f := n * f(n - 1): 2 * 1 = 2||2|2", "f вернула 2|||",
+                         "x := f(2)|||"}));
+    }
+
     // F8 carries a call out as one step; F7 goes into it and the listing follows; Back takes a
     // return and a call back to the memory before them.
     void steppedInTheDemonstration() {

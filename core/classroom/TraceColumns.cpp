@@ -11,6 +11,16 @@ std::vector<TracePlace> traceColumns(const Program& program, bool answers) {
     if (!program.routines.empty()) columns.push_back({TraceColumn::Depth});
     for (Cell cell = 0; cell < program.variableCount(); ++cell)
         columns.push_back({TraceColumn::Variable, cell});
+    // Each routine's own variables under its name: its value parameters, locals and result, of
+    // the call under way after each step. A var parameter is its caller's variable, and has that
+    // variable's column.
+    for (std::size_t routine = 0; routine < program.routines.size(); ++routine) {
+        const Routine& declared = program.routines[routine];
+        for (std::size_t slot = 0; slot < declared.variables.names.size(); ++slot)
+            if (!(slot < declared.parameters && declared.byReference[slot]) &&
+                !declared.variables.arrays[slot])
+                columns.push_back({TraceColumn::Variable, frameCell(routine, slot)});
+    }
     columns.push_back({TraceColumn::Output});
     if (branches(program)) columns.push_back({TraceColumn::Condition});
     if (loops(program)) columns.push_back({TraceColumn::Pass});
@@ -26,8 +36,15 @@ std::string traceHeader(const Program& program, TracePlace place) {
             return "Оператор";
         case TraceColumn::Depth:
             return "Глубина";
-        case TraceColumn::Variable:
-            return program.caption(place.variable);
+        case TraceColumn::Variable: {
+            if (!isFrameCell(place.variable)) return program.caption(place.variable);
+            const FrameSlot slot = frameSlot(place.variable);
+            const Routine& routine = program.routines[slot.routine];
+            return routine.name + ": " +
+                   (routine.isFunction() && slot.slot == routine.resultSlot()
+                        ? "результат"
+                        : routine.variables.names[slot.slot]);
+        }
         case TraceColumn::Output:
             return "Экран";
         case TraceColumn::Condition:
@@ -72,6 +89,13 @@ std::string traceText(const Program& program, const HistoryStep& step, TracePlac
         case TraceColumn::Depth:
             return decimal(std::int32_t(step.depth));
         case TraceColumn::Variable: {
+            if (isFrameCell(place.variable)) {
+                // Empty outside a call of its routine.
+                const FrameSlot slot = frameSlot(place.variable);
+                if (step.routineAfter != slot.routine) return {};
+                const std::optional<Value>& value = step.frameAfter.at(slot.slot);
+                return value ? readable(*value) : "?";
+            }
             if (program.array(place.variable) != nullptr)
                 return changedElements(program, step, place.variable);
             const std::optional<Value>& value = step.after.at(place.variable);

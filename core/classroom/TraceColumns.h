@@ -1,8 +1,9 @@
 #pragma once
 
 // The trace table as learners fill it in on paper, one row per executed statement: its line and
-// text, for a program with routines the depth of calls after it, each variable's value after it,
-// and what it put on the screen; then, for a program that branches, the condition's value, for
+// text, for a program with routines the depth of calls after it, each variable's value after it
+// (a routine's, under the routine's name, as the call under way after it holds it), and what it
+// put on the screen; then, for a program that branches, the condition's value, for
 // one with a loop, the pass, and in question mode, the answers. The window's table, its copy and
 // the console run's trace all read it from here.
 

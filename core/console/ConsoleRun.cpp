@@ -111,7 +111,7 @@ private:
     }
 
     void traceRow(HistoryStep& step) {
-        recordAfter(program_, run_.memory().stores, changes_, step);
+        recordAfter(program_, run_.memory(), changes_, step);
         step.call =
             callWords(program_, program_.statements[step.position], run_.memory(), changes_);
         step.depth = run_.memory().calls.depth();

@@ -418,7 +418,7 @@ void Demonstration::complete(std::optional<std::string> output) {
     pending_.depth = run_.memory().calls.depth();
     if (runState() == RunState::ByItself) timer_.enable();
     const bool called = !pending_.undo.frames.empty();
-    recordAfter(program_, run_.memory().stores, pending_.undo, pending_);
+    recordAfter(program_, run_.memory(), pending_.undo, pending_);
     history_.add(pending_);
     updateBack();
     state_.tellHistoryChanged();

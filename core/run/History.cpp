@@ -49,6 +49,8 @@ void HistoryStep::clear() {
     before.clear();
     undo.clear();
     after.clear();
+    routineAfter.reset();
+    frameAfter.clear();
     elements.clear();
     output.clear();
     answers.clear();
@@ -61,8 +63,22 @@ void HistoryStep::clear() {
 
 void History::end(RunMoment moment) { ending_ = std::move(moment); }
 
-void recordAfter(const Program& program, const std::vector<Value>& values, const Journal& undo,
+void recordAfter(const Program& program, const Memory& memory, const Journal& undo,
                  HistoryStep& step) {
+    const std::vector<Value>& values = memory.stores;
+    step.frameAfter.clear();
+    step.routineAfter.reset();
+    if (memory.calls.depth() > 0) {
+        const Frame& frame = memory.calls.current();
+        const Routine& routine = program.routines[frame.routine];
+        step.routineAfter = frame.routine;
+        for (std::size_t slot = 0; slot < routine.variables.names.size(); ++slot) {
+            const Value& value = values[frame.base + slot];
+            const bool shown = !(slot < routine.parameters && routine.byReference[slot]) &&
+                               !routine.variables.arrays[slot] && value.isGiven();
+            step.frameAfter.push_back(shown ? std::optional(value) : std::nullopt);
+        }
+    }
     step.after.clear();
     step.after.reserve(program.variableCount());
     for (Cell cell = 0; cell < program.variableCount(); ++cell)

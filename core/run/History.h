@@ -44,6 +44,10 @@ struct HistoryStep {
     Journal undo;  // what it changed in the memory, as it was before it
     // The variables after it, in order; none for one not yet given a value, and for an array.
     std::vector<std::optional<Value>> after;
+    // The routine of the call under way after it, and that call's variables then, by slot; none
+    // for a var parameter, which is the caller's variable, and for an array.
+    std::optional<std::size_t> routineAfter;
+    std::vector<std::optional<Value>> frameAfter;
     // The elements it gave values to, with those values, in order.
     std::vector<std::pair<Cell, Value>> elements;
     std::string output;  // what it put on the console
@@ -67,9 +71,9 @@ struct HistoryStep {
     bool operator==(const HistoryStep&) const = default;
 };
 
-// Records in a step what the stores hold after it: each variable's value, and the value of each
-// element its undo names.
-void recordAfter(const Program& program, const std::vector<Value>& values, const Journal& undo,
+// Records in a step what the memory holds after it: each variable's value, the current call's
+// variables', and the value of each element its undo names.
+void recordAfter(const Program& program, const Memory& memory, const Journal& undo,
                  HistoryStep& step);
 
 // A history keeps the last this many steps at least; a step back cannot go further.
