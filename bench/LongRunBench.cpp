@@ -6,7 +6,9 @@
 // with the trace table closed and open, and the longest the window's event loop waited
 // meanwhile: the window answers between two ticks of a run without pauses.
 // A bubble sort of 1,000 elements by Ctrl+F9, table closed and open, and a recursive Fibonacci of
-// 25 with the table closed: their time and the resident memory after them.
+// 25 and of 20 with the table closed: their time and the resident memory after them.
+// A call at a depth of 50: F7 into it, Shift+F8 out of it and F8 over it, each from the key to
+// the end of the repaint.
 // A step's repaint: Next on a loop that never ends, stopped by itself after 1,000,000 statements,
 // with the table open and its rows the history keeps, from the click to the end of the repaint.
 // Memory: the core alone runs a loop that never ends, writing a line at each pass, by itself
@@ -64,6 +66,16 @@ constexpr const char* fibonacci =
     "function fib(n: integer): integer;\nbegin\n"
     "  if n < 2 then fib := n else fib := fib(n - 1) + fib(n - 2)\nend;\n"
     "begin\n  writeln(fib(25))\nend.\n";
+constexpr const char* fibonacci20 =
+    "function fib(n: integer): integer;\nbegin\n"
+    "  if n < 2 then fib := n else fib := fib(n - 1) + fib(n - 2)\nend;\n"
+    "begin\n  writeln(fib(20))\nend.\n";
+// Down 51 calls, to line 10, then a function's call on line 11.
+constexpr const char* deepCall =
+    "function f(k: integer): integer;\nbegin\n  f := k + 1\nend;\n"
+    "procedure down(n: integer);\nbegin\n  if n > 0 then\n    down(n - 1)\n"
+    "  else begin\n    n := n;\n    writeln(f(n))\n  end\nend;\n"
+    "begin\n  down(50)\nend.\n";
 constexpr const char* endless =
     "var n: integer;\nbegin\n  n := 0;\n  while true do begin\n    n := n + 1;\n"
     "    writeln(n)\n  end\nend.\n";
@@ -141,6 +153,52 @@ void stepRepaint(MainWindow& window, int runs) {
         *std::max_element(latency.begin(), latency.end()));
 }
 
+// Until the run goes on by hand again, and its last changes are painted.
+void settleByHand(MainWindow& window) {
+    while (window.demonstration().isRunningOn() ||
+           window.demonstration().runState() != RunState::ByHand)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void callSteps(MainWindow& window, int runs) {
+    Demonstration& demonstration = window.demonstration();
+    demonstration.press(Button::Start);
+    demonstration.runOn(10);
+    settleByHand(window);
+    // Before the call: each step comes back here by Back.
+    const std::size_t kept = demonstration.history().steps().size();
+    const auto backToTheCall = [&] {
+        while (demonstration.history().steps().size() > kept) demonstration.press(Button::Back);
+        settleByHand(window);
+    };
+    std::vector<double> into, out, over;
+    const auto timed = [&](std::vector<double>& times, Command command) {
+        const double before = nowMs();
+        window.commands().action(command)->trigger();
+        settleByHand(window);
+        times.push_back(nowMs() - before);
+    };
+    const std::size_t depth = demonstration.calls().depth();
+    for (int run = 0; run < runs; ++run) {
+        timed(into, Command::StepInto);
+        timed(out, Command::StepOut);
+        backToTheCall();
+        timed(over, Command::Next);
+        backToTheCall();
+    }
+    std::printf(
+        "a call at a depth of %zu, key to the end of the repaint, %d runs, median / largest\n",
+        depth + 1, runs);
+    for (const auto& [name, times] :
+         {std::pair{"into (F7)", &into}, std::pair{"out (Shift+F8)", &out},
+          std::pair{"over (F8)", &over}})
+        std::printf("  %-15s %.2f / %.2f ms\n", name, median(*times),
+                    *std::max_element(times->begin(), times->end()));
+    demonstration.press(Button::Stop);
+}
+
 class NoTimer : public Timer {
 public:
     void enable() override { enabled_ = true; }
@@ -215,6 +273,13 @@ int main(int argc, char* argv[]) {
     QTest::qWait(100);
     runToTheEnd(*window, "closed");
     std::printf("  resident memory after it: %.1f MiB\n", double(residentKiB()) / 1024);
+
+    if (!openProgram(*window, folder, "fib20.pas", fibonacci20)) return 1;
+    std::printf("recursive Fibonacci of 20, 21,891 calls, by Ctrl+F9\n");
+    runToTheEnd(*window, "closed");
+
+    if (!openProgram(*window, folder, "deep.pas", deepCall)) return 1;
+    callSteps(*window, argc > 1 ? std::atoi(argv[1]) : 30);
 
     if (!openProgram(*window, folder, "endless.pas", endless)) return 1;
     // The limit set low, so that the table fills without a wait of minutes.

@@ -279,6 +279,22 @@ private slots:
         emit chooser->activated(1);
         QCOMPARE(table->model()->columnCount(), 5);
         QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QString("Y"));
+
+        // A routine's variables under its name, their rows those of the call under way.
+        QVERIFY(window->programSource().open(SWAPDEMO_SOURCE_EXAMPLES "/factorial.pas"));
+        QStringList headers;
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            headers << table->model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(headers, (QStringList{"Строка", "Оператор", "Глубина", "N", "fact: k",
+                                       "fact: результат", "Экран", "Условие"}));
+        testkit::DialogAnswerer learner(*window, QStringList{"3"});
+        QVERIFY(testkit::press(*window, Button::Start));
+        QVERIFY(testkit::press(*window, Button::Next));
+        window->demonstration().stepInto();
+        QTRY_COMPARE(table->model()->rowCount(), 3);
+        QCOMPARE(table->model()->index(2, 1).data().toString(), QString("вызов fact(3)"));
+        QCOMPARE(table->model()->index(2, 4).data().toString(), QString("3"));
+        QCOMPARE(table->model()->index(1, 4).data().toString(), QString());
     }
 
 private:

@@ -10,11 +10,11 @@ namespace swapdemo {
 
 namespace {
 
-// The variables' captions, the columns' headers.
+// The variables' columns' headers: their captions, a routine's under its name.
 std::vector<std::string> captionsOf(const Program& program) {
     std::vector<std::string> captions;
-    for (Cell cell = 0; cell < program.variableCount(); ++cell)
-        captions.push_back(program.caption(cell));
+    for (const TracePlace& place : traceColumns(program, false))
+        if (place.column == TraceColumn::Variable) captions.push_back(traceHeader(program, place));
     return captions;
 }
 
@@ -110,7 +110,7 @@ QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Vertical) return QString::number(qsizetype(dropped_) + section + 1);
     // The columns' captions as the model last took them: the program may have changed meanwhile.
     if (kind(section) == Column::Variable)
-        return QString::fromStdString(variables_.at(variable(section)));
+        return QString::fromStdString(variables_.at(std::size_t(section - firstVariable())));
     return QString::fromStdString(
         traceHeader(demonstration_.program(), columns_[std::size_t(section)]));
 }

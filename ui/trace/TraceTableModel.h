@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ public:
 private:
     using Column = TraceColumn;
     Column kind(int column) const { return columns_[std::size_t(column)].column; }
+    // The first variable's column: the variables' stand together.
+    int firstVariable() const {
+        return int(std::find_if(columns_.begin(), columns_.end(),
+                                [](const TracePlace& place) {
+                                    return place.column == TraceColumn::Variable;
+                                }) -
+                   columns_.begin());
+    }
     Cell variable(int column) const { return columns_[std::size_t(column)].variable; }
     // The table has the column of answers.
     bool answered() const { return columns_.back().column == Column::Answer; }
@@ -61,7 +70,7 @@ private:
     const Demonstration& demonstration_;
     int rows_ = 0;
     int current_ = -1;
-    // The variables' captions: the headers stay readable while the window is taken down.
+    // The variables' columns' headers: they stay readable while the window is taken down.
     std::vector<std::string> variables_;
     std::vector<TracePlace> columns_;
     std::size_t dropped_ = 0;  // the run's steps before the first row
