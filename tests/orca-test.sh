@@ -6,7 +6,8 @@
 # The log goes to a terminal that script(1) records as it comes, so that Orca writes it line by
 # line: after each key the test waits until Orca has said what the key should make it say (up to
 # half a minute, however loaded the machine), then presses the next. With a file, the run is of the program it
-# holds: the sum of the digits, its expressions taken apart by F7, or the sum of an array.
+# holds: the sum of the digits, its expressions taken apart by F7, the sum of an array, or the
+# factorial by recursion.
 # Usage: orca-test.sh PROGRAM [FILE]
 set -euo pipefail
 if [ -z "${SWAPDEMO_UNDER_XVFB:-}" ]; then
@@ -115,11 +116,26 @@ case "$(basename "${file:-}")" in
             "Return|return|a[2] равно 8."
         )
         ;;
+    # The factorial by recursion: a call heard with its parameter and the depth, and a return
+    # with its value.
+    factorial.pas)
+        steps=(
+            "Tab|tab|Программа combo box"
+            "Tab|tab|Start push button"
+            "space|space|Строка 15: write('Введите n: ')"
+            "space|space|N: text"
+            "3|3|"
+            "Return|return|Строка 16: readln(n). N равно 3."
+            "F7|F7|Вызов fact: k равно 3, глубина 1."
+            "space|space|Строка 8"
+            "space|space|notification fact вернула 2, глубина 1."
+        )
+        ;;
 esac
 
 window=
 for _ in $(seq 1 100); do
-    window=$(xdotool search --name " алгоритм\. " 2>/dev/null | head -1) || true
+    window=$(xdotool search --name "лгоритм" 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
     sleep 0.1
 done
@@ -127,7 +143,7 @@ done
 xdotool windowactivate --sync "$window"
 # Orca is ready once it has read the window's title.
 for _ in $(seq 1 100); do
-    said 2>/dev/null | grep -q " алгоритм\. " && break
+    said 2>/dev/null | grep -q "лгоритм" && break
     sleep 0.2
 done
 for step in "${steps[@]}"; do

@@ -30,7 +30,7 @@ void Announcer::tell(const std::function<void()>& action) {
     // A call or a return, the last step made: where the run is now among the calls.
     if (stepsMade() > steps)
         if (const HistoryStep& last = demonstration_.history().steps().back(); !last.call.empty())
-            summary += " " +
+            summary += (summary.empty() ? "" : " ") +
                        callWords(demonstration_.program(),
                                  demonstration_.program().statements[last.position],
                                  demonstration_.memory(), last.undo, CallWording::Spoken) +
