@@ -33,6 +33,7 @@
 #include "Commands.h"
 #include "ElidedLabel.h"
 #include "InputDialog.h"
+#include "ListingView.h"
 #include "ProgramSource.h"
 #include "TraceWindow.h"
 #include "WindowChecks.h"
@@ -948,7 +949,18 @@ private slots:
         const DemonstrationState& state = window->demonstration().state();
         key(Qt::Key_F8);
         verifyMirror(*window);
-        key(Qt::Key_F7);
+        // Into the call by the listing's menu, which offers the steps into and over a call.
+        QListView* lines = find<ListingView>(*window, names::listing)->lines();
+        emit lines->customContextMenuRequested(QPoint(5, 5));
+        auto* menu = lines->findChild<QMenu*>();
+        QVERIFY(menu != nullptr);
+        QStringList offered;
+        for (const QAction* action : menu->actions()) offered << action->text().section('\t', 0, 0);
+        QCOMPARE(offered.mid(0, 2),
+                 (QStringList{"Шаг с заходом в подпрограмму", "Шаг в обход подпрограммы"}));
+        menu->actions().front()->trigger();
+        menu->close();
+        QTRY_VERIFY(window->demonstration().runState() == RunState::ByHand);
         QCOMPARE(find<QLabel>(*window, "callTitle1")->text(), QString("twice(x)"));
         QCOMPARE(find<QLabel>(*window, "frameCellCaption1_1")->text(), QString("a = x:"));
         verifyMirror(*window);

@@ -36,10 +36,15 @@ RunNavigator::RunNavigator(QWidget& window, Demonstration& demonstration, Announ
     connect(lines, &QWidget::customContextMenuRequested, this, [this, &commands, lines](QPoint at) {
         auto* menu = new QMenu(lines);
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        // A program with routines: the steps into a call and over it too.
+        const bool routines = !demonstration_.program().routines.empty();
         for (const auto& [command, text] :
-             {std::pair{Command::RunToLine, QStringLiteral("Выполнить до этой строки")},
+             {std::pair{Command::StepInto, QStringLiteral("Шаг с заходом в подпрограмму")},
+              std::pair{Command::Next, QStringLiteral("Шаг в обход подпрограммы")},
+              std::pair{Command::RunToLine, QStringLiteral("Выполнить до этой строки")},
               std::pair{Command::RunToEnd, QStringLiteral("Выполнить до конца")},
               std::pair{Command::StepOut, QStringLiteral("Выполнить до выхода из подпрограммы")}}) {
+            if (!routines && (command == Command::StepInto || command == Command::Next)) continue;
             QAction* action = menu->addAction(text + u'\t' + commands.keys(command));
             action->setEnabled(commands.action(command)->isEnabled() &&
                                (command != Command::RunToLine || listing_.targetLine() != 0) &&
