@@ -599,6 +599,18 @@ private slots:
         QVERIFY(copy.array && copy.array->first >= swap.demo.program().storeCount());
         QCOMPARE(swap.demo.state().cell(copy.array->first + 2),
                  (CellState{Value(10), Mark::Written}));
+
+        // A call taken apart by F7 shows its caller's frame while its argument is worked out.
+        CoreFixture apart(
+            programOf("function f(n: integer): integer;\nbegin\n"
+                      "  if n = 0 then f := 1 else f := f(n - 1)\nend;\n"
+                      "begin\n  writeln(f(1))\nend.\n"));
+        apart.demo.press(Button::Start);
+        while (apart.demo.calls().depth() < 2) apart.demo.stepInto();
+        QVERIFY(apart.demo.subStep().has_value());
+        QCOMPARE(q(apart.demo.state().shownCalls().frames.front().title), QString("f(1)"));
+        while (apart.demo.subStep()) apart.demo.stepInto();
+        QCOMPARE(q(apart.demo.state().shownCalls().frames.front().title), QString("f(0)"));
     }
 
     // A deep recursion shows the current call and its caller whole and folds the rest, which

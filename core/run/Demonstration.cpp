@@ -152,11 +152,9 @@ void Demonstration::carry(StatementEvaluation* record) {
     }
     std::erase_if(carried_.writes, [&](Cell cell) { return !shown(cell); });
     std::erase_if(carried_.reads, [&](Cell cell) { return !shown(cell); });
-    if (pending_.undo.frames.empty()) return;
-    if (fast_)
-        callsStale_ = true;
-    else
-        showCalls();
+    // The calls are shown as the statement completes: a call taken apart shows its caller's
+    // frame while its arguments are worked out.
+    if (!pending_.undo.frames.empty()) callsStale_ = true;
 }
 
 void Demonstration::showCalls() {
@@ -210,6 +208,8 @@ void Demonstration::print(const std::string& text, bool endLine) {
 
 std::optional<std::string> Demonstration::present(const Statement& statement) {
     const Performed& done = carried_.done;
+    // A run without pauses shows them once, at the end of its tick.
+    if (callsStale_ && !fast_) showCalls();
     markCells(carried_.reads, carried_.writes);
     if (done.failure.fault != Fault::None) {
         failure_ = done.failure;

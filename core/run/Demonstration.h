@@ -286,7 +286,7 @@ private:
     void runWithoutPauses(FastRun run);
     std::int64_t stepLimit_ = defaultStepLimit;
     std::optional<FastRun> fast_;
-    // A run without pauses made or ended calls since the calls were last shown.
+    // The run made or ended calls since the calls were last shown.
     bool callsStale_ = false;
     // Next was pressed on a call: once it is made, the run goes on until it has returned.
     bool overCall_ = false;
