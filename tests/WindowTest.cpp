@@ -972,6 +972,8 @@ private slots:
         QVERIFY(state.shownCalls().frames.empty());
         verifyMirror(*window);
         while (window->demonstration().calls().depth() < 5) key(Qt::Key_F7);
+        // The fifth call's argument worked out, the call made.
+        while (window->demonstration().subStep()) key(Qt::Key_F7);
         QCOMPARE(QString::fromStdString(state.shownCalls().foldedText), QString("ещё 3 вызова f"));
         verifyMirror(*window);
         auto* current = find<QWidget>(*window, "callFrame5");
