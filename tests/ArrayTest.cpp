@@ -46,6 +46,17 @@ private slots:
         const QString head =
             "const n = 5;\nvar a, b: array[1..n] of integer; i, s: integer;\n"
             "begin\n";
+        // As Free Pascal prints it: 11 5 abc 2.50 -5 20.
+        QTest::newRow("constants worked out from others, bounds too")
+            << "const n = 5;\n  m = n * 2 + 1;\n  h = m div 2;\n  s = 'ab' + 'c';\n"
+               "  r = n / 2;\n  big = -n;\n"
+               "var a: array[0..n - 1] of integer;\n  b: array[1..m] of integer;\n"
+               "  i: integer;\nbegin\n  for i := 0 to n - 1 do a[i] := i * h;\n"
+               "  b[m] := a[n - 1];\n"
+               "  writeln(m, ' ', h, ' ', s, ' ', r:0:2, ' ', big, ' ', b[m]);\nend.\n"
+            << ""
+            << "11 5 abc 2.50 -5 20\n"
+            << "";
         QTest::newRow("sum, maximum and its index, reversed, copied")
             << head +
                    "  for i := 1 to n do read(a[i]);\n"

@@ -526,6 +526,22 @@ private slots:
             << "const n = 5;\nvar n: integer;\nbegin end."
             << "2:5"
             << "имя «n» уже объявлено как константа";
+        QTest::newRow("a variable in a constant's expression")
+            << "var x: integer;\nconst m = 2 * x;\nbegin end."
+            << "2:15"
+            << "значение константы вычисляется до выполнения программы: в нём только числа, "
+               "строки и другие константы, а «x» — переменная";
+        QTest::newRow("random in a constant") << "const m = random(5);\nbegin end."
+                                              << "1:11"
+                                              << "а «random» меняется";
+        QTest::newRow("a constant that divides by zero") << "const n = 5; m = n div 0;\nbegin end."
+                                                         << "1:18"
+                                                         << "значение константы не вычисляется: "
+                                                            "деление на ноль";
+        QTest::newRow("a bound that divides by zero")
+            << "var a: array[1..1 div 0] of integer;\nbegin end."
+            << "1:17"
+            << "граница массива не вычисляется: деление на ноль";
         QTest::newRow("a constant's value a variable's")
             << "var x: integer;\nconst n = x;\nbegin end."
             << "2:11"

@@ -1,13 +1,40 @@
 #include "language/ParserRules.h"
 
+#include <array>
+
 namespace swapdemo::pascal {
 
 namespace {
 
-// A constant's value as written: a literal, or a literal after its minus.
-Value literalValue(const Expression& value) {
-    const Value& literal = value.postfix.front().value;
-    return value.postfix.size() == 1 ? literal : apply(Operation::Negate, literal).value;
+// A constant's value worked out from its expression of literals and other constants; the fault
+// that stops it.
+Outcome constantValue(const Expression& value) {
+    std::vector<Value> operands;
+    for (const Expression::Node& node : value.postfix) {
+        if (node.op == Operation::Literal) {
+            operands.push_back(node.value);
+            continue;
+        }
+        // No operand is skipped: without variables, nothing is changed by working one out.
+        if (node.op == Operation::Group || node.op == Operation::Shortcut) continue;
+        const std::size_t count = std::size_t(operandCount(node.op));
+        std::array<Value, 3> given;
+        for (std::size_t k = count; k-- > 0;) {
+            given[k] = std::move(operands.back());
+            operands.pop_back();
+        }
+        Outcome result = apply(node.op, given[0], given[1], given[2]);
+        if (!result) return result;
+        operands.push_back(std::move(result.value));
+    }
+    return {operands.back()};
+}
+
+// Why a constant's value is not worked out, as a refusal says it: "деление на ноль".
+std::string whyNotWorkedOut(const Program& program, const Outcome& failure) {
+    std::string why = faultText(program, failure).substr(std::string("Ошибка выполнения: ").size());
+    if (!why.empty() && why.back() == '.') why.pop_back();
+    return why;
 }
 
 }  // namespace
@@ -184,22 +211,24 @@ ArrayShape Parser::arrayBounds(std::size_t names) {
 
 Value Parser::bound() {
     const Token at = current_;
-    Expression value;
     if (current_.kind == Token::Kind::Name && variable(current_.text))
         fail(at, quote(at.spelling) +
                      " — переменная, а границы массива — константы: const n = …; array[1..n]");
     if (current_.kind == Token::Kind::Name && !constant(current_.text) && !isWord("true") &&
-        !isWord("false"))
+        !isWord("false") && !isReserved(current_.text) &&
+        !among(current_.text, {"ord", "chr", "succ", "pred", "abs", "sqr"}))
         fail(at, "границы массива — числа или константы, а " + quote(at.spelling) +
                      " не объявлено: const n = 10; … array[1..n]");
-    const Type type = factor(value);
-    if (value.postfix.empty() || value.postfix.back().op == Expression::Op::Negate
-            ? value.postfix.size() > 2
-            : value.postfix.size() != 1)
-        fail(at, "границы массива — числа или константы: array[1..10], array[1..n]");
+    // An expression of literals and constants, worked out here: array[0..n - 1].
+    Expression value;
+    constantOnly_ = true;
+    const Type type = simpleExpression(value);
+    constantOnly_ = false;
     if (type != Type::Integer && type != Type::Char)
         fail(at, "граница массива — целое число или символ, а здесь " + kindOf(type));
-    return literalValue(value);
+    const Outcome worked = constantValue(value);
+    if (!worked) fail(at, "граница массива не вычисляется: " + whyNotWorkedOut(program_, worked));
+    return worked.value;
 }
 
 void Parser::finishDeclarations() {
@@ -224,18 +253,20 @@ void Parser::constants() {
             (known != nullptr && std::size_t(known - &constants_[0].second) >= own))
             fail(name, "имя " + quote(name.spelling) + " уже объявлено");
         expectSymbol("=");
-        Expression value;
         const Token at = current_;
-        if (current_.kind != Token::Kind::Name || !variable(current_.text)) factor(value);
-        const bool literal =
-            !value.postfix.empty() && value.postfix[0].op == Expression::Op::Literal &&
-            (value.postfix.size() == 1 ||
-             (value.postfix.size() == 2 && value.postfix[1].op == Expression::Op::Negate));
-        if (!literal)
+        if (current_.kind == Token::Kind::Name && variable(current_.text))
             fail(at,
                  "значение константы — число, строка, true или false, например n = 5, g = 9.8 "
-                 "или name = 'Оля'");
-        constants_.emplace_back(name.text, literalValue(value));
+                 "или name = 'Оля', или выражение из них и других констант, m = n * 2");
+        // An expression of literals and constants, worked out here: m = n * 2.
+        Expression value;
+        constantOnly_ = true;
+        relation(value);
+        constantOnly_ = false;
+        const Outcome worked = constantValue(value);
+        if (!worked)
+            fail(at, "значение константы не вычисляется: " + whyNotWorkedOut(program_, worked));
+        constants_.emplace_back(name.text, worked.value);
         expectSymbol(";");
     } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
              peek().kind == Token::Kind::Symbol && peek().text == "=");

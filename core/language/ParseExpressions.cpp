@@ -307,6 +307,11 @@ Type Parser::factor(Expression& out) {
 
 Type Parser::name(Expression& out) {
     const std::optional<Cell> found = variable(current_.text);
+    if (constantOnly_ && (found || routineNamed(current_.text) || isWord("random")))
+        fail(current_,
+             "значение константы вычисляется до выполнения программы: в нём только "
+             "числа, строки и другие константы, а " +
+                 quote(current_.spelling) + (found ? " — переменная" : " меняется"));
     // A function's name in its own body is its result, as Free Pascal's objfpc mode has it:
     // sum := sum + b[i]; with its arguments in brackets, a call.
     const bool bracketed = peek().kind == Token::Kind::Symbol && peek().text == "(";

@@ -311,6 +311,8 @@ private:
     int nesting_ = 0;
     // The number the next factor starts with follows a sign minus.
     bool afterMinus_ = false;
+    // A constant's value is being read: only literals, constants and the operations on them.
+    bool constantOnly_ = false;
     // The left operands of the ands and ors whose right operand is being read, outermost first:
     // each as a condition that leaves the right operand to be evaluated.
     std::vector<Expression> openRightOperands_;
