@@ -526,6 +526,18 @@ private slots:
             << "const n = 5;\nvar n: integer;\nbegin end."
             << "2:5"
             << "имя «n» уже объявлено как константа";
+        QTest::newRow("two variables with one value") << "var a, b: integer = 5;\nbegin end."
+                                                      << "1:19"
+                                                      << "начальное значение задают одной "
+                                                         "переменной";
+        QTest::newRow("a real for an integer's value") << "var a: integer = 2.5;\nbegin end."
+                                                       << "1:18"
+                                                       << "ожидалось целое число, а здесь "
+                                                          "вещественное";
+        QTest::newRow("an array with a value")
+            << "var a: array[1..2] of integer = (1, 2);\nbegin end."
+            << "1:31"
+            << "начальное значение массива не входит в подмножество Паскаля";
         QTest::newRow("a variable in a constant's expression")
             << "var x: integer;\nconst m = 2 * x;\nbegin end."
             << "2:15"

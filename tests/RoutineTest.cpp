@@ -64,6 +64,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("printed");
         QTest::newRow("var parameters, a local, an array by value") << swapAndSum << "2 1 13\n";
+        QTest::newRow("variables declared with values, a local's at each call")
+            << "var x: integer = 5;\n    s: string = 'ab';\n    r: real = 1;\n"
+               "procedure p;\nvar k: integer = 3;\nbegin\n  writeln(k);\n  k := k + 1\nend;\n"
+               "begin\n  p; p;\n  writeln(x, ' ', s, ' ', r:0:1)\nend.\n"
+            << "3\n3\n5 ab 1.0\n";
         QTest::newRow("recursion through the function's name")
             << "function fact(n: integer): integer;\nbegin\n  if n <= 1 then fact := 1\n"
                "  else fact := n * fact(n - 1)\nend;\nbegin writeln(fact(10)) end."
@@ -682,6 +687,14 @@ private slots:
         QCOMPARE(over.demo.state().highlightedLine(), 8);
         QCOMPARE(over.demo.state().shownReturn(), (std::optional<ShownReturn>{{8, "вернула 4"}}));
         QVERIFY(over.demo.state().shownCalls().waitingLines.empty());
+    }
+
+    // A variable declared with a value shows it from the run's start.
+    void declaredWithAValue() {
+        CoreFixture run(programOf("var x: integer = 5; y: integer;\nbegin\n  y := x + 1\nend.\n"));
+        run.demo.press(Button::Start);
+        QCOMPARE(run.demo.state().cell(0), (CellState{Value(5), Mark::Read}));
+        QCOMPARE(run.demo.state().cell(1).value, std::optional(Value(6)));
     }
 
     // A read into a routine's local array asks for the element by its name.

@@ -110,12 +110,40 @@ void Parser::declarationLine() {
     }
     expectSymbol(":");
     const DeclaredType declared = declaredType(false, names.size());
+    // A value it starts with, var x: integer = 5, worked out as a constant's is.
+    std::optional<Value> initial;
+    if (isSymbol("=")) {
+        if (names.size() > 1)
+            fail(current_, "начальное значение задают одной переменной: var x: integer = 5;");
+        if (declared.shape)
+            fail(current_,
+                 "начальное значение массива не входит в подмножество Паскаля: "
+                 "элементам дают значения в программе");
+        take();
+        const Token at = current_;
+        Expression value;
+        constantOnly_ = true;
+        require(at, relation(value), declared.type);
+        constantOnly_ = false;
+        const Outcome worked = constantValue(value);
+        if (!worked)
+            fail(at, "начальное значение не вычисляется: " + whyNotWorkedOut(program_, worked));
+        initial = converted(worked.value, declared.type);
+    }
     expectSymbol(";");
     Routine* routine = inRoutine() ? &currentRoutine() : nullptr;
     std::vector<Type>& types = routine != nullptr ? routine->variables.types : program_.types;
     auto& arrays = routine != nullptr ? routine->variables.arrays : program_.arrays;
     std::size_t& elements = routine != nullptr ? routine->variables.elements : program_.elements;
     types.insert(types.end(), names.size(), declared.type);
+    if (initial) {
+        // The variable has its value from the start: a read of it is no mistake.
+        missing_.back().reset();
+        if (routine != nullptr)
+            routine->variables.initial.emplace_back(types.size() - 1, *initial);
+        else
+            program_.initial.emplace_back(types.size() - 1, *initial);
+    }
     for (std::size_t i = 0; i < names.size(); ++i) {
         arrays.push_back(declared.shape);
         if (!declared.shape) continue;

@@ -69,6 +69,7 @@ std::vector<Cell> Statement::writes() const {
 std::vector<Value> Program::initialStores() const {
     std::vector<Value> stores(storeCount(), Value::none());
     stores[randomStore()] = Value(std::int32_t(firstRandomState));
+    for (const auto& [cell, value] : initial) stores[cell] = value;
     return stores;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "language/StatementTree.h"
@@ -64,6 +65,9 @@ struct Variables {
     std::vector<Type> types;         // an array's, its elements'
     std::vector<std::optional<ArrayShape>> arrays;
     std::size_t elements = 0;  // how many elements its arrays have in all
+    // The values some are declared with, var x: integer = 5, by their places: a global's from
+    // the run's start, a local's from each call's.
+    std::vector<std::pair<std::size_t, Value>> initial;
 };
 
 struct Routine {

@@ -122,6 +122,8 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
     if (routine.parent) frame.parent = memory.calls.frameOf(*routine.parent);
     frame.references.assign(routine.parameters, 0);
     memory.stores.resize(frame.base + routine.frameSize(), Value::none());
+    for (const auto& [slot, value] : routine.variables.initial)
+        memory.stores[frame.base + slot] = value;
     for (std::size_t i = 0; i < routine.parameters; ++i) {
         const std::optional<ArrayShape>& shape = routine.variables.arrays[i];
         if (routine.byReference[i]) {

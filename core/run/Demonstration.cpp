@@ -428,6 +428,8 @@ void Demonstration::complete(std::optional<std::string> output) {
 void Demonstration::beginRun() {
     history_.clear();
     run_.restart();
+    // The variables declared with values have them from the start.
+    for (const auto& [cell, value] : program_.initial) state_.setCellValue(cell, value, false);
     prepared_ = PreparedInput(preparedText_);
     state_.clearConsole();
     lineOpen_ = false;
