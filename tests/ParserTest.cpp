@@ -538,6 +538,14 @@ private slots:
             << "var a: array[1..2] of integer = (1, 2);\nbegin end."
             << "1:31"
             << "начальное значение массива не входит в подмножество Паскаля";
+        QTest::newRow("a typed constant without its value") << "const a: integer;\nbegin end."
+                                                            << "1:17"
+                                                            << "у типизированной константы есть "
+                                                               "значение";
+        QTest::newRow("a routine's typed constant")
+            << "procedure p;\nconst calls: integer = 0;\nbegin end;\nbegin p end."
+            << "2:7"
+            << "типизированная константа подпрограммы хранит значение между вызовами";
         QTest::newRow("a variable in a constant's expression")
             << "var x: integer;\nconst m = 2 * x;\nbegin end."
             << "2:15"

@@ -69,6 +69,10 @@ private slots:
                "procedure p;\nvar k: integer = 3;\nbegin\n  writeln(k);\n  k := k + 1\nend;\n"
                "begin\n  p; p;\n  writeln(x, ' ', s, ' ', r:0:1)\nend.\n"
             << "3\n3\n5 ab 1.0\n";
+        QTest::newRow("a typed constant, changed as a variable")
+            << "const n = 3;\n  limit: integer = n * 2;\nbegin\n  limit := limit + 1;\n"
+               "  writeln(limit)\nend.\n"
+            << "7\n";
         QTest::newRow("recursion through the function's name")
             << "function fact(n: integer): integer;\nbegin\n  if n <= 1 then fact := 1\n"
                "  else fact := n * fact(n - 1)\nend;\nbegin writeln(fact(10)) end."

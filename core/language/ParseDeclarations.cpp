@@ -102,7 +102,7 @@ void Parser::expectBegin() {
     failExpected("ожидалось «begin»");
 }
 
-void Parser::declarationLine() {
+void Parser::declarationLine(bool typedConstant) {
     std::vector<Token> names{variableName()};
     while (isSymbol(",")) {
         take();
@@ -112,6 +112,8 @@ void Parser::declarationLine() {
     const DeclaredType declared = declaredType(false, names.size());
     // A value it starts with, var x: integer = 5, worked out as a constant's is.
     std::optional<Value> initial;
+    if (typedConstant && !isSymbol("="))
+        fail(current_, "у типизированной константы есть значение: const limit: integer = 10");
     if (isSymbol("=")) {
         if (names.size() > 1)
             fail(current_, "начальное значение задают одной переменной: var x: integer = 5;");
@@ -271,10 +273,25 @@ void Parser::finishDeclarations() {
 void Parser::constants() {
     take();
     const std::size_t own = inRoutine() ? scopes_.current().constants : 0;
+    const auto follows = [this](std::string_view symbol) {
+        return peek().kind == Token::Kind::Symbol && peek().text == symbol;
+    };
     if (current_.kind != Token::Kind::Name || isReserved(current_.text) ||
-        peek().kind != Token::Kind::Symbol || peek().text != "=")
+        (!follows("=") && !follows(":")))
         failExpected("ожидалось объявление константы: имя = значение, например n = 5");
     do {
+        if (follows(":")) {
+            // A typed constant is a variable with its value, as Free Pascal takes it; a
+            // routine's would keep its value from one call to the next.
+            if (inRoutine())
+                fail(current_,
+                     "типизированная константа подпрограммы хранит значение между "
+                     "вызовами, а в подмножестве Паскаля такого нет: объявите "
+                     "переменную программы со значением, var " +
+                         std::string(current_.spelling) + ": integer = 0;");
+            declarationLine(true);
+            continue;
+        }
         const Token name = take();
         const Value* known = constant(name.text);
         if ((variable(name.text) && (!inRoutine() || isFrameCell(*variable(name.text)))) ||
@@ -297,7 +314,7 @@ void Parser::constants() {
         constants_.emplace_back(name.text, worked.value);
         expectSymbol(";");
     } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
-             peek().kind == Token::Kind::Symbol && peek().text == "=");
+             (follows("=") || follows(":")));
 }
 
 const Value* Parser::constant(std::string_view name) const {

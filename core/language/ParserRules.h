@@ -101,8 +101,9 @@ private:
     bool declarationFollows() const;
     void expectBegin();
     // a, b, c: integer; any type: integer, longint, real, boolean, char or string, or an array
-    // of one.
-    void declarationLine();
+    // of one; one name with the value it starts with, k: integer = 0. typedConstant: a line of
+    // a const section, const limit: integer = 10, a variable with its value, which it must have.
+    void declarationLine(bool typedConstant = false);
     // array[low..high] of, after the names it declares (so many): the bounds, integers or
     // characters, literals or constants.
     ArrayShape arrayBounds(std::size_t names);

@@ -180,7 +180,7 @@ struct Program {
     std::vector<Type> types;             // their types (an array's, its elements'), by variable
     // Each variable's bounds where it is an array; as long as variables.
     std::vector<std::optional<ArrayShape>> arrays;
-    std::size_t elements = 0;           // how many elements its arrays have in all
+    std::size_t elements = 0;  // how many elements its arrays have in all
     // The values some variables are declared with, by variable, from the run's start.
     std::vector<std::pair<Cell, Value>> initial;
     std::vector<Statement> statements;  // the last is the end
