@@ -418,7 +418,7 @@ private slots:
             << "var x: byte;\nbegin end."
             << "1:8"
             << "тип «byte» не входит в подмножество Паскаля: переменные бывают integer, longint, "
-               "real, boolean, char, string или массивы из них";
+               "real, double, boolean, char, string или массивы из них";
         QTest::newRow("a string's length stated") << "var s: string[20];\nbegin end."
                                                   << "1:14"
                                                   << "длину строки здесь не указывают";

@@ -69,6 +69,10 @@ private slots:
                "procedure p;\nvar k: integer = 3;\nbegin\n  writeln(k);\n  k := k + 1\nend;\n"
                "begin\n  p; p;\n  writeln(x, ' ', s, ' ', r:0:1)\nend.\n"
             << "3\n3\n5 ab 1.0\n";
+        QTest::newRow("a double, Free Pascal's real")
+            << "var d: double; r: real;\nbegin\n  d := 1 / 3;\n  r := d;\n"
+               "  writeln(d, ' ', r:0:4, ' ', d = r)\nend.\n"
+            << " 3.3333333333333331E-001 0.3333 TRUE\n";
         QTest::newRow("a typed constant, changed as a variable")
             << "const n = 3;\n  limit: integer = n * 2;\nbegin\n  limit := limit + 1;\n"
                "  writeln(limit)\nend.\n"

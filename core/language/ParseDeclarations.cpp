@@ -165,9 +165,11 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                  "array[1..10] of integer; … (var a: TArr)");
         declared.shape = arrayBounds(arrays);
     }
+    // Free Pascal's real is a double on the machines schools have: the same type.
     static constexpr std::pair<std::string_view, Type> simple[] = {
         {"integer", Type::Integer}, {"longint", Type::Integer}, {"real", Type::Real},
-        {"boolean", Type::Boolean}, {"char", Type::Char},       {"string", Type::String}};
+        {"double", Type::Real},     {"boolean", Type::Boolean}, {"char", Type::Char},
+        {"string", Type::String}};
     const auto type = std::find_if(std::begin(simple), std::end(simple),
                                    [&](const auto& known) { return isWord(known.first); });
     if (type == std::end(simple)) {
@@ -178,7 +180,7 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                     return known->second;
                 }
         refuseOutsideSubset();
-        failExpected("ожидался тип: integer, longint, real, boolean, char или string");
+        failExpected("ожидался тип: integer, longint, real, double, boolean, char или string");
     }
     take();
     declared.type = type->second;

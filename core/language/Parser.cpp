@@ -23,12 +23,12 @@ std::string outsideSubset(std::string_view word) {
         return quoted + " — переход: переходов в подмножестве Паскаля нет";
     if (among(word, {"uses", "unit", "interface", "implementation"}))
         return "раздел " + quoted + " не входит в подмножество Паскаля";
-    if (among(word, {"single", "double", "extended", "byte", "word", "shortint", "smallint",
-                     "cardinal", "int64", "qword", "record", "set", "file", "text", "pointer",
-                     "ansistring", "widechar"}))
+    if (among(word,
+              {"single", "extended", "byte", "word", "shortint", "smallint", "cardinal", "int64",
+               "qword", "record", "set", "file", "text", "pointer", "ansistring", "widechar"}))
         return "тип " + quoted +
                " не входит в подмножество Паскаля: переменные бывают integer, longint, real, "
-               "boolean, char, string или массивы из них";
+               "double, boolean, char, string или массивы из них";
     if (among(word, {"shl", "shr", "in"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";
@@ -48,9 +48,9 @@ std::string outsideSubset(std::string_view word) {
 
 bool isReserved(std::string_view word) {
     return isReservedWord(word) ||
-           among(word, {"integer", "longint", "real", "boolean", "char",  "write", "writeln",
-                        "read",    "readln",  "abs",  "sqr",     "sqrt",  "round", "trunc",
-                        "int",     "frac",    "pi",   "true",    "false", "odd"});
+           among(word, {"integer", "longint", "real",   "double", "boolean", "char",  "write",
+                        "writeln", "read",    "readln", "abs",    "sqr",     "sqrt",  "round",
+                        "trunc",   "int",     "frac",   "pi",     "true",    "false", "odd"});
 }
 
 bool looksLike(std::string_view word, std::string_view meant) {
