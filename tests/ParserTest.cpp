@@ -415,10 +415,16 @@ private slots:
                               << "3:3"
                               << "«goto» — переход";
         QTest::newRow("a type outside the subset")
-            << "var x: byte;\nbegin end."
+            << "var x: single;\nbegin end."
             << "1:8"
-            << "тип «byte» не входит в подмножество Паскаля: переменные бывают integer, longint, "
-               "real, double, boolean, char, string или массивы из них";
+            << "тип «single» не входит в подмножество Паскаля: переменные бывают integer, "
+               "longint, byte, shortint, smallint, word, real, double, boolean, char, string или "
+               "массивы из них";
+        QTest::newRow("an integer type beyond 32 bits") << "var x: int64;\nbegin end."
+                                                        << "1:8"
+                                                        << "тип «int64» не входит в подмножество "
+                                                           "Паскаля: целые числа здесь — от "
+                                                           "-2147483648 до 2147483647";
         QTest::newRow("a string's length stated") << "var s: string[20];\nbegin end."
                                                   << "1:14"
                                                   << "длину строки здесь не указывают";

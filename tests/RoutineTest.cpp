@@ -73,6 +73,13 @@ private slots:
             << "var d: double; r: real;\nbegin\n  d := 1 / 3;\n  r := d;\n"
                "  writeln(d, ' ', r:0:4, ' ', d = r)\nend.\n"
             << " 3.3333333333333331E-001 0.3333 TRUE\n";
+        QTest::newRow("the integer types of fewer bits, a for to the end of a byte's")
+            << "var b: byte; s: shortint; w: word; m: smallint;\n    a: array[1..3] of byte;\n"
+               "function half(k: integer): byte;\nbegin\n  half := k div 2\nend;\n"
+               "begin\n  for b := 250 to 255 do write(b, ' ');\n  writeln;\n"
+               "  s := -128; w := 65535; m := -32768; a[2] := 200;\n"
+               "  writeln(s, ' ', w, ' ', m, ' ', half(510), ' ', a[2] + 255)\nend.\n"
+            << "250 251 252 253 254 255 \n-128 65535 -32768 255 455\n";
         QTest::newRow("a typed constant, changed as a variable")
             << "const n = 3;\n  limit: integer = n * 2;\nbegin\n  limit := limit + 1;\n"
                "  writeln(limit)\nend.\n"
@@ -323,6 +330,19 @@ private slots:
             << "function f(x: integer): integer;\nbegin if x > 0 then f := 1 end;\n"
                "begin writeln(f(0)) end."
             << ":2: Ошибка выполнения: функция «f» закончилась, а её значение не задано";
+        // Free Pascal with -Cr stops each with its run-time error 201.
+        QTest::newRow("a value outside a byte's range")
+            << "var b: byte; i: integer;\nbegin\n  i := 300;\n  b := i\nend."
+            << ":4: Ошибка выполнения: значение 300 не помещается в b: byte — от 0 до 255";
+        QTest::newRow("a read outside a word's range") << "var w: word;\nbegin\n  read(w)\nend."
+                                                       << ":3: Ошибка выполнения: значение -1 не "
+                                                          "помещается в w: word — от 0 до 65535";
+        QTest::newRow("an argument outside a byte parameter's range")
+            << "procedure p(x: byte);\nbegin end;\nbegin\n  p(256)\nend."
+            << ":4: Ошибка выполнения: значение 256 не помещается в x: byte";
+        QTest::newRow("an element outside its range")
+            << "var a: array[1..2] of shortint;\nbegin\n  a[1] := 128\nend."
+            << ":3: Ошибка выполнения: значение 128 не помещается в a: shortint";
         QTest::newRow("a recursion that never ends")
             << "procedure p(n: integer);\nbegin p(n + 1) end;\nbegin p(0) end."
             << ":2: Ошибка выполнения: переполнение стека: вызовов, начатых и не законченных, "
@@ -342,6 +362,10 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString p = "procedure p(a: integer);\nbegin end;\n";
         const QString v = "var y: integer;\nprocedure p(var a: integer);\nbegin end;\n";
+        QTest::newRow("a var parameter of another integer type")
+            << "var y: integer;\nprocedure p(var a: byte);\nbegin end;\nbegin p(y) end."
+            << "4:9"
+            << "аргумент «y» не того типа, что var-параметр «a»: нужна переменная типа byte";
         QTest::newRow("too many arguments") << p + "begin p(1, 2) end."
                                             << "3:12"
                                             << "процедура «p» берёт 1 аргумент, а здесь больше";
@@ -695,6 +719,20 @@ private slots:
         QCOMPARE(over.demo.state().highlightedLine(), 8);
         QCOMPARE(over.demo.state().shownReturn(), (std::optional<ShownReturn>{{8, "вернула 4"}}));
         QVERIFY(over.demo.state().shownCalls().waitingLines.empty());
+    }
+
+    // In the window, a value read outside its variable's range ends the run after it is echoed.
+    void readOutsideARange() {
+        CoreFixture run(programOf("var b: byte;\nbegin\n  readln(b);\n  writeln(b)\nend.\n"));
+        run.inputs = {{300}};
+        run.demo.press(Button::Start);
+        QVERIFY(run.demo.isIdle());
+        QCOMPARE(consoleOf(run.demo.state()),
+                 (QStringList{"300",
+                              "Ошибка выполнения: значение 300 не помещается в b: byte — "
+                              "от 0 до 255",
+                              "Программа закончена..."}));
+        QCOMPARE(run.demo.state().highlightedLine(), 3);
     }
 
     // A variable declared with a value shows it from the run's start.

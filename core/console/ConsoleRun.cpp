@@ -83,6 +83,10 @@ private:
                 failed(statement, badInput(*found, type), {});
                 return false;
             }
+            if (const Outcome fits = run_.fits(i, std::get<Value>(number)); !fits) {
+                failed(statement, fits, {});
+                return false;
+            }
             const Value& held = run_.give(i, place.cell, std::get<Value>(number), journal());
             if (!traced.output.empty()) traced.output += ' ';
             traced.output += echoed(held);

@@ -135,6 +135,8 @@ void Parser::declarationLine(bool typedConstant) {
     expectSymbol(";");
     Routine* routine = inRoutine() ? &currentRoutine() : nullptr;
     std::vector<Type>& types = routine != nullptr ? routine->variables.types : program_.types;
+    auto& ranges = routine != nullptr ? routine->variables.ranges : program_.ranges;
+    ranges.insert(ranges.end(), names.size(), declared.range);
     auto& arrays = routine != nullptr ? routine->variables.arrays : program_.arrays;
     std::size_t& elements = routine != nullptr ? routine->variables.elements : program_.elements;
     types.insert(types.end(), names.size(), declared.type);
@@ -165,13 +167,26 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                  "array[1..10] of integer; … (var a: TArr)");
         declared.shape = arrayBounds(arrays);
     }
-    // Free Pascal's real is a double on the machines schools have: the same type.
-    static constexpr std::pair<std::string_view, Type> simple[] = {
-        {"integer", Type::Integer}, {"longint", Type::Integer}, {"real", Type::Real},
-        {"double", Type::Real},     {"boolean", Type::Boolean}, {"char", Type::Char},
-        {"string", Type::String}};
+    // Free Pascal's real is a double on the machines schools have: the same type. The integer
+    // types of fewer bits keep their values in their ranges.
+    struct Simple {
+        std::string_view name;
+        Type type;
+        std::optional<IntegerRange> range;
+    };
+    static const Simple simple[] = {{"integer", Type::Integer, {}},
+                                    {"longint", Type::Integer, {}},
+                                    {"byte", Type::Integer, IntegerRange{0, 255}},
+                                    {"shortint", Type::Integer, IntegerRange{-128, 127}},
+                                    {"smallint", Type::Integer, IntegerRange{-32768, 32767}},
+                                    {"word", Type::Integer, IntegerRange{0, 65535}},
+                                    {"real", Type::Real, {}},
+                                    {"double", Type::Real, {}},
+                                    {"boolean", Type::Boolean, {}},
+                                    {"char", Type::Char, {}},
+                                    {"string", Type::String, {}}};
     const auto type = std::find_if(std::begin(simple), std::end(simple),
-                                   [&](const auto& known) { return isWord(known.first); });
+                                   [&](const Simple& known) { return isWord(known.name); });
     if (type == std::end(simple)) {
         if (current_.kind == Token::Kind::Name && !declared.shape)
             for (auto known = types_.rbegin(); known != types_.rend(); ++known)
@@ -180,10 +195,13 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                     return known->second;
                 }
         refuseOutsideSubset();
-        failExpected("ожидался тип: integer, longint, real, double, boolean, char или string");
+        failExpected(
+            "ожидался тип: integer, longint, byte, shortint, smallint, word, real, double, "
+            "boolean, char или string");
     }
     take();
-    declared.type = type->second;
+    declared.type = type->type;
+    declared.range = type->range;
     if (declared.type == Type::String && isSymbol("["))
         fail(current_, "длину строки здесь не указывают: string вмещает до " +
                            std::to_string(longestString) + " символов");

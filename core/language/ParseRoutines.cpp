@@ -77,6 +77,7 @@ void Parser::routine() {
         if (result.shape)
             fail(at, "функция возвращает простое значение: число, символ, строку или условие");
         program_.routines[index].result = result.type;
+        program_.routines[index].resultRange = result.range;
     } else if (isSymbol(":")) {
         fail(current_, "у процедуры нет значения: значение возвращает function " +
                            std::string(name.spelling) + "(…): тип;");
@@ -152,6 +153,7 @@ void Parser::parameters(Routine& routine) {
             scope.names.push_back(name.text);
             routine.variables.names.emplace_back(name.spelling);
             routine.variables.types.push_back(declared.type);
+            routine.variables.ranges.push_back(declared.range);
             routine.variables.arrays.push_back(declared.shape);
             routine.byReference.push_back(byReference);
             ++routine.parameters;
@@ -170,6 +172,7 @@ void Parser::finishLocals(Routine& routine) {
     if (routine.isFunction()) {
         routine.variables.names.push_back(routine.name);
         routine.variables.types.push_back(*routine.result);
+        routine.variables.ranges.push_back(routine.resultRange);
         routine.variables.arrays.emplace_back();
         scopes_.current().names.push_back(scopes_.routineNames[scopes_.current().routine]);
         missing_.emplace_back(std::string());
@@ -285,9 +288,16 @@ void Parser::arguments(std::size_t index, const Token& name, Statement& call) {
                     fail(at, "аргумент " + quote(at.spelling) + " не того типа, что параметр " +
                                  parameter + ": нужен массив того же типа");
             }
-            if (program_.variableType(*cell) != type && !shape)
+            // A var parameter is its argument under another name: of the very same type, byte
+            // for byte.
+            const Cell parameterCell = frameCell(index, i);
+            if ((program_.variableType(*cell) != type ||
+                 (argument.byReference &&
+                  program_.typeNameOf(*cell) != program_.typeNameOf(parameterCell))) &&
+                !shape)
                 fail(at, "аргумент " + quote(at.spelling) + " не того типа, что var-параметр " +
-                             parameter + ": нужна переменная типа " + typeName(type));
+                             parameter + ": нужна переменная типа " +
+                             program_.typeNameOf(parameterCell));
             if (argument.byReference)
                 for (const Scopes::Scope& scope : scopes_.open)
                     if (std::find(scope.constParameters.begin(), scope.constParameters.end(),

@@ -23,12 +23,15 @@ std::string outsideSubset(std::string_view word) {
         return quoted + " — переход: переходов в подмножестве Паскаля нет";
     if (among(word, {"uses", "unit", "interface", "implementation"}))
         return "раздел " + quoted + " не входит в подмножество Паскаля";
-    if (among(word,
-              {"single", "extended", "byte", "word", "shortint", "smallint", "cardinal", "int64",
-               "qword", "record", "set", "file", "text", "pointer", "ansistring", "widechar"}))
+    if (among(word, {"cardinal", "longword", "int64", "qword"}))
         return "тип " + quoted +
-               " не входит в подмножество Паскаля: переменные бывают integer, longint, real, "
-               "double, boolean, char, string или массивы из них";
+               " не входит в подмножество Паскаля: целые числа здесь — от -2147483648 до "
+               "2147483647, integer и longint, и меньшие byte, shortint, smallint и word";
+    if (among(word, {"single", "extended", "record", "set", "file", "text", "pointer", "ansistring",
+                     "widechar"}))
+        return "тип " + quoted +
+               " не входит в подмножество Паскаля: переменные бывают integer, longint, byte, "
+               "shortint, smallint, word, real, double, boolean, char, string или массивы из них";
     if (among(word, {"shl", "shr", "in"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";

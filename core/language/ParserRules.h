@@ -56,6 +56,7 @@ std::vector<std::string> linesOf(const std::string& text);
 struct DeclaredType {
     Type type = Type::Integer;
     std::optional<ArrayShape> shape;
+    std::optional<IntegerRange> range;  // byte's, shortint's, smallint's, word's
 };
 
 // Why a variable may have no value where it is read: it may get one from a caller or a call, and

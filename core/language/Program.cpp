@@ -97,6 +97,25 @@ std::optional<Type> Program::variableType(Cell cell) const {
     return std::nullopt;
 }
 
+const IntegerRange* Program::variableRange(Cell cell) const {
+    const auto [scope, at] = scopeOf(*this, cell);
+    const auto& all = scope != nullptr ? scope->ranges : ranges;
+    return at < all.size() && all[at] ? &*all[at] : nullptr;
+}
+
+std::string Program::typeNameOf(Cell cell) const {
+    if (const IntegerRange* range = variableRange(cell)) return rangeTypeName(*range);
+    return typeName(variableType(cell).value_or(Type::Integer));
+}
+
+std::string rangeTypeName(const IntegerRange& range) {
+    if (range == IntegerRange{0, 255}) return "byte";
+    if (range == IntegerRange{-128, 127}) return "shortint";
+    if (range == IntegerRange{-32768, 32767}) return "smallint";
+    if (range == IntegerRange{0, 65535}) return "word";
+    return std::to_string(range.low) + ".." + std::to_string(range.high);
+}
+
 const std::string& Program::variableName(Cell cell) const {
     const auto [scope, at] = scopeOf(*this, cell);
     return (scope != nullptr ? scope->names : variables).at(at);
@@ -136,6 +155,13 @@ std::string faultText(const Program& program, const Outcome& failure) {
                    thousands(deepestCalls) + " — рекурсия не заканчивается?";
         case Fault::BadInput:
             return badInputText(failure);
+        case Fault::OutOfRange: {
+            const IntegerRange& range = *program.variableRange(failure.array);
+            return "Ошибка выполнения: значение " + std::to_string(failure.index) +
+                   " не помещается в " + program.variableName(failure.array) + ": " +
+                   rangeTypeName(range) + " — от " + std::to_string(range.low) + " до " +
+                   std::to_string(range.high);
+        }
         case Fault::ArrayIndex:
         case Fault::UnsetElement:
             break;

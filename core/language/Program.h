@@ -178,6 +178,8 @@ struct Program {
     std::vector<Routine> routines;
     std::vector<std::string> variables;  // the names it declares, in order, as declared
     std::vector<Type> types;             // their types (an array's, its elements'), by variable
+    // An integer type's range where it is byte, shortint, smallint or word, by variable.
+    std::vector<std::optional<IntegerRange>> ranges;
     // Each variable's bounds where it is an array; as long as variables.
     std::vector<std::optional<ArrayShape>> arrays;
     std::size_t elements = 0;  // how many elements its arrays have in all
@@ -210,6 +212,11 @@ struct Program {
     Type typeOf(Cell cell) const;
     // The type of a cell that is a variable, global or a routine's; none for any other store.
     std::optional<Type> variableType(Cell cell) const;
+    // The range a variable's values (an array's elements') must keep to; none for a type that
+    // has no range of its own.
+    const IntegerRange* variableRange(Cell cell) const;
+    // A variable's type as declared: "integer", "byte", "real"; an array's, its elements'.
+    std::string typeNameOf(Cell cell) const;
     // A variable's name as declared, global or a routine's.
     const std::string& variableName(Cell cell) const;
     // A variable's caption: a one-letter name in capitals, a longer one as declared; an

@@ -59,10 +59,25 @@ struct ArrayShape {
     bool operator==(const ArrayShape&) const = default;
 };
 
+// The values an integer type of fewer bits holds, byte's 0..255: a value outside them ends the
+// run, as Free Pascal's range checks end it.
+struct IntegerRange {
+    std::int32_t low = 0;
+    std::int32_t high = 0;
+
+    bool holds(std::int64_t value) const { return value >= low && value <= high; }
+    bool operator==(const IntegerRange&) const = default;
+};
+
+// The name of the integer type of a range: "byte", "shortint", "smallint", "word".
+std::string rangeTypeName(const IntegerRange& range);
+
 // The variables of one scope: the program's globals, or a routine's parameters and locals.
 struct Variables {
     std::vector<std::string> names;  // as declared
     std::vector<Type> types;         // an array's, its elements'
+    // An integer type's range where it has one fewer bits than integer's, by variable.
+    std::vector<std::optional<IntegerRange>> ranges;
     std::vector<std::optional<ArrayShape>> arrays;
     std::size_t elements = 0;  // how many elements its arrays have in all
     // The values some are declared with, var x: integer = 5, by their places: a global's from
@@ -76,6 +91,7 @@ struct Routine {
     // The routine it is declared in; none for one of the program's.
     std::optional<std::size_t> parent;
     std::optional<Type> result;  // a function's
+    std::optional<IntegerRange> resultRange;
     // Its first variables are its parameters; a var parameter's slot is a reference.
     std::size_t parameters = 0;
     std::vector<bool> byReference;

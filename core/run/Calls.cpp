@@ -95,7 +95,10 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
         if (!argument.byReference && !routine.variables.arrays[i]) {
             Outcome value = evaluate(argument.value, memory.stores, context);
             if (!value) return failed(std::move(value));
-            values[i] = converted(*value, routine.variables.types[i]);
+            Outcome held = rangeChecked(program, frameCell(statement.routine, i),
+                                        converted(*value, routine.variables.types[i]));
+            if (!held) return failed(std::move(held));
+            values[i] = std::move(held.value);
             continue;
         }
         if (!argument.element) {

@@ -383,6 +383,13 @@ void Demonstration::giveValues(std::vector<Value> values) {
     const std::vector<Cell>& targets = carried_.done.places;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) echo += ' ';
+        // A value outside its variable's range ends the run, after what was typed.
+        if (Outcome fits = run_.fits(i, values[i]); !fits) {
+            print(echo + echoed(values[i]), true);
+            failure_ = std::move(fits);
+            failRun(pending_.before);
+            return;
+        }
         echo += echoed(run_.give(i, targets[i], values[i], &pending_.undo));
     }
     run_.endRead();

@@ -10,17 +10,26 @@ namespace swapdemo {
 
 namespace {
 
-// A for's counter stands at the largest integer (the least, going down): its loop has had its
-// last pass.
-bool lastCount(const Statement& next, const Memory& memory) {
+// A for's counter stands at the largest value of its type (the least, going down): its loop has
+// had its last pass.
+bool lastCount(const Program& program, const Statement& next, const Memory& memory) {
     const Expression::Op step = next.value.postfix.back().op;
     const bool up = step == Expression::Op::Add || step == Expression::Op::Succ;
     const Value& counter = memory.stores[located(next.targets.front(), &memory.calls)];
     if (counter.type() == Type::Char) return counter.character() == (up ? U'\U0010FFFF' : 0);
+    if (const IntegerRange* range = program.variableRange(next.targets.front()))
+        return counter.integer() == (up ? range->high : range->low);
     return counter.integer() == (up ? INT32_MAX : INT32_MIN);
 }
 
 }  // namespace
+
+Outcome rangeChecked(const Program& program, Cell variable, Value value) {
+    if (const IntegerRange* range = program.variableRange(variable);
+        range != nullptr && value.type() == Type::Integer && !range->holds(value.integer()))
+        return {{}, Fault::OutOfRange, variable, value.integer()};
+    return {std::move(value)};
+}
 
 Performed failed(Outcome failure) {
     Performed done;
@@ -164,7 +173,10 @@ Outcome assignedValue(const Program& program, const Statement& statement, const 
     cell = place.cell;
     const Outcome value = evaluate(statement.value, values, context);
     if (!value) return value;
-    if (!index) return {converted(*value, program.variableType(target).value_or(value->type()))};
+    if (!index) {
+        Value held = converted(*value, program.variableType(target).value_or(value->type()));
+        return rangeChecked(program, target, std::move(held));
+    }
     const Value& text = values[place.cell];
     if (!text.isGiven()) return {{}, Fault::UnsetVariable, target};
     std::u32string characters = text.text();
@@ -200,7 +212,7 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
                 store(values, located(statement.limitStore, &memory.calls), std::move(limit.value),
                       journal);
             }
-            if (statement.loop && lastCount(statement, memory)) {
+            if (statement.loop && lastCount(program, statement, memory)) {
                 done.next = statement.jump;
                 countPass(program, passes, *statement.loop,
                           program.loops[*statement.loop].decidesAfter);

@@ -44,6 +44,11 @@ const Value& Run::give(std::size_t target, Cell cell, const Value& value, Journa
     return memory_.stores[cell];
 }
 
+Outcome Run::fits(std::size_t target, const Value& value) const {
+    const Cell variable = program_->statements[position_].targets[target];
+    return rangeChecked(*program_, variable, converted(value, program_->typeOf(variable)));
+}
+
 void Run::endRead() { ++position_; }
 
 void Run::limitSteps(std::int64_t limit) {

@@ -24,7 +24,11 @@ ShownFrame frameShown(const Program& program, const Memory& memory, std::size_t 
     ShownFrame shown{
         callText(program, memory, frame, memory.stores.data() + frame.base), depth + 1, {}};
     for (std::size_t slot = 0; slot < variables.names.size(); ++slot) {
-        FrameCell cell{variables.names[slot], variables.types[slot], frame.base + slot, {}};
+        FrameCell cell{variables.names[slot],
+                       variables.types[slot],
+                       program.typeNameOf(frameCell(frame.routine, slot)),
+                       frame.base + slot,
+                       {}};
         const bool reference = slot < routine.parameters && routine.byReference[slot];
         if (reference) {
             cell.store = frame.references[slot];

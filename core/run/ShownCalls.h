@@ -22,7 +22,8 @@ namespace swapdemo {
 struct FrameCell {
     std::string caption;  // "k", "a = x"; a function's result by the function's name
     Type type = Type::Integer;
-    Cell store = 0;  // where its value is among the run's stores
+    std::string typeName;  // as declared: "integer", "byte"
+    Cell store = 0;        // where its value is among the run's stores
     // An array's bounds, with the store of its first element as first.
     std::optional<ArrayShape> array;
 

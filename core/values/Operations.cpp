@@ -189,6 +189,8 @@ std::string faultText(Fault fault) {
             return "Ошибка выполнения: переполнение стека.";
         case Fault::BadInput:
             return "Ошибка выполнения: во вводе не то, что читается.";
+        case Fault::OutOfRange:
+            return "Ошибка выполнения: значение вне диапазона типа.";
     }
     return {};
 }

@@ -25,6 +25,7 @@ enum class Fault : std::uint8_t {
     NoResult,        // a function ended without giving its result a value
     StackOverflow,   // more calls under way than the run has room for
     BadInput,        // a word of the input that is no value of the type read (PascalInput.h)
+    OutOfRange,      // a value outside the range of its variable's type, 300 for a byte
 };
 
 // The run-time error's message: "Ошибка выполнения: деление на ноль."; an array's faults name

@@ -130,7 +130,7 @@ int CallFrames::addFrame(const ShownFrame& frame, bool current, int top) {
         place.caption.ry() += cells;
         place.cell.translate(0, cells);
         const QString name = QString::fromStdString(cell.caption);
-        const QString type = QString::fromLatin1(typeName(cell.type));
+        const QString type = QString::fromStdString(cell.typeName);
         if (cell.array) {
             std::vector<QString> indices;
             for (std::size_t k = 0; k < cell.array->length(); ++k)

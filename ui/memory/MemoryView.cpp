@@ -143,7 +143,7 @@ void MemoryView::setProgram(const Program& program) {
                 caption.substr(caption.find('[') + 1, caption.size() - caption.find('[') - 2)));
         }
         auto* row = new ElementRow(QString::fromStdString(program.variables[cell]),
-                                   QString::fromLatin1(typeName(program.types[cell])),
+                                   QString::fromStdString(program.typeNameOf(cell)),
                                    std::move(indices), gridCells_);
         const CellGeometry geometry = grid::geometry(flow_[cell]);
         row->setGeometry(geometry.caption.x(), geometry.caption.y(), geometry.cell.width(),
@@ -156,7 +156,7 @@ void MemoryView::setProgram(const Program& program) {
         if (index < count) {
             place(index).setName(
                 QString::fromStdString(program.caption(index)),
-                typed ? QString::fromLatin1(typeName(program.types[index])) : QString());
+                typed ? QString::fromStdString(program.typeNameOf(index)) : QString());
             layOut(index);
             show(index, CellState{});
         }
