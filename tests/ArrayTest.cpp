@@ -46,6 +46,22 @@ private slots:
         const QString head =
             "const n = 5;\nvar a, b: array[1..n] of integer; i, s: integer;\n"
             "begin\n";
+        // As Free Pascal prints them.
+        QTest::newRow("low and high of arrays and types")
+            << "const n = 4;\nvar a: array[1..n] of integer;\n    c: array['a'..'e'] of integer;\n"
+               "    i: integer;\nbegin\n  for i := low(a) to high(a) do a[i] := i * i;\n"
+               "  writeln(low(a), ' ', high(a), ' ', high(c), ' ', a[high(a)], ' ', high(byte), "
+               "' ', low(shortint), ' ', high(integer), ' ', ord(high(char)), ' ', "
+               "high(boolean))\nend.\n"
+            << ""
+            << "1 4 e 16 255 -128 2147483647 255 TRUE\n"
+            << "";
+        QTest::newRow("low and high as variables' names")
+            << "var low, high: integer;\nbegin\n  low := 1; high := 10;\n"
+               "  writeln((low + high) div 2)\nend.\n"
+            << ""
+            << "5\n"
+            << "";
         // As Free Pascal prints it: 11 5 abc 2.50 -5 20.
         QTest::newRow("constants worked out from others, bounds too")
             << "const n = 5;\n  m = n * 2 + 1;\n  h = m div 2;\n  s = 'ab' + 'c';\n"

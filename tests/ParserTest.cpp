@@ -420,6 +420,9 @@ private slots:
             << "тип «single» не входит в подмножество Паскаля: переменные бывают integer, "
                "longint, byte, shortint, smallint, word, real, double, boolean, char, string или "
                "массивы из них";
+        QTest::newRow("high of a number") << "var x: integer;\nbegin\n  x := high(x)\nend."
+                                          << "3:13"
+                                          << "«high» берёт массив или тип";
         QTest::newRow("an integer type beyond 32 bits") << "var x: int64;\nbegin end."
                                                         << "1:8"
                                                         << "тип «int64» не входит в подмножество "

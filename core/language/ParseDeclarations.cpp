@@ -4,6 +4,19 @@
 
 namespace swapdemo::pascal {
 
+std::optional<IntegerRange> integerTypeRange(std::string_view name) {
+    static constexpr std::pair<std::string_view, IntegerRange> integers[] = {
+        {"integer", {INT32_MIN, INT32_MAX}},
+        {"longint", {INT32_MIN, INT32_MAX}},
+        {"byte", {0, 255}},
+        {"shortint", {-128, 127}},
+        {"smallint", {-32768, 32767}},
+        {"word", {0, 65535}}};
+    for (const auto& [known, range] : integers)
+        if (known == name) return range;
+    return std::nullopt;
+}
+
 namespace {
 
 // A constant's value worked out from its expression of literals and other constants; the fault
@@ -169,24 +182,20 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
     }
     // Free Pascal's real is a double on the machines schools have: the same type. The integer
     // types of fewer bits keep their values in their ranges.
-    struct Simple {
-        std::string_view name;
-        Type type;
-        std::optional<IntegerRange> range;
-    };
-    static const Simple simple[] = {{"integer", Type::Integer, {}},
-                                    {"longint", Type::Integer, {}},
-                                    {"byte", Type::Integer, IntegerRange{0, 255}},
-                                    {"shortint", Type::Integer, IntegerRange{-128, 127}},
-                                    {"smallint", Type::Integer, IntegerRange{-32768, 32767}},
-                                    {"word", Type::Integer, IntegerRange{0, 65535}},
-                                    {"real", Type::Real, {}},
-                                    {"double", Type::Real, {}},
-                                    {"boolean", Type::Boolean, {}},
-                                    {"char", Type::Char, {}},
-                                    {"string", Type::String, {}}};
+    if (current_.kind == Token::Kind::Name)
+        if (const std::optional<IntegerRange> range = integerTypeRange(current_.text)) {
+            take();
+            declared.type = Type::Integer;
+            if (range->low != INT32_MIN) declared.range = range;
+            return declared;
+        }
+    static constexpr std::pair<std::string_view, Type> simple[] = {{"real", Type::Real},
+                                                                   {"double", Type::Real},
+                                                                   {"boolean", Type::Boolean},
+                                                                   {"char", Type::Char},
+                                                                   {"string", Type::String}};
     const auto type = std::find_if(std::begin(simple), std::end(simple),
-                                   [&](const Simple& known) { return isWord(known.name); });
+                                   [&](const auto& known) { return isWord(known.first); });
     if (type == std::end(simple)) {
         if (current_.kind == Token::Kind::Name && !declared.shape)
             for (auto known = types_.rbegin(); known != types_.rend(); ++known)
@@ -200,8 +209,7 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
             "boolean, char или string");
     }
     take();
-    declared.type = type->type;
-    declared.range = type->range;
+    declared.type = type->second;
     if (declared.type == Type::String && isSymbol("["))
         fail(current_, "длину строки здесь не указывают: string вмещает до " +
                            std::to_string(longestString) + " символов");

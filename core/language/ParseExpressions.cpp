@@ -398,6 +398,7 @@ std::optional<Type> Parser::call(Expression& out) {
          Type::String},
         {"pos", Expression::Op::Pos, {Operands::Texts, Operands::Texts}, Type::Integer},
     };
+    if (isWord("low") || isWord("high")) return lowOrHigh(out);
     if (isWord("random")) {
         take();
         // random alone gives a real from 0 up to 1; random(n) a whole number below n.
@@ -431,6 +432,39 @@ std::optional<Type> Parser::call(Expression& out) {
         return function.gives.value_or(*first);
     }
     return std::nullopt;
+}
+
+std::optional<Type> Parser::lowOrHigh(Expression& out) {
+    // low(a), high(a): an array's bounds; low(byte), high(integer): a type's least and largest
+    // values. Known before the run, they are literals.
+    const Token called = take();
+    const bool high = called.text == "high";
+    expectSymbol("(");
+    const Token at = current_;
+    Value value;
+    if (const std::optional<Cell> array =
+            at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
+        array && program_.array(*array) != nullptr) {
+        const ArrayShape& shape = *program_.array(*array);
+        const std::int32_t bound = high ? shape.high : shape.low;
+        value = shape.index == Type::Char ? Value::character(char32_t(bound)) : Value(bound);
+    } else if (const std::optional<IntegerRange> range =
+                   at.kind == Token::Kind::Name ? integerTypeRange(at.text) : std::nullopt) {
+        value = Value(high ? range->high : range->low);
+    } else if (isWord("char")) {
+        // Free Pascal's char is a byte.
+        value = Value::character(high ? char32_t(255) : 0);
+    } else if (isWord("boolean")) {
+        value = Value::truth(high);
+    } else {
+        fail(at, quote(called.spelling) +
+                     " берёт массив или тип: high(a) — последний индекс массива a, "
+                     "high(integer) — наибольшее целое");
+    }
+    take();
+    expectSymbol(")");
+    out.postfix.push_back({Expression::Op::Literal, value});
+    return value.type();
 }
 
 Expression Parser::elementIndex(const Token& variable, Cell array) {

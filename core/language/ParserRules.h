@@ -53,6 +53,10 @@ std::string withLineFeeds(std::string_view text);
 std::vector<std::string> linesOf(const std::string& text);
 
 // A type as a declaration names it: a simple one, or an array of one.
+// The values of an integer type by its name, integer's and longint's the whole 32 bits; none for
+// a word that names no integer type.
+std::optional<IntegerRange> integerTypeRange(std::string_view name);
+
 struct DeclaredType {
     Type type = Type::Integer;
     std::optional<ArrayShape> shape;
@@ -256,6 +260,8 @@ private:
     // [i] after an array's name: the index, of the array's index type; one known before the run,
     // within its bounds.
     Expression elementIndex(const Token& variable, Cell array);
+    // low(…) or high(…) of an array or a type, as a literal.
+    std::optional<Type> lowOrHigh(Expression& out);
     // a[i] after an array's name: the index, then the element's node.
     void element(Expression& out, const Token& variable, Cell array);
     // s[i] after a string's name (the variable's, of this type): the index in brackets.
