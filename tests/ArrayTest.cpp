@@ -56,6 +56,16 @@ private slots:
             << ""
             << "1 4 e 16 255 -128 2147483647 255 TRUE\n"
             << "";
+        QTest::newRow("string[n]: a longer value cut to its length, read, given, joined")
+            << "type TName = string[4];\nvar s: string[5]; t: TName; u: string[3] = 'xyzw';\n"
+               "    names: array[1..2] of string[2];\nprocedure show(n: TName);\nbegin\n"
+               "  writeln(n, ' ', length(n))\nend;\nbegin\n  s := 'abcdefgh';\n  t := s + 'zz';\n"
+               "  names[1] := 'hello';\n"
+               "  writeln(s, ' ', length(s), ' ', t, ' ', names[1], ' ', u);\n  readln(s);\n"
+               "  writeln(s);\n  show('longer');\n  s := s + s;\n  writeln(s)\nend.\n"
+            << "123456789\n"
+            << "abcde 5 abcd he xyz\n12345\nlong 4\n12345\n"
+            << "";
         QTest::newRow("low and high as variables' names")
             << "var low, high: integer;\nbegin\n  low := 1; high := 10;\n"
                "  writeln((low + high) div 2)\nend.\n"

@@ -428,9 +428,13 @@ private slots:
                                                         << "тип «int64» не входит в подмножество "
                                                            "Паскаля: целые числа здесь — от "
                                                            "-2147483648 до 2147483647";
-        QTest::newRow("a string's length stated") << "var s: string[20];\nbegin end."
-                                                  << "1:14"
-                                                  << "длину строки здесь не указывают";
+        QTest::newRow("a string's length beyond 255") << "var s: string[256];\nbegin end."
+                                                      << "1:15"
+                                                      << "длина строки string[n] — от 1 до 255";
+        QTest::newRow("a string[n] parameter")
+            << "procedure p(s: string[5]);\nbegin end;\nbegin end."
+            << "1:22"
+            << "тип string[n] параметра задают именем из раздела type";
         const QString texts = "var s: string; c: char; n: integer;\nbegin\n  s := 'ab';\n";
         QTest::newRow("two characters in a char's quotes")
             << texts + "  c := 'ab'\nend."

@@ -144,6 +144,10 @@ void Parser::declarationLine(bool typedConstant) {
         if (!worked)
             fail(at, "начальное значение не вычисляется: " + whyNotWorkedOut(program_, worked));
         initial = converted(worked.value, declared.type);
+        // A string[n] holds the first n characters of a longer one.
+        if (declared.range && declared.type == Type::String &&
+            initial->text().size() > std::size_t(declared.range->high))
+            initial = Value::text(initial->text().substr(0, std::size_t(declared.range->high)));
     }
     expectSymbol(";");
     Routine* routine = inRoutine() ? &currentRoutine() : nullptr;
@@ -210,9 +214,24 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
     }
     take();
     declared.type = type->second;
-    if (declared.type == Type::String && isSymbol("["))
-        fail(current_, "длину строки здесь не указывают: string вмещает до " +
-                           std::to_string(longestString) + " символов");
+    // string[n] holds at most n characters, from 1 to 255.
+    if (declared.type == Type::String && isSymbol("[")) {
+        if (parameter)
+            fail(current_,
+                 "тип string[n] параметра задают именем из раздела type: type TName = "
+                 "string[20]; … (s: TName)");
+        take();
+        const Token at = current_;
+        Expression length;
+        constantOnly_ = true;
+        require(at, simpleExpression(length), Type::Integer);
+        constantOnly_ = false;
+        const Outcome worked = constantValue(length);
+        if (!worked || worked->integer() < 1 || std::size_t(worked->integer()) > longestString)
+            fail(at, "длина строки string[n] — от 1 до " + std::to_string(longestString));
+        expectSymbol("]");
+        declared.range = IntegerRange{0, worked->integer()};
+    }
     return declared;
 }
 

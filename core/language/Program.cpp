@@ -104,7 +104,9 @@ const IntegerRange* Program::variableRange(Cell cell) const {
 }
 
 std::string Program::typeNameOf(Cell cell) const {
-    if (const IntegerRange* range = variableRange(cell)) return rangeTypeName(*range);
+    if (const IntegerRange* range = variableRange(cell))
+        return variableType(cell) == Type::String ? "string[" + std::to_string(range->high) + "]"
+                                                  : rangeTypeName(*range);
     return typeName(variableType(cell).value_or(Type::Integer));
 }
 

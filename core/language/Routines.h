@@ -60,7 +60,8 @@ struct ArrayShape {
 };
 
 // The values an integer type of fewer bits holds, byte's 0..255: a value outside them ends the
-// run, as Free Pascal's range checks end it.
+// run, as Free Pascal's range checks end it. A string[n]'s lengths, 0..n: a longer value is cut
+// to its first n characters.
 struct IntegerRange {
     std::int32_t low = 0;
     std::int32_t high = 0;

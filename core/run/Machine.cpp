@@ -25,8 +25,11 @@ bool lastCount(const Program& program, const Statement& next, const Memory& memo
 }  // namespace
 
 Outcome rangeChecked(const Program& program, Cell variable, Value value) {
-    if (const IntegerRange* range = program.variableRange(variable);
-        range != nullptr && value.type() == Type::Integer && !range->holds(value.integer()))
+    const IntegerRange* range = program.variableRange(variable);
+    if (range == nullptr) return {std::move(value)};
+    if (value.type() == Type::String && value.text().size() > std::size_t(range->high))
+        return {Value::text(value.text().substr(0, std::size_t(range->high)))};
+    if (value.type() == Type::Integer && !range->holds(value.integer()))
         return {{}, Fault::OutOfRange, variable, value.integer()};
     return {std::move(value)};
 }

@@ -104,8 +104,8 @@ StorePlace elementCell(const Program& program, Cell array, std::int32_t index,
 // What a statement did that a run-time error stopped.
 Performed failed(Outcome failure);
 
-// A value a variable (or an array's element) is to hold, or the fault of one outside the range
-// of the variable's type.
+// A value as a variable (or an array's element) holds it, a string cut to a string[n]'s length,
+// or the fault of one outside the range of the variable's type.
 Outcome rangeChecked(const Program& program, Cell variable, Value value);
 
 // A call: the arguments from the caller's frame, the routine's frame, its first statement next.

@@ -38,8 +38,9 @@ StorePlace Run::readTarget(std::size_t target) const {
 }
 
 const Value& Run::give(std::size_t target, Cell cell, const Value& value, Journal* journal) {
-    const Type type = program_->typeOf(program_->statements[position_].targets[target]);
-    Value held = converted(value, type);
+    const Cell variable = program_->statements[position_].targets[target];
+    const Type type = program_->typeOf(variable);
+    Value held = rangeChecked(*program_, variable, converted(value, type)).value;
     store(memory_.stores, cell, held.type() == type ? std::move(held) : initial(type), journal);
     return memory_.stores[cell];
 }
