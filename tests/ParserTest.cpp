@@ -415,11 +415,11 @@ private slots:
                               << "3:3"
                               << "«goto» — переход";
         QTest::newRow("a type outside the subset")
-            << "var x: single;\nbegin end."
+            << "var x: pointer;\nbegin end."
             << "1:8"
-            << "тип «single» не входит в подмножество Паскаля: переменные бывают integer, "
-               "longint, byte, shortint, smallint, word, real, double, boolean, char, string или "
-               "массивы из них";
+            << "тип «pointer» не входит в подмножество Паскаля: переменные бывают integer, "
+               "longint, byte, shortint, smallint, word, real, double, single, extended, boolean, "
+               "char, string или массивы из них";
         QTest::newRow("high of a number") << "var x: integer;\nbegin\n  x := high(x)\nend."
                                           << "3:13"
                                           << "«high» берёт массив или тип";

@@ -193,11 +193,11 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
             if (range->low != INT32_MIN) declared.range = range;
             return declared;
         }
-    static constexpr std::pair<std::string_view, Type> simple[] = {{"real", Type::Real},
-                                                                   {"double", Type::Real},
-                                                                   {"boolean", Type::Boolean},
-                                                                   {"char", Type::Char},
-                                                                   {"string", Type::String}};
+    // single and extended are doubles too, which the README says where it shows.
+    static constexpr std::pair<std::string_view, Type> simple[] = {
+        {"real", Type::Real},     {"double", Type::Real},     {"single", Type::Real},
+        {"extended", Type::Real}, {"boolean", Type::Boolean}, {"char", Type::Char},
+        {"string", Type::String}};
     const auto type = std::find_if(std::begin(simple), std::end(simple),
                                    [&](const auto& known) { return isWord(known.first); });
     if (type == std::end(simple)) {

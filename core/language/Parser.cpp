@@ -27,11 +27,11 @@ std::string outsideSubset(std::string_view word) {
         return "тип " + quoted +
                " не входит в подмножество Паскаля: целые числа здесь — от -2147483648 до "
                "2147483647, integer и longint, и меньшие byte, shortint, smallint и word";
-    if (among(word, {"single", "extended", "record", "set", "file", "text", "pointer", "ansistring",
-                     "widechar"}))
+    if (among(word, {"record", "set", "file", "text", "pointer", "ansistring", "widechar"}))
         return "тип " + quoted +
                " не входит в подмножество Паскаля: переменные бывают integer, longint, byte, "
-               "shortint, smallint, word, real, double, boolean, char, string или массивы из них";
+               "shortint, smallint, word, real, double, single, extended, boolean, char, string "
+               "или массивы из них";
     if (among(word, {"shl", "shr", "in"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";
