@@ -110,6 +110,31 @@ private slots:
         QCOMPARE(f.requests, 0);
     }
 
+    // A run without pauses reads through the text and goes on without pauses after each read:
+    // it never goes by itself without running on.
+    void runsOnThroughReads() {
+        CoreFixture f(
+            programOf("var x, s: integer;\nbegin\n  s := 0;\n"
+                      "  repeat read(x); s := s + x until x = 0;\n  writeln(s)\nend.\n"));
+        f.demo.setPreparedInput("1 2 3 0");
+        f.demo.runOn(std::nullopt);
+        QVERIFY(f.demo.isRunningOn());
+        f.demo.tick();
+        QVERIFY(f.demo.runState() != RunState::ByItself || f.demo.isRunningOn());
+        QVERIFY(f.demo.isIdle());
+        QCOMPARE(consoleOf(f.demo.state()), (QStringList{"1", "2", "3", "0", "6", finishedText}));
+
+        // A loop after the read: the tick ends with the run still going on without pauses.
+        CoreFixture endless(
+            programOf("var x: integer;\nbegin\n  read(x);\n  while x > 0 do x := x\nend.\n"));
+        endless.demo.setPreparedInput("5");
+        endless.demo.runOn(std::nullopt);
+        endless.demo.tick();
+        QCOMPARE(endless.demo.runState(), RunState::ByItself);
+        QVERIFY(endless.demo.isRunningOn());
+        endless.demo.press(Button::Stop);
+    }
+
     // The text as a read finds it: a number after blanks and line ends, the place left past it;
     // what a read cannot find whole leaves the text read through.
     void takesValues() {

@@ -363,8 +363,8 @@ void Demonstration::carryOut() {
             failRun(pending_.before);
             return;
         }
-        wait(RunState::WaitingForInput);
-        giveValues(std::move(taken->values));
+        // No wait: a run without pauses goes on as it went.
+        readValues(std::move(taken->values));
         return;
     }
     for (std::size_t i = 0; i < statement.elements.size(); ++i)
@@ -377,6 +377,10 @@ void Demonstration::carryOut() {
 void Demonstration::giveValues(std::vector<Value> values) {
     if (runState() != RunState::WaitingForInput) return;
     setRunState(resumes_);
+    readValues(std::move(values));
+}
+
+void Demonstration::readValues(std::vector<Value> values) {
     const Statement& statement = program_.statements[pending_.position];
     values.resize(statement.targets.size());
     std::string echo;

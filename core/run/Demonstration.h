@@ -184,6 +184,9 @@ private:
     // The pending statement from its marks on: a read waits for the values, anything else
     // completes.
     void carryOut();
+    // The pending read's values, from the learner or the prepared input: into their cells, echoed
+    // on the console; the read then completes.
+    void readValues(std::vector<Value> values);
     // Completes the pending statement with what it put on the console, none when it divided by
     // zero: the next-step field moves on and the history records it.
     void complete(std::optional<std::string> output);
