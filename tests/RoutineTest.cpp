@@ -700,8 +700,20 @@ private slots:
                       "  if n = 0 then f := 1\n  else f := 2 * f(n - 1)\nend;\n"
                       "begin\n  writeln('f');\n  writeln(f(2))\nend.\n"));
         const DemonstrationState& state = run.demo.state();
+        // What a view reads as it is told the listing changed.
+        struct ListingSeen : StateObserver {
+            const DemonstrationState* state = nullptr;
+            std::vector<std::int32_t> lines;
+            void listingChanged() override { lines = state->shownCalls().waitingLines; }
+        } seen;
+        seen.state = &state;
+        run.demo.setObserver(&seen);
         run.demo.press(Button::Start);
         QVERIFY(state.shownCalls().waitingLines.empty());
+        while (run.demo.calls().depth() < 2) run.demo.stepInto();
+        while (run.demo.subStep()) run.demo.stepInto();
+        QCOMPARE(state.shownCalls().waitingLines, (std::vector<std::int32_t>{8, 4}));
+        QCOMPARE(seen.lines, state.shownCalls().waitingLines);
         while (run.demo.calls().depth() < 3) run.demo.stepInto();
         QCOMPARE(state.shownCalls().waitingLines, (std::vector<std::int32_t>{8, 4}));
         while (run.demo.calls().depth() == 3) run.demo.press(Button::Next);

@@ -89,9 +89,10 @@ void DemonstrationState::showCalls(ShownCalls calls, const std::vector<Value>& s
     }
     const bool changed = calls != calls_;
     // The calls' lines are part of the listing.
-    if (calls.waitingLines != calls_.waitingLines) tell(ListingChange);
+    const bool lines = calls.waitingLines != calls_.waitingLines;
     calls_ = std::move(calls);
     frameCells_ = std::move(cells);
+    if (lines) tell(ListingChange);
     if (changed) tell(CallsChange);
     for (const Cell store : shown) tellCell(store);
 }
