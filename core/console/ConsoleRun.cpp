@@ -83,13 +83,13 @@ private:
                 failed(statement, badInput(*found, type), {});
                 return false;
             }
-            if (const Outcome fits = run_.fits(i, std::get<Value>(number)); !fits) {
-                failed(statement, fits, {});
+            const Outcome held = run_.give(i, place.cell, std::get<Value>(number), journal());
+            if (!held) {
+                failed(statement, held, {});
                 return false;
             }
-            const Value& held = run_.give(i, place.cell, std::get<Value>(number), journal());
             if (!traced.output.empty()) traced.output += ' ';
-            traced.output += echoed(held);
+            traced.output += echoed(*held);
         }
         if (statement.toLineEnd || statement.kind == Statement::Kind::Wait) input_.skipLine();
         run_.endRead();

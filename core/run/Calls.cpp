@@ -125,6 +125,7 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
     if (routine.parent) frame.parent = memory.calls.frameOf(*routine.parent);
     frame.references.assign(routine.parameters, 0);
     memory.stores.resize(frame.base + routine.frameSize(), Value::none());
+    Performed done;
     for (const auto& [slot, value] : routine.variables.initial)
         memory.stores[frame.base + slot] = value;
     for (std::size_t i = 0; i < routine.parameters; ++i) {
@@ -133,10 +134,13 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
             frame.references[i] = places[i];
         } else if (shape) {
             const Cell to = frame.base + frameSlot(shape->first).slot;
-            for (std::size_t k = 0; k < shape->length(); ++k)
+            for (std::size_t k = 0; k < shape->length(); ++k) {
                 memory.stores[to + k] = memory.stores[places[i] + k];
+                done.places.push_back(to + k);
+            }
         } else {
             memory.stores[frame.base + i] = std::move(values[i]);
+            done.places.push_back(frame.base + i);
         }
     }
     // A recursive call's loops count their own passes; the interrupted call's come back on return.
@@ -146,7 +150,6 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
     });
     if (journal != nullptr) journal->frames.push_back({true, frame, {}});
     memory.calls.push(std::move(frame));
-    Performed done;
     done.next = routine.entry;
     return done;
 }

@@ -1,6 +1,5 @@
 #include "run/Demonstration.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -132,20 +131,9 @@ void Demonstration::carry(StatementEvaluation* record) {
         const CellUse use = copiedCells(program_, statement, run_.memory().calls);
         carried_.reads = use.reads;
         carried_.writes = use.writes;
-    } else if (statement.kind == Statement::Kind::Read) {
+    } else if (statement.kind == Statement::Kind::Read || statement.kind == Statement::Kind::Call) {
+        // A read's targets; the value parameters a call gave the arguments' values.
         carried_.writes = carried_.done.places;
-    } else if (statement.kind == Statement::Kind::Call &&
-               carried_.done.failure.fault == Fault::None) {
-        // The value parameters get the arguments' values.
-        const Frame& frame = run_.memory().calls.current();
-        const Routine& routine = program_.routines[frame.routine];
-        for (std::size_t i = 0; i < routine.parameters; ++i) {
-            if (routine.byReference[i]) continue;
-            const std::optional<ArrayShape>& shape = routine.variables.arrays[i];
-            const Cell first = frame.base + (shape ? frameSlot(shape->first).slot : i);
-            for (std::size_t k = 0; k < (shape ? shape->length() : 1); ++k)
-                carried_.writes.push_back(first + k);
-        }
     } else {
         for (const StoreChange& change : pending_.undo.stores)
             carried_.writes.push_back(change.store);
@@ -157,76 +145,12 @@ void Demonstration::carry(StatementEvaluation* record) {
     if (!pending_.undo.frames.empty()) callsStale_ = true;
 }
 
-void Demonstration::showCalls() {
-    callsStale_ = false;
-    if (program_.routines.empty()) return;
-    // An ended run shows no calls, wherever it stopped.
-    state_.showCalls(
-        isIdle() ? ShownCalls{} : swapdemo::shownCalls(program_, run_.memory(), callsOpened_),
-        run_.memory().stores);
-}
-
-void Demonstration::openCalls() {
-    if (state_.shownCalls().folded == 0) return;
-    callsOpened_ += callsOpenedAtOnce;
-    showCalls();
-}
-
 void Demonstration::dropUnderWay() {
     underWay_.reset();
     const bool calls = !pending_.undo.frames.empty();
     takeBack(pending_.undo, run_.memory());
     pending_.undo.clear();
     if (calls) showCalls();
-}
-
-void Demonstration::markCells(const std::vector<Cell>& reads, const std::vector<Cell>& writes) {
-    const auto uses = [](const std::vector<Cell>& cells, Cell cell) {
-        return std::find(cells.begin(), cells.end(), cell) != cells.end();
-    };
-    // Only the cells marked before and those marked now change: an array of many elements costs
-    // no more than a variable.
-    for (const Cell cell : marked_)
-        if (!uses(writes, cell) && !uses(reads, cell)) state_.markNormal(cell);
-    marked_ = writes;  // marked written with their new values
-    for (const Cell cell : reads)
-        if (!uses(writes, cell)) {
-            state_.markRead(cell);
-            marked_.push_back(cell);
-        }
-}
-
-void Demonstration::print(const std::string& text, bool endLine) {
-    if (lineOpen_ && !state_.consoleLines().empty() &&
-        state_.consoleLines().back().size() + text.size() <= longestConsoleLine)
-        state_.replaceConsoleLine(state_.consoleLines().size() - 1,
-                                  state_.consoleLines().back() + text);
-    else
-        state_.addConsoleLine(text);
-    lineOpen_ = !endLine;
-}
-
-std::optional<std::string> Demonstration::present(const Statement& statement) {
-    const Performed& done = carried_.done;
-    // A run without pauses shows them once, at the end of its tick.
-    if (callsStale_ && !fast_) showCalls();
-    markCells(carried_.reads, carried_.writes);
-    if (done.failure.fault != Fault::None) {
-        failure_ = done.failure;
-        if (!done.output.empty()) print(done.output, false);
-        return std::nullopt;
-    }
-    const bool line = statement.kind == Statement::Kind::WriteLine;
-    // writeln alone on a finished line prints an empty one.
-    if (!done.output.empty() || line) print(done.output, line);
-    if (done.assigned || statement.kind == Statement::Kind::Call)
-        for (const Cell cell : carried_.writes)
-            state_.setCellValue(cell, run_.memory().stores[cell], true);
-    if (done.condition) state_.showBranch(shownBranch(statement, *done.condition));
-    if (statement.kind == Statement::Kind::Return)
-        state_.showReturn(swapdemo::shownReturn(program_, pending_.undo));
-    if (done.counted) showPasses();
-    return done.output;
 }
 
 void Demonstration::executeStep(bool fine) {
@@ -368,8 +292,7 @@ void Demonstration::carryOut() {
         return;
     }
     for (std::size_t i = 0; i < statement.elements.size(); ++i)
-        if (const Cell place = carried_.done.places[i]; place >= program_.variableCount())
-            prompt.captions[i] = storeName(program_, run_.memory(), place);
+        prompt.captions[i] = storeCaption(carried_.done.places[i]);
     wait(RunState::WaitingForInput);
     inputRequest_(prompt);
 }
@@ -387,14 +310,15 @@ void Demonstration::readValues(std::vector<Value> values) {
     const std::vector<Cell>& targets = carried_.done.places;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) echo += ' ';
+        Outcome held = run_.give(i, targets[i], values[i], &pending_.undo);
         // A value outside its variable's range ends the run, after what was typed.
-        if (Outcome fits = run_.fits(i, values[i]); !fits) {
+        if (!held) {
             print(echo + echoed(values[i]), true);
-            failure_ = std::move(fits);
+            failure_ = std::move(held);
             failRun(pending_.before);
             return;
         }
-        echo += echoed(run_.give(i, targets[i], values[i], &pending_.undo));
+        echo += echoed(*held);
     }
     run_.endRead();
     for (const Cell cell : targets) state_.setCellValue(cell, run_.memory().stores[cell], true);
@@ -434,13 +358,6 @@ void Demonstration::complete(std::optional<std::string> output) {
     updateBack();
     state_.tellHistoryChanged();
     if (std::exchange(overCall_, false) && called) stepOut();
-}
-
-void Demonstration::showPasses() { state_.showPasses(shownPasses(program_, run_.passes())); }
-
-void Demonstration::clearPasses() {
-    run_.leaveLoops();
-    showPasses();
 }
 
 }  // namespace swapdemo

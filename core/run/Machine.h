@@ -63,7 +63,8 @@ struct Performed {
     bool assigned = false;          // an assignment gave its target a value
     bool counted = false;           // a loop's pass began or the loop ended
     std::optional<Cell> written;    // the cell an assignment that is no copy of an array wrote
-    std::vector<Cell> places;       // the cells a read's values go to, in their order
+    // The cells a read's values go to, in their order; those a call gave its value parameters.
+    std::vector<Cell> places;
 };
 
 // Performs the statement at the position on the run's memory, passes each loop's pass in

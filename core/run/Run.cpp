@@ -37,17 +37,14 @@ StorePlace Run::readTarget(std::size_t target) const {
     return targetCell(*program_, program_->statements[position_], target, memory_);
 }
 
-const Value& Run::give(std::size_t target, Cell cell, const Value& value, Journal* journal) {
+Outcome Run::give(std::size_t target, Cell cell, const Value& value, Journal* journal) {
     const Cell variable = program_->statements[position_].targets[target];
     const Type type = program_->typeOf(variable);
-    Value held = rangeChecked(*program_, variable, converted(value, type)).value;
-    store(memory_.stores, cell, held.type() == type ? std::move(held) : initial(type), journal);
-    return memory_.stores[cell];
-}
-
-Outcome Run::fits(std::size_t target, const Value& value) const {
-    const Cell variable = program_->statements[position_].targets[target];
-    return rangeChecked(*program_, variable, converted(value, program_->typeOf(variable)));
+    Outcome held = rangeChecked(*program_, variable, converted(value, type));
+    if (!held) return held;
+    store(memory_.stores, cell, held->type() == type ? std::move(held.value) : initial(type),
+          journal);
+    return {memory_.stores[cell]};
 }
 
 void Run::endRead() { ++position_; }

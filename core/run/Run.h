@@ -69,11 +69,9 @@ public:
     // among the stores it writes, or the fault of an index outside its array.
     StorePlace readTarget(std::size_t target) const;
     // A value read into a cell a target gave: as the target's type holds it (that type's initial
-    // value for one it cannot hold); what the cell then holds.
-    const Value& give(std::size_t target, Cell cell, const Value& value, Journal* journal);
-    // Whether a value read for a target fits its variable's type: none, or the fault of a value
-    // outside its range.
-    Outcome fits(std::size_t target, const Value& value) const;
+    // value for one it cannot hold); what the cell then holds, or the fault of a value outside
+    // the range of the variable's type, the cell left as it was.
+    Outcome give(std::size_t target, Cell cell, const Value& value, Journal* journal);
     // The begun read has its values: the run goes on after it.
     void endRead();
 
