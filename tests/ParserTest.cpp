@@ -217,6 +217,9 @@ private slots:
             << "var x: integer; begin x := 2147483647; x := -2147483647 - 1 end."
             << "var x\n1 x := 2147483647 | x := 2147483647\n"
                "1 x := ((-2147483647)-1) | x := -2147483647 - 1\n1 end | end.";
+        QTest::newRow("a sign in quotes is a character")
+            << "var s: string; begin s := '+'; s := '-' + s end."
+            << "var s\n1 s := '+' | s := '+'\n1 s := ('-'+s) | s := '-' + s\n1 end | end.";
         QTest::newRow("CR LF and CR")
             << "var x: integer;\r\nbegin\r\n  x := 1;\r  writeln(x)\r\nend.\r\n"
             << "var x\n3 x := 1 | x := 1\n4 writeln x | writeln(x)\n5 end | end.";

@@ -419,6 +419,10 @@ private slots:
             << "procedure p(const a: integer);\nbegin a := 1 end;\nbegin end."
             << "2:7"
             << "«a» — параметр const: подпрограмма его не меняет";
+        QTest::newRow("a const parameter given to a var one")
+            << v + "procedure q(const k: integer);\nbegin p(k) end;\nbegin end."
+            << "5:9"
+            << "«k» — параметр const: подпрограмма его не меняет";
         QTest::newRow("an array parameter without a type name")
             << "procedure p(a: array[1..3] of integer);\nbegin end;\nbegin end."
             << "1:16"

@@ -16,11 +16,7 @@ void Parser::randomize(Statement& statement) {
 void Parser::assignment(Statement& statement) {
     const Cell target = *variable(current_.text);
     refuseCounter(target);
-    for (const Scopes::Scope& scope : scopes_.open)
-        if (std::find(scope.constParameters.begin(), scope.constParameters.end(), target) !=
-            scope.constParameters.end())
-            fail(current_,
-                 quote(current_.spelling) + " — параметр const: подпрограмма его не меняет");
+    refuseConstParameter(target, current_);
     statement.kind = Statement::Kind::Assign;
     statement.targets = {target};
     if (program_.array(target) != nullptr) {
@@ -77,7 +73,7 @@ void Parser::wholeArray(Statement& statement, const Token& name) {
 
 Cell Parser::changedString() {
     const std::optional<Cell> cell = variable(current_.text);
-    if (!cell && constant(current_.text)) refuseConstant();
+    if (!cell && constant(current_.text)) refuseConstant(current_);
     if (!cell) undeclaredVariable(current_);
     if (program_.variableType(*cell) != Type::String)
         fail(current_, quote(current_.spelling) +

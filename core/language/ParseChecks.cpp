@@ -20,6 +20,13 @@ void Parser::afterCall() {
         if (missing && missing->empty()) missing = mayBeSet;
 }
 
+void Parser::refuseConstParameter(Cell cell, const Token& name) const {
+    for (const Scopes::Scope& scope : scopes_.open)
+        if (std::find(scope.constParameters.begin(), scope.constParameters.end(), cell) !=
+            scope.constParameters.end())
+            fail(name, quote(name.spelling) + " — параметр const: подпрограмма его не меняет");
+}
+
 void Parser::undeclaredVariable(const Token& name) const {
     unknownName(name, "переменная " + quote(name.spelling) + " не объявлена в разделе var");
 }

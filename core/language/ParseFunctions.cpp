@@ -5,73 +5,66 @@
 
 namespace swapdemo::pascal {
 
-std::optional<Type> Parser::call(Expression& out) {
-    // A standard function: what each operand is, and the type it gives (none: its first
-    // operand's).
-    struct Function {
-        std::string_view name;
-        Expression::Op op;
-        std::initializer_list<Operands> takes;
-        std::optional<Type> gives;
-    };
-    static const Function functions[] = {
-        {"abs", Expression::Op::Abs, {Operands::Numbers}, std::nullopt},
-        {"sqr", Expression::Op::Sqr, {Operands::Numbers}, std::nullopt},
-        {"sqrt", Expression::Op::Sqrt, {Operands::Numbers}, Type::Real},
-        {"round", Expression::Op::Round, {Operands::Numbers}, Type::Integer},
-        {"trunc", Expression::Op::Trunc, {Operands::Numbers}, Type::Integer},
-        {"int", Expression::Op::Int, {Operands::Numbers}, Type::Real},
-        {"frac", Expression::Op::Frac, {Operands::Numbers}, Type::Real},
-        {"odd", Expression::Op::Odd, {Operands::Integers}, Type::Boolean},
-        {"ord", Expression::Op::Ord, {Operands::Ordinals}, Type::Integer},
-        {"chr", Expression::Op::Chr, {Operands::Integers}, Type::Char},
-        {"succ", Expression::Op::Succ, {Operands::Steps}, std::nullopt},
-        {"pred", Expression::Op::Pred, {Operands::Steps}, std::nullopt},
-        {"upcase", Expression::Op::UpCase, {Operands::Texts}, std::nullopt},
-        {"length", Expression::Op::Length, {Operands::Texts}, Type::Integer},
+std::span<const StandardFunction> standardFunctions() {
+    static const StandardFunction functions[] = {
+        {"abs", Operation::Abs, {Operands::Numbers}, std::nullopt},
+        {"sqr", Operation::Sqr, {Operands::Numbers}, std::nullopt},
+        {"sqrt", Operation::Sqrt, {Operands::Numbers}, Type::Real},
+        {"round", Operation::Round, {Operands::Numbers}, Type::Integer},
+        {"trunc", Operation::Trunc, {Operands::Numbers}, Type::Integer},
+        {"int", Operation::Int, {Operands::Numbers}, Type::Real},
+        {"frac", Operation::Frac, {Operands::Numbers}, Type::Real},
+        {"odd", Operation::Odd, {Operands::Integers}, Type::Boolean},
+        {"ord", Operation::Ord, {Operands::Ordinals}, Type::Integer},
+        {"chr", Operation::Chr, {Operands::Integers}, Type::Char},
+        {"succ", Operation::Succ, {Operands::Steps}, std::nullopt},
+        {"pred", Operation::Pred, {Operands::Steps}, std::nullopt},
+        {"upcase", Operation::UpCase, {Operands::Texts}, std::nullopt},
+        {"length", Operation::Length, {Operands::Texts}, Type::Integer},
         {"copy",
-         Expression::Op::Copy,
+         Operation::Copy,
          {Operands::Texts, Operands::Integers, Operands::Integers},
          Type::String},
-        {"pos", Expression::Op::Pos, {Operands::Texts, Operands::Texts}, Type::Integer},
+        {"pos", Operation::Pos, {Operands::Texts, Operands::Texts}, Type::Integer},
     };
-    if (isWord("low") || isWord("high")) return lowOrHigh(out);
+    return functions;
+}
+
+std::optional<ExpressionNode> Parser::readStandard() {
+    if (isWord("low") || isWord("high")) return readLowOrHigh();
     if (isWord("random")) {
-        take();
         // random alone gives a real from 0 up to 1; random(n) a whole number below n.
-        if (!isSymbol("(")) {
-            out.postfix.emplace_back(Expression::Op::RandomReal);
-            return Type::Real;
-        }
+        ExpressionNode node = leaf(ExpressionNode::Kind::Standard, take());
+        node.op = Operation::RandomReal;
+        if (!isSymbol("(")) return node;
         take();
-        require(current_, relation(out), Type::Integer);
+        node.op = Operation::RandomInteger;
+        node.operands.push_back(readRelation());
         expectSymbol(")");
-        out.postfix.emplace_back(Expression::Op::RandomInteger);
-        return Type::Integer;
+        ended(node);
+        return node;
     }
-    for (const Function& function : functions) {
+    for (const StandardFunction& function : standardFunctions()) {
         if (!isWord(function.name)) continue;
-        const Token called = take();
+        ExpressionNode node = leaf(ExpressionNode::Kind::Standard, take());
+        node.op = function.op;
         expectSymbol("(");
-        std::optional<Type> first;
-        for (const Operands takes : function.takes) {
-            if (first) expectSymbol(",");
-            const Type operand = relation(out);
-            check(called, operand, takes);
-            first = first.value_or(operand);
+        for (std::size_t i = 0; i < function.takes.size(); ++i) {
+            if (i > 0) expectSymbol(",");
+            node.operands.push_back(readRelation());
         }
         if (isSymbol(","))
             fail(current_,
-                 quote(called.spelling) + " берёт " + std::to_string(function.takes.size()) + " " +
+                 quote(node.at.spelling) + " берёт " + std::to_string(function.takes.size()) + " " +
                      (function.takes.size() == 1 ? "значение" : "значения") + ", а здесь больше");
         expectSymbol(")");
-        out.postfix.push_back({function.op, {}});
-        return function.gives.value_or(*first);
+        ended(node);
+        return node;
     }
     return std::nullopt;
 }
 
-std::optional<Type> Parser::lowOrHigh(Expression& out) {
+ExpressionNode Parser::readLowOrHigh() {
     // low(a), high(a): an array's bounds; low(byte), high(integer): a type's least and largest
     // values. Known before the run, they are literals.
     const Token called = take();
@@ -100,8 +93,7 @@ std::optional<Type> Parser::lowOrHigh(Expression& out) {
     }
     take();
     expectSymbol(")");
-    out.postfix.push_back({Expression::Op::Literal, value});
-    return value.type();
+    return literal(value, called);
 }
 
 }  // namespace swapdemo::pascal

@@ -244,121 +244,68 @@ void Parser::routineBody(std::size_t index) {
     std::copy(before.begin(), before.end(), missing_.begin());
 }
 
-void Parser::arguments(std::size_t index, const Token& name, Statement& call) {
-    const Routine routine = program_.routines[index];
-    call.kind = Statement::Kind::Call;
-    call.routine = index;
-    call.line = name.line;
+ExpressionNode Parser::readCall(std::size_t index) {
+    ExpressionNode node = leaf(ExpressionNode::Kind::Call, take());
+    node.routine = index;
+    const Routine& routine = program_.routines[index];
+    const std::size_t parameters = routine.parameters;
     const std::string takes = kindOfRoutine(routine) + " " + quote(routine.name) + " берёт " +
-                              argumentCount(routine.parameters) + ", а здесь ";
+                              argumentCount(parameters) + ", а здесь ";
     const auto fewer = [&](std::size_t given) { fail(current_, takes + std::to_string(given)); };
     if (!isSymbol("(")) {
-        if (routine.parameters > 0) fewer(0);
-        return;
+        if (parameters > 0) fewer(0);
+        return node;
     }
     take();
-    if (routine.parameters == 0 && isSymbol(")")) {
+    if (parameters == 0 && isSymbol(")")) {
         take();
-        return;
+        ended(node);
+        return node;
     }
     for (std::size_t i = 0;; ++i) {
-        if (i == routine.parameters) fail(current_, takes + "больше");
-        const Type type = routine.variables.types[i];
-        const std::optional<ArrayShape>& shape = routine.variables.arrays[i];
-        Argument argument;
-        argument.byReference = routine.byReference[i];
-        const Token at = current_;
-        if (argument.byReference || shape) {
-            const std::optional<Cell> cell =
-                at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
-            const std::string parameter = quote(routine.variables.names[i]);
-            if (!cell)
-                fail(at,
-                     "параметр " + parameter + " " + ofRoutine(routine) +
-                         (argument.byReference ? " — var: ему передают переменную, а не значение"
-                                               : " — массив: ему передают массив"));
-            const ArrayShape* given = program_.array(*cell);
-            take();
-            if (given != nullptr && !shape) {
-                argument.element = elementIndex(at, *cell);
-            } else if (given != nullptr || shape) {
-                if (given == nullptr || shape == std::nullopt ||
-                    program_.variableType(*cell) != type || given->index != shape->index ||
-                    given->low != shape->low || given->high != shape->high)
-                    fail(at, "аргумент " + quote(at.spelling) + " не того типа, что параметр " +
-                                 parameter + ": нужен массив того же типа");
-            }
-            // A var parameter is its argument under another name: of the very same type, byte
-            // for byte.
-            const Cell parameterCell = frameCell(index, i);
-            if ((program_.variableType(*cell) != type ||
-                 (argument.byReference &&
-                  program_.typeNameOf(*cell) != program_.typeNameOf(parameterCell))) &&
-                !shape)
-                fail(at, "аргумент " + quote(at.spelling) + " не того типа, что var-параметр " +
-                             parameter + ": нужна переменная типа " +
-                             program_.typeNameOf(parameterCell));
-            if (argument.byReference)
-                for (const Scopes::Scope& scope : scopes_.open)
-                    if (std::find(scope.constParameters.begin(), scope.constParameters.end(),
-                                  *cell) != scope.constParameters.end())
-                        refuseConstant();
-            if (!isSymbol(",") && !isSymbol(")"))
-                fail(current_, "параметр " + parameter + " " + ofRoutine(routine) +
-                                   " — var: ему передают переменную, а не выражение");
-            argument.variable = *cell;
-            if (argument.byReference && !given) {
-                if (const std::size_t at2 = tracking(*cell);
-                    at2 < missing_.size() && missing_[at2] && missing_[at2]->empty())
-                    missing_[at2] = mayBeSet;
-            } else if (!argument.byReference && !shape) {
-                checkRead(*cell, at);
-            }
-            if (!argument.byReference && !shape) argument.value = Expression::variable(*cell);
-        } else {
-            require(at, relation(argument.value), type);
-        }
-        call.arguments.push_back(std::move(argument));
+        if (i == parameters) fail(current_, takes + "больше");
+        node.operands.push_back(program_.routines[index].byReference[i] ||
+                                        program_.routines[index].variables.arrays[i]
+                                    ? readVariableArgument(index, i)
+                                    : readRelation());
         if (isSymbol(")")) {
-            if (i + 1 < routine.parameters) fewer(i + 1);
+            if (i + 1 < parameters) fewer(i + 1);
             break;
         }
         if (!isSymbol(",")) failExpected("ожидалось «,» или «)»");
         take();
     }
     take();
+    ended(node);
+    return node;
 }
 
-Type Parser::functionCall(Expression& out, std::size_t index) {
+ExpressionNode Parser::readVariableArgument(std::size_t index, std::size_t parameter) {
     const Routine& routine = program_.routines[index];
-    const Token name = take();
-    if (!routine.isFunction())
-        fail(name, quote(name.spelling) +
-                       " — процедура: у неё нет значения, в выражение входят только функции");
-    const Type type = *routine.result;
-    Statement call;
-    arguments(index, name, call);
-    call.text = oneLine(text_.substr(name.begin, previous_.end - name.begin));
-    call.column = name.column;
-    call.endColumn = previous_.line == name.line
-                         ? previous_.column + std::int32_t(characterCount(previous_.spelling))
-                         : 0;
-    const Cell result = newStore();
-    call.targets = {result};
-    call.guard = callGuard();
-    // The result's node keeps the call as written, for an evaluation that does not make it.
-    Expression::Node node = Expression::Node::variable(result);
-    node.name = call.text;
-    program_.statements.push_back(std::move(call));
-    afterCall();
-    out.postfix.push_back(std::move(node));
-    return type;
+    const bool byReference = routine.byReference[parameter];
+    const std::string name =
+        "параметр " + quote(routine.variables.names[parameter]) + " " + ofRoutine(routine);
+    const Token at = current_;
+    const std::optional<Cell> cell =
+        at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
+    if (!cell)
+        fail(at, name + (byReference ? " — var: ему передают переменную, а не значение"
+                                     : " — массив: ему передают массив"));
+    take();
+    ExpressionNode node = leaf(ExpressionNode::Kind::Variable, at);
+    node.cell = *cell;
+    if (program_.array(*cell) != nullptr && !routine.variables.arrays[parameter])
+        node = readElement(at, *cell);
+    if (!isSymbol(",") && !isSymbol(")"))
+        fail(current_, name + " — var: ему передают переменную, а не выражение");
+    return node;
 }
 
 void Parser::procedureCall(Statement& statement) {
     const std::size_t index = *routineNamed(current_.text);
-    const Token name = take();
-    arguments(index, name, statement);
+    ExpressionNode call = readCall(index);
+    checkArguments(call);
+    callArguments(call, statement);
     if (program_.routines[index].isFunction()) statement.targets = {newStore()};
     afterCall();
 }

@@ -98,7 +98,7 @@ void Parser::statement() {
     else if (first.text == "randomize")
         randomize(statement);
     else if (constant(first.text))
-        refuseConstant();
+        refuseConstant(current_);
     else
         unknownStatement();
     finish(statement, first);
@@ -308,9 +308,9 @@ void Parser::refuseCounter(Cell cell) const {
                            " — счётчик цикла for: внутри цикла её нельзя менять");
 }
 
-void Parser::refuseConstant() const {
-    fail(current_, quote(current_.spelling) +
-                       " — константа: её значение задано в разделе const и не меняется");
+void Parser::refuseConstant(const Token& name) const {
+    fail(name,
+         quote(name.spelling) + " — константа: её значение задано в разделе const и не меняется");
 }
 
 void Parser::unknownStatement() {
@@ -383,7 +383,7 @@ void Parser::input(Statement& statement) {
         if (current_.kind != Token::Kind::Name || isReserved(current_.text))
             failExpected("ожидалось имя переменной");
         const std::optional<Cell> target = variable(current_.text);
-        if (!target && constant(current_.text)) refuseConstant();
+        if (!target && constant(current_.text)) refuseConstant(current_);
         if (!target) undeclaredVariable(current_);
         if (statement.targets.size() == readsAtOnce)
             fail(current_, "в одном чтении может быть не больше шести переменных");

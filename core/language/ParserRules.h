@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "language/ExpressionTree.h"
 #include "language/Lexer.h"
 #include "language/Program.h"
 #include "language/Scopes.h"
@@ -62,6 +64,22 @@ struct DeclaredType {
     std::optional<ArrayShape> shape;
     std::optional<IntegerRange> range;  // byte's, shortint's, smallint's, word's
 };
+
+// An operand of an operator is of the kind it works with: numbers (integer or real), integers
+// only, conditions, what has an order number (integers, characters, conditions), what steps to
+// the next (integers and characters), or text (strings and characters).
+enum class Operands { Numbers, Integers, Conditions, Ordinals, Steps, Texts };
+
+// A standard function: what each operand is, and the type it gives (none: its first operand's).
+struct StandardFunction {
+    std::string_view name;
+    Operation op;
+    std::initializer_list<Operands> takes;
+    std::optional<Type> gives;
+};
+
+// abs, sqr, sqrt… pos: the standard functions of one or more operands, random aside.
+std::span<const StandardFunction> standardFunctions();
 
 // Why a variable may have no value where it is read: it may get one from a caller or a call, and
 // the run checks it there.
@@ -146,11 +164,15 @@ private:
     void finishLocals(Routine& routine);
     // The routine's body, "begin" to "end;", its code kept aside and a return at its end.
     void routineBody(std::size_t routine);
-    // A call of the routine, after its name: its arguments into the call.
-    void arguments(std::size_t routine, const Token& name, Statement& call);
+    // A call of the routine, its name the current token: its arguments, each an operand.
+    ExpressionNode readCall(std::size_t routine);
+    // The argument of a var parameter or an array: a variable or an element, as written.
+    ExpressionNode readVariableArgument(std::size_t routine, std::size_t parameter);
+    // The checked call's arguments into the call.
+    void callArguments(const ExpressionNode& node, Statement& call);
     // A function's call in an expression: a step of its own before the statement, whose result
     // the expression reads from a temporary.
-    Type functionCall(Expression& out, std::size_t routine);
+    void functionCall(const ExpressionNode& node, Expression& out);
     // A procedure's (or a function's) call as a statement.
     void procedureCall(Statement& statement);
     // exit: to the routine's end, or the program's.
@@ -215,8 +237,10 @@ private:
     // The counter of a for under way is no variable to give a value to.
     void refuseCounter(Cell cell) const;
     [[noreturn]] void unknownStatement();
-    // The current name is a constant, which nothing can change.
-    [[noreturn]] void refuseConstant() const;
+    // A const parameter is neither assigned nor given to a var parameter: refused at its name.
+    void refuseConstParameter(Cell cell, const Token& name) const;
+    // The name is a constant, which nothing can change.
+    [[noreturn]] void refuseConstant(const Token& name) const;
     // v := expression; a[i] := expression; a := b, a whole array of the same shape.
     void assignment(Statement& statement);
     // := b after an array's name: b an array of the same shape.
@@ -230,22 +254,54 @@ private:
     // An expression of the type wanted, any where none is (a real takes an integer too); refused
     // where it begins.
     Expression expression(std::optional<Type> wanted = std::nullopt);
+    // An expression read, checked and lowered into out; its type.
+    Type relation(Expression& out);
+    Type simpleExpression(Expression& out);
+    Type lowered(ExpressionNode node, Expression& out);
+
+    // Reading an expression's tree (language/ParseExpressions.cpp):
+    ExpressionNode leaf(ExpressionNode::Kind kind, const Token& at) const;
+    // The node's text ends with the token just taken.
+    void ended(ExpressionNode& node) const;
+    // A literal's node, read from at to the token just taken.
+    ExpressionNode literal(Value value, const Token& at) const;
+    static std::optional<Operation> comparison(const Token& token);
+    // simple [comparison simple]: a comparison of two numbers is a condition.
+    ExpressionNode readRelation();
+    // [sign] term {(+|-|or) term}: a leading sign applies to the first term, as in Pascal.
+    ExpressionNode readSimple();
+    // factor {(*|div|mod|and) factor}
+    ExpressionNode readTerm();
+    ExpressionNode readFactor();
+    ExpressionNode readName();
+    // A standard function's call, the current name being one.
+    std::optional<ExpressionNode> readStandard();
+    // low(…) or high(…) of an array or a type, as a literal.
+    ExpressionNode readLowOrHigh();
+    // [i] after an array's name: the element.
+    ExpressionNode readElement(const Token& variable, Cell array);
+    // The index of an element that a statement assigns or reads, checked and lowered.
+    Expression elementIndex(const Token& variable, Cell array);
+
+    // Checking its types (language/TypeCheck.cpp): the node's, set in it and in its operands.
+    Type typeOf(ExpressionNode& node);
+    Type chainType(ExpressionNode& chain);
+    // The type of a link's operation on the chain's value so far and its right operand.
+    Type linkType(Type left, const ExpressionLink& link, ExpressionNode& right);
+    Type standardType(ExpressionNode& node);
+    // An element's index is of its array's index type; one known before the run, within its
+    // bounds.
+    void checkIndex(ExpressionNode& element);
+    // Each argument of a call is of its parameter's type; a var parameter's, a variable of the
+    // very same type, and no const parameter.
+    void checkArguments(ExpressionNode& call);
     // The type an expression beginning at a token has is the one wanted.
     static void require(const Token& at, Type found, Type wanted);
-    static std::optional<Expression::Op> comparison(const Token& token);
-    // An operand of an operator is of the kind it works with: numbers (integer or real),
-    // integers only, conditions, what has an order number (integers, characters, conditions),
-    // what steps to the next (integers and characters), or text (strings and characters).
-    enum class Operands { Numbers, Integers, Conditions, Ordinals, Steps, Texts };
     void check(const Token& op, Type operand, Operands wanted) const;
-    // The type of an operation of numbers on operands of these types: real when one is.
-    static Type arithmetic(Type left, Type right);
-    // simple [comparison simple]: a comparison of two numbers is a condition.
-    Type relation(Expression& out);
-    // [sign] term {(+|-|or) term}: a leading sign applies to the first term, as in Pascal.
-    Type simpleExpression(Expression& out);
-    // factor {(*|div|mod|and) factor}
-    Type term(Expression& out);
+
+    // Lowering it (language/ExpressionLowering.cpp): the checked tree in postfix order into out,
+    // its reads checked against the variables given values so far.
+    void lowerExpression(const ExpressionNode& node, Expression& out);
     // Between the operands of an and or an or, the left one from start: the node that skips the
     // right one where the left decides; its place. The calls in the right operand are made only
     // where it does not, until shortcutBeforeOperation.
@@ -253,19 +309,6 @@ private:
     void shortcutBeforeOperation(Expression& out, std::size_t shortcut);
     // The condition under which a function's call here is made: none outside right operands.
     std::optional<Expression> callGuard() const;
-    Type factor(Expression& out);
-    Type name(Expression& out);
-    // A standard function's call, the current name being one: its operands and the operation.
-    std::optional<Type> call(Expression& out);
-    // [i] after an array's name: the index, of the array's index type; one known before the run,
-    // within its bounds.
-    Expression elementIndex(const Token& variable, Cell array);
-    // low(…) or high(…) of an array or a type, as a literal.
-    std::optional<Type> lowOrHigh(Expression& out);
-    // a[i] after an array's name: the index, then the element's node.
-    void element(Expression& out, const Token& variable, Cell array);
-    // s[i] after a string's name (the variable's, of this type): the index in brackets.
-    void index(Expression& out, const Token& variable, Type type);
     // A string variable that has a value, to change in place: s of s[i] :=, delete or insert.
     Cell changedString();
     // delete(s, i, n) and insert(part, s, i) as what they assign to s.

@@ -1,0 +1,286 @@
+// The check of an expression's tree: each node's type from its operands', and each operation
+// given only the operands it works with; a refusal points where the wrong operand or sign is
+// written.
+
+#include <algorithm>
+
+#include "language/ParserRules.h"
+
+namespace swapdemo::pascal {
+
+std::string kindOf(Type type) {
+    switch (type) {
+        case Type::Boolean:
+            return "условие";
+        case Type::Char:
+            return "символ";
+        case Type::String:
+            return "строка";
+        default:
+            return "число";
+    }
+}
+
+namespace {
+
+// Values of the two types are compared with each other: numbers, conditions, texts.
+bool comparable(Type left, Type right) {
+    const auto family = [](Type type) {
+        return isText(type) ? Type::String : type == Type::Boolean ? type : Type::Real;
+    };
+    return family(left) == family(right);
+}
+
+// The type of an operation of numbers on operands of these types: real when one is.
+Type arithmetic(Type left, Type right) {
+    return left == Type::Real || right == Type::Real ? Type::Real : Type::Integer;
+}
+
+bool isComparison(Operation op) {
+    return op == Operation::Equal || op == Operation::NotEqual || op == Operation::Less ||
+           op == Operation::Greater || op == Operation::LessOrEqual ||
+           op == Operation::GreaterOrEqual;
+}
+
+Operands operandsOf(Operation op) {
+    switch (op) {
+        case Operation::And:
+        case Operation::Or:
+        case Operation::Xor:
+            return Operands::Conditions;
+        case Operation::Div:
+        case Operation::Mod:
+            return Operands::Integers;
+        default:
+            return Operands::Numbers;
+    }
+}
+
+}  // namespace
+
+void Parser::require(const Token& at, Type found, Type wanted) {
+    if (found == wanted || (wanted == Type::Real && found == Type::Integer) ||
+        (wanted == Type::String && found == Type::Char))
+        return;
+    switch (wanted) {
+        case Type::Boolean:
+            fail(at, "ожидалось условие, а здесь " + kindOf(found) +
+                         ": условие — это сравнение, например x > 0");
+        case Type::Integer:
+            if (found == Type::Real)
+                fail(at,
+                     "ожидалось целое число, а здесь вещественное: округлите его, round(…), или "
+                     "отбросьте дробную часть, trunc(…)");
+            break;
+        case Type::Char:
+            if (found == Type::String && at.kind == Token::Kind::String)
+                fail(at, "в кавычках " + quote(at.spelling) +
+                             " не один символ, а char хранит ровно один: 'a'");
+            fail(at, "ожидался символ, а здесь " + kindOf(found) +
+                         ": символ пишут в апострофах, 'a', или берут из строки, s[1]");
+        case Type::String:
+            fail(at, "ожидалась строка, а здесь " + kindOf(found) +
+                         ": строку пишут в апострофах, 'вот так'");
+        case Type::Real:
+            break;
+    }
+    fail(at, "ожидалось число, а здесь " + kindOf(found));
+}
+
+void Parser::check(const Token& op, Type operand, Operands wanted) const {
+    const std::string name = quote(op.spelling);
+    switch (wanted) {
+        case Operands::Numbers:
+            if (operand == Type::Integer || operand == Type::Real) return;
+            fail(op, name + " работает с числами, а здесь " + kindOf(operand));
+        case Operands::Integers:
+            if (operand == Type::Integer) return;
+            if (operand == Type::Real)
+                fail(op, name +
+                             " работает только с целыми числами, а здесь вещественное: "
+                             "для вещественных чисел деление — «/»");
+            fail(op, name + " работает с целыми числами, а здесь " + kindOf(operand));
+        case Operands::Conditions:
+            if (operand == Type::Boolean) return;
+            if (among(op.text, {"and", "or", "xor"}))
+                fail(op, name + " соединяет условия, а здесь " + kindOf(operand) +
+                             ": сравнения, соединённые and или or, пишутся в скобках, например "
+                             "(a > 0) and (b > 0)");
+            fail(op, name + " применяется к условию, а здесь " + kindOf(operand));
+        case Operands::Ordinals:
+            if (operand != Type::Real && operand != Type::String) return;
+            fail(op, name + " работает с целыми числами, символами и условиями, а здесь " +
+                         (operand == Type::Real ? "вещественное число" : kindOf(operand)));
+        case Operands::Steps:
+            if (operand == Type::Integer || operand == Type::Char) return;
+            fail(op, name + " работает с целыми числами и символами, а здесь " +
+                         (operand == Type::Real ? "вещественное число" : kindOf(operand)));
+        case Operands::Texts:
+            if (isText(operand)) return;
+            fail(op, name + " работает со строками и символами, а здесь " + kindOf(operand));
+    }
+}
+
+Type Parser::typeOf(ExpressionNode& node) {
+    using Kind = ExpressionNode::Kind;
+    std::vector<ExpressionNode>& operands = node.operands;
+    switch (node.kind) {
+        case Kind::Literal:
+            node.type = node.value.type();
+            break;
+        case Kind::Variable:
+            node.type = *program_.variableType(node.cell);
+            break;
+        case Kind::Element:
+            checkIndex(node);
+            node.type = *program_.variableType(node.cell);
+            break;
+        case Kind::Index:
+            if (typeOf(operands[0]) != Type::String)
+                fail(node.links[0].at,
+                     quote(operands[0].at.spelling) +
+                         " — не массив и не строка: номер в квадратных скобках пишут "
+                         "после имени массива или строки, a[1], s[1]");
+            require(operands[1].at, typeOf(operands[1]), Type::Integer);
+            node.type = Type::Char;
+            break;
+        case Kind::Group:
+            node.type = typeOf(operands[0]);
+            break;
+        case Kind::Unary: {
+            const bool negation = node.op == Operation::Not;
+            check(node.at, typeOf(operands[0]),
+                  negation ? Operands::Conditions : Operands::Numbers);
+            node.type = negation ? Type::Boolean : operands[0].type;
+            break;
+        }
+        case Kind::Binary:
+            node.type = chainType(node);
+            break;
+        case Kind::Standard:
+            node.type = standardType(node);
+            break;
+        case Kind::Call: {
+            const Routine& routine = program_.routines[node.routine];
+            if (!routine.isFunction())
+                fail(node.at,
+                     quote(node.at.spelling) +
+                         " — процедура: у неё нет значения, в выражение входят только функции");
+            checkArguments(node);
+            node.type = *program_.routines[node.routine].result;
+            break;
+        }
+    }
+    return node.type;
+}
+
+Type Parser::chainType(ExpressionNode& chain) {
+    Type type = typeOf(chain.operands[0]);
+    for (std::size_t k = 0; k < chain.links.size(); ++k)
+        type = linkType(type, chain.links[k], chain.operands[k + 1]);
+    return type;
+}
+
+Type Parser::linkType(Type leftType, const ExpressionLink& link, ExpressionNode& right) {
+    const Token& sign = link.at;
+    if (isComparison(link.op)) {
+        const Type rightType = typeOf(right);
+        if (!comparable(leftType, rightType))
+            fail(sign, "сравниваются " + kindOf(leftType) + " и " + kindOf(rightType) + ": " +
+                           quote(sign.spelling) +
+                           " сравнивает два числа, два условия или две строки");
+        return Type::Boolean;
+    }
+    if (link.op == Operation::Add && isText(leftType)) {
+        const Type rightType = typeOf(right);
+        if (!isText(rightType))
+            fail(sign, "к строке прибавляется " + kindOf(rightType) +
+                           ": «+» соединяет строки и символы, а строку и число выводят "
+                           "через запятую, write(s, x)");
+        return Type::String;
+    }
+    const Operands wanted = operandsOf(link.op);
+    check(sign, leftType, wanted);
+    const Type rightType = typeOf(right);
+    if (link.op == Operation::Add && isText(rightType))
+        fail(sign, "к " + std::string(leftType == Type::Boolean ? "условию" : "числу") +
+                       " прибавляется строка: «+» соединяет строки и символы, а строку и "
+                       "число выводят через запятую, write(x, s)");
+    check(sign, rightType, wanted);
+    if (wanted == Operands::Conditions) return Type::Boolean;
+    return link.op == Operation::Divide ? Type::Real : arithmetic(leftType, rightType);
+}
+
+Type Parser::standardType(ExpressionNode& node) {
+    if (node.op == Operation::RandomReal) return Type::Real;
+    if (node.op == Operation::RandomInteger) {
+        require(node.operands[0].at, typeOf(node.operands[0]), Type::Integer);
+        return Type::Integer;
+    }
+    const std::span<const StandardFunction> functions = standardFunctions();
+    const StandardFunction& function =
+        *std::find_if(functions.begin(), functions.end(),
+                      [&](const StandardFunction& candidate) { return candidate.op == node.op; });
+    std::size_t i = 0;
+    for (const Operands takes : function.takes) check(node.at, typeOf(node.operands[i++]), takes);
+    return function.gives.value_or(node.operands[0].type);
+}
+
+void Parser::checkIndex(ExpressionNode& element) {
+    const ArrayShape& shape = *program_.array(element.cell);
+    ExpressionNode& index = element.operands[0];
+    const Token& at = index.at;
+    const Type type = typeOf(index);
+    if (type != shape.index)
+        fail(at, "индекс массива " + quote(element.at.spelling) + " — " +
+                     (shape.index == Type::Char ? "символ" : "целое число") + ", а здесь " +
+                     (type == Type::Real ? "вещественное число" : kindOf(type)));
+    // An index known before the run is checked here.
+    if (index.kind == ExpressionNode::Kind::Literal) {
+        const std::int32_t place = index.value.ordinal();
+        if (place < shape.low || place > shape.high) {
+            const std::string text =
+                faultText(program_, {{}, Fault::ArrayIndex, element.cell, place});
+            fail(at, text.substr(text.find("индекс")));
+        }
+    }
+}
+
+void Parser::checkArguments(ExpressionNode& call) {
+    const Routine& routine = program_.routines[call.routine];
+    for (std::size_t i = 0; i < call.operands.size(); ++i) {
+        ExpressionNode& argument = call.operands[i];
+        const Type type = routine.variables.types[i];
+        const std::optional<ArrayShape>& shape = routine.variables.arrays[i];
+        const bool byReference = routine.byReference[i];
+        if (!byReference && !shape) {
+            require(argument.at, typeOf(argument), type);
+            continue;
+        }
+        const Token& at = argument.at;
+        const std::string parameter = quote(routine.variables.names[i]);
+        const Cell cell = argument.cell;
+        const ArrayShape* given = program_.array(cell);
+        if (argument.kind == ExpressionNode::Kind::Element) {
+            checkIndex(argument);
+        } else if (given != nullptr || shape) {
+            if (given == nullptr || shape == std::nullopt || program_.variableType(cell) != type ||
+                given->index != shape->index || given->low != shape->low ||
+                given->high != shape->high)
+                fail(at, "аргумент " + quote(at.spelling) + " не того типа, что параметр " +
+                             parameter + ": нужен массив того же типа");
+        }
+        // A var parameter is its argument under another name: of the very same type, byte for
+        // byte.
+        const Cell parameterCell = frameCell(call.routine, i);
+        if ((program_.variableType(cell) != type ||
+             (byReference && program_.typeNameOf(cell) != program_.typeNameOf(parameterCell))) &&
+            !shape)
+            fail(at, "аргумент " + quote(at.spelling) + " не того типа, что var-параметр " +
+                         parameter + ": нужна переменная типа " +
+                         program_.typeNameOf(parameterCell));
+        if (byReference) refuseConstParameter(cell, at);
+    }
+}
+
+}  // namespace swapdemo::pascal
