@@ -194,6 +194,25 @@ private slots:
                                        "TRUE  FALSE -10\n"));
     }
 
+    // What reads give at the end of the input, as Free Pascal gives it: an integer 0, a
+    // character chr(26), a string nothing; a real's read stops the run, as its error 106 does.
+    void readsAtTheEnd() {
+        const auto parsed = pascal::parse(
+            "var n: integer; c: char; s: string; x: real;\n"
+            "begin\n"
+            "  read(n); readln(s); read(c); writeln(n, ' ', ord(c), ' [', s, ']');\n"
+            "  read(x); writeln(x)\n"
+            "end.");
+        QVERIFY(std::holds_alternative<Program>(parsed));
+        std::istringstream in("");
+        std::ostringstream out, err;
+        QCOMPARE(runInConsole(std::get<Program>(parsed), in, out, err, {}), ConsoleEnd::RunError);
+        QCOMPARE(q(out.str()), QString("0 26 []\n"));
+        QVERIFY2(q(err.str()).contains(":4: Ошибка выполнения: ввод закончился, а read ждёт ещё "
+                                       "число"),
+                 qPrintable(q(err.str())));
+    }
+
     // A program of characters and strings, run as Free Pascal runs it; what a line of input
     // gives a char and a string.
     void textProgram() {

@@ -54,6 +54,9 @@ std::variant<Value, std::string> PascalInput::number(Type type) {
         c = in_.get();
     }
     if (c != EOF) in_.unget();
+    // At the end of the input Free Pascal gives an integer 0, and stops a real's read with its
+    // run-time error 106: the empty word says so.
+    if (word.empty() && type == Type::Real) return word;
     if (word.empty()) return converted(Value(0), type);
     if (type == Type::Real) return real(word);
     const std::size_t digits = word[0] == '-' || word[0] == '+' ? 1 : 0;
@@ -95,6 +98,8 @@ Outcome badInput(const std::string& found, Type type) {
 }
 
 std::string badInputText(const Outcome& failure) {
+    if (failure.value.text().empty())
+        return "Ошибка выполнения: ввод закончился, а read ждёт ещё число";
     return "Ошибка выполнения: во вводе «" + encoded(failure.value.text()) + "», а ожидалось " +
            (failure.index == 1 ? "число, например 2.5"
                                : "целое число от -2147483648 до 2147483647");

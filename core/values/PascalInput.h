@@ -17,8 +17,9 @@ class PascalInput {
 public:
     explicit PascalInput(std::istream& in) : in_(in) {}
 
-    // The next value of the type. A number: blanks and line ends before it skipped; 0 at the
-    // end of the input, as Pascal gives; else the text found where no such number stands. A
+    // The next value of the type. A number: blanks and line ends before it skipped; an integer
+    // 0 at the end of the input, as Pascal gives, a real an empty text (no number, as Pascal
+    // stops there); else the text found where no such number stands. A
     // character: the next, a line end's "\n" too, chr(26) at the end of the input. A string:
     // up to the line's end, which stays to be read, at most longestString characters.
     std::variant<Value, std::string> value(Type type);
@@ -37,7 +38,7 @@ private:
 // whether a real was read.
 Outcome badInput(const std::string& found, Type type);
 // Its message: "Ошибка выполнения: во вводе «abc», а ожидалось целое число от -2147483648 до
-// 2147483647".
+// 2147483647"; for no word, that the input has ended.
 std::string badInputText(const Outcome& failure);
 
 }  // namespace swapdemo
