@@ -423,6 +423,37 @@ private slots:
             << "тип «pointer» не входит в подмножество Паскаля: переменные бывают integer, "
                "longint, byte, shortint, smallint, word, real, double, single, extended, boolean, "
                "char, string или массивы из них";
+        // What full Pascal has and the program does not yet is named, never taken for a slip.
+        QTest::newRow("two indices declared") << "var a: array[1..2, 1..3] of integer;\nbegin end."
+                                              << "1:18"
+                                              << "массив с двумя индексами, array[1..3, 1..4], "
+                                                 "не входит в подмножество Паскаля";
+        QTest::newRow("two indices used")
+            << "var a: array[1..2] of integer;\nbegin\n  a[1] := a[1, 2]\nend."
+            << "3:14"
+            << "«a» — массив с одним индексом: массивов с двумя индексами";
+        QTest::newRow("a pointer type") << "var p: ^integer;\nbegin end."
+                                        << "1:8"
+                                        << "«^» — указатель: указателей в подмножестве Паскаля нет";
+        QTest::newRow("an address") << head + "  x := 1;\n  writeln(@x)\nend."
+                                    << "4:11"
+                                    << "«@» — адрес переменной: указателей";
+        QTest::newRow("an enumeration") << "type Colour = (red, green);\nbegin end."
+                                        << "1:15"
+                                        << "перечисление, (red, green, blue), не входит";
+        QTest::newRow("a range of characters") << "var c: 'a'..'z';\nbegin end."
+                                               << "1:8"
+                                               << "диапазон, 1..9 или 'a'..'z', не входит";
+        QTest::newRow("a range up to a constant") << "const n = 5;\ntype D = 0..n;\nbegin end."
+                                                  << "2:10"
+                                                  << "диапазон, 1..9 или 'a'..'z', не входит";
+        QTest::newRow("+=") << head + "  x := 1;\n  x += 2\nend."
+                            << "4:5"
+                            << "«+=» не входит в подмножество Паскаля: присваивание пишут "
+                               "полностью, x := x + 1";
+        QTest::newRow("eof") << head + "  while not eof do read(x)\nend."
+                             << "3:13"
+                             << "функция «eof» не входит в программу";
         QTest::newRow("high of a number") << "var x: integer;\nbegin\n  x := high(x)\nend."
                                           << "3:13"
                                           << "«high» берёт массив или тип";

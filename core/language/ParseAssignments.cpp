@@ -40,6 +40,12 @@ void Parser::assignment(Statement& statement) {
     }
     if (isSymbol("="))
         fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
+    if (among(current_.text, {"+", "-", "*", "/"}) && peek().kind == Token::Kind::Symbol &&
+        peek().text == "=")
+        fail(current_, "«" + current_.text +
+                           "=» не входит в подмножество Паскаля: присваивание пишут полностью, x "
+                           ":= x " +
+                           current_.text + " 1");
     expectSymbol(":=");
     statement.value = expression(statement.index ? Type::Char : *program_.variableType(target));
     if (const std::size_t entry = tracking(target); entry < missing_.size())

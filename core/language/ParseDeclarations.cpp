@@ -208,6 +208,7 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                     return known->second;
                 }
         refuseOutsideSubset();
+        refuseOutsideTypes();
         failExpected(
             "ожидался тип: integer, longint, byte, shortint, smallint, word, real, double, "
             "boolean, char или string");
@@ -254,6 +255,22 @@ void Parser::typeSection() {
              peek().kind == Token::Kind::Symbol && peek().text == "=");
 }
 
+void Parser::refuseOutsideTypes() const {
+    if (isSymbol("^")) fail(current_, "«^» — указатель: указателей в подмножестве Паскаля нет");
+    if (isSymbol("("))
+        fail(current_,
+             "перечисление, (red, green, blue), не входит в подмножество Паскаля: значения "
+             "задают константами, const red = 0");
+    const Token next = peek();
+    if (current_.kind == Token::Kind::Number || current_.kind == Token::Kind::String ||
+        isSymbol("-") ||
+        (current_.kind == Token::Kind::Name && next.kind == Token::Kind::Symbol &&
+         next.text == ".."))
+        fail(current_,
+             "диапазон, 1..9 или 'a'..'z', не входит в подмножество Паскаля: тип пишут целым, "
+             "integer, или символом, char");
+}
+
 ArrayShape Parser::arrayBounds(std::size_t names) {
     take();
     if (!isSymbol("["))
@@ -274,6 +291,9 @@ ArrayShape Parser::arrayBounds(std::size_t names) {
     shape.high = high.ordinal();
     if (shape.high < shape.low)
         fail(lowAt, "нижняя граница массива больше верхней: array[1..10], а не array[10..1]");
+    if (isSymbol(","))
+        fail(current_,
+             "массив с двумя индексами, array[1..3, 1..4], не входит в подмножество Паскаля");
     const std::size_t declared =
         inRoutine() ? currentRoutine().variables.elements : program_.elements;
     if (shape.length() > maxElements || declared + shape.length() * names > maxElements)

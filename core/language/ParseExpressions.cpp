@@ -202,6 +202,8 @@ ExpressionNode Parser::readFactor() {
                 ended(node);
                 return node;
             }
+            if (isSymbol("@"))
+                fail(current_, "«@» — адрес переменной: указателей в подмножестве Паскаля нет");
             if (isSymbol("-") || isSymbol("+")) {
                 const Token sign = take();
                 afterMinus_ = sign.text == "-";
@@ -278,6 +280,10 @@ ExpressionNode Parser::readElement(const Token& variable, Cell array) {
     ExpressionNode node = leaf(ExpressionNode::Kind::Element, variable);
     node.cell = array;
     node.operands.push_back(readRelation());
+    if (isSymbol(","))
+        fail(current_, quote(variable.spelling) +
+                           " — массив с одним индексом: массивов с двумя индексами в "
+                           "подмножестве Паскаля нет");
     expectSymbol("]");
     ended(node);
     return node;

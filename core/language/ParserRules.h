@@ -141,6 +141,8 @@ private:
     // section; an array of one where a variable's is (arrays: for so many names).
     DeclaredType declaredType(bool parameter, std::size_t arrays);
     Token variableName();
+    // Where a type is expected: a pointer, an enumeration or a range, refused by name.
+    void refuseOutsideTypes() const;
     // The variable of a name the current scope sees: its routine's, the enclosing routines',
     // then the program's; "result" in a function's body its result.
     std::optional<Cell> variable(std::string_view name) const {
