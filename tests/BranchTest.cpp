@@ -113,20 +113,20 @@ private slots:
         rig.demo.press(Button::Start);
         QCOMPARE(rig.demo.state().shownBranch(), std::nullopt);
         rig.demo.press(Button::Next);
-        QCOMPARE(rig.demo.state().shownBranch(), (ShownBranch{false, 5, 5}));
+        QCOMPARE(rig.demo.state().shownBranch(), (ShownBranch{false, {{5, 5}}, std::nullopt, 0}));
         QCOMPARE(rig.demo.state().cell(0).mark, Mark::Read);
         QCOMPARE(rig.demo.state().cell(1).mark, Mark::Read);
         rig.demo.press(Button::Next);
         QCOMPARE(rig.demo.state().shownBranch(), std::nullopt);
         rig.demo.press(Button::Back);
-        QCOMPARE(rig.demo.state().shownBranch(), (ShownBranch{false, 5, 5}));
+        QCOMPARE(rig.demo.state().shownBranch(), (ShownBranch{false, {{5, 5}}, std::nullopt, 0}));
         QCOMPARE(rig.demo.state().highlightedLine(), 4);
 
         CoreFixture then(parsed(larger));
         then.inputs = {{7, 5}};
         then.demo.press(Button::Start);
         then.demo.press(Button::Next);
-        QCOMPARE(then.demo.state().shownBranch(), (ShownBranch{true, 6, 7}));
+        QCOMPARE(then.demo.state().shownBranch(), (ShownBranch{true, {{6, 7}}, std::nullopt, 0}));
     }
 
     // Question mode asks a branch's condition, answered yes or no; the way is taken whatever the

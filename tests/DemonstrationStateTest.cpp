@@ -159,6 +159,10 @@ private slots:
              "него.",
              {"n"},
              "Введите n:"},
+            {"Калькулятор: выбор case",
+             "Задание: калькулятор: два числа и знак действия между ними.",
+             {"a", "b", "sign"},
+             "Введите a:"},
         };
         QCOMPARE(std::size(lessons), lessonCount());
         for (std::size_t i = 0; i < lessonCount(); ++i) {

@@ -201,6 +201,30 @@ private slots:
                            "x > 4: да → x > 9",
                            "x > 9: да → конец",
                            "x > 9: нет → writeln(x)"};
+        // A case is one decision with a way for each of its ways, under their labels, and one
+        // for no label holding the value.
+        QTest::newRow("case")
+            << "readln(x);\n  case x of\n    1, 2: y := 1;\n    3..9: begin y := 2; "
+               "writeln(y) end\n  end;\n  writeln(x)"
+            << QStringList{start,
+                           "data: readln(x)",
+                           "decision: x",
+                           "process: y := 1",
+                           "process: y := 2",
+                           "data: writeln(y)",
+                           "data: writeln(x)",
+                           end}
+            << QStringList{"x: 1, 2 → y := 1", "x: 3..9 → y := 2", "x: иначе → writeln(x)"};
+        QTest::newRow("case with else") << "readln(x);\n  case x of\n    1: y := 1\n  else\n    "
+                                           "y := 0; x := 1\n  end"
+                                        << QStringList{start,
+                                                       "data: readln(x)",
+                                                       "decision: x",
+                                                       "process: y := 1",
+                                                       "process: y := 0",
+                                                       "process: x := 1",
+                                                       end}
+                                        << QStringList{"x: 1 → y := 1", "x: иначе → y := 0"};
     }
 
     void blocksAndWays() {

@@ -143,6 +143,21 @@ QString describe(const pascal::ParseResult& result) {
                             (loop.decidesAfter ? " after" : "");
                 }
                 break;
+            case Statement::Kind::Select: {
+                // case 3..4->12: each label's values and the way's step; else the jump.
+                QStringList choices;
+                for (const Statement::Choice& choice : statement.choices)
+                    choices << QString("%1..%2->%3")
+                                   .arg(choice.low)
+                                   .arg(choice.high)
+                                   .arg(statement.ways.at(choice.way));
+                QStringList lines;
+                for (const LineSpan& way : statement.wayLines)
+                    lines << QString("%1-%2").arg(way.first).arg(way.last);
+                line += "case " + infix(program, statement.value) + " " + choices.join(" ") +
+                        " else " + QString::number(statement.jump) + " ways " + lines.join(" ");
+                break;
+            }
             case Statement::Kind::Jump:
                 line += "jump " + QString::number(statement.jump);
                 break;
@@ -375,9 +390,41 @@ private slots:
         QTest::newRow("double quotes") << "begin\n  writeln(\"Привет\")\nend."
                                        << "2:11"
                                        << "кавычка «\"»: строки пишутся в апострофах";
-        QTest::newRow("case") << head + "  readln(x);\n  case x of 1: y := 1 end\nend."
-                              << "4:3"
-                              << "«case» — выбор из многих ветвей";
+        // As Free Pascal refuses them.
+        const QString choosing = head + "  readln(x);\n  case x of\n    ";
+        QTest::newRow("a case by a real")
+            << "var r: real;\nbegin\n  r := 1;\n  case r of 1: end\nend."
+            << "4:8"
+            << "case выбирает по целому числу, символу или условию, "
+               "а здесь вещественное число";
+        QTest::newRow("a label of another type") << choosing + "'a': y := 1\n  end\nend."
+                                                 << "5:5"
+                                                 << "метка ветви — символ, а значение, по которому "
+                                                    "выбирают, — число";
+        QTest::newRow("a label twice") << choosing + "1: y := 1;\n    2, 1: y := 2\n  end\nend."
+                                       << "6:8"
+                                       << "значение 1 уже есть в метках другой ветви";
+        QTest::newRow("ranges that overlap")
+            << choosing + "1..5: y := 1;\n    3..8: y := 2\n  end\nend."
+            << "6:5"
+            << "значение 3..5 уже есть в метках другой ветви";
+        QTest::newRow("a range backwards") << choosing + "5..1: y := 1\n  end\nend."
+                                           << "5:5"
+                                           << "в диапазоне метки первое значение больше второго";
+        QTest::newRow("a variable as a label")
+            << choosing + "y: y := 1\n  end\nend."
+            << "5:5"
+            << "метки ветвей case — константы, а «y» — переменная";
+        QTest::newRow("of missing") << head + "  x := 1;\n  case x 1: y := 1 end\nend."
+                                    << "4:10"
+                                    << "пропущено «of» после выбора";
+        QTest::newRow("no way") << head + "  x := 1;\n  case x of end\nend."
+                                << "4:13"
+                                << "в case нет ни одной ветви";
+        QTest::newRow("a ; before an if's else inside a begin of a case's way")
+            << choosing + "1: begin if x > 0 then y := 1; else y := 2 end\n  end\nend."
+            << "5:34"
+            << "перед else точка с запятой не ставится";
         QTest::newRow("the counter assigned in its loop")
             << head + "  for x := 1 to 3 do\n    x := x + 1\nend."
             << "4:5"

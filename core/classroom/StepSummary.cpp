@@ -72,13 +72,23 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
         branch && branch != before.shownBranch() && current &&
         *current < program.statements.size()) {
         const Statement& decided = program.statements[*current];
-        summary += " Условие " + decided.condition + " — " + (branch->value ? "истина" : "ложь");
-        if (decided.loop)
-            summary += passText(program.loops.at(*decided.loop), branch->value, after);
-        else
-            summary += branch->value            ? ", выполняется then."
-                       : decided.elseFirst != 0 ? ", выполняется else."
-                                                : ", then пропускается.";
+        if (branch->selected) {
+            summary += " Выбор по " + decided.condition + ": " + *branch->selected;
+            summary += branch->way < decided.ways.size()
+                           ? ", выполняется ветвь " + decided.wayLabels[branch->way] + "."
+                       : decided.wayLines.size() > decided.ways.size()
+                           ? ", ни одна метка не подходит, выполняется else."
+                           : ", ни одна метка не подходит, case пропускается.";
+        } else {
+            summary +=
+                " Условие " + decided.condition + " — " + (branch->value ? "истина" : "ложь");
+            if (decided.loop)
+                summary += passText(program.loops.at(*decided.loop), branch->value, after);
+            else
+                summary += branch->value            ? ", выполняется then."
+                           : decided.elseFirst != 0 ? ", выполняется else."
+                                                    : ", then пропускается.";
+        }
     }
     if (!screen.empty()) summary += " Экран: " + screen;
     return summary.starts_with(' ') ? summary.substr(1) : summary;

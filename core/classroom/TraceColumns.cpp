@@ -48,7 +48,13 @@ std::string traceHeader(const Program& program, TracePlace place) {
         case TraceColumn::Output:
             return "Экран";
         case TraceColumn::Condition:
-            return "Условие";
+            // A case's rows show the value it selects by.
+            return std::any_of(program.statements.begin(), program.statements.end(),
+                               [](const Statement& statement) {
+                                   return statement.kind == Statement::Kind::Select;
+                               })
+                       ? "Условие, выбор"
+                       : "Условие";
         case TraceColumn::Pass:
             return "Проход";
         case TraceColumn::Answer:
@@ -104,6 +110,7 @@ std::string traceText(const Program& program, const HistoryStep& step, TracePlac
         case TraceColumn::Output:
             return step.output;
         case TraceColumn::Condition:
+            if (!step.selected.empty()) return step.selected;
             if (!step.condition) return {};
             return *step.condition ? "истина" : "ложь";
         case TraceColumn::Pass:

@@ -57,6 +57,7 @@ public:
                 }
                 traced.output = step.done.output;
                 traced.condition = step.done.condition;
+                if (step.done.selected) traced.selected = inCell(*step.done.selected);
             }
             if (options_.trace) traceRow(traced);
         }

@@ -15,9 +15,19 @@ struct Piece {
     // A way out of the piece still to be ended at what follows: its last point on the axis, at
     // the piece's bottom.
     struct Exit {
+        Exit(std::size_t block, std::optional<bool> taken, std::vector<FlowPoint> through,
+             std::optional<std::size_t> caseWay = std::nullopt, std::string labels = {})
+            : from(block),
+              when(taken),
+              points(std::move(through)),
+              way(caseWay),
+              label(std::move(labels)) {}
+
         std::size_t from = 0;
         std::optional<bool> when;
         std::vector<FlowPoint> points;
+        std::optional<std::size_t> way;  // a case's
+        std::string label;
     };
 
     std::size_t blocksBegin = 0, blocksEnd = 0, waysBegin = 0, waysEnd = 0;
@@ -102,6 +112,8 @@ private:
                             node.body);
             case Node::Kind::Repeat:
                 return repeatLoop(node);
+            case Node::Kind::Case:
+                return choice(node);
         }
         return empty();
     }
@@ -221,7 +233,8 @@ private:
     void end(std::vector<Piece::Exit> exits, std::size_t to, FlowPoint at) {
         for (Piece::Exit& exit : exits) {
             exit.points.push_back(at);
-            chart_.ways.push_back({exit.from, to, exit.when, std::move(exit.points)});
+            chart_.ways.push_back({exit.from, to, exit.when, std::move(exit.points), exit.way,
+                                   std::move(exit.label)});
         }
     }
 
@@ -270,6 +283,69 @@ private:
         }
         piece.left = std::max(width / 2, -yesX + (yes.entry ? yes.left : 0));
         piece.right = std::max(width - width / 2, noX + (no.entry ? no.right : 0));
+        piece.height = join;
+        piece.entry = decision;
+        finish(piece);
+        return piece;
+    }
+
+    // A case: the selector, and its ways side by side below it, left to right as written, each
+    // under its labels; one labelled "иначе" where the case has no else, for no label holding
+    // the value; their ways joined below.
+    Piece choice(const Node& node) {
+        Piece piece = begin();
+        const Statement& statement = program_.statements[node.step];
+        const std::size_t decision =
+            addBlock(BlockShape::Decision, statement.condition, {node.step}, statement.line);
+        const std::int32_t width = chart_.blocks[decision].width;
+        const std::int32_t height = chart_.blocks[decision].height;
+        std::vector<Piece> ways;
+        std::vector<std::string> labels;
+        for (const Node::Way& way : node.ways) {
+            ways.push_back(sequence(way.body));
+            labels.push_back(way.labels);
+        }
+        if (!node.hasElse) {
+            ways.push_back(empty());
+            labels.push_back("иначе");
+        }
+        const std::int32_t busY = height + gap_ / 2;
+        const std::int32_t top = busY + gap_;
+        const std::int32_t space = std::max(metrics_.lineHeight / 4, 2);
+        std::vector<std::int32_t> xs;
+        std::int32_t x = 0;
+        std::int32_t lowest = 0;
+        for (std::size_t k = 0; k < ways.size(); ++k) {
+            const Piece& way = ways[k];
+            if (k > 0) x += gap_;
+            x += way.entry ? way.left : 0;
+            xs.push_back(x);
+            x += std::max(way.entry ? way.right : 0, space + metrics_.textWidth(labels[k]) + space);
+            lowest = std::max(lowest, way.entry ? way.height : 0);
+        }
+        // Centred under the decision.
+        const std::int32_t centre = (xs.front() + xs.back()) / 2;
+        for (std::int32_t& at : xs) at -= centre;
+        const std::int32_t join = top + lowest + gap_ / 2;
+        for (std::size_t k = 0; k < ways.size(); ++k) {
+            Piece& way = ways[k];
+            shift(way, xs[k], top);
+            Piece::Exit out{
+                decision, std::nullopt, {{0, height}, {0, busY}, {xs[k], busY}}, k, labels[k]};
+            if (way.entry) {
+                end({std::move(out)}, *way.entry, {xs[k], top + way.entryTop});
+            } else {
+                way.exits.push_back(std::move(out));
+            }
+            for (Piece::Exit& exit : way.exits) {
+                exit.points.push_back({xs[k], join});
+                exit.points.push_back({0, join});
+                piece.exits.push_back(std::move(exit));
+            }
+        }
+        piece.left =
+            std::max(width / 2, -xs.front() + (ways.front().entry ? ways.front().left : 0));
+        piece.right = std::max(width - width / 2, x - centre);
         piece.height = join;
         piece.entry = decision;
         finish(piece);

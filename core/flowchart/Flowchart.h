@@ -46,12 +46,16 @@ struct FlowBlock {
 };
 
 // A way from one block into another: a line through its points, its arrow at the last. A
-// decision's or a preparation's ways out are taken when the condition is true or false.
+// decision's or a preparation's ways out are taken when the condition is true or false; a
+// case's, by their place among its labelled ways (one past them for "иначе"), each with its
+// labels as written.
 struct FlowWay {
     std::size_t from = 0;
     std::size_t to = 0;
     std::optional<bool> when;
     std::vector<FlowPoint> points;
+    std::optional<std::size_t> way;
+    std::string label;
 };
 
 // How wide a text is set in the listing's font, and how high a line of it, in pixels.
@@ -92,7 +96,8 @@ std::vector<FlowPoint> blockOutline(const FlowBlock& block);
 std::vector<std::pair<FlowPoint, FlowPoint>> blockInnerLines(const FlowBlock& block);
 
 // Where a decision's way out says "да" or "нет": beside its start, and whether the text ends
-// there (on a way that leaves to the left) or begins there.
+// there (on a way that leaves to the left) or begins there; a case's labels, where it turns down
+// to its way.
 struct WayLabelPlace {
     FlowPoint at;
     bool endsAt = false;
@@ -103,7 +108,7 @@ WayLabelPlace wayLabelPlace(const FlowWay& way, std::int32_t lineHeight);
 // "Цикл for", "Начало или конец", "Вызов подпрограммы".
 std::string blockKind(BlockShape shape);
 
-// What a way out of a decision says: "да" or "нет"; nothing for another way.
+// What a way out of a decision says: "да" or "нет", a case's labels; nothing for another way.
 std::string wayLabel(const Flowchart& flowchart, const FlowWay& way);
 
 }  // namespace swapdemo

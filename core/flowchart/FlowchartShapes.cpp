@@ -37,9 +37,14 @@ std::vector<std::pair<FlowPoint, FlowPoint>> blockInnerLines(const FlowBlock& bl
 }
 
 WayLabelPlace wayLabelPlace(const FlowWay& way, std::int32_t lineHeight) {
+    const std::int32_t space = std::max(lineHeight / 4, 2);
+    // A case's way turns down from the line under its decision at its third point.
+    if (way.way) {
+        const FlowPoint turn = way.points[std::min<std::size_t>(2, way.points.size() - 1)];
+        return {{turn.x + space, turn.y + lineHeight}, false};
+    }
     const FlowPoint start = way.points.front();
     const FlowPoint next = way.points.size() > 1 ? way.points[1] : start;
-    const std::int32_t space = std::max(lineHeight / 4, 2);
     if (next.x < start.x) return {{start.x - space, start.y - space}, true};
     if (next.x > start.x) return {{start.x + space, start.y - space}, false};
     return {{start.x + space, start.y + lineHeight}, false};
@@ -64,6 +69,7 @@ std::string blockKind(BlockShape shape) {
 }
 
 std::string wayLabel(const Flowchart& flowchart, const FlowWay& way) {
+    if (way.way) return way.label;
     if (!way.when || flowchart.blocks[way.from].shape != BlockShape::Decision) return {};
     return *way.when ? "да" : "нет";
 }

@@ -72,7 +72,7 @@ std::string flowchartSvg(const Flowchart& chart, const std::string& fontFamily,
         const std::string label = wayLabel(chart, way);
         svg += "<polyline class=\"way\" data-from=\"" + std::to_string(way.from) + "\" data-to=\"" +
                std::to_string(way.to) + "\"" +
-               (label.empty() ? "" : " data-label=\"" + label + "\"") + " points=\"" +
+               (label.empty() ? "" : " data-label=\"" + escaped(label) + "\"") + " points=\"" +
                points(way.points) +
                "\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\" "
                "marker-end=\"url(#arrow)\"/>\n";
@@ -80,7 +80,7 @@ std::string flowchartSvg(const Flowchart& chart, const std::string& fontFamily,
         const WayLabelPlace place = wayLabelPlace(way, fontPixels);
         svg += "<text class=\"label\" x=\"" + std::to_string(place.at.x) + "\" y=\"" +
                std::to_string(place.at.y) + "\" text-anchor=\"" + (place.endsAt ? "end" : "start") +
-               "\">" + label + "</text>\n";
+               "\">" + escaped(label) + "</text>\n";
     }
     for (std::size_t i = 0; i < chart.blocks.size(); ++i) {
         const FlowBlock& block = chart.blocks[i];

@@ -31,6 +31,7 @@ private:
             const bool otherwise =
                 node.kind == StatementNode::Kind::If && node.otherwiseLines.first != 0;
             jumps += std::size_t(loops || otherwise) + jumpsIn(node.body) + jumpsIn(node.otherwise);
+            for (const StatementNode::Way& way : node.ways) jumps += 1 + jumpsIn(way.body);
         }
         return jumps;
     }
@@ -98,6 +99,27 @@ private:
                 const std::size_t at = take(decision);
                 ways(code_[at], node);
                 loop(node, at, at, next);
+                return;
+            }
+            case StatementNode::Kind::Case: {
+                // Each way but the last jumps past the others; no label's value leads to the
+                // else, or past the case.
+                node.calls = calls(node);
+                const std::size_t decision = node.step = take(node.step);
+                std::vector<std::size_t> pasts;
+                for (std::size_t k = 0; k < node.ways.size(); ++k) {
+                    StatementNode::Way& way = node.ways[k];
+                    code_[decision].wayLines.push_back(way.lines);
+                    code_[decision].wayLabels.push_back(way.labels);
+                    if (node.hasElse && k + 1 == node.ways.size())
+                        code_[decision].jump = code_.size();
+                    else
+                        code_[decision].ways.push_back(code_.size());
+                    sequence(way.body);
+                    if (k + 1 < node.ways.size()) pasts.push_back(jump(0));
+                }
+                if (!node.hasElse) code_[decision].jump = code_.size();
+                for (const std::size_t past : pasts) code_[past].jump = code_.size();
                 return;
             }
             case StatementNode::Kind::Repeat: {

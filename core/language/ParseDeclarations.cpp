@@ -17,10 +17,12 @@ std::optional<IntegerRange> integerTypeRange(std::string_view name) {
     return std::nullopt;
 }
 
-namespace {
+std::string whyNotWorkedOut(const Program& program, const Outcome& failure) {
+    std::string why = faultText(program, failure).substr(std::string("Ошибка выполнения: ").size());
+    if (!why.empty() && why.back() == '.') why.pop_back();
+    return why;
+}
 
-// A constant's value worked out from its expression of literals and other constants; the fault
-// that stops it.
 Outcome constantValue(const Expression& value) {
     std::vector<Value> operands;
     for (const Expression::Node& node : value.postfix) {
@@ -42,15 +44,6 @@ Outcome constantValue(const Expression& value) {
     }
     return {operands.back()};
 }
-
-// Why a constant's value is not worked out, as a refusal says it: "деление на ноль".
-std::string whyNotWorkedOut(const Program& program, const Outcome& failure) {
-    std::string why = faultText(program, failure).substr(std::string("Ошибка выполнения: ").size());
-    if (!why.empty() && why.back() == '.') why.pop_back();
-    return why;
-}
-
-}  // namespace
 
 void Parser::header() {
     if (!isWord("program")) return;

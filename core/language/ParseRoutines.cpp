@@ -326,8 +326,10 @@ void Parser::placeRoutines() {
         for (Statement& statement : code_[r].statements) {
             if (statement.kind == Statement::Kind::Branch ||
                 statement.kind == Statement::Kind::Jump ||
+                statement.kind == Statement::Kind::Select ||
                 (statement.kind == Statement::Kind::Assign && statement.loop))
                 statement.jump += offset;
+            for (std::size_t& way : statement.ways) way += offset;
             program_.statements.push_back(std::move(statement));
         }
         for (std::size_t loop = code_[r].firstLoop; loop < code_[r].endLoop; ++loop) {

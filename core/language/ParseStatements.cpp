@@ -70,10 +70,16 @@ void Parser::statement() {
         repeatLoop();
         return;
     }
+    if (isWord("case")) {
+        caseStatement();
+        return;
+    }
     if (isWord("begin")) {
         const Deeper deeper(nesting_, current_);
         take();
+        const bool endsCaseWay = std::exchange(endsCaseWay_, false);
         sequence();
+        endsCaseWay_ = endsCaseWay;
         take();
         return;
     }
@@ -129,7 +135,7 @@ void Parser::branch() {
     node.body = nested([this] { statement(); });
     node.bodyLines.last = previous_.line;
     const std::vector<std::optional<std::string>> afterThen = missing_;
-    if (isSymbol(";") && peek().kind == Token::Kind::Name && peek().text == "else")
+    if (isSymbol(";") && peek().kind == Token::Kind::Name && peek().text == "else" && !endsCaseWay_)
         fail(current_, "перед else точка с запятой не ставится");
     if (!isWord("else")) {
         join(afterThen, before);
@@ -285,7 +291,9 @@ void Parser::repeatLoop() {
     const Token first = take();
     ++loopDepth_;
     StatementNode node(StatementNode::Kind::Repeat);
+    const bool endsCaseWay = std::exchange(endsCaseWay_, false);
     node.body = nested([this] { sequence("until"); });
+    endsCaseWay_ = endsCaseWay;
     node.calls = program_.statements.size();
     const Token until = take();
     Statement decision;

@@ -14,9 +14,6 @@ bool among(std::string_view word, std::initializer_list<std::string_view> words)
 
 std::string outsideSubset(std::string_view word) {
     const std::string quoted = "«" + std::string(word) + "»";
-    if (among(word, {"case", "of"}))
-        return quoted +
-               " — выбор из многих ветвей, его в программе нет: ветвления пишутся через if";
     if (among(word, {"break", "continue"}))
         return quoted + " не входит в программу: цикл заканчивается по своему условию";
     if (among(word, {"goto", "label", "halt"}))

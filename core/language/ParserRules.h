@@ -81,6 +81,12 @@ struct StandardFunction {
 // abs, sqr, sqrt… pos: the standard functions of one or more operands, random aside.
 std::span<const StandardFunction> standardFunctions();
 
+// A constant's value worked out from its expression of literals and other constants; the fault
+// that stops it.
+Outcome constantValue(const Expression& value);
+// Why a constant's value is not worked out, as a refusal says it: "деление на ноль".
+std::string whyNotWorkedOut(const Program& program, const Outcome& failure);
+
 // Why a variable may have no value where it is read: it may get one from a caller or a call, and
 // the run checks it there.
 inline const std::string mayBeSet = "может получить значение при вызове";
@@ -236,6 +242,12 @@ private:
     void endLoop(const std::vector<std::optional<std::string>>& before);
     // repeat statements until condition: the body, then the decision.
     void repeatLoop();
+    // case selector of labels: statement; … [else statements] end: the selection, then each
+    // way. A variable has a value after it where every way gives it one, and an else does.
+    void caseStatement();
+    // One label of a case's way, a constant or a range of them, of the selector's type: its
+    // values as ordinals, none of them another label's.
+    Statement::Choice caseLabel(Type selector, const std::vector<Statement::Choice>& taken);
     // The counter of a for under way is no variable to give a value to.
     void refuseCounter(Cell cell) const;
     [[noreturn]] void unknownStatement();
@@ -362,6 +374,8 @@ private:
     std::vector<StatementNode>* nodes_ = nullptr;
     int depth_ = 0;
     int nesting_ = 0;
+    // The statement being read ends a case's way: a "; else" after it is the case's.
+    bool endsCaseWay_ = false;
     // The number the next factor starts with follows a sign minus.
     bool afterMinus_ = false;
     // A constant's value is being read: only literals, constants and the operations on them.

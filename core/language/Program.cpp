@@ -44,6 +44,7 @@ std::vector<Cell> Statement::reads() const {
                         for (const Cell cell : (*expression)->reads()) addOnce(cells, cell);
             break;
         case Kind::Branch:
+        case Kind::Select:
             return value.reads();
         case Kind::Call:
             for (const Argument& argument : arguments) {
@@ -209,9 +210,11 @@ std::optional<InputPrompt> Program::firstInputPrompt() const {
 }
 
 bool branches(const Program& program) {
-    return std::any_of(
-        program.statements.begin(), program.statements.end(),
-        [](const Statement& statement) { return statement.kind == Statement::Kind::Branch; });
+    return std::any_of(program.statements.begin(), program.statements.end(),
+                       [](const Statement& statement) {
+                           return statement.kind == Statement::Kind::Branch ||
+                                  statement.kind == Statement::Kind::Select;
+                       });
 }
 
 bool loops(const Program& program) { return !program.loops.empty(); }

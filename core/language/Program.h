@@ -100,6 +100,7 @@ struct Statement {
         Wait,       // readln alone: waits for Enter, changes nothing
         Assign,     // v := expression; a for's start keeps its last value too (limit)
         Branch,     // a condition (value): where the run goes on depends on it
+        Select,     // a case's selector (value): the run goes on at the way whose label holds it
         Jump,       // no step of its own: the run goes on at jump, past an else or back to a
                     // loop's condition
         Call,       // a routine's call: its frame, then its first statement
@@ -137,7 +138,20 @@ struct Statement {
     // else with its statement, 0 for none, as lowering finds them in the statement tree; those
     // not taken are dimmed while the branch is current.
     std::int32_t thenFirst = 0, thenLast = 0, elseFirst = 0, elseLast = 0;
-    std::string condition;  // a branch's condition as written: "x > 0"
+    std::string condition;  // a branch's condition as written: "x > 0"; a case's selector
+    // A case's: the values of each label, low to high as ordinals, with the way they lead to,
+    // by its place in ways, where each way begins; the run goes on at jump where no label
+    // holds the value (at its else, or after the case). The lines and the labels as written of
+    // each way, its else's last.
+    struct Choice {
+        std::int32_t low = 0;
+        std::int32_t high = 0;
+        std::size_t way = 0;
+    };
+    std::vector<Choice> choices;
+    std::vector<std::size_t> ways;
+    std::vector<LineSpan> wayLines;
+    std::vector<std::string> wayLabels;
     // A read's: readln, which goes on to the next line of the input once its values are read.
     bool toLineEnd = false;
     std::string inputTitle;  // a read's dialog title: "Введите a, b и c:"

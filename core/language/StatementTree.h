@@ -18,6 +18,8 @@ namespace swapdemo {
 struct LineSpan {
     std::int32_t first = 0;
     std::int32_t last = 0;
+
+    bool operator==(const LineSpan&) const = default;
 };
 
 struct StatementNode {
@@ -27,6 +29,7 @@ struct StatementNode {
         While,   // its step the condition, before each pass of body
         For,     // its step the counter's first value, the condition the one after it
         Repeat,  // its step the condition, after each pass of body
+        Case,    // its step the selector, before one of its ways
     };
 
     explicit StatementNode(Kind of = Kind::Simple, std::size_t own = 0, std::size_t first = 0)
@@ -47,6 +50,15 @@ struct StatementNode {
     // from the word else on (none without one). The listing dims the way a branch does not take.
     LineSpan bodyLines;
     LineSpan otherwiseLines;
+    // A case's ways, each with its labels as written ("1, 2", "'a'..'z'") and its lines; its
+    // else last, labelled "иначе", where it has one.
+    struct Way {
+        std::string labels;
+        std::vector<StatementNode> body;
+        LineSpan lines;
+    };
+    std::vector<Way> ways;
+    bool hasElse = false;
 };
 
 // The nodes with every step they name moved on by offset, as a routine's code is placed after
@@ -58,6 +70,7 @@ inline void moveSteps(std::vector<StatementNode>& nodes, std::size_t offset) {
         if (node.kind == StatementNode::Kind::For) node.next += offset;
         moveSteps(node.body, offset);
         moveSteps(node.otherwise, offset);
+        for (StatementNode::Way& way : node.ways) moveSteps(way.body, offset);
     }
 }
 

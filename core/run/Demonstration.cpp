@@ -343,8 +343,12 @@ void Demonstration::complete(std::optional<std::string> output) {
         return;
     }
     pending_.output = std::move(*output);
-    if (const std::optional<ShownBranch>& branch = state_.shownBranch())
-        pending_.condition = branch->value;
+    if (const std::optional<ShownBranch>& branch = state_.shownBranch()) {
+        if (branch->selected)
+            pending_.selected = *branch->selected;
+        else
+            pending_.condition = branch->value;
+    }
     if (const std::optional<std::size_t> loop = innermostLoop(program_, pending_.position))
         pending_.pass = run_.passes()[*loop];
     if (const Statement& done = program_.statements[pending_.position];

@@ -3,19 +3,54 @@
 #include <algorithm>
 #include <utility>
 
+#include "values/Written.h"
+
 namespace swapdemo {
 
 ShownBranch shownBranch(const Statement& branch, bool value) {
-    ShownBranch shown{value, 0, -1};
+    ShownBranch shown;
+    shown.value = value;
     if (value) {
-        shown.dimFirst = std::max({branch.elseFirst, branch.line + 1, branch.thenLast + 1});
-        shown.dimLast = branch.elseFirst != 0 ? branch.elseLast : -1;
+        if (branch.elseFirst != 0)
+            shown.dimmed.push_back(
+                {std::max({branch.elseFirst, branch.line + 1, branch.thenLast + 1}),
+                 branch.elseLast});
     } else {
-        shown.dimFirst = std::max(branch.thenFirst, branch.line + 1);
-        shown.dimLast = branch.elseFirst != 0 ? std::min(branch.thenLast, branch.elseFirst - 1)
-                                              : branch.thenLast;
+        shown.dimmed.push_back({std::max(branch.thenFirst, branch.line + 1),
+                                branch.elseFirst != 0
+                                    ? std::min(branch.thenLast, branch.elseFirst - 1)
+                                    : branch.thenLast});
     }
     return shown;
+}
+
+ShownBranch shownChoice(const Statement& select, const Value& selected, std::size_t way) {
+    ShownBranch shown;
+    shown.selected = inCell(selected);
+    shown.way = way;
+    // A line the way taken shares with another stays lit.
+    const bool any = way < select.wayLines.size();
+    const LineSpan taken = any ? select.wayLines[way] : LineSpan{};
+    for (std::size_t k = 0; k < select.wayLines.size(); ++k) {
+        if (way == k) continue;
+        LineSpan lines = select.wayLines[k];
+        lines.first = std::max(lines.first, select.line + 1);
+        if (any && lines.first == taken.last) ++lines.first;
+        if (any && lines.last == taken.first) --lines.last;
+        if (lines.first <= lines.last) shown.dimmed.push_back(lines);
+    }
+    return shown;
+}
+
+std::string ShownBranch::said() const {
+    if (selected) return *selected;
+    return value ? "истина" : "ложь";
+}
+
+bool ShownBranch::dims(std::int32_t line) const {
+    return std::any_of(dimmed.begin(), dimmed.end(), [&](const LineSpan& lines) {
+        return line >= lines.first && line <= lines.last;
+    });
 }
 
 std::size_t sameLeadingLines(const std::vector<std::string>& before,

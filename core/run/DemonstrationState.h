@@ -71,19 +71,27 @@ struct ShownExpression {
     bool operator==(const ShownExpression&) const = default;
 };
 
-// A branch's condition as the learner watches it decided: its value at the end of the if's line,
-// and the lines of the way not taken, dimmed (none where dimFirst > dimLast).
+// A decision as the learner watches it made: what it says at the end of its line, a condition's
+// value or a case's selector's, and the lines of the ways not taken, dimmed.
 struct ShownBranch {
-    bool value = false;
-    std::int32_t dimFirst = 0;
-    std::int32_t dimLast = -1;
+    bool value = false;  // a branch's condition
+    std::vector<LineSpan> dimmed;
+    // A case's: its selector's value as its cell would show it, and the way taken by its place
+    // among the case's labelled ways, one past them for its else or none.
+    std::optional<std::string> selected;
+    std::size_t way = 0;
 
+    // The line's note: "истина", "ложь", the selected value.
+    std::string said() const;
+    bool dims(std::int32_t line) const;
     bool operator==(const ShownBranch&) const = default;
 };
 
 // A branch decided as the listing shows it: the way not taken dimmed, but for a line it shares
 // with the if or the way taken.
 ShownBranch shownBranch(const Statement& branch, bool value);
+// A case decided: every way but the one taken dimmed.
+ShownBranch shownChoice(const Statement& select, const Value& selected, std::size_t way);
 
 // A loop the run is in: the line of its header and the pass in progress, from 1.
 struct LoopPass {

@@ -56,6 +56,7 @@ void HistoryStep::clear() {
     answers.clear();
     chain.clear();
     condition.reset();
+    selected.clear();
     call.clear();
     depth = 0;
     pass = 0;

@@ -57,8 +57,10 @@ struct HistoryStep {
     // The statement's expressions as they were taken apart, "472 div 10 mod 10 = 47 mod 10 =
     // 7"; empty when it went whole.
     std::string chain;
-    // A branch's condition: which way the run went.
+    // A branch's condition: which way the run went; a case's selector's value as its cell shows
+    // it.
     std::optional<bool> condition;
+    std::string selected;
     // A call's or a return's words for the trace: "вызов fact(3)", "fact вернула 6".
     std::string call;
     // The calls under way after it: 0 in the main program.

@@ -252,6 +252,21 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
             }
             break;
         }
+        case Statement::Kind::Select: {
+            Outcome value = evaluate(statement.value, values, drawing.context());
+            if (!value) return failed(value);
+            const std::int32_t ordinal = value->ordinal();
+            done.next = statement.jump;
+            done.way = statement.ways.size();
+            for (const Statement::Choice& choice : statement.choices)
+                if (ordinal >= choice.low && ordinal <= choice.high) {
+                    done.next = statement.ways[choice.way];
+                    done.way = choice.way;
+                    break;
+                }
+            done.selected = std::move(value.value);
+            break;
+        }
         case Statement::Kind::Read:
             done.next = position;
             for (std::size_t i = 0; i < statement.targets.size(); ++i) {

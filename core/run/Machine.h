@@ -60,9 +60,13 @@ struct Performed {
     std::string output;             // what a write put on the screen
     std::size_t next = 0;           // where the run goes on
     std::optional<bool> condition;  // a branch's value
-    bool assigned = false;          // an assignment gave its target a value
-    bool counted = false;           // a loop's pass began or the loop ended
-    std::optional<Cell> written;    // the cell an assignment that is no copy of an array wrote
+    // A case's: its selector's value, and the way it leads to by its place among the case's
+    // labelled ways; one past them where no label holds the value, to its else or past it.
+    std::optional<Value> selected;
+    std::size_t way = 0;
+    bool assigned = false;        // an assignment gave its target a value
+    bool counted = false;         // a loop's pass began or the loop ended
+    std::optional<Cell> written;  // the cell an assignment that is no copy of an array wrote
     // The cells a read's values go to, in their order; those a call gave its value parameters.
     std::vector<Cell> places;
 };

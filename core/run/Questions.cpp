@@ -1,6 +1,7 @@
 // Question mode's questions: before an assignment what its target will hold, before a branch
-// whether its condition is true, at a function's return what it gives, and at a call with var
-// parameters what the caller's variable will hold once the call has returned.
+// whether its condition is true, before a case the value it selects by, at a function's return what
+// it gives, and at a call with var parameters what the caller's variable will hold once the call
+// has returned.
 
 #include "run/Demonstration.h"
 
@@ -26,6 +27,11 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
             asked.operation = statement.condition;
             asked.value = Value::truth(*done.condition);
             asked.branch = true;
+            return asked;
+        case Statement::Kind::Select:
+            // The value a case selects by, as an operation's.
+            asked.operation = statement.condition;
+            asked.value = *done.selected;
             return asked;
         case Statement::Kind::Assign:
             break;

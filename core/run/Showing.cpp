@@ -67,6 +67,7 @@ std::optional<std::string> Demonstration::present(const Statement& statement) {
         for (const Cell cell : carried_.writes)
             state_.setCellValue(cell, run_.memory().stores[cell], true);
     if (done.condition) state_.showBranch(shownBranch(statement, *done.condition));
+    if (done.selected) state_.showBranch(shownChoice(statement, *done.selected, done.way));
     if (statement.kind == Statement::Kind::Return)
         state_.showReturn(swapdemo::shownReturn(program_, pending_.undo));
     if (done.counted) showPasses();

@@ -74,8 +74,9 @@ void paintFlowchart(QPainter& painter, const Program& program, const Flowchart& 
         if (bounds.intersects(reach)) ways.push_back(&way);
     }
     const auto taken = [&](const FlowWay& way) -> std::optional<bool> {
-        if (!moment.current || !moment.decided || way.from != *moment.current || !way.when)
-            return std::nullopt;
+        if (!moment.current || way.from != *moment.current) return std::nullopt;
+        if (way.way && moment.chosen) return *way.way == *moment.chosen;
+        if (!moment.decided || !way.when) return std::nullopt;
         return *way.when == *moment.decided;
     };
     std::stable_sort(ways.begin(), ways.end(), [&](const FlowWay* a, const FlowWay* b) {

@@ -28,6 +28,7 @@ Flowchart layOutFlowchart(const Program& program, const QFont& font,
 struct FlowchartMoment {
     std::optional<std::size_t> current;
     std::optional<bool> decided;
+    std::optional<std::size_t> chosen;  // a case's way taken, as its ways out count them
     std::vector<std::pair<std::int32_t, std::int32_t>> passes;  // a loop's line and its pass
 };
 

@@ -27,7 +27,7 @@ void FlowchartView::setProgram(const Program& program, std::optional<std::size_t
 
 void FlowchartView::showMoment(const FlowchartMoment& moment) {
     if (moment.current == moment_.current && moment.decided == moment_.decided &&
-        moment.passes == moment_.passes)
+        moment.chosen == moment_.chosen && moment.passes == moment_.passes)
         return;
     moment_ = moment;
     // Only what is in sight is painted.
@@ -46,6 +46,10 @@ QString FlowchartView::currentDescription() const {
     QString text = QString::fromStdString(blockKind(block.shape) + ": " + block.text);
     if (block.shape == BlockShape::Decision && moment_.decided)
         text += *moment_.decided ? QStringLiteral(", да") : QStringLiteral(", нет");
+    if (moment_.chosen)
+        for (const FlowWay& way : chart_.ways)
+            if (way.from == *moment_.current && way.way == moment_.chosen)
+                text += QStringLiteral(", ветвь ") + QString::fromStdString(way.label);
     return text;
 }
 

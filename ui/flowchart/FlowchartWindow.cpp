@@ -140,8 +140,12 @@ void FlowchartWindow::refresh() {
         }
         moment.current = view_->chart().blockOf.at(*statement);
     }
-    if (const std::optional<ShownBranch>& branch = state.shownBranch())
-        moment.decided = branch->value;
+    if (const std::optional<ShownBranch>& branch = state.shownBranch()) {
+        if (branch->selected)
+            moment.chosen = branch->way;
+        else
+            moment.decided = branch->value;
+    }
     for (const LoopPass& pass : state.passes()) moment.passes.emplace_back(pass.line, pass.pass);
     view_->showMoment(moment);
     keepInSight();

@@ -92,8 +92,7 @@ QVariant ListingModel::data(const QModelIndex& index, int role) const {
     const int number = lineOf(index.row());
     QString line = lines_[number - 1];
     QStringList after;
-    if (branch_ && number == branchLine_)
-        after << (branch_->value ? QStringLiteral("истина") : QStringLiteral("ложь"));
+    if (branch_ && number == branchLine_) after << QString::fromStdString(branch_->said());
     for (const LoopPass& pass : passes_)
         if (pass.line == number) after << QStringLiteral("проход %1").arg(pass.pass);
     if (returned_ && returned_->line == number) after << QString::fromStdString(returned_->note);
@@ -101,7 +100,7 @@ QVariant ListingModel::data(const QModelIndex& index, int role) const {
     const QString note =
         after.isEmpty() ? QString() : QStringLiteral(" — ") + after.join(QStringLiteral(", "));
     line += note;
-    const bool dimmed = branch_ && number >= branch_->dimFirst && number <= branch_->dimLast;
+    const bool dimmed = branch_ && branch_->dims(number);
     switch (role) {
         case Qt::DisplayRole:
             return line;
