@@ -376,6 +376,35 @@ private:
         line(out, "end;");
     }
 
+    // A case by a remainder, negative ones too: labels alone, in lists and ranges, apart, and an
+    // else or none.
+    void choice(std::ostream& out, int depth) {
+        const int modulus = random_.between(2, 6);
+        line(out, "case (" + sum(0) + ") mod " + std::to_string(modulus) + " of");
+        ++indent_;
+        int next = random_.between(-modulus, 0);
+        const int ways = random_.between(1, 3);
+        for (int way = 0; way < ways; ++way) {
+            const int first = next, shape = random_.between(0, 2);
+            std::string labels = std::to_string(first);
+            if (shape == 1) labels += ", " + std::to_string(first + 2);
+            if (shape == 2) labels += ".." + std::to_string(first + random_.between(1, 2));
+            next = first + 3;
+            line(out, labels + ":");
+            ++indent_;
+            statement(out, depth + 1);
+            --indent_;
+        }
+        if (random_.chance(50)) {
+            line(out, "else");
+            ++indent_;
+            statement(out, depth + 1);
+            --indent_;
+        }
+        --indent_;
+        line(out, "end;");
+    }
+
     // A for up or down, or a while or a repeat whose counter goes from 0 to its last value.
     void loop(std::ostream& out, int depth, int counter) {
         const std::string& name = counters_[std::size_t(counter)];
@@ -429,6 +458,8 @@ private:
             line(out, random_.pick(data_) + " := " + sum(0) + ";");
         } else if (kind <= 3) {
             output(out);
+        } else if (kind == 5 && random_.chance(40)) {
+            choice(out, depth);
         } else if (kind <= 5) {
             line(out, "if " + condition() + " then");
             ++indent_;
