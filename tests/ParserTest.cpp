@@ -471,14 +471,31 @@ private slots:
                "longint, byte, shortint, smallint, word, real, double, single, extended, boolean, "
                "char, string или массивы из них";
         // What full Pascal has and the program does not yet is named, never taken for a slip.
-        QTest::newRow("two indices declared") << "var a: array[1..2, 1..3] of integer;\nbegin end."
-                                              << "1:18"
-                                              << "массив с двумя индексами, array[1..3, 1..4], "
-                                                 "не входит в подмножество Паскаля";
-        QTest::newRow("two indices used")
+        QTest::newRow("three indices") << "var a: array[1..2, 1..3, 1..4] of integer;\nbegin end."
+                                       << "1:24"
+                                       << "массив с тремя индексами не входит в подмножество "
+                                          "Паскаля: индексов не больше двух";
+        QTest::newRow("an array of a matrix's rows of rows")
+            << "var a: array[1..2] of array[1..3] of array[1..4] of integer;\nbegin end."
+            << "1:38"
+            << "массив с тремя индексами не входит";
+        QTest::newRow("two indices of an array of one")
             << "var a: array[1..2] of integer;\nbegin\n  a[1] := a[1, 2]\nend."
             << "3:14"
-            << "«a» — массив с одним индексом: массивов с двумя индексами";
+            << "«a» — массив с одним индексом: a[1]";
+        QTest::newRow("one index of a matrix")
+            << "var a: array[1..2, 1..3] of integer;\nbegin\n  a[1, 1] := 0;\n  a[1, 2] := "
+               "a[1]\nend."
+            << "4:17"
+            << "«a» — массив с двумя индексами: его элемент пишут с обоими, a[1, 2]";
+        QTest::newRow("a second index outside the bounds")
+            << "var a: array[1..2, 1..3] of integer;\nbegin\n  a[2, 4] := 0\nend."
+            << "3:8"
+            << "второй индекс 4 вне границ массива a[1..2, 1..3]";
+        QTest::newRow("a second index of another type")
+            << "var a: array[1..2, 'a'..'c'] of integer;\nbegin\n  a[2, 1] := 0\nend."
+            << "3:8"
+            << "второй индекс массива «a» — символ, а здесь число";
         QTest::newRow("a pointer type") << "var p: ^integer;\nbegin end."
                                         << "1:8"
                                         << "«^» — указатель: указателей в подмножестве Паскаля нет";

@@ -19,9 +19,10 @@ void Parser::lowerExpression(const ExpressionNode& node, Expression& out) {
             return;
         case Kind::Element: {
             checkRead(node.cell, node.at);
-            lowerExpression(node.operands[0], out);
-            Expression::Node element(Operation::Element, {}, *program_.array(node.cell),
-                                     program_.variableName(node.cell));
+            for (const ExpressionNode& index : node.operands) lowerExpression(index, out);
+            Expression::Node element(
+                node.operands.size() == 2 ? Operation::MatrixElement : Operation::Element, {},
+                *program_.array(node.cell), program_.variableName(node.cell));
             element.cell = node.cell;
             out.postfix.push_back(std::move(element));
             return;
@@ -104,6 +105,10 @@ void Parser::callArguments(const ExpressionNode& node, Statement& call) {
             if (given.kind == ExpressionNode::Kind::Element) {
                 argument.element.emplace();
                 lowerExpression(given.operands[0], *argument.element);
+                if (given.operands.size() == 2) {
+                    argument.column.emplace();
+                    lowerExpression(given.operands[1], *argument.column);
+                }
             } else if (argument.byReference && program_.array(given.cell) == nullptr) {
                 // What the call is given to set may have a value after it.
                 if (const std::size_t entry = tracking(given.cell);

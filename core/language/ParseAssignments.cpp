@@ -25,7 +25,7 @@ void Parser::assignment(Statement& statement) {
             wholeArray(statement, name);
             return;
         }
-        statement.elements.push_back(elementIndex(name, target));
+        elementTarget(statement, name, target);
         if (isSymbol("["))
             fail(current_,
                  "символ элемента массива меняют через строку: s := " + std::string(name.spelling) +
@@ -68,8 +68,7 @@ void Parser::wholeArray(Statement& statement, const Token& name) {
                      std::string(name.spelling) + "[1] := …");
     const ArrayShape& targetShape = *program_.array(target);
     if (program_.variableType(*source) != program_.variableType(target) ||
-        shape->index != targetShape.index || shape->low != targetShape.low ||
-        shape->high != targetShape.high)
+        !shape->sameBounds(targetShape))
         fail(at, "массивы " + quote(name.spelling) + " и " + quote(at.spelling) +
                      " разного типа: целиком присваивают массив с теми же границами и типом "
                      "элементов");

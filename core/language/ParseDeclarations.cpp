@@ -194,12 +194,26 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
     const auto type = std::find_if(std::begin(simple), std::end(simple),
                                    [&](const auto& known) { return isWord(known.first); });
     if (type == std::end(simple)) {
-        if (current_.kind == Token::Kind::Name && !declared.shape)
-            for (auto known = types_.rbegin(); known != types_.rend(); ++known)
-                if (known->first == current_.text) {
+        if (current_.kind == Token::Kind::Name)
+            for (auto known = types_.rbegin(); known != types_.rend(); ++known) {
+                if (known->first != current_.text) continue;
+                if (!declared.shape) {
                     take();
                     return known->second;
                 }
+                // An array of rows of a type, array[1..3] of TRow: a matrix.
+                const std::optional<ArrayShape>& row = known->second.shape;
+                if (!row || declared.shape->matrix || row->matrix) break;
+                take();
+                DeclaredType matrix = known->second;
+                matrix.shape = declared.shape;
+                matrix.shape->columnIndex = row->index;
+                matrix.shape->columnLow = row->low;
+                matrix.shape->columnHigh = row->high;
+                matrix.shape->matrix = true;
+                checkSize(*matrix.shape, arrays, previous_);
+                return matrix;
+            }
         refuseOutsideSubset();
         refuseOutsideTypes();
         failExpected(
@@ -269,7 +283,52 @@ ArrayShape Parser::arrayBounds(std::size_t names) {
     if (!isSymbol("["))
         failExpected("ожидались границы массива в квадратных скобках: array[1..10] of integer");
     take();
+    const Token first = current_;
     ArrayShape shape;
+    std::tie(shape.index, shape.low, shape.high) = indexRange();
+    const auto columns = [&] {
+        std::tie(shape.columnIndex, shape.columnLow, shape.columnHigh) = indexRange();
+        shape.matrix = true;
+    };
+    const auto noThird = [&] {
+        if (isSymbol(",") || isWord("array"))
+            fail(current_,
+                 "массив с тремя индексами не входит в подмножество Паскаля: индексов "
+                 "не больше двух, array[1..3, 1..4]");
+    };
+    if (isSymbol(",")) {
+        take();
+        columns();
+        noThird();
+    }
+    expectSymbol("]");
+    expectWord("of");
+    // array[1..3] of array[1..4] of T is the same matrix.
+    if (isWord("array")) {
+        if (shape.matrix) noThird();
+        take();
+        if (!isSymbol("["))
+            failExpected("ожидались границы массива в квадратных скобках: array[1..10] of integer");
+        take();
+        columns();
+        noThird();
+        expectSymbol("]");
+        expectWord("of");
+        noThird();
+    }
+    checkSize(shape, names, first);
+    return shape;
+}
+
+void Parser::checkSize(const ArrayShape& shape, std::size_t names, const Token& at) {
+    const std::size_t declared =
+        inRoutine() ? currentRoutine().variables.elements : program_.elements;
+    if (shape.length() > maxElements || declared + shape.length() * names > maxElements)
+        fail(at, "массив слишком велик: во всех массивах программы может быть не больше " +
+                     std::to_string(maxElements) + " элементов");
+}
+
+std::tuple<Type, std::int32_t, std::int32_t> Parser::indexRange() {
     const Token lowAt = current_;
     const Value low = bound();
     if (!isSymbol(".."))
@@ -279,24 +338,9 @@ ArrayShape Parser::arrayBounds(std::size_t names) {
     const Value high = bound();
     if (low.type() != high.type())
         fail(highAt, "границы массива разного типа: обе — целые числа или обе — символы");
-    shape.index = low.type();
-    shape.low = low.ordinal();
-    shape.high = high.ordinal();
-    if (shape.high < shape.low)
+    if (high.ordinal() < low.ordinal())
         fail(lowAt, "нижняя граница массива больше верхней: array[1..10], а не array[10..1]");
-    if (isSymbol(","))
-        fail(current_,
-             "массив с двумя индексами, array[1..3, 1..4], не входит в подмножество Паскаля");
-    const std::size_t declared =
-        inRoutine() ? currentRoutine().variables.elements : program_.elements;
-    if (shape.length() > maxElements || declared + shape.length() * names > maxElements)
-        fail(lowAt, "массив слишком велик: во всех массивах программы может быть не больше " +
-                        std::to_string(maxElements) + " элементов");
-    expectSymbol("]");
-    expectWord("of");
-    if (isWord("array"))
-        fail(current_, "массив массивов (двумерный) не входит в подмножество Паскаля");
-    return shape;
+    return {low.type(), low.ordinal(), high.ordinal()};
 }
 
 Value Parser::bound() {

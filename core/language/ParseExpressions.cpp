@@ -280,21 +280,37 @@ ExpressionNode Parser::readElement(const Token& variable, Cell array) {
     ExpressionNode node = leaf(ExpressionNode::Kind::Element, variable);
     node.cell = array;
     node.operands.push_back(readRelation());
-    if (isSymbol(","))
+    const bool matrix = program_.array(array)->matrix;
+    if (isSymbol(",") && !matrix)
         fail(current_, quote(variable.spelling) +
-                           " — массив с одним индексом: массивов с двумя индексами в "
-                           "подмножестве Паскаля нет");
+                           " — массив с одним индексом: " + std::string(variable.spelling) + "[1]");
+    // a[i, j], or a[i][j].
+    if (matrix && (isSymbol(",") ||
+                   (isSymbol("]") && peek().kind == Token::Kind::Symbol && peek().text == "["))) {
+        if (isSymbol("]")) take();
+        take();
+        node.operands.push_back(readRelation());
+    } else if (matrix) {
+        fail(current_, quote(variable.spelling) +
+                           " — массив с двумя индексами: его элемент пишут с обоими, " +
+                           std::string(variable.spelling) + "[1, 2]");
+    }
     expectSymbol("]");
     ended(node);
     return node;
 }
 
-Expression Parser::elementIndex(const Token& variable, Cell array) {
+void Parser::elementTarget(Statement& statement, const Token& variable, Cell array) {
     ExpressionNode element = readElement(variable, array);
     typeOf(element);
-    Expression index;
-    lowerExpression(element.operands.front(), index);
-    return index;
+    const std::size_t target = statement.targets.size() - 1;
+    statement.elements.resize(target + 1);
+    statement.elements[target].emplace();
+    lowerExpression(element.operands.front(), *statement.elements[target]);
+    if (element.operands.size() < 2) return;
+    statement.columns.resize(target + 1);
+    statement.columns[target].emplace();
+    lowerExpression(element.operands[1], *statement.columns[target]);
 }
 
 }  // namespace swapdemo::pascal

@@ -344,7 +344,8 @@ void Parser::placeRoutines() {
     // Elements' shapes and the generator's store as the finished declarations place them.
     const auto place = [&](Expression& expression) {
         for (Expression::Node& node : expression.postfix) {
-            if (node.op == Expression::Op::Element) node.shape = *program_.array(node.cell);
+            if (node.op == Expression::Op::Element || node.op == Expression::Op::MatrixElement)
+                node.shape = *program_.array(node.cell);
             if (node.op == Expression::Op::RandomInteger || node.op == Expression::Op::RandomReal ||
                 node.op == Expression::Op::Randomize)
                 node.cell = program_.randomStore();
@@ -358,6 +359,7 @@ void Parser::placeRoutines() {
         placeOptional(statement.limit);
         placeOptional(statement.index);
         for (std::optional<Expression>& element : statement.elements) placeOptional(element);
+        for (std::optional<Expression>& column : statement.columns) placeOptional(column);
         for (OutputItem& item : statement.output) {
             placeOptional(item.value);
             placeOptional(item.width);
@@ -366,6 +368,7 @@ void Parser::placeRoutines() {
         for (Argument& argument : statement.arguments) {
             place(argument.value);
             placeOptional(argument.element);
+            placeOptional(argument.column);
         }
         placeOptional(statement.guard);
         if (statement.value.postfix.size() == 1 &&

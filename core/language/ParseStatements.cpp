@@ -403,8 +403,7 @@ void Parser::input(Statement& statement) {
         statement.targets.push_back(*target);
         const Token name = take();
         if (program_.array(*target) != nullptr) {
-            statement.elements.resize(statement.targets.size());
-            statement.elements.back() = elementIndex(name, *target);
+            elementTarget(statement, name, *target);
             names.push_back(std::string(text_.substr(name.begin, previous_.end - name.begin)));
         } else {
             names.push_back(program_.variableName(*target));
@@ -412,6 +411,7 @@ void Parser::input(Statement& statement) {
     } while (isSymbol(","));
     expectSymbol(")");
     if (!statement.elements.empty()) statement.elements.resize(statement.targets.size());
+    if (!statement.columns.empty()) statement.columns.resize(statement.targets.size());
     for (const Cell target : statement.targets)
         if (const std::size_t entry = tracking(target); entry < missing_.size())
             missing_[entry].reset();

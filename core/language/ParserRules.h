@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,10 @@ private:
     // array[low..high] of, after the names it declares (so many): the bounds, integers or
     // characters, literals or constants.
     ArrayShape arrayBounds(std::size_t names);
+    // The arrays declared so far and so many more of the shape hold at most maxElements.
+    void checkSize(const ArrayShape& shape, std::size_t names, const Token& at);
+    // low..high of an array's index: its type, low and high as ordinals.
+    std::tuple<Type, std::int32_t, std::int32_t> indexRange();
     Value bound();
     // Every variable declared: the arrays' elements get their cells, after the variables'.
     void finishDeclarations();
@@ -294,8 +299,9 @@ private:
     ExpressionNode readLowOrHigh();
     // [i] after an array's name: the element.
     ExpressionNode readElement(const Token& variable, Cell array);
-    // The index of an element that a statement assigns or reads, checked and lowered.
-    Expression elementIndex(const Token& variable, Cell array);
+    // The element that a statement assigns or reads, its last target: its indices, checked and
+    // lowered.
+    void elementTarget(Statement& statement, const Token& variable, Cell array);
 
     // Checking its types (language/TypeCheck.cpp): the node's, set in it and in its operands.
     Type typeOf(ExpressionNode& node);

@@ -20,7 +20,8 @@ void addOnce(std::vector<Cell>& cells, Cell cell) {
 std::vector<Cell> Expression::reads() const {
     std::vector<Cell> cells;
     for (const Node& node : postfix)
-        if (node.op == Op::Variable || node.op == Op::Element) addOnce(cells, node.cell);
+        if (node.op == Op::Variable || node.op == Op::Element || node.op == Op::MatrixElement)
+            addOnce(cells, node.cell);
     return cells;
 }
 
@@ -29,9 +30,10 @@ std::vector<Cell> Statement::reads() const {
     switch (kind) {
         case Kind::Assign:
             cells = index ? index->reads() : std::vector<Cell>{};
-            for (const std::optional<Expression>& element : elements)
-                if (element)
-                    for (const Cell cell : element->reads()) addOnce(cells, cell);
+            for (const auto* indices : {&elements, &columns})
+                for (const std::optional<Expression>& index : *indices)
+                    if (index)
+                        for (const Cell cell : index->reads()) addOnce(cells, cell);
             for (const auto* expression : {&value, limit ? &*limit : nullptr})
                 if (expression != nullptr)
                     for (const Cell cell : expression->reads()) addOnce(cells, cell);
@@ -49,8 +51,9 @@ std::vector<Cell> Statement::reads() const {
         case Kind::Call:
             for (const Argument& argument : arguments) {
                 for (const Cell cell : argument.value.reads()) addOnce(cells, cell);
-                if (argument.element)
-                    for (const Cell cell : argument.element->reads()) addOnce(cells, cell);
+                for (const auto* index : {&argument.element, &argument.column})
+                    if (*index)
+                        for (const Cell cell : (*index)->reads()) addOnce(cells, cell);
             }
             break;
         case Kind::Return:
@@ -143,6 +146,16 @@ std::string indexText(Type type, std::int64_t index) {
     return std::to_string(index);
 }
 
+std::string elementIndices(const ArrayShape& shape, std::size_t place) {
+    const std::size_t columns = shape.columns();
+    std::string text =
+        "[" + indexText(shape.index, std::int64_t(shape.low) + std::int64_t(place / columns));
+    if (shape.matrix)
+        text += ", " + indexText(shape.columnIndex,
+                                 std::int64_t(shape.columnLow) + std::int64_t(place % columns));
+    return text + "]";
+}
+
 std::string faultText(const Program& program, const Outcome& failure) {
     switch (failure.fault) {
         case Fault::UnsetVariable:
@@ -166,6 +179,7 @@ std::string faultText(const Program& program, const Outcome& failure) {
                    std::to_string(range.high);
         }
         case Fault::ArrayIndex:
+        case Fault::ColumnIndex:
         case Fault::UnsetElement:
             break;
         default:
@@ -173,21 +187,29 @@ std::string faultText(const Program& program, const Outcome& failure) {
     }
     const std::string& name = program.variableName(failure.array);
     const ArrayShape& shape = *program.array(failure.array);
-    const std::string index = indexText(shape.index, failure.index);
-    if (failure.fault == Fault::ArrayIndex)
-        return "Ошибка выполнения: индекс " + index + " вне границ массива " + name + "[" +
-               indexText(shape.index, shape.low) + ".." + indexText(shape.index, shape.high) + "]";
-    return "Ошибка выполнения: элемент " + name + "[" + index +
-           "] читается раньше, чем получил значение";
+    const auto bounds = [&](Type type, std::int32_t low, std::int32_t high) {
+        return indexText(type, low) + ".." + indexText(type, high);
+    };
+    if (failure.fault == Fault::UnsetElement)
+        return "Ошибка выполнения: элемент " + name +
+               elementIndices(shape, std::size_t(failure.index)) +
+               " читается раньше, чем получил значение";
+    if (!shape.matrix)
+        return "Ошибка выполнения: индекс " + indexText(shape.index, failure.index) +
+               " вне границ массива " + name + "[" + bounds(shape.index, shape.low, shape.high) +
+               "]";
+    const bool row = failure.fault == Fault::ArrayIndex;
+    return "Ошибка выполнения: " + std::string(row ? "первый" : "второй") + " индекс " +
+           indexText(row ? shape.index : shape.columnIndex, failure.index) +
+           " вне границ массива " + name + "[" + bounds(shape.index, shape.low, shape.high) + ", " +
+           bounds(shape.columnIndex, shape.columnLow, shape.columnHigh) + "]";
 }
 
 std::string Program::caption(Cell cell) const {
     if (isFrameCell(cell)) return variableName(cell);
     if (const std::optional<Cell> owner = arrayOf(cell)) {
         const ArrayShape& shape = *array(*owner);
-        return variables[*owner] + "[" +
-               indexText(shape.index, std::int64_t(shape.low) + std::int64_t(cell - shape.first)) +
-               "]";
+        return variables[*owner] + elementIndices(shape, cell - shape.first);
     }
     std::string name = variables.at(cell);
     if (name.size() == 1) name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));

@@ -88,6 +88,7 @@ struct Argument {
     bool byReference = false;
     Cell variable = 0;
     std::optional<Expression> element;
+    std::optional<Expression> column;  // a matrix element's second index
 
     bool operator==(const Argument&) const = default;
 };
@@ -120,6 +121,9 @@ struct Statement {
     // For a target that is an array's element, a[i]: its index, one entry per target; empty
     // where no target is an element.
     std::vector<std::optional<Expression>> elements;
+    // A matrix element's second index, a[i, j]'s j, by target as elements; empty where no target
+    // is one.
+    std::vector<std::optional<Expression>> columns;
     Expression value;  // what an assignment assigns, a branch's condition
     // An assignment to one character of its target, s[i] := c: the character's place.
     std::optional<Expression> index;
@@ -244,6 +248,9 @@ struct Program {
 
 // An array's index as the program writes it: 4, 'c'.
 std::string indexText(Type type, std::int64_t index);
+// The indices of an array's element by its place among the elements, in brackets: "[3]",
+// "['a']", a matrix's "[2, 3]".
+std::string elementIndices(const ArrayShape& shape, std::size_t place);
 
 // A run-time error's message, the element named for an array's: "Ошибка выполнения: индекс 6 вне
 // границ массива a[1..5]".

@@ -48,14 +48,29 @@ inline FrameSlot frameSlot(Cell cell) {
 
 // An array variable's bounds, integers or characters as their ordinals, and the cell of its first
 // element: a global cell, or a frame's slot (a var parameter's: a reference to the caller's
-// first element).
+// first element). A matrix, array[1..3, 1..4], has a second index: its elements row after row.
 struct ArrayShape {
     Type index = Type::Integer;
     std::int32_t low = 1;
     std::int32_t high = 0;
     Cell first = 0;
+    Type columnIndex = Type::Integer;
+    std::int32_t columnLow = 1;
+    std::int32_t columnHigh = 0;
+    bool matrix = false;
 
-    std::size_t length() const { return std::size_t(std::int64_t(high) - low + 1); }
+    std::size_t rows() const { return std::size_t(std::int64_t(high) - low + 1); }
+    std::size_t columns() const {
+        return matrix ? std::size_t(std::int64_t(columnHigh) - columnLow + 1) : 1;
+    }
+    std::size_t length() const { return rows() * columns(); }
+    // The same bounds, wherever the elements are.
+    bool sameBounds(const ArrayShape& other) const {
+        return index == other.index && low == other.low && high == other.high &&
+               matrix == other.matrix &&
+               (!matrix || (columnIndex == other.columnIndex && columnLow == other.columnLow &&
+                            columnHigh == other.columnHigh));
+    }
     bool operator==(const ArrayShape&) const = default;
 };
 

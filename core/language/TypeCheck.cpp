@@ -228,20 +228,26 @@ Type Parser::standardType(ExpressionNode& node) {
 
 void Parser::checkIndex(ExpressionNode& element) {
     const ArrayShape& shape = *program_.array(element.cell);
-    ExpressionNode& index = element.operands[0];
-    const Token& at = index.at;
-    const Type type = typeOf(index);
-    if (type != shape.index)
-        fail(at, "индекс массива " + quote(element.at.spelling) + " — " +
-                     (shape.index == Type::Char ? "символ" : "целое число") + ", а здесь " +
-                     (type == Type::Real ? "вещественное число" : kindOf(type)));
-    // An index known before the run is checked here.
-    if (index.kind == ExpressionNode::Kind::Literal) {
+    for (std::size_t k = 0; k < element.operands.size(); ++k) {
+        ExpressionNode& index = element.operands[k];
+        const Token& at = index.at;
+        const Type wanted = k == 0 ? shape.index : shape.columnIndex;
+        const Type type = typeOf(index);
+        if (type != wanted)
+            fail(at, std::string(shape.matrix ? (k == 0 ? "первый " : "второй ") : "") +
+                         "индекс массива " + quote(element.at.spelling) + " — " +
+                         (wanted == Type::Char ? "символ" : "целое число") + ", а здесь " +
+                         (type == Type::Real ? "вещественное число" : kindOf(type)));
+        // An index known before the run is checked here.
+        if (index.kind != ExpressionNode::Kind::Literal) continue;
         const std::int32_t place = index.value.ordinal();
-        if (place < shape.low || place > shape.high) {
-            const std::string text =
-                faultText(program_, {{}, Fault::ArrayIndex, element.cell, place});
-            fail(at, text.substr(text.find("индекс")));
+        const bool outside = k == 0 ? place < shape.low || place > shape.high
+                                    : place < shape.columnLow || place > shape.columnHigh;
+        if (outside) {
+            const std::string text = faultText(
+                program_,
+                {{}, k == 0 ? Fault::ArrayIndex : Fault::ColumnIndex, element.cell, place});
+            fail(at, text.substr(std::string("Ошибка выполнения: ").size()));
         }
     }
 }
@@ -265,8 +271,7 @@ void Parser::checkArguments(ExpressionNode& call) {
             checkIndex(argument);
         } else if (given != nullptr || shape) {
             if (given == nullptr || shape == std::nullopt || program_.variableType(cell) != type ||
-                given->index != shape->index || given->low != shape->low ||
-                given->high != shape->high)
+                !given->sameBounds(*shape))
                 fail(at, "аргумент " + quote(at.spelling) + " не того типа, что параметр " +
                              parameter + ": нужен массив того же типа");
         }

@@ -20,20 +20,20 @@ std::vector<FlowPlace> flowCells(const std::vector<Type>& types, int units) {
     return places;
 }
 
-VariableFlow flowVariables(const std::vector<Type>& types, const std::vector<bool>& arrays,
+VariableFlow flowVariables(const std::vector<Type>& types, const std::vector<int>& arrays,
                            int units) {
     std::vector<Type> scalars;
     for (std::size_t i = 0; i < types.size(); ++i)
-        if (!arrays[i]) scalars.push_back(types[i]);
+        if (arrays[i] == 0) scalars.push_back(types[i]);
     const std::vector<FlowPlace> flowed = flowCells(scalars, units);
     VariableFlow flow{{}, flowed.empty() ? 0 : flowed.back().row + 1};
     for (std::size_t i = 0, next = 0; i < types.size(); ++i) {
-        if (!arrays[i]) {
+        if (arrays[i] == 0) {
             flow.places.push_back(flowed[next++]);
             continue;
         }
         flow.places.push_back({flow.rows, 0, units});
-        flow.rows += 2;
+        flow.rows += arrays[i];
     }
     return flow;
 }

@@ -25,14 +25,14 @@ int cellUnits(Type type);
 // not fit in what is left of a row begins the next.
 std::vector<FlowPlace> flowCells(const std::vector<Type>& types, int units);
 
-// Variables of these types, some of them arrays, by variable: the others flow first, and each
-// array then takes a whole row of its own, two rows high, for its elements, their indices and
-// its scroll bar; with the rows they take in all.
+// Variables of these types, some of them arrays, by variable with the rows each array takes (0
+// for a variable that is none): the others flow first, and each array then takes whole rows of
+// its own, for its elements, their indices and its scroll bar; with the rows they take in all.
 struct VariableFlow {
     std::vector<FlowPlace> places;
     int rows = 0;
 };
-VariableFlow flowVariables(const std::vector<Type>& types, const std::vector<bool>& arrays,
+VariableFlow flowVariables(const std::vector<Type>& types, const std::vector<int>& arrays,
                            int units);
 
 }  // namespace swapdemo

@@ -35,11 +35,8 @@ std::string storeName(const Program& program, const Memory& memory, Cell store) 
                 shape && !frameSlot(shape->first).reference &&
                 slot >= frameSlot(shape->first).slot &&
                 slot - frameSlot(shape->first).slot < shape->length())
-                return variables.names[i] + "[" +
-                       indexText(shape->index,
-                                 std::int64_t(shape->low) +
-                                     std::int64_t(slot - frameSlot(shape->first).slot)) +
-                       "]";
+                return variables.names[i] +
+                       elementIndices(*shape, slot - frameSlot(shape->first).slot);
         break;
     }
     return "…";
@@ -108,8 +105,14 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
         }
         const Outcome index = evaluate(*argument.element, memory.stores, context);
         if (!index) return failed(index);
+        std::int32_t column = 0;
+        if (argument.column) {
+            const Outcome second = evaluate(*argument.column, memory.stores, context);
+            if (!second) return failed(second);
+            column = second->ordinal();
+        }
         const StorePlace place =
-            elementCell(program, argument.variable, index->ordinal(), memory.calls);
+            elementCell(program, argument.variable, index->ordinal(), memory.calls, column);
         if (!place) return failed(place.failure);
         places[i] = place.cell;
     }

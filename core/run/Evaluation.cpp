@@ -27,6 +27,7 @@ Spelling spellingOf(Op op) {
         case Op::Shortcut:
             return {Form::Value, ""};
         case Op::Element:
+        case Op::MatrixElement:
             return {Form::Element, "["};
         case Op::RandomInteger:
             return {Form::Function, "random("};
@@ -199,8 +200,8 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
                 return index == none ? Value() : parts_[index].value;
             };
             Outcome done =
-                node.op == Op::Element || node.op == Op::RandomInteger
-                    ? fetch(node, left.value, values, context)
+                needsStores(node.op)
+                    ? fetch(node, left.value, values, context, operand(part.right))
                     : apply(node.op, left.value, operand(part.right), operand(part.third));
             part.order = Index(order_.size());
             order_.push_back(Index(parts_.size()));
@@ -289,6 +290,10 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
             case Form::Element:
                 out += part.name + spelling.text;
                 tasks.push_back({none, false, "]"});
+                if (part.right != none) {
+                    tasks.push_back({part.right, false, nullptr});
+                    tasks.push_back({none, false, ", "});
+                }
                 tasks.push_back({part.left, false, nullptr});
                 break;
             case Form::Index:

@@ -27,7 +27,7 @@ std::uint32_t nextRandom(std::uint32_t& state) {
 }
 
 Outcome fetch(const Expression::Node& node, const Value& operand, const std::vector<Value>& values,
-              EvaluationContext& context) {
+              EvaluationContext& context, const Value& column) {
     using Op = Expression::Op;
     const auto draw = [&] {
         std::uint32_t& state = *context.random;
@@ -40,16 +40,24 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
             if (!values[cell].isGiven()) return {{}, Fault::UnsetVariable, node.cell};
             return {values[cell]};
         }
-        case Op::Element: {
+        case Op::Element:
+        case Op::MatrixElement: {
             const ArrayShape& shape = node.shape;
             const std::int32_t index = operand.ordinal();
             const Cell array = node.cell;
             if (index < shape.low || index > shape.high)
                 return {{}, Fault::ArrayIndex, array, index};
-            const Cell cell =
-                located(shape.first, context.calls) + Cell(std::int64_t(index) - shape.low);
+            std::int64_t place = std::int64_t(index) - shape.low;
+            if (shape.matrix) {
+                const std::int32_t second = column.ordinal();
+                if (second < shape.columnLow || second > shape.columnHigh)
+                    return {{}, Fault::ColumnIndex, array, second};
+                place = place * std::int64_t(shape.columns()) + (second - shape.columnLow);
+            }
+            const Cell cell = located(shape.first, context.calls) + Cell(place);
             if (context.reads != nullptr) addOnce(*context.reads, cell);
-            if (!values[cell].isGiven()) return {{}, Fault::UnsetElement, array, index};
+            if (!values[cell].isGiven())
+                return {{}, Fault::UnsetElement, array, std::int32_t(place)};
             return {values[cell]};
         }
         case Op::RandomInteger: {
@@ -73,8 +81,8 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
 
 bool needsStores(Expression::Op op) {
     using Op = Expression::Op;
-    return op == Op::Variable || op == Op::Element || op == Op::RandomInteger ||
-           op == Op::RandomReal || op == Op::Randomize;
+    return op == Op::Variable || op == Op::Element || op == Op::MatrixElement ||
+           op == Op::RandomInteger || op == Op::RandomReal || op == Op::Randomize;
 }
 
 Outcome evaluate(const Expression& expression, const std::vector<Value>& values,
@@ -122,7 +130,9 @@ Outcome evaluate(const Expression& expression, const std::vector<Value>& values,
             case 2: {
                 const Value right = std::move(stack.back());
                 stack.pop_back();
-                const Outcome outcome = apply(node.op, stack.back(), right);
+                const Outcome outcome = needsStores(node.op)
+                                            ? fetch(node, stack.back(), values, context, right)
+                                            : apply(node.op, stack.back(), right);
                 if (!outcome) return outcome;
                 stack.back() = *outcome;
                 continue;

@@ -40,6 +40,6 @@ bool needsStores(Expression::Op op);
 // The operations of a node that need the run's stores: a variable's value, an element's (its
 // index the operand), a random number; for the others, apply().
 Outcome fetch(const Expression::Node& node, const Value& operand, const std::vector<Value>& values,
-              EvaluationContext& context);
+              EvaluationContext& context, const Value& column = {});
 
 }  // namespace swapdemo

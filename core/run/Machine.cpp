@@ -100,14 +100,26 @@ StorePlace targetCell(const Program& program, const Statement& statement, std::s
         return {located(variable, &memory.calls), {}};
     const Outcome index = evaluate(*statement.elements[target], memory.stores, context);
     if (!index) return {0, index};
-    return elementCell(program, variable, index->ordinal(), memory.calls);
+    std::int32_t column = 0;
+    if (target < statement.columns.size() && statement.columns[target]) {
+        const Outcome second = evaluate(*statement.columns[target], memory.stores, context);
+        if (!second) return {0, second};
+        column = second->ordinal();
+    }
+    return elementCell(program, variable, index->ordinal(), memory.calls, column);
 }
 
 StorePlace elementCell(const Program& program, Cell array, std::int32_t index,
-                       const CallStack& calls) {
+                       const CallStack& calls, std::int32_t column) {
     const ArrayShape& shape = *program.array(array);
     if (index < shape.low || index > shape.high) return {0, {{}, Fault::ArrayIndex, array, index}};
-    return {located(shape.first, &calls) + Cell(std::int64_t(index) - shape.low), {}};
+    std::int64_t place = std::int64_t(index) - shape.low;
+    if (shape.matrix) {
+        if (column < shape.columnLow || column > shape.columnHigh)
+            return {0, {{}, Fault::ColumnIndex, array, column}};
+        place = place * std::int64_t(shape.columns()) + (column - shape.columnLow);
+    }
+    return {located(shape.first, &calls) + Cell(place), {}};
 }
 
 bool copiesArray(const Program& program, const Statement& statement) {

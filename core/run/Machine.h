@@ -102,9 +102,9 @@ struct StorePlace {
 StorePlace targetCell(const Program& program, const Statement& statement, std::size_t target,
                       const Memory& memory, EvaluationContext context = {});
 
-// The cell of an array's element at an index.
+// The cell of an array's element at an index, a matrix's at two.
 StorePlace elementCell(const Program& program, Cell array, std::int32_t index,
-                       const CallStack& calls);
+                       const CallStack& calls, std::int32_t column = 0);
 
 // What a statement did that a run-time error stopped.
 Performed failed(Outcome failure);

@@ -179,6 +179,8 @@ std::string faultText(Fault fault) {
             return "Ошибка выполнения: номер символа вне строки.";
         case Fault::ArrayIndex:
             return "Ошибка выполнения: индекс вне границ массива.";
+        case Fault::ColumnIndex:
+            return "Ошибка выполнения: второй индекс вне границ массива.";
         case Fault::UnsetElement:
             return "Ошибка выполнения: элемент массива читается раньше, чем получил значение.";
         case Fault::UnsetVariable:
@@ -227,6 +229,8 @@ int operandCount(Operation operation) {
         case Operation::Delete:
         case Operation::Insert:
             return 3;
+        case Operation::MatrixElement:
+            return 2;
         default:
             return 2;
     }

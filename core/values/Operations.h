@@ -19,8 +19,9 @@ enum class Fault : std::uint8_t {
     IntegerRange,    // round or trunc of a real outside integer's range
     CharacterRange,  // chr, succ or pred beyond the characters there are
     StringIndex,     // s[i] with no i-th character in s
-    ArrayIndex,      // a[i] with i outside the array's bounds
-    UnsetElement,    // a[i] read before it was given a value
+    ArrayIndex,      // a[i] with i outside the array's bounds, a matrix's first index
+    ColumnIndex,     // a[i, j] with j outside the matrix's second bounds
+    UnsetElement,    // a[i] read before it was given a value (its place among the elements)
     UnsetVariable,   // a variable read before it was given a value
     NoResult,        // a function ended without giving its result a value
     StackOverflow,   // more calls under way than the run has room for
@@ -75,6 +76,7 @@ enum class Operation : std::uint8_t {
     Delete,         // delete(s, i, n) as the string it leaves
     Insert,         // insert(part, s, i) as the string it makes
     Element,        // a[i]: the element of the array the node describes at the index operand
+    MatrixElement,  // a[i, j]: the element of the matrix the node describes at the two indices
     RandomInteger,  // random(n): a whole number from 0 to n - 1
     RandomReal,     // random: a real from 0 up to 1
     Randomize,      // a generator's state drawn from the clock: randomize

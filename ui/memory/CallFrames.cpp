@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "ArrayView.h"
 #include "Colors.h"
-#include "ElementRow.h"
 #include "Fonts.h"
 #include "MemoryGrid.h"
 #include "Widgets.h"
@@ -92,10 +92,10 @@ int CallFrames::show(const ShownCalls& calls, const DemonstrationState& state, i
 
 int CallFrames::addFrame(const ShownFrame& frame, bool current, int top) {
     std::vector<Type> types;
-    std::vector<bool> arrays;
+    std::vector<int> arrays;
     for (const FrameCell& cell : frame.cells) {
         types.push_back(cell.type);
-        arrays.push_back(cell.array.has_value());
+        arrays.push_back(cell.array ? arrayRows(*cell.array) : 0);
     }
     const VariableFlow flow = flowVariables(types, arrays, grid::units);
     const int height = titleRow + flow.rows * grid::pitch;
@@ -132,13 +132,9 @@ int CallFrames::addFrame(const ShownFrame& frame, bool current, int top) {
         const QString name = QString::fromStdString(cell.caption);
         const QString type = QString::fromStdString(cell.typeName);
         if (cell.array) {
-            std::vector<QString> indices;
-            for (std::size_t k = 0; k < cell.array->length(); ++k)
-                indices.push_back(QString::fromStdString(
-                    indexText(cell.array->index, std::int64_t(cell.array->low) + std::int64_t(k))));
-            auto* elements = new ElementRow(name, type, std::move(indices), box);
+            ArrayView* elements = arrayView(name, type, *cell.array, box);
             elements->setGeometry(place.caption.x(), place.caption.y(), place.cell.width(),
-                                  grid::arrayHeight);
+                                  arrayRows(*cell.array) * grid::pitch - grid::unitGap);
             for (std::size_t k = 0; k < cell.array->length(); ++k)
                 targets_.push_back({cell.array->first + k, box, nullptr, elements, k});
             continue;

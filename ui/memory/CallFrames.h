@@ -15,7 +15,7 @@ class QWidget;
 
 namespace swapdemo {
 
-class ElementRow;
+class ArrayView;
 
 // The calls under way in the memory panel's grid, below the globals: each call's frame a box
 // titled with its call and its depth, the current call's first and marked in the calls' colour,
@@ -46,7 +46,7 @@ private:
         Cell store = 0;
         QWidget* box = nullptr;
         CellPlace* place = nullptr;
-        ElementRow* row = nullptr;
+        ArrayView* row = nullptr;
         std::size_t element = 0;
     };
     // One frame's box, its cells flowing below its title; the height where it ends.

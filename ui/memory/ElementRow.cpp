@@ -162,7 +162,7 @@ private:
 
 ElementRow::ElementRow(const QString& name, const QString& type, std::vector<QString> indices,
                        QWidget* parent)
-    : QWidget(parent), name_(name) {
+    : ArrayView(parent), name_(name) {
     setObjectName(QStringLiteral("array_") + name);
     caption_ =
         createLabel(QStringLiteral("arrayCaption_") + name,

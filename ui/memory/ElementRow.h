@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/DemonstrationState.h"
+#include "ArrayView.h"
 
 class QCheckBox;
 class QLabel;
@@ -20,16 +20,15 @@ class ElementStrip;
 // A screen reader hears the array and the element last marked: "a[4] равно 7, записан". An array
 // of numbers has a switch, "Столбцы", that shows it as bars as high as its values, in the same
 // colours: a sort can be watched.
-class ElementRow : public QWidget {
+class ElementRow : public ArrayView {
 public:
     // The array's name as declared, its element type's name, its first index, and how many
     // elements it has; each index as the program writes it.
     ElementRow(const QString& name, const QString& type, std::vector<QString> indices,
                QWidget* parent);
 
-    void showElement(std::size_t element, const CellState& state);
-    // Every element without a value on the normal colour.
-    void clear();
+    void showElement(std::size_t element, const CellState& state) override;
+    void clear() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -21,8 +21,6 @@ inline constexpr int captionHeight = 18;
 inline constexpr int cellHeight = 30;
 inline constexpr int captionSize = 14;
 inline constexpr int valueSize = 17;
-// An array's row of elements: two rows high.
-inline constexpr int arrayHeight = 2 * pitch - unitGap;
 
 // A place of the flow in the grid; inset, its units narrower to leave that much at each side.
 inline CellGeometry geometry(const FlowPlace& place, int inset = 0) {

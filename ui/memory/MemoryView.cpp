@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "ArrayView.h"
 #include "CallFrames.h"
-#include "ElementRow.h"
 #include "Fonts.h"
 #include "MemoryGrid.h"
 #include "ObjectNames.h"
@@ -121,8 +121,9 @@ void MemoryView::setProgram(const Program& program) {
     for (const ArrayPlace& row : arrays_) delete row.row;
     arrays_.clear();
     if (arrangement_ == Arrangement::Grid) {
-        std::vector<bool> arrays;
-        for (Cell cell = 0; cell < count; ++cell) arrays.push_back(program.array(cell) != nullptr);
+        std::vector<int> arrays;
+        for (Cell cell = 0; cell < count; ++cell)
+            arrays.push_back(program.array(cell) != nullptr ? arrayRows(*program.array(cell)) : 0);
         VariableFlow flowed =
             flowVariables({program.types.begin(), program.types.begin() + std::ptrdiff_t(count)},
                           arrays, grid::units);
@@ -136,18 +137,12 @@ void MemoryView::setProgram(const Program& program) {
     for (Cell cell = 0; cell < count; ++cell) {
         const ArrayShape* shape = program.array(cell);
         if (shape == nullptr) continue;
-        std::vector<QString> indices;
-        for (std::size_t i = 0; i < shape->length(); ++i) {
-            const std::string caption = program.caption(shape->first + i);
-            indices.push_back(QString::fromStdString(
-                caption.substr(caption.find('[') + 1, caption.size() - caption.find('[') - 2)));
-        }
-        auto* row = new ElementRow(QString::fromStdString(program.variables[cell]),
-                                   QString::fromStdString(program.typeNameOf(cell)),
-                                   std::move(indices), gridCells_);
+        ArrayView* row =
+            arrayView(QString::fromStdString(program.variables[cell]),
+                      QString::fromStdString(program.typeNameOf(cell)), *shape, gridCells_);
         const CellGeometry geometry = grid::geometry(flow_[cell]);
         row->setGeometry(geometry.caption.x(), geometry.caption.y(), geometry.cell.width(),
-                         2 * grid::pitch - grid::unitGap);
+                         arrayRows(*shape) * grid::pitch - grid::unitGap);
         row->show();
         arrays_.push_back({shape->first, shape->length(), row});
     }

@@ -18,7 +18,7 @@ class QWidget;
 namespace swapdemo {
 
 class CallFrames;
-class ElementRow;
+class ArrayView;
 class Panel;
 struct Program;
 
@@ -72,7 +72,7 @@ private:
     struct ArrayPlace {
         Cell first = 0;
         std::size_t length = 0;
-        ElementRow* row = nullptr;
+        ArrayView* row = nullptr;
     };
     std::vector<ArrayPlace> arrays_;
     std::vector<FlowPlace> flow_;  // the places in the grid

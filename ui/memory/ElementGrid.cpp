@@ -1,0 +1,171 @@
+#include "ElementGrid.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+
+#include <algorithm>
+
+#include "Colors.h"
+#include "ElementRow.h"
+#include "Fonts.h"
+#include "MemoryGrid.h"
+#include "Widgets.h"
+#include "values/Written.h"
+
+namespace swapdemo {
+
+namespace {
+
+const QString tahoma = QStringLiteral("Tahoma");
+constexpr int elementWidth = 44;
+constexpr int elementHeight = 26;
+constexpr int indexWidth = 30;   // the first indices' column
+constexpr int indexHeight = 15;  // the second indices' row
+constexpr int captionHeight = 18;
+constexpr int scrollBar = 14;
+// A matrix takes at most this many of the memory grid's rows; more of its rows scroll.
+constexpr int mostGridRows = 4;
+
+QString indexOf(Type type, std::int64_t index) {
+    return QString::fromStdString(indexText(type, index));
+}
+
+}  // namespace
+
+// The cells themselves, painted: a matrix of thousands of elements costs what is in sight.
+class MatrixCells : public QWidget {
+public:
+    MatrixCells(const ArrayShape& shape, QWidget* parent)
+        : QWidget(parent), shape_(shape), cells_(shape.length()) {
+        resize(indexWidth + int(shape.columns()) * elementWidth + 1,
+               indexHeight + int(shape.rows()) * elementHeight + 1);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QRect box(std::size_t element) const {
+        const int row = int(element / shape_.columns()), column = int(element % shape_.columns());
+        return {indexWidth + column * elementWidth, indexHeight + row * elementHeight, elementWidth,
+                elementHeight};
+    }
+    // Its indices as the program writes them: "2, 3".
+    QString indices(std::size_t element) const {
+        return indexOf(shape_.index,
+                       std::int64_t(shape_.low) + std::int64_t(element / shape_.columns())) +
+               QStringLiteral(", ") +
+               indexOf(shape_.columnIndex,
+                       std::int64_t(shape_.columnLow) + std::int64_t(element % shape_.columns()));
+    }
+    void setCell(std::size_t element, const CellState& state) {
+        cells_[element] = state;
+        update(box(element).adjusted(0, 0, 1, 1));
+    }
+    void clear() {
+        std::fill(cells_.begin(), cells_.end(), CellState{});
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QRect exposed = event->rect();
+        const QFont value = pixelFont(tahoma, 14, true);
+        const QFont index = pixelFont(tahoma, 11);
+        const int columns = int(shape_.columns()), rows = int(shape_.rows());
+        const int firstColumn = std::max(0, (exposed.left() - indexWidth) / elementWidth);
+        const int lastColumn = std::min(columns - 1, (exposed.right() - indexWidth) / elementWidth);
+        const int firstRow = std::max(0, (exposed.top() - indexHeight) / elementHeight);
+        const int lastRow = std::min(rows - 1, (exposed.bottom() - indexHeight) / elementHeight);
+        const QColor ink = palette().color(QPalette::WindowText);
+        painter.setFont(index);
+        painter.setPen(ink);
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            painter.drawText(
+                QRect(indexWidth + column * elementWidth, 0, elementWidth, indexHeight),
+                Qt::AlignCenter,
+                indexOf(shape_.columnIndex, std::int64_t(shape_.columnLow) + column));
+        for (int row = firstRow; row <= lastRow; ++row)
+            painter.drawText(
+                QRect(0, indexHeight + row * elementHeight, indexWidth - 4, elementHeight),
+                Qt::AlignRight | Qt::AlignVCenter,
+                indexOf(shape_.index, std::int64_t(shape_.low) + row));
+        painter.setFont(value);
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                const std::size_t element =
+                    std::size_t(row) * shape_.columns() + std::size_t(column);
+                const CellState& state = cells_[element];
+                const QRect cell = box(element);
+                painter.fillRect(cell, colors::markColor(state.mark, palette()));
+                painter.setPen(ink);
+                painter.drawRect(cell);
+                painter.setPen(QColor::fromRgb(colors::cellText));
+                const QString text = state.value ? QString::fromStdString(inCell(*state.value))
+                                                 : QStringLiteral("?!");
+                painter.drawText(
+                    cell.adjusted(2, 0, -2, 0), Qt::AlignCenter,
+                    QFontMetrics(value).elidedText(text, Qt::ElideRight, elementWidth - 4));
+            }
+    }
+
+private:
+    ArrayShape shape_;
+    std::vector<CellState> cells_;
+};
+
+ElementGrid::ElementGrid(const QString& name, const QString& type, const ArrayShape& shape,
+                         QWidget* parent)
+    : ArrayView(parent), name_(name) {
+    setObjectName(QStringLiteral("array_") + name);
+    caption_ =
+        createLabel(QStringLiteral("arrayCaption_") + name,
+                    name + QStringLiteral(": array of ") + type, pixelFont(tahoma, 14, true), this);
+    caption_->setEnabled(false);
+    caption_->move(0, 0);
+    caption_->adjustSize();
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("arrayElements_") + name);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setAccessibleName(QStringLiteral("Массив ") + name);
+    cells_ = new MatrixCells(shape, scroll_);
+    scroll_->setWidget(cells_);
+}
+
+void ElementGrid::resizeEvent(QResizeEvent*) {
+    scroll_->setGeometry(0, captionHeight, width(), height() - captionHeight);
+}
+
+void ElementGrid::showElement(std::size_t element, const CellState& state) {
+    cells_->setCell(element, state);
+    if (state.mark == Mark::Normal) return;
+    const QRect box = cells_->box(element);
+    scroll_->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
+    const QString mark =
+        state.mark == Mark::Written ? QStringLiteral(", записан") : QStringLiteral(", читается");
+    const std::string value = state.value ? readable(*state.value) : "значение не определено";
+    scroll_->setAccessibleDescription(
+        QStringLiteral("%1[%2] равно %3%4")
+            .arg(name_, cells_->indices(element), QString::fromStdString(value), mark));
+}
+
+void ElementGrid::clear() { cells_->clear(); }
+
+ArrayView* arrayView(const QString& name, const QString& type, const ArrayShape& shape,
+                     QWidget* parent) {
+    if (shape.matrix) return new ElementGrid(name, type, shape, parent);
+    std::vector<QString> indices;
+    for (std::size_t k = 0; k < shape.length(); ++k)
+        indices.push_back(indexOf(shape.index, std::int64_t(shape.low) + std::int64_t(k)));
+    return new ElementRow(name, type, std::move(indices), parent);
+}
+
+int arrayRows(const ArrayShape& shape) {
+    if (!shape.matrix) return 2;
+    const int height = captionHeight + indexHeight +
+                       int(std::min<std::size_t>(shape.rows(), 6)) * elementHeight + scrollBar + 1;
+    return std::clamp((height + grid::unitGap + grid::pitch - 1) / grid::pitch, 2, mostGridRows);
+}
+
+}  // namespace swapdemo
