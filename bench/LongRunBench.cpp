@@ -56,6 +56,48 @@ namespace {
 constexpr const char* longRun =
     "var i, s: integer;\nbegin\n  s := 0;\n  for i := 1 to 33329 do s := s + i;\n"
     "  writeln(s)\nend.\n";
+// A matrix of 1,000 by 1,000 filled and summed, and the same with its elements in one dimension.
+constexpr const char* matrix = R"(program big;
+const n = 1000;
+var a: array[1..n, 1..n] of integer;
+    i, j, s: integer;
+begin
+  for i := 1 to n do
+    for j := 1 to n do
+      a[i, j] := (i * j) mod 7;
+  s := 0;
+  for i := 1 to n do
+    for j := 1 to n do
+      s := s + a[i, j];
+  writeln(s)
+end.
+)";
+constexpr const char* flatMatrix = R"(program flat;
+const n = 1000;
+var a: array[1..1000000] of integer;
+    i, j, s: integer;
+begin
+  for i := 1 to n do
+    for j := 1 to n do
+      a[(i - 1) * n + j] := (i * j) mod 7;
+  s := 0;
+  for i := 1 to n do
+    for j := 1 to n do
+      s := s + a[(i - 1) * n + j];
+  writeln(s)
+end.
+)";
+// A matrix of 100 by 100 on the panel, its elements written one by one by hand.
+constexpr const char* smallMatrix = R"(program steps;
+var a: array[1..100, 1..100] of integer;
+    i, j: integer;
+begin
+  for i := 1 to 100 do
+    for j := 1 to 100 do
+      a[i, j] := i + j
+end.
+)";
+
 constexpr const char* bubbleSort =
     "const n = 1000;\nvar a: array[1..n] of integer; i, j, t: integer;\nbegin\n"
     "  for i := 1 to n do a[i] := random(10000);\n"
@@ -266,6 +308,20 @@ int main(int argc, char* argv[]) {
     QTest::qWait(100);
     runToTheEnd(*window, "open");
     std::printf("  resident memory after it: %.1f MiB\n", double(residentKiB()) / 1024);
+
+    if (!openProgram(*window, folder, "matrix.pas", matrix)) return 1;
+    std::printf("a matrix of 1,000 by 1,000 filled and summed, by Ctrl+F9\n");
+    window->traceWindow().setOpen(false);
+    QTest::qWait(100);
+    runToTheEnd(*window, "closed");
+    std::printf("  resident memory after it: %.1f MiB\n", double(residentKiB()) / 1024);
+    if (!openProgram(*window, folder, "flat.pas", flatMatrix)) return 1;
+    std::printf("the same in one dimension, a[(i - 1) * n + j], by Ctrl+F9\n");
+    runToTheEnd(*window, "closed");
+    if (!openProgram(*window, folder, "small.pas", smallMatrix)) return 1;
+    std::printf("a matrix of 100 by 100 on the panel, written by Next\n");
+    testkit::button(*window, Button::Start)->click();
+    stepRepaint(*window, argc > 1 ? std::atoi(argv[1]) : 30);
 
     if (!openProgram(*window, folder, "fib.pas", fibonacci)) return 1;
     std::printf("recursive Fibonacci of 25, 242,785 calls, by Ctrl+F9\n");

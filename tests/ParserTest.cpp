@@ -601,9 +601,9 @@ private slots:
         QTest::newRow("an array's bounds reversed") << "var a: array[5..1] of integer;\nbegin end."
                                                     << "1:14"
                                                     << "нижняя граница массива больше верхней";
-        QTest::newRow("too many elements") << "var a: array[1..10001] of integer;\nbegin end."
+        QTest::newRow("too many elements") << "var a: array[1..1000001] of integer;\nbegin end."
                                            << "1:14"
-                                           << "не больше 10000 элементов";
+                                           << "не больше 1000000 элементов";
         QTest::newRow("a real index of an array") << arrays + "  a[1.5] := 2\nend."
                                                   << "6:5"
                                                   << "индекс массива «a» — целое число, а здесь "

@@ -20,10 +20,7 @@ std::string newConsoleText(const DemonstrationState& before, const Demonstration
 }
 
 bool sameCells(const DemonstrationState& before, const DemonstrationState& after) {
-    if (before.cellCount() != after.cellCount()) return false;
-    for (Cell cell = 0; cell < after.cellCount(); ++cell)
-        if (before.cell(cell) != after.cell(cell)) return false;
-    return true;
+    return before.cellCount() == after.cellCount() && after.cellsChangedFrom(before).empty();
 }
 
 // After a loop's decision: the pass it begins, or the loop's end.
@@ -58,10 +55,10 @@ std::string summarizeStep(const Program& program, const DemonstrationState& befo
             summary += " " + program.statements[*current].text + ".";
     }
     if (shown) summary += " " + shown->text + ".";
-    for (Cell cell = 0; cell < after.cellCount() && cell < program.cellCount(); ++cell) {
+    for (const Cell cell : after.cellsChangedFrom(before)) {
+        if (cell >= program.cellCount()) break;
         const CellState& state = after.cell(cell);
-        const bool changed = cell >= before.cellCount() || state != before.cell(cell);
-        if (state.mark == Mark::Written && state.value && changed)
+        if (state.mark == Mark::Written && state.value)
             summary.append(" ")
                 .append(program.caption(cell))
                 .append(goesOn ? " получает " : " равно ")

@@ -22,7 +22,7 @@ namespace swapdemo {
 // A program declares at most this many variables and array elements; a read names at most
 // readsAtOnce variables.
 inline constexpr std::size_t maxVariables = 64;
-inline constexpr std::size_t maxElements = 10000;
+inline constexpr std::size_t maxElements = 1000000;
 inline constexpr std::size_t readsAtOnce = 6;
 
 // The random numbers' generator as a run keeps it: one 32-bit state, which each number drawn

@@ -78,7 +78,7 @@ ButtonStates buttonsOf(RunState state, RunState resumes) {
 
 void DemonstrationState::setShape(std::size_t lineCount, std::size_t cellCount) {
     lineCount_ = lineCount;
-    cells_.assign(cellCount, CellState{});
+    cells_.assign(cellCount);
     calls_ = {};
     frameCells_.clear();
 }
@@ -104,7 +104,7 @@ const CellState& DemonstrationState::cell(Cell cell) const {
 }
 
 CellState* DemonstrationState::stateOf(Cell cell) {
-    if (cell < cells_.size()) return &cells_[cell];
+    if (cell < cells_.size()) return &cells_.change(cell);
     FrameCellState* shown = frameCellIn(frameCells_, cell);
     return shown != nullptr ? &shown->state : nullptr;
 }

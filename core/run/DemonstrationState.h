@@ -13,12 +13,10 @@
 #include <vector>
 
 #include "language/Program.h"
+#include "run/CellStates.h"
 #include "run/ShownCalls.h"
 
 namespace swapdemo {
-
-// Which way the current statement uses a cell.
-enum class Mark : std::int32_t { Read = -1, Normal = 0, Written = 1 };
 
 enum class Button { Start, Next, Stop, Auto, Pause, Back, Quiz };
 inline constexpr std::size_t buttonCount = 7;
@@ -51,14 +49,6 @@ ButtonStates buttonsOf(RunState state, RunState resumes);
 // How many lines at the start of two consoles are the same: the rest of the second is new.
 std::size_t sameLeadingLines(const std::vector<std::string>& before,
                              const std::vector<std::string>& after);
-
-// What a cell shows: its variable's value, none before the variable is given one, and its mark.
-struct CellState {
-    std::optional<Value> value;
-    Mark mark = Mark::Normal;
-
-    bool operator==(const CellState&) const = default;
-};
 
 // An expression of the statement under way as the learner watches it taken apart, on a line of
 // its own under the statement's: the text with the values so far, and the operation carried out
@@ -141,6 +131,11 @@ public:
     std::int32_t highlightedLine() const { return highlighted_; }
     // Memory cells, one per variable of the program and its arrays' elements.
     std::size_t cellCount() const { return cells_.size(); }
+    // The cells, by their places among the globals' and their elements', that show otherwise than
+    // another state's, in order.
+    std::vector<Cell> cellsChangedFrom(const DemonstrationState& before) const {
+        return cells_.differentFrom(before.cells_);
+    }
     // The cell of a global or its element, or of any store of the run a shown frame shows;
     // any other store has no value and the normal colour.
     const CellState& cell(Cell cell) const;
@@ -253,7 +248,7 @@ private:
     std::size_t lineCount_ = 0;
     std::int32_t highlighted_ = 0;
     std::optional<std::size_t> current_;
-    std::vector<CellState> cells_;
+    CellStates cells_;
     ShownCalls calls_;
     std::vector<FrameCellState> frameCells_;  // sorted by store
     std::vector<std::string> console_;
