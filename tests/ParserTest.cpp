@@ -505,12 +505,14 @@ private slots:
         QTest::newRow("an enumeration") << "type Colour = (red, green);\nbegin end."
                                         << "1:15"
                                         << "перечисление, (red, green, blue), не входит";
-        QTest::newRow("a range of characters") << "var c: 'a'..'z';\nbegin end."
-                                               << "1:8"
-                                               << "диапазон, 1..9 или 'a'..'z', не входит";
-        QTest::newRow("a range up to a constant") << "const n = 5;\ntype D = 0..n;\nbegin end."
-                                                  << "2:10"
-                                                  << "диапазон, 1..9 или 'a'..'z', не входит";
+        QTest::newRow("a range backwards") << "var c: 'z'..'a';\nbegin end."
+                                           << "1:8"
+                                           << "нижняя граница диапазона больше верхней: 1..10, а "
+                                              "не 10..1";
+        QTest::newRow("a range up to a variable")
+            << "var n: integer;\n    d: 0..n;\nbegin end."
+            << "2:11"
+            << "«n» — переменная, а границы диапазона — константы: const n = …; 1..n";
         QTest::newRow("+=") << head + "  x := 1;\n  x += 2\nend."
                             << "4:5"
                             << "«+=» не входит в подмножество Паскаля: присваивание пишут "

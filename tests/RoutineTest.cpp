@@ -343,6 +343,12 @@ private slots:
         QTest::newRow("an element outside its range")
             << "var a: array[1..2] of shortint;\nbegin\n  a[1] := 128\nend."
             << ":3: Ошибка выполнения: значение 128 не помещается в a: shortint";
+        QTest::newRow("a value outside a range")
+            << "type Digit = 0..9;\nvar d: Digit; i: integer;\nbegin\n  i := 12;\n  d := i\nend."
+            << ":5: Ошибка выполнения: значение 12 не помещается в d: 0..9 — от 0 до 9";
+        QTest::newRow("a character outside a range")
+            << "var c: 'a'..'f';\nbegin\n  c := 'a';\n  c := succ(c);\n  c := 'z'\nend."
+            << ":5: Ошибка выполнения: значение 'z' не помещается в c: 'a'..'f' — от 'a' до 'f'";
         QTest::newRow("a recursion that never ends")
             << "procedure p(n: integer);\nbegin p(n + 1) end;\nbegin p(0) end."
             << ":2: Ошибка выполнения: переполнение стека: вызовов, начатых и не законченных, "

@@ -194,6 +194,29 @@ private slots:
                                        "TRUE  FALSE -10\n"));
     }
 
+    // Ranges of integers and of characters, by the type section's names and written out: a for
+    // over a whole range ends at its top, as Free Pascal's does, low and high give its bounds,
+    // and a range names an array's index.
+    void ranges() {
+        const auto parsed = pascal::parse(
+            "type Digit = 0..9;\n     Small = 'a'..'f';\nconst top = 5;\n"
+            "var d: Digit; c: Small; k: 1..top; i: integer;\n"
+            "    counts: array[Digit] of integer;\n"
+            "begin\n"
+            "  for d := low(Digit) to high(Digit) do write(d);\n  writeln;\n"
+            "  for c := 'a' to high(c) do write(c);\n  writeln;\n"
+            "  k := 3;\n  counts[0] := 1;\n"
+            "  writeln(k * 2, ' ', ord(high(c)), counts[low(counts)] * 0);\n"
+            "  readln(i);\n  d := i;\n  writeln(d);\n  readln(c);\n  writeln(c)\n"
+            "end.");
+        QVERIFY(std::holds_alternative<Program>(parsed));
+        QCOMPARE(q(std::get<Program>(parsed).typeNameOf(1)), QString("'a'..'f'"));
+        std::istringstream in("7\nb\n");
+        std::ostringstream out, err;
+        QCOMPARE(runInConsole(std::get<Program>(parsed), in, out, err, {}), ConsoleEnd::Finished);
+        QCOMPARE(q(out.str()), QString("0123456789\nabcdef\n6 1020\n7\nb\n"));
+    }
+
     // What reads give at the end of the input, as Free Pascal gives it: an integer 0, a
     // character chr(26), a string nothing; a real's read stops the run, as its error 106 does.
     void readsAtTheEnd() {

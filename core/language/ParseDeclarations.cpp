@@ -216,6 +216,14 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
             }
         refuseOutsideSubset();
         refuseOutsideTypes();
+        if (startsRange()) {
+            // A range of integers or of characters, 0..9, 'a'..'z': its values are checked as
+            // a byte's are.
+            const auto [type, low, high] = indexRange(false);
+            declared.type = type;
+            declared.range = IntegerRange{low, high};
+            return declared;
+        }
         failExpected(
             "ожидался тип: integer, longint, byte, shortint, smallint, word, real, double, "
             "boolean, char или string");
@@ -268,14 +276,14 @@ void Parser::refuseOutsideTypes() const {
         fail(current_,
              "перечисление, (red, green, blue), не входит в подмножество Паскаля: значения "
              "задают константами, const red = 0");
+}
+
+bool Parser::startsRange() const {
     const Token next = peek();
-    if (current_.kind == Token::Kind::Number || current_.kind == Token::Kind::String ||
-        isSymbol("-") ||
-        (current_.kind == Token::Kind::Name && next.kind == Token::Kind::Symbol &&
-         next.text == ".."))
-        fail(current_,
-             "диапазон, 1..9 или 'a'..'z', не входит в подмножество Паскаля: тип пишут целым, "
-             "integer, или символом, char");
+    return current_.kind == Token::Kind::Number || current_.kind == Token::Kind::String ||
+           isSymbol("-") ||
+           (current_.kind == Token::Kind::Name && next.kind == Token::Kind::Symbol &&
+            next.text == "..");
 }
 
 ArrayShape Parser::arrayBounds(std::size_t names) {
@@ -285,9 +293,9 @@ ArrayShape Parser::arrayBounds(std::size_t names) {
     take();
     const Token first = current_;
     ArrayShape shape;
-    std::tie(shape.index, shape.low, shape.high) = indexRange();
+    std::tie(shape.index, shape.low, shape.high) = indexRange(true);
     const auto columns = [&] {
-        std::tie(shape.columnIndex, shape.columnLow, shape.columnHigh) = indexRange();
+        std::tie(shape.columnIndex, shape.columnLow, shape.columnHigh) = indexRange(true);
         shape.matrix = true;
     };
     const auto noThird = [&] {
@@ -328,40 +336,63 @@ void Parser::checkSize(const ArrayShape& shape, std::size_t names, const Token& 
                      std::to_string(maxElements) + " элементов");
 }
 
-std::tuple<Type, std::int32_t, std::int32_t> Parser::indexRange() {
+std::tuple<Type, std::int32_t, std::int32_t> Parser::indexRange(bool ofArray) {
+    const std::string of = ofArray ? "массива" : "диапазона";
+    // An array's index may be a range's name, array[Digit], or a small type's, array[char].
+    if (ofArray && current_.kind == Token::Kind::Name && !variable(current_.text)) {
+        if (const DeclaredType* named = typeNamed(current_.text);
+            named != nullptr && named->range && !named->shape && named->type != Type::String) {
+            take();
+            return {named->type, named->range->low, named->range->high};
+        }
+        if (const std::optional<IntegerRange> range = integerTypeRange(current_.text);
+            range && range->low != INT32_MIN) {
+            take();
+            return {Type::Integer, range->low, range->high};
+        }
+        if (isWord("char")) {
+            take();
+            return {Type::Char, 0, 255};
+        }
+    }
     const Token lowAt = current_;
-    const Value low = bound();
+    const Value low = bound(ofArray);
     if (!isSymbol(".."))
-        failExpected("ожидалось «..» между границами массива: array[1..10] of integer");
+        failExpected(ofArray ? "ожидалось «..» между границами массива: array[1..10] of integer"
+                             : "ожидалось «..» между границами диапазона: 1..10");
     take();
     const Token highAt = current_;
-    const Value high = bound();
+    const Value high = bound(ofArray);
     if (low.type() != high.type())
-        fail(highAt, "границы массива разного типа: обе — целые числа или обе — символы");
+        fail(highAt, "границы " + of + " разного типа: обе — целые числа или обе — символы");
     if (high.ordinal() < low.ordinal())
-        fail(lowAt, "нижняя граница массива больше верхней: array[1..10], а не array[10..1]");
+        fail(lowAt, "нижняя граница " + of + " больше верхней: " +
+                        (ofArray ? "array[1..10], а не array[10..1]" : "1..10, а не 10..1"));
     return {low.type(), low.ordinal(), high.ordinal()};
 }
 
-Value Parser::bound() {
+Value Parser::bound(bool ofArray) {
+    const std::string of = ofArray ? "массива" : "диапазона";
+    const std::string example = ofArray ? "array[1..n]" : "1..n";
     const Token at = current_;
     if (current_.kind == Token::Kind::Name && variable(current_.text))
-        fail(at, quote(at.spelling) +
-                     " — переменная, а границы массива — константы: const n = …; array[1..n]");
+        fail(at, quote(at.spelling) + " — переменная, а границы " + of +
+                     " — константы: const n = …; " + example);
     if (current_.kind == Token::Kind::Name && !constant(current_.text) && !isWord("true") &&
         !isWord("false") && !isReserved(current_.text) &&
         !among(current_.text, {"ord", "chr", "succ", "pred", "abs", "sqr"}))
-        fail(at, "границы массива — числа или константы, а " + quote(at.spelling) +
-                     " не объявлено: const n = 10; … array[1..n]");
+        fail(at, "границы " + of + " — числа или константы, а " + quote(at.spelling) +
+                     " не объявлено: const n = 10; … " + example);
     // An expression of literals and constants, worked out here: array[0..n - 1].
     Expression value;
     constantOnly_ = true;
     const Type type = simpleExpression(value);
     constantOnly_ = false;
     if (type != Type::Integer && type != Type::Char)
-        fail(at, "граница массива — целое число или символ, а здесь " + kindOf(type));
+        fail(at, "граница " + of + " — целое число или символ, а здесь " + kindOf(type));
     const Outcome worked = constantValue(value);
-    if (!worked) fail(at, "граница массива не вычисляется: " + whyNotWorkedOut(program_, worked));
+    if (!worked)
+        fail(at, "граница " + of + " не вычисляется: " + whyNotWorkedOut(program_, worked));
     return worked.value;
 }
 

@@ -81,6 +81,19 @@ ExpressionNode Parser::readLowOrHigh() {
     } else if (const std::optional<IntegerRange> range =
                    at.kind == Token::Kind::Name ? integerTypeRange(at.text) : std::nullopt) {
         value = Value(high ? range->high : range->low);
+    } else if (const IntegerRange* range = array && program_.variableType(*array) != Type::String
+                                               ? program_.variableRange(*array)
+                                               : nullptr) {
+        // A variable of a range: its type's bounds.
+        const std::int32_t bound = high ? range->high : range->low;
+        value = program_.variableType(*array) == Type::Char ? Value::character(char32_t(bound))
+                                                            : Value(bound);
+    } else if (const DeclaredType* named =
+                   at.kind == Token::Kind::Name ? typeNamed(at.text) : nullptr;
+               named != nullptr && named->range && !named->shape && named->type != Type::String) {
+        // A range of the type section, 1..9, 'a'..'z'.
+        const std::int32_t bound = high ? named->range->high : named->range->low;
+        value = named->type == Type::Char ? Value::character(char32_t(bound)) : Value(bound);
     } else if (isWord("char")) {
         // Free Pascal's char is a byte.
         value = Value::character(high ? char32_t(255) : 0);

@@ -139,9 +139,11 @@ private:
     ArrayShape arrayBounds(std::size_t names);
     // The arrays declared so far and so many more of the shape hold at most maxElements.
     void checkSize(const ArrayShape& shape, std::size_t names, const Token& at);
-    // low..high of an array's index: its type, low and high as ordinals.
-    std::tuple<Type, std::int32_t, std::int32_t> indexRange();
-    Value bound();
+    // low..high of an array's index, or of a range type: its type, low and high as ordinals.
+    std::tuple<Type, std::int32_t, std::int32_t> indexRange(bool ofArray);
+    // The type being read is a range: a number, a character or a constant, then "..".
+    bool startsRange() const;
+    Value bound(bool ofArray);
     // Every variable declared: the arrays' elements get their cells, after the variables'.
     void finishDeclarations();
     // const n = 5; g = 9.8; the value a number with its sign at most, true or false.
@@ -152,7 +154,7 @@ private:
     // section; an array of one where a variable's is (arrays: for so many names).
     DeclaredType declaredType(bool parameter, std::size_t arrays);
     Token variableName();
-    // Where a type is expected: a pointer, an enumeration or a range, refused by name.
+    // Where a type is expected: a pointer or an enumeration, refused by name.
     void refuseOutsideTypes() const;
     // The variable of a name the current scope sees: its routine's, the enclosing routines',
     // then the program's; "result" in a function's body its result.
@@ -343,6 +345,12 @@ private:
     std::vector<std::pair<std::string, Value>> constants_;
     // The constant of a name, if it is one.
     const Value* constant(std::string_view name) const;
+    // The type of the type section a name gives, if it gives one.
+    const DeclaredType* typeNamed(std::string_view name) const {
+        for (auto known = types_.rbegin(); known != types_.rend(); ++known)
+            if (known->first == name) return &known->second;
+        return nullptr;
+    }
     // For each variable, none once every way here has given it a value; else why it has none:
     // empty when no way gave it one, else the rest of the refusal of a read ("может читаться
     // здесь без значения: она не получает его, если условие «x > 0» ложно").

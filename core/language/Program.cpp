@@ -108,9 +108,13 @@ const IntegerRange* Program::variableRange(Cell cell) const {
 }
 
 std::string Program::typeNameOf(Cell cell) const {
-    if (const IntegerRange* range = variableRange(cell))
-        return variableType(cell) == Type::String ? "string[" + std::to_string(range->high) + "]"
-                                                  : rangeTypeName(*range);
+    if (const IntegerRange* range = variableRange(cell)) {
+        if (variableType(cell) == Type::String)
+            return "string[" + std::to_string(range->high) + "]";
+        if (variableType(cell) == Type::Char)
+            return indexText(Type::Char, range->low) + ".." + indexText(Type::Char, range->high);
+        return rangeTypeName(*range);
+    }
     return typeName(variableType(cell).value_or(Type::Integer));
 }
 
@@ -173,10 +177,11 @@ std::string faultText(const Program& program, const Outcome& failure) {
             return badInputText(failure);
         case Fault::OutOfRange: {
             const IntegerRange& range = *program.variableRange(failure.array);
-            return "Ошибка выполнения: значение " + std::to_string(failure.index) +
+            const Type type = program.variableType(failure.array).value_or(Type::Integer);
+            return "Ошибка выполнения: значение " + indexText(type, failure.index) +
                    " не помещается в " + program.variableName(failure.array) + ": " +
-                   rangeTypeName(range) + " — от " + std::to_string(range.low) + " до " +
-                   std::to_string(range.high);
+                   program.typeNameOf(failure.array) + " — от " + indexText(type, range.low) +
+                   " до " + indexText(type, range.high);
         }
         case Fault::ArrayIndex:
         case Fault::ColumnIndex:

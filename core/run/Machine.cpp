@@ -16,9 +16,9 @@ bool lastCount(const Program& program, const Statement& next, const Memory& memo
     const Expression::Op step = next.value.postfix.back().op;
     const bool up = step == Expression::Op::Add || step == Expression::Op::Succ;
     const Value& counter = memory.stores[located(next.targets.front(), &memory.calls)];
-    if (counter.type() == Type::Char) return counter.character() == (up ? U'\U0010FFFF' : 0);
     if (const IntegerRange* range = program.variableRange(next.targets.front()))
-        return counter.integer() == (up ? range->high : range->low);
+        return counter.ordinal() == (up ? range->high : range->low);
+    if (counter.type() == Type::Char) return counter.character() == (up ? U'\U0010FFFF' : 0);
     return counter.integer() == (up ? INT32_MAX : INT32_MIN);
 }
 
@@ -29,8 +29,9 @@ Outcome rangeChecked(const Program& program, Cell variable, Value value) {
     if (range == nullptr) return {std::move(value)};
     if (value.type() == Type::String && value.text().size() > std::size_t(range->high))
         return {Value::text(value.text().substr(0, std::size_t(range->high)))};
-    if (value.type() == Type::Integer && !range->holds(value.integer()))
-        return {{}, Fault::OutOfRange, variable, value.integer()};
+    if ((value.type() == Type::Integer || value.type() == Type::Char) &&
+        !range->holds(value.ordinal()))
+        return {{}, Fault::OutOfRange, variable, value.ordinal()};
     return {std::move(value)};
 }
 
