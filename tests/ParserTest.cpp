@@ -517,9 +517,9 @@ private slots:
                             << "4:5"
                             << "«+=» не входит в подмножество Паскаля: присваивание пишут "
                                "полностью, x := x + 1";
-        QTest::newRow("eof") << head + "  while not eof do read(x)\nend."
-                             << "3:13"
-                             << "функция «eof» не входит в программу";
+        QTest::newRow("eof of a file") << head + "  while not eof(f) do read(x)\nend."
+                                       << "3:17"
+                                       << "«eof» — конец ввода: eof или eof(input)";
         QTest::newRow("high of a number") << "var x: integer;\nbegin\n  x := high(x)\nend."
                                           << "3:13"
                                           << "«high» берёт массив или тип";

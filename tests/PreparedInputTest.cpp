@@ -66,6 +66,12 @@ private slots:
                            "Ошибка выполнения: во вводе «12x», а ожидалось целое число от "
                            "-2147483648 до 2147483647",
                            finishedText};
+        QTest::newRow("eof and eoln read the text as a file")
+            << "var x, s, k: integer;\nbegin\n  s := 0; k := 0;\n  while not eof do\n  begin\n"
+               "    while not eoln do begin read(x); s := s + x end;\n    readln;\n"
+               "    k := k + 1\n  end;\n  writeln(k, ' ', s)\nend."
+            << "1 2\n3\n"
+            << QList<int>{} << QStringList{"1", "2", "3", "2 6", finishedText};
         QTest::newRow("no text: every read asks")
             << sum << "" << QList<int>{1, 5} << QStringList{"1", "5", "Сумма: 5", finishedText};
     }

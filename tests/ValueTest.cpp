@@ -217,6 +217,35 @@ private slots:
         QCOMPARE(q(out.str()), QString("0123456789\nabcdef\n6 1020\n7\nb\n"));
     }
 
+    // eof and eoln see the input as Free Pascal sees a text file: eoln true before a line's end
+    // and at the input's, eof only once nothing is left, a last line end too.
+    void endsOfLinesAndInput_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("a last line end") << "1 2 3\n4 5\n"
+                                         << "5 2 15\n";
+        QTest::newRow("none") << "1 2 3\n4 5"
+                              << "5 2 15\n";
+        QTest::newRow("an empty line") << "7\n\n8\n"
+                                       << "2 3 15\n";
+        QTest::newRow("nothing") << ""
+                                 << "0 0 0\n";
+    }
+    void endsOfLinesAndInput() {
+        QFETCH(QString, input);
+        QFETCH(QString, printed);
+        const auto parsed = pascal::parse(
+            "var n, s, k, lines: integer;\nbegin\n  s := 0; k := 0; lines := 0;\n"
+            "  while not eof do\n  begin\n    while not eoln(input) do\n    begin\n"
+            "      read(n); s := s + n; k := k + 1\n    end;\n    readln;\n"
+            "    lines := lines + 1\n  end;\n  writeln(k, ' ', lines, ' ', s)\nend.");
+        QVERIFY(std::holds_alternative<Program>(parsed));
+        std::istringstream in(input.toStdString());
+        std::ostringstream out, err;
+        QCOMPARE(runInConsole(std::get<Program>(parsed), in, out, err, {}), ConsoleEnd::Finished);
+        QCOMPARE(q(out.str()), printed);
+    }
+
     // What reads give at the end of the input, as Free Pascal gives it: an integer 0, a
     // character chr(26), a string nothing; a real's read stops the run, as its error 106 does.
     void readsAtTheEnd() {

@@ -28,6 +28,7 @@ public:
           run_(program),
           columns_(traceColumns(program, false)) {
         run_.limitSteps(options.steps);
+        run_.setInput(&input_);
     }
 
     ConsoleEnd run() {

@@ -219,7 +219,8 @@ ExpressionNode Parser::readFactor() {
 
 ExpressionNode Parser::readName() {
     const std::optional<Cell> found = variable(current_.text);
-    if (constantOnly_ && (found || routineNamed(current_.text) || isWord("random")))
+    if (constantOnly_ && (found || routineNamed(current_.text) || isWord("random") ||
+                          isWord("eof") || isWord("eoln")))
         fail(current_,
              "значение константы вычисляется до выполнения программы: в нём только "
              "числа, строки и другие константы, а " +

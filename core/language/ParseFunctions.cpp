@@ -32,6 +32,21 @@ std::span<const StandardFunction> standardFunctions() {
 
 std::optional<ExpressionNode> Parser::readStandard() {
     if (isWord("low") || isWord("high")) return readLowOrHigh();
+    if (isWord("eof") || isWord("eoln")) {
+        // Of the input: eof, eof(input).
+        ExpressionNode node = leaf(ExpressionNode::Kind::Standard, take());
+        node.op = node.at.text == "eof" ? Operation::EndOfInput : Operation::EndOfLine;
+        if (!isSymbol("(")) return node;
+        take();
+        if (!isWord("input"))
+            fail(current_, quote(node.at.spelling) +
+                               " — конец ввода: eof или eof(input); файлов в подмножестве "
+                               "Паскаля нет");
+        take();
+        expectSymbol(")");
+        ended(node);
+        return node;
+    }
     if (isWord("random")) {
         // random alone gives a real from 0 up to 1; random(n) a whole number below n.
         ExpressionNode node = leaf(ExpressionNode::Kind::Standard, take());

@@ -32,7 +32,7 @@ std::string outsideSubset(std::string_view word) {
     if (among(word, {"shl", "shr", "in"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";
-    if (among(word, {"sin", "cos", "exp", "ln", "lowercase", "trim", "concat", "eof", "eoln"}))
+    if (among(word, {"sin", "cos", "exp", "ln", "lowercase", "trim", "concat"}))
         return "функция " + quoted +
                " не входит в программу: из функций есть abs, sqr, sqrt, round, trunc, int, frac, "
                "odd, pi, ord, chr, succ, pred, upcase, length, copy, pos и random";

@@ -14,6 +14,7 @@ Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program pr
       timer_(timer),
       inputRequest_(std::move(inputRequest)),
       run_(program_) {
+    run_.setInput(&prepared_);
     state_.setShape(program_.listing.size(), program_.cellCount());
     timer_.setPeriod(pace_);
 }

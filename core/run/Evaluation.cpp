@@ -24,6 +24,8 @@ Spelling spellingOf(Op op) {
         case Op::Variable:
         case Op::RandomReal:
         case Op::Randomize:
+        case Op::EndOfInput:
+        case Op::EndOfLine:
         case Op::Shortcut:
             return {Form::Value, ""};
         case Op::Element:

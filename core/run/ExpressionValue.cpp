@@ -69,6 +69,10 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
         }
         case Op::RandomReal:
             return {Value(double(draw()) / 4294967296.0)};
+        case Op::EndOfInput:
+            return {Value::truth(context.input != nullptr && context.input->atEnd())};
+        case Op::EndOfLine:
+            return {Value::truth(context.input != nullptr && context.input->atLineEnd())};
         case Op::Randomize: {
             std::random_device device;
             const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -82,7 +86,8 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
 bool needsStores(Expression::Op op) {
     using Op = Expression::Op;
     return op == Op::Variable || op == Op::Element || op == Op::MatrixElement ||
-           op == Op::RandomInteger || op == Op::RandomReal || op == Op::Randomize;
+           op == Op::RandomInteger || op == Op::EndOfInput || op == Op::EndOfLine ||
+           op == Op::RandomReal || op == Op::Randomize;
 }
 
 Outcome evaluate(const Expression& expression, const std::vector<Value>& values,

@@ -9,6 +9,7 @@
 
 #include "language/Program.h"
 #include "run/CallStack.h"
+#include "values/InputState.h"
 
 namespace swapdemo {
 
@@ -27,6 +28,8 @@ struct EvaluationContext {
     std::vector<Cell>* reads = nullptr;
     const CallStack* calls = nullptr;
     StatementEvaluation* record = nullptr;
+    // Where eof and eoln look; none for the keyboard, whose input has no end.
+    const InputState* input = nullptr;
 };
 
 // The value from the run's stores, or the fault that stops it; where the context has a record,

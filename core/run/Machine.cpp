@@ -50,19 +50,21 @@ struct Drawing {
     Journal* journal;
     std::vector<Cell>* reads;
     StatementEvaluation* record;
+    const InputState* input;
     std::uint32_t first;
     std::uint32_t state;
 
     Drawing(Memory& run, std::size_t store, Journal* changes, std::vector<Cell>* read,
-            StatementEvaluation* parts)
+            StatementEvaluation* parts, const InputState* from)
         : memory(run),
           at(store),
           journal(changes),
           reads(read),
           record(parts),
+          input(from),
           first(std::uint32_t(run.stores[store].integer())),
           state(first) {}
-    EvaluationContext context() { return {&state, reads, &memory.calls, record}; }
+    EvaluationContext context() { return {&state, reads, &memory.calls, record, input}; }
     ~Drawing() {
         if (state != first) store(memory.stores, at, Value(std::int32_t(state)), journal);
     }
@@ -205,12 +207,12 @@ Outcome assignedValue(const Program& program, const Statement& statement, const 
 
 Performed perform(const Program& program, std::size_t position, Memory& memory,
                   std::vector<std::int32_t>& passes, Journal* journal, std::vector<Cell>* reads,
-                  StatementEvaluation* record) {
+                  StatementEvaluation* record, const InputState* input) {
     const Statement& statement = program.statements[position];
     std::vector<Value>& values = memory.stores;
     Performed done;
     done.next = position + 1;
-    Drawing drawing(memory, program.randomStore(), journal, reads, record);
+    Drawing drawing(memory, program.randomStore(), journal, reads, record, input);
     switch (statement.kind) {
         case Statement::Kind::Write:
         case Statement::Kind::WriteLine:

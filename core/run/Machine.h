@@ -74,10 +74,11 @@ struct Performed {
 // Performs the statement at the position on the run's memory, passes each loop's pass in
 // progress; of a read, the cells its values go to, the run staying at it. Each change is noted
 // in the journal, each store it reads in reads, and its expressions, taken apart, in the
-// record, where there are ones.
+// record, where there are ones; eof and eoln look at the input, where there is one.
 Performed perform(const Program& program, std::size_t position, Memory& memory,
                   std::vector<std::int32_t>& passes, Journal* journal = nullptr,
-                  std::vector<Cell>* reads = nullptr, StatementEvaluation* record = nullptr);
+                  std::vector<Cell>* reads = nullptr, StatementEvaluation* record = nullptr,
+                  const InputState* input = nullptr);
 
 // The memory as a run starts: no value anywhere, no call under way.
 Memory initialMemory(const Program& program);

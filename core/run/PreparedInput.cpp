@@ -34,6 +34,15 @@ PreparedInput::PreparedInput(std::string text)
 
 bool PreparedInput::ranOut() const { return onlyBlanks(*text_, place_); }
 
+// Only blanks and line ends left count as the end: a read there would ask the learner rather than
+// find the file's end, so a text that ends with a line end does not ask for one value more.
+bool PreparedInput::atEnd() const { return !text_->empty() && ranOut(); }
+
+bool PreparedInput::atLineEnd() const {
+    return atEnd() ||
+           (place_ < text_->size() && ((*text_)[place_] == '\n' || (*text_)[place_] == '\r'));
+}
+
 std::optional<PreparedInput::Taken> PreparedInput::take(const std::vector<Type>& types,
                                                         bool toLineEnd) {
     TextFrom buffer(*text_, place_);

@@ -10,15 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "values/InputState.h"
 #include "values/Operations.h"
 #include "values/Value.h"
 
 namespace swapdemo {
 
-class PreparedInput {
+class PreparedInput : public InputState {
 public:
     PreparedInput() = default;
     explicit PreparedInput(std::string text);
+
+    // eof: only blanks and line ends are left; eoln: the next character ends a line, or eof.
+    // No text prepared is the keyboard's input, which has no end.
+    bool atEnd() const override;
+    bool atLineEnd() const override;
 
     const std::string& text() const { return *text_; }
     // Nothing is left to read but blanks and line ends: a number read finds none.

@@ -28,7 +28,8 @@ bool Run::begin() {
 }
 
 Performed Run::carryOut(Journal* journal, std::vector<Cell>* reads, StatementEvaluation* record) {
-    Performed done = perform(*program_, position_, memory_, passes_, journal, reads, record);
+    Performed done =
+        perform(*program_, position_, memory_, passes_, journal, reads, record, input_);
     if (done.failure.fault == Fault::None) position_ = done.next;
     return done;
 }

@@ -40,6 +40,8 @@ public:
     const Memory& memory() const { return memory_; }
     Memory& memory() { return memory_; }
     const std::vector<std::int32_t>& passes() const { return passes_; }
+    // Where eof and eoln look: the driver's input; none, the keyboard's, has no end.
+    void setInput(const InputState* input) { input_ = input; }
     // The statement the run begins next, or the one begun and not yet carried out.
     std::size_t position() const { return position_; }
 
@@ -93,6 +95,7 @@ private:
     std::size_t position_ = 0;
     std::int64_t steps_ = 0;
     std::int64_t limit_ = -1;
+    const InputState* input_ = nullptr;
 };
 
 // What the learner is told where a run stopped at its limit: "Программа выполнила 20 000 000

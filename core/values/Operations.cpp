@@ -203,6 +203,8 @@ int operandCount(Operation operation) {
         case Operation::Variable:
         case Operation::RandomReal:
         case Operation::Randomize:
+        case Operation::EndOfInput:
+        case Operation::EndOfLine:
         case Operation::Shortcut:
             return 0;
         case Operation::Negate:

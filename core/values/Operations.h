@@ -80,6 +80,8 @@ enum class Operation : std::uint8_t {
     RandomInteger,  // random(n): a whole number from 0 to n - 1
     RandomReal,     // random: a real from 0 up to 1
     Randomize,      // a generator's state drawn from the clock: randomize
+    EndOfInput,     // eof: whether the run's input has nothing left to read
+    EndOfLine,      // eoln: whether the input's next character ends a line
     // No operation: stands after the left operand of an and or an or, as far as its value (an
     // integer) before that operation. A left operand that already decides the value (false
     // before and, true before or) skips the right one, as Free Pascal's short-circuit

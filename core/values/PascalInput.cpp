@@ -86,6 +86,13 @@ std::variant<Value, std::string> PascalInput::value(Type type) {
     return Value::text(decoded(line));
 }
 
+bool PascalInput::atEnd() const { return in_.peek() == EOF; }
+
+bool PascalInput::atLineEnd() const {
+    const int next = in_.peek();
+    return next == EOF || next == '\n' || next == '\r';
+}
+
 void PascalInput::skipLine() {
     int c = in_.get();
     while (c != EOF && c != '\n') c = in_.get();

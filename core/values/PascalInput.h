@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "values/InputState.h"
 #include "values/Operations.h"
 #include "values/Value.h"
 
@@ -13,9 +14,12 @@ namespace swapdemo {
 // The program's input as Pascal reads a text file: numbers between blanks and line ends, a
 // character as it comes, a string as the rest of the line. An integer is digits with a sign at
 // most; a real may have a point with digits on both sides and a power of ten: 2, -2.5, 1e-3.
-class PascalInput {
+class PascalInput : public InputState {
 public:
     explicit PascalInput(std::istream& in) : in_(in) {}
+
+    bool atEnd() const override;
+    bool atLineEnd() const override;
 
     // The next value of the type. A number: blanks and line ends before it skipped; an integer
     // 0 at the end of the input, as Pascal gives, a real an empty text (no number, as Pascal
