@@ -119,6 +119,11 @@ private slots:
             << "(a < 0) and ((b > 0) or (n div z > 1))"
             << "(⟨(-3) < 0⟩) and ((5 > 0) or (472 div 0 > 1)) → истина and ((⟨5 > 0⟩) or (472 div "
                "0 > 1)) → истина and (⟨истина or (472 div 0 > 1)⟩) → ⟨истина and истина⟩ → истина";
+        // in takes its set as written: a step of its own, as a comparison is.
+        QTest::newRow("in a set")
+            << "(n mod 10 in [1, 2..4]) or (b in [5])"
+            << "(⟨472 mod 10⟩ in [1, 2..4]) or (5 in [5]) → (⟨2 in [1, 2..4]⟩) or (5 in [5]) → "
+               "⟨истина or (5 in [5])⟩ → истина";
         QTest::newRow("undecided: both sides")
             << "(z = 0) and (n mod 2 = 0)"
             << "(⟨0 = 0⟩) and (472 mod 2 = 0) → истина and (⟨472 mod 2⟩ = 0) → истина and (⟨0 = "

@@ -513,6 +513,23 @@ private slots:
             << "var n: integer;\n    d: 0..n;\nbegin end."
             << "2:11"
             << "«n» — переменная, а границы диапазона — константы: const n = …; 1..n";
+        QTest::newRow("a set other than after in") << head + "  x := [1, 2]\nend."
+                                                   << "3:8"
+                                                   << "множество в квадратных скобках стоит только "
+                                                      "справа от in";
+        QTest::newRow("a variable in a set") << head + "  x := 1; y := 2;\n  if x in [y] then\nend."
+                                             << "4:12"
+                                             << "в множестве после in — константы, а «y» — "
+                                                "переменная";
+        QTest::newRow("a set's value beyond a byte")
+            << head + "  x := 1;\n  if x in [300] then\nend."
+            << "4:12"
+            << "значения множества — от 0 до 255, а здесь "
+               "300";
+        QTest::newRow("a character tested in numbers")
+            << "var c: char;\nbegin\n  c := 'a';\n  if c in [1..5] then\nend."
+            << "4:6"
+            << "проверяется символ, а в множестве — числа";
         QTest::newRow("+=") << head + "  x := 1;\n  x += 2\nend."
                             << "4:5"
                             << "«+=» не входит в подмножество Паскаля: присваивание пишут "

@@ -44,6 +44,13 @@ void Parser::lowerExpression(const ExpressionNode& node, Expression& out) {
         case Kind::Call:
             functionCall(node, out);
             return;
+        case Kind::In: {
+            lowerExpression(node.operands[0], out);
+            Expression::Node in(Operation::In, {}, {}, node.setText);
+            in.members = node.members;
+            out.postfix.push_back(std::move(in));
+            return;
+        }
         case Kind::Unary:
             lowerExpression(node.operands[0], out);
             // A plus sign leaves its operand as it is.

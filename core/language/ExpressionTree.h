@@ -33,6 +33,7 @@ struct ExpressionNode {
         Binary,    // operands joined by links, left to right: a + b - c, a < b
         Standard,  // op a standard function's, operands its operands: abs(x), random
         Call,      // routine, operands its arguments, one a parameter
+        In,        // whether operands[0] is among members, of the type members: x in [1, 3..5]
     };
 
     Kind kind = Kind::Literal;
@@ -42,6 +43,10 @@ struct ExpressionNode {
     std::size_t routine = 0;
     std::vector<ExpressionNode> operands;
     std::vector<ExpressionLink> links;  // a chain's, one fewer than its operands
+    // An in's set: its values as ranges of ordinals, their type, and the set as written.
+    std::vector<std::pair<std::int32_t, std::int32_t>> members;
+    std::optional<Type> membersType;
+    std::string setText;
     // Its first token, where a refusal of it points: a sign, a function's name, a name.
     Token at;
     // Where its text ends: the line of its last token, the column after it, the source's byte

@@ -95,6 +95,7 @@ ExpressionNode Parser::readRelation() {
     ExpressionNode left = readSimple();
     if (isSymbol("=") && peek().kind == Token::Kind::Symbol && peek().text == "=")
         fail(current_, "«==» — в Паскале сравнивают одним знаком «=»");
+    if (isWord("in")) return readMembership(std::move(left));
     const std::optional<Operation> op = comparison(current_);
     if (!op) return left;
     ExpressionNode node = chain(std::move(left));
@@ -108,6 +109,63 @@ ExpressionNode Parser::readRelation() {
              "два сравнения подряд: сравнения, соединённые and или or, пишутся "
              "в скобках, например (a > 0) and (b > 0)");
     }
+    return node;
+}
+
+ExpressionNode Parser::readMembership(ExpressionNode tested) {
+    ExpressionNode node = leaf(ExpressionNode::Kind::In, take());
+    node.at = tested.at;
+    const Token open = current_;
+    if (!isSymbol("["))
+        failExpected("после in ожидалось множество в квадратных скобках: x in [1, 3..5]");
+    take();
+    while (!isSymbol("]")) {
+        const Token at = current_;
+        const auto value = [&] {
+            const Token from = current_;
+            if (from.kind == Token::Kind::Name && variable(from.text))
+                fail(from, "в множестве после in — константы, а " + quote(from.spelling) +
+                               " — переменная: сравнения с переменными соединяют or, x = a");
+            Expression member;
+            constantOnly_ = true;
+            const Type type = simpleExpression(member);
+            constantOnly_ = false;
+            if (type == Type::Real || type == Type::String)
+                fail(from,
+                     "в множестве — целые числа, символы или условия, а здесь " +
+                         (type == Type::Real ? std::string("вещественное число") : kindOf(type)));
+            if (node.membersType && *node.membersType != type)
+                fail(from, "в множестве значения одного типа, а здесь " + kindOf(type) + " и " +
+                               kindOf(*node.membersType));
+            node.membersType = type;
+            const Outcome worked = constantValue(member);
+            if (!worked)
+                fail(from,
+                     "значение в множестве не вычисляется: " + whyNotWorkedOut(program_, worked));
+            // A Pascal set holds the values 0 to 255, characters of one byte among them.
+            const std::int32_t ordinal = worked.value.ordinal();
+            if (ordinal < 0 || ordinal > 255)
+                fail(from, "значения множества — от 0 до 255, а здесь " +
+                               (type == Type::Char ? "символ с кодом " + std::to_string(ordinal)
+                                                   : std::to_string(ordinal)));
+            return ordinal;
+        };
+        const std::int32_t low = value();
+        std::int32_t high = low;
+        if (isSymbol("..")) {
+            take();
+            high = value();
+            if (high < low)
+                fail(at, "в диапазоне множества первое значение больше второго: 1..5, а не 5..1");
+        }
+        node.members.emplace_back(low, high);
+        if (!isSymbol(",")) break;
+        take();
+    }
+    expectSymbol("]");
+    ended(node);
+    node.setText = " in " + oneLine(text_.substr(open.begin, previous_.end - open.begin));
+    node.operands.push_back(std::move(tested));
     return node;
 }
 
@@ -202,6 +260,10 @@ ExpressionNode Parser::readFactor() {
                 ended(node);
                 return node;
             }
+            if (isSymbol("["))
+                fail(current_,
+                     "множество в квадратных скобках стоит только справа от in, x in [1, 3..5]: "
+                     "переменных-множеств в подмножестве Паскаля нет");
             if (isSymbol("@"))
                 fail(current_, "«@» — адрес переменной: указателей в подмножестве Паскаля нет");
             if (isSymbol("-") || isSymbol("+")) {

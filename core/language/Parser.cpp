@@ -29,7 +29,7 @@ std::string outsideSubset(std::string_view word) {
                " не входит в подмножество Паскаля: переменные бывают integer, longint, byte, "
                "shortint, smallint, word, real, double, single, extended, boolean, char, string "
                "или массивы из них";
-    if (among(word, {"shl", "shr", "in"}))
+    if (among(word, {"shl", "shr"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";
     if (among(word, {"sin", "cos", "exp", "ln", "lowercase", "trim", "concat"}))

@@ -289,6 +289,8 @@ private:
     static std::optional<Operation> comparison(const Token& token);
     // simple [comparison simple]: a comparison of two numbers is a condition.
     ExpressionNode readRelation();
+    // in [1, 3..5] after the value tested: the set of constants and ranges of them.
+    ExpressionNode readMembership(ExpressionNode tested);
     // [sign] term {(+|-|or) term}: a leading sign applies to the first term, as in Pascal.
     ExpressionNode readSimple();
     // factor {(*|div|mod|and) factor}

@@ -51,8 +51,10 @@ struct Expression {
         // and randomize.
         Cell cell = 0;
         // An element's: its array's shape and name. A function's result: its call as written.
+        // An in's: its set as written, " in [1, 3..5]", and its values, ranges of ordinals.
         ArrayShape shape;
         std::string name;
+        std::vector<std::pair<std::int32_t, std::int32_t>> members;
 
         bool operator==(const Node&) const = default;
     };

@@ -160,6 +160,20 @@ Type Parser::typeOf(ExpressionNode& node) {
         case Kind::Standard:
             node.type = standardType(node);
             break;
+        case Kind::In: {
+            const Type tested = typeOf(operands[0]);
+            if (tested == Type::Real || tested == Type::String)
+                fail(node.at, "in проверяет целое число, символ или условие, а здесь " +
+                                  (tested == Type::Real ? std::string("вещественное число")
+                                                        : kindOf(tested)));
+            if (node.membersType && *node.membersType != tested)
+                fail(node.at, "проверяется " + kindOf(tested) + ", а в множестве — " +
+                                  (*node.membersType == Type::Char      ? "символы"
+                                   : *node.membersType == Type::Boolean ? "условия"
+                                                                        : "числа"));
+            node.type = Type::Boolean;
+            break;
+        }
         case Kind::Call: {
             const Routine& routine = program_.routines[node.routine];
             if (!routine.isFunction())

@@ -11,7 +11,7 @@ namespace {
 using Op = Expression::Op;
 
 // How an operation is written: Index as s[i], Element as a[i].
-enum class Form { Value, Group, Prefix, Function, Infix, Index, Element };
+enum class Form { Value, Group, Prefix, Function, Infix, Index, Element, Membership };
 
 struct Spelling {
     Form form;
@@ -31,6 +31,8 @@ Spelling spellingOf(Op op) {
         case Op::Element:
         case Op::MatrixElement:
             return {Form::Element, "["};
+        case Op::In:
+            return {Form::Membership, ""};
         case Op::RandomInteger:
             return {Form::Function, "random("};
         case Op::Group:
@@ -277,6 +279,10 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
                 break;
             case Form::Prefix:
                 out += spelling.text;
+                tasks.push_back({part.left, true, nullptr});
+                break;
+            case Form::Membership:
+                tasks.push_back({none, false, part.name.c_str()});
                 tasks.push_back({part.left, true, nullptr});
                 break;
             case Form::Function:

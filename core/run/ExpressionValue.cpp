@@ -69,6 +69,13 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
         }
         case Op::RandomReal:
             return {Value(double(draw()) / 4294967296.0)};
+        case Op::In: {
+            const std::int32_t ordinal = operand.ordinal();
+            return {Value::truth(
+                std::any_of(node.members.begin(), node.members.end(), [&](const auto& range) {
+                    return ordinal >= range.first && ordinal <= range.second;
+                }))};
+        }
         case Op::EndOfInput:
             return {Value::truth(context.input != nullptr && context.input->atEnd())};
         case Op::EndOfLine:
@@ -86,7 +93,7 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
 bool needsStores(Expression::Op op) {
     using Op = Expression::Op;
     return op == Op::Variable || op == Op::Element || op == Op::MatrixElement ||
-           op == Op::RandomInteger || op == Op::EndOfInput || op == Op::EndOfLine ||
+           op == Op::RandomInteger || op == Op::EndOfInput || op == Op::EndOfLine || op == Op::In ||
            op == Op::RandomReal || op == Op::Randomize;
 }
 

@@ -224,6 +224,7 @@ int operandCount(Operation operation) {
         case Operation::Pred:
         case Operation::UpCase:
         case Operation::Length:
+        case Operation::In:
         case Operation::Element:
         case Operation::RandomInteger:
             return 1;

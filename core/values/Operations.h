@@ -80,6 +80,7 @@ enum class Operation : std::uint8_t {
     RandomInteger,  // random(n): a whole number from 0 to n - 1
     RandomReal,     // random: a real from 0 up to 1
     Randomize,      // a generator's state drawn from the clock: randomize
+    In,             // x in [1, 3..5]: whether the operand is among the values the node holds
     EndOfInput,     // eof: whether the run's input has nothing left to read
     EndOfLine,      // eoln: whether the input's next character ends a line
     // No operation: stands after the left operand of an and or an or, as far as its value (an
