@@ -91,6 +91,8 @@ public:
             program << "  v" << (copied_ ? ", u" : "") << ": array[" << *low_ << ".." << *low_ + 4
                     << "] of integer;\n";
         }
+        matrix_ = random_.chance(35);
+        if (matrix_) program << "  g: array[1..2, 0..2] of integer;\n";
         if (random_.chance(60)) routines(program);
         program << "begin\n";
 
@@ -136,6 +138,13 @@ public:
             if (copied_) line(program, "u := v;");
             typed_.emplace_back("v");
         }
+        if (matrix_) {
+            for (int i = 1; i <= 2; ++i)
+                for (int j = 0; j <= 2; ++j)
+                    line(program, "g[" + std::to_string(i) + ", " + std::to_string(j) +
+                                      "] := " + sum(0) + ";");
+            typed_.emplace_back("g");
+        }
         if (declares("f")) {
             line(program, "f := " + comparison() + ";");
             typed_.emplace_back("f");
@@ -168,6 +177,13 @@ private:
     std::string element() {
         return std::string(copied_ && random_.chance(30) ? "u" : "v") + "[" + index() + "]";
     }
+    // An element of the matrix, its indices brought into its bounds, written g[i, j] or g[i][j].
+    std::string cell() {
+        const std::string row = "1 + abs(" + atom() + ") mod 2",
+                          column = "abs(" + atom() + ") mod 3";
+        return random_.chance(50) ? "g[" + row + ", " + column + "]"
+                                  : "g[" + row + "][" + column + "]";
+    }
 
     // An assignment to one of the typed variables, or a procedure on the string.
     std::string typedStatement() {
@@ -182,6 +198,14 @@ private:
                 default:
                     return "if " + element() + " > " + element() + " then " + random_.pick(data_) +
                            " := " + element() + ";";
+            }
+        if (name == "g") switch (random_.between(0, 2)) {
+                case 0:
+                    return cell() + " := " + sum(0) + ";";
+                case 1:
+                    return random_.pick(data_) + " := " + cell() + " - " + atom() + ";";
+                default:
+                    return cell() + " := " + cell() + " mod 100;";
             }
         if (name == "r") switch (random_.between(0, 3)) {
                 case 0:
@@ -231,6 +255,7 @@ private:
         if (name == "v")
             return element() + (random_.chance(30) ? ":" + std::to_string(random_.between(0, 8))
                                                    : std::string());
+        if (name == "g") return cell();
         if (name == "r") {
             if (random_.chance(25)) return "r";
             return "r:" + std::to_string(random_.between(0, 12)) +
@@ -306,7 +331,13 @@ private:
             if (name == "ch") return "ch < '" + letter() + "'";
             if (name == "w") return random_.chance(50) ? "w <> 'ab'" : "w < 'P'";
             if (name == "v") return element() + " >= " + atom();
+            if (name == "g") return cell() + " < " + atom();
         }
+        // A set of constants, an atom's remainder in it.
+        if (random_.chance(10))
+            return "abs(" + atom() + ") mod 10 in [" + std::to_string(random_.between(0, 3)) +
+                   ", " + std::to_string(random_.between(4, 5)) + ".." +
+                   std::to_string(random_.between(6, 9)) + "]";
         if (random_.chance(15)) return "odd(" + atom() + ")";
         static const std::vector<std::string> ops{"=", "<>", "<", ">", "<=", ">="};
         if (random_.chance(15))
@@ -663,10 +694,11 @@ private:
     std::vector<std::string> readOnly_;  // const parameters: read, never assigned
     std::vector<Routine> routines_;
     bool pure_ = false;  // a function's body: nothing written, no procedure called
-    // r: real, f: boolean, ch: char, w: string, v: the array, those declared
+    // r: real, f: boolean, ch: char, w: string, v: the array, g: the matrix, those declared
     std::vector<std::string> typed_;
     std::optional<int> low_;  // the array's first index, where there is one
     bool copied_ = false;     // a second array, u, takes copies of v
+    bool matrix_ = false;     // a matrix, g: array[1..2, 0..2] of integer
     std::vector<std::string> counters_;
     std::vector<bool> busy_;
     int indent_ = 0;
