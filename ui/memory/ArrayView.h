@@ -6,17 +6,34 @@
 
 #include "run/DemonstrationState.h"
 
+class QLabel;
+class QScrollArea;
+
 namespace swapdemo {
 
-// An array in the memory panel: its elements' cells in the colours of the cells, each with its
-// index, the element a statement reads or writes kept in sight and told to a screen reader.
+// An array in the memory panel: its caption and type above its elements' cells, in the colours
+// of the cells, each with its index, in a view that scrolls and keeps the element a statement
+// reads or writes in sight; a screen reader hears the array and the element last marked:
+// "a[4] равно 7, записан".
 class ArrayView : public QWidget {
 public:
-    using QWidget::QWidget;
+    // The array's name as declared and its element type's name.
+    ArrayView(const QString& name, const QString& type, QWidget* parent);
 
     virtual void showElement(std::size_t element, const CellState& state) = 0;
     // Every element without a value on the normal colour.
     virtual void clear() = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // The element, by its indices as the program writes them ("4", "2, 3"), is marked now.
+    void tellMarked(const QString& indices, const CellState& state);
+    QScrollArea* scroll() const { return scroll_; }
+
+private:
+    QString name_;
+    QLabel* caption_;
+    QScrollArea* scroll_;
 };
 
 // The view of an array of the shape: a row of its elements (ElementRow), a matrix's grid

@@ -1,6 +1,5 @@
 #include "ElementGrid.h"
 
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -8,10 +7,7 @@
 #include <algorithm>
 
 #include "Colors.h"
-#include "ElementRow.h"
 #include "Fonts.h"
-#include "MemoryGrid.h"
-#include "Widgets.h"
 #include "values/Written.h"
 
 namespace swapdemo {
@@ -25,8 +21,8 @@ constexpr int indexWidth = 30;   // the first indices' column
 constexpr int indexHeight = 15;  // the second indices' row
 constexpr int captionHeight = 18;
 constexpr int scrollBar = 14;
-// A matrix takes at most this many of the memory grid's rows; more of its rows scroll.
-constexpr int mostGridRows = 4;
+// At most this many of a matrix's rows are in sight at once; more scroll.
+constexpr std::size_t rowsInSight = 6;
 
 QString indexOf(Type type, std::int64_t index) {
     return QString::fromStdString(indexText(type, index));
@@ -116,56 +112,24 @@ private:
 
 ElementGrid::ElementGrid(const QString& name, const QString& type, const ArrayShape& shape,
                          QWidget* parent)
-    : ArrayView(parent), name_(name) {
-    setObjectName(QStringLiteral("array_") + name);
-    caption_ =
-        createLabel(QStringLiteral("arrayCaption_") + name,
-                    name + QStringLiteral(": array of ") + type, pixelFont(tahoma, 14, true), this);
-    caption_->setEnabled(false);
-    caption_->move(0, 0);
-    caption_->adjustSize();
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("arrayElements_") + name);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setAccessibleName(QStringLiteral("Массив ") + name);
-    cells_ = new MatrixCells(shape, scroll_);
-    scroll_->setWidget(cells_);
-}
-
-void ElementGrid::resizeEvent(QResizeEvent*) {
-    scroll_->setGeometry(0, captionHeight, width(), height() - captionHeight);
+    : ArrayView(name, type, parent) {
+    cells_ = new MatrixCells(shape, scroll());
+    scroll()->setWidget(cells_);
 }
 
 void ElementGrid::showElement(std::size_t element, const CellState& state) {
     cells_->setCell(element, state);
     if (state.mark == Mark::Normal) return;
     const QRect box = cells_->box(element);
-    scroll_->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
-    const QString mark =
-        state.mark == Mark::Written ? QStringLiteral(", записан") : QStringLiteral(", читается");
-    const std::string value = state.value ? readable(*state.value) : "значение не определено";
-    scroll_->setAccessibleDescription(
-        QStringLiteral("%1[%2] равно %3%4")
-            .arg(name_, cells_->indices(element), QString::fromStdString(value), mark));
+    scroll()->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
+    tellMarked(cells_->indices(element), state);
 }
 
 void ElementGrid::clear() { cells_->clear(); }
 
-ArrayView* arrayView(const QString& name, const QString& type, const ArrayShape& shape,
-                     QWidget* parent) {
-    if (shape.matrix) return new ElementGrid(name, type, shape, parent);
-    std::vector<QString> indices;
-    for (std::size_t k = 0; k < shape.length(); ++k)
-        indices.push_back(indexOf(shape.index, std::int64_t(shape.low) + std::int64_t(k)));
-    return new ElementRow(name, type, std::move(indices), parent);
-}
-
-int arrayRows(const ArrayShape& shape) {
-    if (!shape.matrix) return 2;
-    const int height = captionHeight + indexHeight +
-                       int(std::min<std::size_t>(shape.rows(), 6)) * elementHeight + scrollBar + 1;
-    return std::clamp((height + grid::unitGap + grid::pitch - 1) / grid::pitch, 2, mostGridRows);
+int ElementGrid::heightFor(const ArrayShape& shape) {
+    return captionHeight + indexHeight + int(std::min(shape.rows(), rowsInSight)) * elementHeight +
+           scrollBar + 1;
 }
 
 }  // namespace swapdemo

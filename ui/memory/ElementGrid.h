@@ -2,32 +2,23 @@
 
 #include "ArrayView.h"
 
-class QLabel;
-class QScrollArea;
-
 namespace swapdemo {
 
 class MatrixCells;
 
-// A matrix in the memory panel: its caption and type above a grid of its elements' cells, a row
-// of the grid a row of the matrix, with the first indices down its left side and the second
-// along its top. The grid scrolls both ways and keeps the element a statement reads or writes in
-// sight; a screen reader hears the matrix and the element last marked: "m[2, 3] равно 7,
-// записан".
+// A matrix in the memory panel as a grid of its elements' cells, a row of the grid a row of the
+// matrix, with the first indices down its left side and the second along its top; the grid
+// scrolls both ways.
 class ElementGrid : public ArrayView {
 public:
     ElementGrid(const QString& name, const QString& type, const ArrayShape& shape, QWidget* parent);
 
     void showElement(std::size_t element, const CellState& state) override;
     void clear() override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // How high the view of a matrix of the shape is, with at most six of its rows in sight.
+    static int heightFor(const ArrayShape& shape);
 
 private:
-    QString name_;
-    QLabel* caption_;
-    QScrollArea* scroll_;
     MatrixCells* cells_;
 };
 

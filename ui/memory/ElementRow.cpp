@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,7 +12,6 @@
 
 #include "Colors.h"
 #include "Fonts.h"
-#include "Widgets.h"
 #include "values/Written.h"
 
 namespace swapdemo {
@@ -28,15 +26,9 @@ constexpr int narrowestElement = 30;
 constexpr std::size_t fullRow = 20;
 constexpr int elementHeight = 30;
 constexpr int indexHeight = 15;
-constexpr int captionHeight = 18;
 // As bars, each element a bar of this most height above (or below) its zero line.
 constexpr int barsHeight = 48;
 constexpr QRgb barColor = 0x4682B4;  // steel blue, on which the marks' colours stand out
-
-QString spokenValue(const CellState& state) {
-    return state.value ? QString::fromStdString(readable(*state.value))
-                       : QStringLiteral("значение не определено");
-}
 
 }  // namespace
 
@@ -162,22 +154,10 @@ private:
 
 ElementRow::ElementRow(const QString& name, const QString& type, std::vector<QString> indices,
                        QWidget* parent)
-    : ArrayView(parent), name_(name) {
-    setObjectName(QStringLiteral("array_") + name);
-    caption_ =
-        createLabel(QStringLiteral("arrayCaption_") + name,
-                    name + QStringLiteral(": array of ") + type, pixelFont(tahoma, 14, true), this);
-    caption_->setEnabled(false);
-    caption_->move(0, 0);
-    caption_->adjustSize();
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("arrayElements_") + name);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setAccessibleName(QStringLiteral("Массив ") + name);
-    strip_ = new ElementStrip(std::move(indices), scroll_);
-    scroll_->setWidget(strip_);
+    : ArrayView(name, type, parent) {
+    scroll()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip_ = new ElementStrip(std::move(indices), scroll());
+    scroll()->setWidget(strip_);
     if (type == QLatin1String("integer") || type == QLatin1String("real")) {
         auto* bars = new QCheckBox(QStringLiteral("Столбцы"), this);
         bars->setObjectName(QStringLiteral("arrayBars_") + name);
@@ -189,8 +169,8 @@ ElementRow::ElementRow(const QString& name, const QString& type, std::vector<QSt
     }
 }
 
-void ElementRow::resizeEvent(QResizeEvent*) {
-    scroll_->setGeometry(0, captionHeight, width(), height() - captionHeight);
+void ElementRow::resizeEvent(QResizeEvent* event) {
+    ArrayView::resizeEvent(event);
     strip_->fitTo(width());
     if (bars_ != nullptr) bars_->move(width() - bars_->width(), 0);
 }
@@ -199,12 +179,8 @@ void ElementRow::showElement(std::size_t element, const CellState& state) {
     strip_->setCell(element, state);
     if (state.mark == Mark::Normal) return;
     const int width = strip_->elementWidth();
-    scroll_->ensureVisible(int(element) * width + width / 2, elementHeight / 2, width, 0);
-    const QString mark =
-        state.mark == Mark::Written ? QStringLiteral(", записан") : QStringLiteral(", читается");
-    scroll_->setAccessibleDescription(
-        QStringLiteral("%1[%2] равно %3%4")
-            .arg(name_, strip_->index(element), spokenValue(state), mark));
+    scroll()->ensureVisible(int(element) * width + width / 2, elementHeight / 2, width, 0);
+    tellMarked(strip_->index(element), state);
 }
 
 void ElementRow::clear() { strip_->clear(); }

@@ -8,18 +8,15 @@
 #include "ArrayView.h"
 
 class QCheckBox;
-class QLabel;
 
 namespace swapdemo {
 
 class ElementStrip;
 
-// One array in the memory panel: its caption and type above a row of its elements' cells, each
-// with its index under it, in the colours of the cells. The row scrolls sideways, by the wheel,
-// the scroll bar or the arrow keys, and keeps the element a statement reads or writes in sight.
-// A screen reader hears the array and the element last marked: "a[4] равно 7, записан". An array
-// of numbers has a switch, "Столбцы", that shows it as bars as high as its values, in the same
-// colours: a sort can be watched.
+// One array in the memory panel as a row of its elements' cells, each with its index under it.
+// The row scrolls sideways, by the wheel, the scroll bar or the arrow keys. An array of numbers
+// has a switch, "Столбцы", that shows it as bars as high as its values, in the same colours: a
+// sort can be watched.
 class ElementRow : public ArrayView {
 public:
     // The array's name as declared, its element type's name, its first index, and how many
@@ -34,9 +31,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QString name_;
-    QLabel* caption_;
-    QScrollArea* scroll_;
     ElementStrip* strip_;
     QCheckBox* bars_ = nullptr;  // for an array of numbers
 };
