@@ -1101,6 +1101,32 @@ private slots:
         verifyMirror(*window);
     }
 
+    // A matrix: a grid of its elements, a row of the matrix a row of the grid, its marked element
+    // in sight and told by both its indices; a large one scrolls both ways.
+    void aMatrix() {
+        QTemporaryDir folder;
+        QVERIFY(
+            openFile(*window, folder, "matrix.pas",
+                     "var m: array[1..30, 1..40] of integer; i, j: integer;\nbegin\n"
+                     "  for i := 1 to 30 do\n    for j := 1 to 40 do m[i, j] := i * j\nend.\n"));
+        auto* elements = find<QScrollArea>(*window, "arrayElements_m");
+        QVERIFY(elements->isVisible());
+        QVERIFY(elements->widget()->width() > elements->viewport()->width());
+        QVERIFY(elements->widget()->height() > elements->viewport()->height());
+        QVERIFY(testkit::press(*window, Button::Start));
+        const DemonstrationState& state = window->demonstration().state();
+        const Cell last = window->demonstration().program().array(0)->first + 1199;
+        while (state.cell(last).value != std::optional<Value>(1200)) {
+            QVERIFY(testkit::press(*window, Button::Next));
+            if (QTest::currentTestFailed()) return;
+        }
+        QVERIFY(testkit::settle(*window));
+        QVERIFY(elements->accessibleDescription().startsWith("m[30, 40] равно 1200, записан"));
+        QVERIFY(elements->horizontalScrollBar()->value() > 0);
+        QVERIFY(elements->verticalScrollBar()->value() > 0);
+        verifyMirror(*window);
+    }
+
     // The bars are drawn against the largest value each time one changes: as a[i] := i fills
     // the array, the first bar shrinks to a fifth of the last, a quarter of the fourth.
     void barsScaledAsValuesChange() {
