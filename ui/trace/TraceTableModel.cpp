@@ -11,11 +11,12 @@ namespace swapdemo {
 namespace {
 
 // The variables' columns' headers: their captions, a routine's under its name.
-std::vector<std::string> captionsOf(const Program& program) {
-    std::vector<std::string> captions;
+// The headers of the program's columns, the answers' aside.
+std::vector<std::string> headersOf(const Program& program) {
+    std::vector<std::string> headers;
     for (const TracePlace& place : traceColumns(program, false))
-        if (place.column == TraceColumn::Variable) captions.push_back(traceHeader(program, place));
-    return captions;
+        headers.push_back(traceHeader(program, place));
+    return headers;
 }
 
 bool contains(const std::vector<Cell>& cells, Cell cell) {
@@ -26,7 +27,7 @@ bool contains(const std::vector<Cell>& cells, Cell cell) {
 
 TraceTableModel::TraceTableModel(const Demonstration& demonstration, QObject* parent)
     : QAbstractTableModel(parent), demonstration_(demonstration) {
-    variables_ = captionsOf(demonstration_.program());
+    headers_ = headersOf(demonstration_.program());
     rows_ = int(demonstration_.history().steps().size());
     current_ = currentRow();
     columns_ = traceColumns(demonstration_.program(), hasAnswers());
@@ -108,9 +109,9 @@ QVariant TraceTableModel::data(const QModelIndex& index, int role) const {
 QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) return QString::number(qsizetype(dropped_) + section + 1);
-    // The columns' captions as the model last took them: the program may have changed meanwhile.
-    if (kind(section) == Column::Variable)
-        return QString::fromStdString(variables_.at(std::size_t(section - firstVariable())));
+    // The columns' headers as the model last took them: the program may have changed meanwhile.
+    if (std::size_t(section) < headers_.size())
+        return QString::fromStdString(headers_[std::size_t(section)]);
     return QString::fromStdString(
         traceHeader(demonstration_.program(), columns_[std::size_t(section)]));
 }
@@ -130,11 +131,11 @@ void TraceTableModel::refresh() {
     // A step more may have answers; a step less may take the last.
     const bool answers =
         rows < rows_ ? hasAnswers() : answered() || hasAnswers(std::max(0, rows_ - 1));
-    if (variables_ != captionsOf(demonstration_.program()) || dropped_ != history.dropped() ||
+    if (headers_ != headersOf(demonstration_.program()) || dropped_ != history.dropped() ||
         columns_ != traceColumns(demonstration_.program(), answers)) {
         beginResetModel();
         dropped_ = history.dropped();
-        variables_ = captionsOf(demonstration_.program());
+        headers_ = headersOf(demonstration_.program());
         rows_ = rows;
         current_ = currentRow();
         columns_ = traceColumns(demonstration_.program(), hasAnswers());

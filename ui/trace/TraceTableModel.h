@@ -70,8 +70,9 @@ private:
     const Demonstration& demonstration_;
     int rows_ = 0;
     int current_ = -1;
-    // The variables' columns' headers: they stay readable while the window is taken down.
-    std::vector<std::string> variables_;
+    // The columns' headers, the answers' aside: they stay readable while the window is taken
+    // down.
+    std::vector<std::string> headers_;
     std::vector<TracePlace> columns_;
     std::size_t dropped_ = 0;  // the run's steps before the first row
 };
