@@ -126,6 +126,21 @@ private slots:
                          "значение"));
     }
 
+    // low and high of a matrix are its first index's bounds, of a row its second's.
+    void bounds() {
+        std::istringstream in;
+        std::ostringstream out, err;
+        QCOMPARE(runInConsole(programOf("var m: array[1..3, 0..4] of integer; i, j, s: integer;\n"
+                                        "begin\n  s := 0;\n  for i := low(m) to high(m) do\n"
+                                        "    for j := low(m[i]) to high(m[i]) do\n"
+                                        "    begin\n      m[i, j] := i + j;\n"
+                                        "      s := s + m[i][j]\n    end;\n"
+                                        "  writeln(s, ' ', high(m[1]), ' ', low(m[low(m)]))\nend."),
+                              in, out, err, {}),
+                 ConsoleEnd::Finished);
+        QCOMPARE(q(out.str()), QString("60 4 0\n"));
+    }
+
     // A matrix is given whole only to a parameter of its very bounds, and assigned whole only
     // from one of them.
     void wholeMatrices() {

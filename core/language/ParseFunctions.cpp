@@ -80,8 +80,9 @@ std::optional<ExpressionNode> Parser::readStandard() {
 }
 
 ExpressionNode Parser::readLowOrHigh() {
-    // low(a), high(a): an array's bounds; low(byte), high(integer): a type's least and largest
-    // values. Known before the run, they are literals.
+    // low(a), high(a): an array's bounds, a matrix's row's, high(m[i]), its second ones;
+    // low(byte), high(integer): a type's least and largest values. Known before the run, they
+    // are literals.
     const Token called = take();
     const bool high = called.text == "high";
     expectSymbol("(");
@@ -90,9 +91,25 @@ ExpressionNode Parser::readLowOrHigh() {
     if (const std::optional<Cell> array =
             at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
         array && program_.array(*array) != nullptr) {
-        const ArrayShape& shape = *program_.array(*array);
-        const std::int32_t bound = high ? shape.high : shape.low;
-        value = shape.index == Type::Char ? Value::character(char32_t(bound)) : Value(bound);
+        const ArrayShape shape = *program_.array(*array);
+        std::int32_t bound = high ? shape.high : shape.low;
+        Type index = shape.index;
+        if (shape.matrix && peek().kind == Token::Kind::Symbol && peek().text == "[") {
+            // The row's index is checked, not worked out: every row has the same bounds.
+            take();
+            take();
+            ExpressionNode row = readRelation();
+            if (typeOf(row) != shape.index)
+                fail(row.at, "индекс строки массива " + quote(at.spelling) + " — " +
+                                 (shape.index == Type::Char ? "символ" : "целое число"));
+            expectSymbol("]");
+            expectSymbol(")");
+            bound = high ? shape.columnHigh : shape.columnLow;
+            index = shape.columnIndex;
+            return literal(index == Type::Char ? Value::character(char32_t(bound)) : Value(bound),
+                           called);
+        }
+        value = index == Type::Char ? Value::character(char32_t(bound)) : Value(bound);
     } else if (const std::optional<IntegerRange> range =
                    at.kind == Token::Kind::Name ? integerTypeRange(at.text) : std::nullopt) {
         value = Value(high ? range->high : range->low);
