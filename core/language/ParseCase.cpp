@@ -3,8 +3,6 @@
 
 #include "language/ParserRules.h"
 
-#include "values/Unicode.h"
-
 namespace swapdemo::pascal {
 
 namespace {
@@ -12,9 +10,8 @@ namespace {
 // A label's values as a refusal says them: 3, 'a', 1..5.
 std::string labelText(const Statement::Choice& choice, Type type) {
     const auto one = [&](std::int32_t ordinal) {
-        if (type == Type::Char) return "'" + encoded(std::u32string(1, char32_t(ordinal))) + "'";
         if (type == Type::Boolean) return std::string(ordinal != 0 ? "true" : "false");
-        return std::to_string(ordinal);
+        return indexText(type, ordinal);
     };
     return choice.low == choice.high ? one(choice.low) : one(choice.low) + ".." + one(choice.high);
 }
@@ -105,14 +102,10 @@ Statement::Choice Parser::caseLabel(Type selector, const std::vector<Statement::
         const Token at = current_;
         if (at.kind == Token::Kind::Name && variable(at.text))
             fail(at, "метки ветвей case — константы, а " + quote(at.spelling) + " — переменная");
-        Expression label;
-        constantOnly_ = true;
-        const Type type = simpleExpression(label);
-        constantOnly_ = false;
+        const auto [type, worked] = constantExpression(true);
         if (type != selector)
             fail(at, "метка ветви — " + kindOf(type) + ", а значение, по которому выбирают, — " +
                          kindOf(selector));
-        const Outcome worked = constantValue(label);
         if (!worked) fail(at, "метка ветви не вычисляется: " + whyNotWorkedOut(program_, worked));
         return std::pair(at, worked.value.ordinal());
     };

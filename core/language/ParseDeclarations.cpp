@@ -1,7 +1,5 @@
 #include "language/ParserRules.h"
 
-#include <array>
-
 namespace swapdemo::pascal {
 
 std::optional<IntegerRange> integerTypeRange(std::string_view name) {
@@ -21,28 +19,6 @@ std::string whyNotWorkedOut(const Program& program, const Outcome& failure) {
     std::string why = faultText(program, failure).substr(std::string("Ошибка выполнения: ").size());
     if (!why.empty() && why.back() == '.') why.pop_back();
     return why;
-}
-
-Outcome constantValue(const Expression& value) {
-    std::vector<Value> operands;
-    for (const Expression::Node& node : value.postfix) {
-        if (node.op == Operation::Literal) {
-            operands.push_back(node.value);
-            continue;
-        }
-        // No operand is skipped: without variables, nothing is changed by working one out.
-        if (node.op == Operation::Group || node.op == Operation::Shortcut) continue;
-        const std::size_t count = std::size_t(operandCount(node.op));
-        std::array<Value, 3> given;
-        for (std::size_t k = count; k-- > 0;) {
-            given[k] = std::move(operands.back());
-            operands.pop_back();
-        }
-        Outcome result = apply(node.op, given[0], given[1], given[2]);
-        if (!result) return result;
-        operands.push_back(std::move(result.value));
-    }
-    return {operands.back()};
 }
 
 void Parser::header() {
@@ -129,11 +105,8 @@ void Parser::declarationLine(bool typedConstant) {
                  "элементам дают значения в программе");
         take();
         const Token at = current_;
-        Expression value;
-        constantOnly_ = true;
-        require(at, relation(value), declared.type);
-        constantOnly_ = false;
-        const Outcome worked = constantValue(value);
+        const auto [type, worked] = constantExpression(false);
+        require(at, type, declared.type);
         if (!worked)
             fail(at, "начальное значение не вычисляется: " + whyNotWorkedOut(program_, worked));
         initial = converted(worked.value, declared.type);
@@ -238,11 +211,8 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                  "string[20]; … (s: TName)");
         take();
         const Token at = current_;
-        Expression length;
-        constantOnly_ = true;
-        require(at, simpleExpression(length), Type::Integer);
-        constantOnly_ = false;
-        const Outcome worked = constantValue(length);
+        const auto [type, worked] = constantExpression(true);
+        require(at, type, Type::Integer);
         if (!worked || worked->integer() < 1 || std::size_t(worked->integer()) > longestString)
             fail(at, "длина строки string[n] — от 1 до " + std::to_string(longestString));
         expectSymbol("]");
@@ -384,13 +354,9 @@ Value Parser::bound(bool ofArray) {
         fail(at, "границы " + of + " — числа или константы, а " + quote(at.spelling) +
                      " не объявлено: const n = 10; … " + example);
     // An expression of literals and constants, worked out here: array[0..n - 1].
-    Expression value;
-    constantOnly_ = true;
-    const Type type = simpleExpression(value);
-    constantOnly_ = false;
+    const auto [type, worked] = constantExpression(true);
     if (type != Type::Integer && type != Type::Char)
         fail(at, "граница " + of + " — целое число или символ, а здесь " + kindOf(type));
-    const Outcome worked = constantValue(value);
     if (!worked)
         fail(at, "граница " + of + " не вычисляется: " + whyNotWorkedOut(program_, worked));
     return worked.value;
@@ -439,11 +405,7 @@ void Parser::constants() {
                  "значение константы — число, строка, true или false, например n = 5, g = 9.8 "
                  "или name = 'Оля', или выражение из них и других констант, m = n * 2");
         // An expression of literals and constants, worked out here: m = n * 2.
-        Expression value;
-        constantOnly_ = true;
-        relation(value);
-        constantOnly_ = false;
-        const Outcome worked = constantValue(value);
+        const Outcome worked = constantExpression(false).second;
         if (!worked)
             fail(at, "значение константы не вычисляется: " + whyNotWorkedOut(program_, worked));
         constants_.emplace_back(name.text, worked.value);

@@ -2,6 +2,8 @@
 // its names resolved where they stand. What is written wrongly is refused here; what is of a
 // wrong type, by the check (language/TypeCheck.cpp).
 
+#include <array>
+
 #include "language/ParserRules.h"
 
 #include "values/Unicode.h"
@@ -9,6 +11,30 @@
 namespace swapdemo::pascal {
 
 namespace {
+
+// A constant's value worked out from its expression of literals and other constants; the fault
+// that stops it.
+Outcome constantValue(const Expression& value) {
+    std::vector<Value> operands;
+    for (const Expression::Node& node : value.postfix) {
+        if (node.op == Operation::Literal) {
+            operands.push_back(node.value);
+            continue;
+        }
+        // No operand is skipped: without variables, nothing is changed by working one out.
+        if (node.op == Operation::Group || node.op == Operation::Shortcut) continue;
+        const std::size_t count = std::size_t(operandCount(node.op));
+        std::array<Value, 3> given;
+        for (std::size_t k = count; k-- > 0;) {
+            given[k] = std::move(operands.back());
+            operands.pop_back();
+        }
+        Outcome result = apply(node.op, given[0], given[1], given[2]);
+        if (!result) return result;
+        operands.push_back(std::move(result.value));
+    }
+    return {operands.back()};
+}
 
 // A chain that begins with its first operand.
 ExpressionNode chain(ExpressionNode first) {
@@ -74,6 +100,14 @@ Type Parser::relation(Expression& out) { return lowered(readRelation(), out); }
 
 Type Parser::simpleExpression(Expression& out) { return lowered(readSimple(), out); }
 
+std::pair<Type, Outcome> Parser::constantExpression(bool simple) {
+    Expression value;
+    constantOnly_ = true;
+    const Type type = simple ? simpleExpression(value) : relation(value);
+    constantOnly_ = false;
+    return {type, constantValue(value)};
+}
+
 Type Parser::lowered(ExpressionNode node, Expression& out) {
     const Type type = typeOf(node);
     lowerExpression(node, out);
@@ -126,10 +160,7 @@ ExpressionNode Parser::readMembership(ExpressionNode tested) {
             if (from.kind == Token::Kind::Name && variable(from.text))
                 fail(from, "в множестве после in — константы, а " + quote(from.spelling) +
                                " — переменная: сравнения с переменными соединяют or, x = a");
-            Expression member;
-            constantOnly_ = true;
-            const Type type = simpleExpression(member);
-            constantOnly_ = false;
+            const auto [type, worked] = constantExpression(true);
             if (type == Type::Real || type == Type::String)
                 fail(from,
                      "в множестве — целые числа, символы или условия, а здесь " +
@@ -138,7 +169,6 @@ ExpressionNode Parser::readMembership(ExpressionNode tested) {
                 fail(from, "в множестве значения одного типа, а здесь " + kindOf(type) + " и " +
                                kindOf(*node.membersType));
             node.membersType = type;
-            const Outcome worked = constantValue(member);
             if (!worked)
                 fail(from,
                      "значение в множестве не вычисляется: " + whyNotWorkedOut(program_, worked));

@@ -85,6 +85,11 @@ ExpressionNode Parser::readLowOrHigh() {
     // are literals.
     const Token called = take();
     const bool high = called.text == "high";
+    // A bound of integers or of characters, as its ordinals.
+    const auto bound = [&](Type type, std::int32_t low, std::int32_t top) {
+        const std::int32_t value = high ? top : low;
+        return type == Type::Char ? Value::character(char32_t(value)) : Value(value);
+    };
     expectSymbol("(");
     const Token at = current_;
     Value value;
@@ -92,8 +97,6 @@ ExpressionNode Parser::readLowOrHigh() {
             at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
         array && program_.array(*array) != nullptr) {
         const ArrayShape shape = *program_.array(*array);
-        std::int32_t bound = high ? shape.high : shape.low;
-        Type index = shape.index;
         if (shape.matrix && peek().kind == Token::Kind::Symbol && peek().text == "[") {
             // The row's index is checked, not worked out: every row has the same bounds.
             take();
@@ -104,31 +107,25 @@ ExpressionNode Parser::readLowOrHigh() {
                                  (shape.index == Type::Char ? "символ" : "целое число"));
             expectSymbol("]");
             expectSymbol(")");
-            bound = high ? shape.columnHigh : shape.columnLow;
-            index = shape.columnIndex;
-            return literal(index == Type::Char ? Value::character(char32_t(bound)) : Value(bound),
-                           called);
+            return literal(bound(shape.columnIndex, shape.columnLow, shape.columnHigh), called);
         }
-        value = index == Type::Char ? Value::character(char32_t(bound)) : Value(bound);
+        value = bound(shape.index, shape.low, shape.high);
     } else if (const std::optional<IntegerRange> range =
                    at.kind == Token::Kind::Name ? integerTypeRange(at.text) : std::nullopt) {
-        value = Value(high ? range->high : range->low);
+        value = bound(Type::Integer, range->low, range->high);
     } else if (const IntegerRange* range = array && program_.variableType(*array) != Type::String
                                                ? program_.variableRange(*array)
                                                : nullptr) {
         // A variable of a range: its type's bounds.
-        const std::int32_t bound = high ? range->high : range->low;
-        value = program_.variableType(*array) == Type::Char ? Value::character(char32_t(bound))
-                                                            : Value(bound);
+        value = bound(*program_.variableType(*array), range->low, range->high);
     } else if (const DeclaredType* named =
                    at.kind == Token::Kind::Name ? typeNamed(at.text) : nullptr;
                named != nullptr && named->range && !named->shape && named->type != Type::String) {
         // A range of the type section, 1..9, 'a'..'z'.
-        const std::int32_t bound = high ? named->range->high : named->range->low;
-        value = named->type == Type::Char ? Value::character(char32_t(bound)) : Value(bound);
+        value = bound(named->type, named->range->low, named->range->high);
     } else if (isWord("char")) {
         // Free Pascal's char is a byte.
-        value = Value::character(high ? char32_t(255) : 0);
+        value = bound(Type::Char, 0, 255);
     } else if (isWord("boolean")) {
         value = Value::truth(high);
     } else {

@@ -82,9 +82,6 @@ struct StandardFunction {
 // abs, sqr, sqrt… pos: the standard functions of one or more operands, random aside.
 std::span<const StandardFunction> standardFunctions();
 
-// A constant's value worked out from its expression of literals and other constants; the fault
-// that stops it.
-Outcome constantValue(const Expression& value);
 // Why a constant's value is not worked out, as a refusal says it: "деление на ноль".
 std::string whyNotWorkedOut(const Program& program, const Outcome& failure);
 
@@ -279,6 +276,10 @@ private:
     Type relation(Expression& out);
     Type simpleExpression(Expression& out);
     Type lowered(ExpressionNode node, Expression& out);
+    // An expression of literals and constants only, worked out as the program is read: its type,
+    // and its value or the fault that stops it. A simple one stops before a comparison, as a
+    // bound stops before "..".
+    std::pair<Type, Outcome> constantExpression(bool simple);
 
     // Reading an expression's tree (language/ParseExpressions.cpp):
     ExpressionNode leaf(ExpressionNode::Kind kind, const Token& at) const;

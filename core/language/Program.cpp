@@ -150,14 +150,14 @@ std::string indexText(Type type, std::int64_t index) {
     return std::to_string(index);
 }
 
-std::string elementIndices(const ArrayShape& shape, std::size_t place) {
+std::string elementIndexText(const ArrayShape& shape, std::size_t place) {
     const std::size_t columns = shape.columns();
     std::string text =
-        "[" + indexText(shape.index, std::int64_t(shape.low) + std::int64_t(place / columns));
+        indexText(shape.index, std::int64_t(shape.low) + std::int64_t(place / columns));
     if (shape.matrix)
         text += ", " + indexText(shape.columnIndex,
                                  std::int64_t(shape.columnLow) + std::int64_t(place % columns));
-    return text + "]";
+    return text;
 }
 
 std::string faultText(const Program& program, const Outcome& failure) {

@@ -250,9 +250,12 @@ struct Program {
 
 // An array's index as the program writes it: 4, 'c'.
 std::string indexText(Type type, std::int64_t index);
-// The indices of an array's element by its place among the elements, in brackets: "[3]",
-// "['a']", a matrix's "[2, 3]".
-std::string elementIndices(const ArrayShape& shape, std::size_t place);
+// The indices of an array's element by its place among the elements: "3", "'a'", a matrix's
+// "2, 3"; and in brackets, "[2, 3]".
+std::string elementIndexText(const ArrayShape& shape, std::size_t place);
+inline std::string elementIndices(const ArrayShape& shape, std::size_t place) {
+    return "[" + elementIndexText(shape, place) + "]";
+}
 
 // A run-time error's message, the element named for an array's: "Ошибка выполнения: индекс 6 вне
 // границ массива a[1..5]".

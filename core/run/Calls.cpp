@@ -103,16 +103,8 @@ Performed call(const Program& program, std::size_t position, Memory& memory,
             places[i] = located(shape != nullptr ? shape->first : argument.variable, &memory.calls);
             continue;
         }
-        const Outcome index = evaluate(*argument.element, memory.stores, context);
-        if (!index) return failed(index);
-        std::int32_t column = 0;
-        if (argument.column) {
-            const Outcome second = evaluate(*argument.column, memory.stores, context);
-            if (!second) return failed(second);
-            column = second->ordinal();
-        }
-        const StorePlace place =
-            elementCell(program, argument.variable, index->ordinal(), memory.calls, column);
+        const StorePlace place = elementCell(program, argument.variable, *argument.element,
+                                             argument.column, memory, context);
         if (!place) return failed(place.failure);
         places[i] = place.cell;
     }

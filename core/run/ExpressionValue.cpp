@@ -26,6 +26,17 @@ std::uint32_t nextRandom(std::uint32_t& state) {
     return mixed ^ (mixed >> 16);
 }
 
+Outcome elementPlace(const ArrayShape& shape, Cell array, std::int32_t index, std::int32_t column) {
+    if (index < shape.low || index > shape.high) return {{}, Fault::ArrayIndex, array, index};
+    std::int64_t place = std::int64_t(index) - shape.low;
+    if (shape.matrix) {
+        if (column < shape.columnLow || column > shape.columnHigh)
+            return {{}, Fault::ColumnIndex, array, column};
+        place = place * std::int64_t(shape.columns()) + (column - shape.columnLow);
+    }
+    return {Value(std::int32_t(place))};
+}
+
 Outcome fetch(const Expression::Node& node, const Value& operand, const std::vector<Value>& values,
               EvaluationContext& context, const Value& column) {
     using Op = Expression::Op;
@@ -42,22 +53,13 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
         }
         case Op::Element:
         case Op::MatrixElement: {
-            const ArrayShape& shape = node.shape;
-            const std::int32_t index = operand.ordinal();
-            const Cell array = node.cell;
-            if (index < shape.low || index > shape.high)
-                return {{}, Fault::ArrayIndex, array, index};
-            std::int64_t place = std::int64_t(index) - shape.low;
-            if (shape.matrix) {
-                const std::int32_t second = column.ordinal();
-                if (second < shape.columnLow || second > shape.columnHigh)
-                    return {{}, Fault::ColumnIndex, array, second};
-                place = place * std::int64_t(shape.columns()) + (second - shape.columnLow);
-            }
-            const Cell cell = located(shape.first, context.calls) + Cell(place);
+            const Outcome place =
+                elementPlace(node.shape, node.cell, operand.ordinal(), column.ordinal());
+            if (!place) return place;
+            const Cell cell = located(node.shape.first, context.calls) + Cell(place->integer());
             if (context.reads != nullptr) addOnce(*context.reads, cell);
             if (!values[cell].isGiven())
-                return {{}, Fault::UnsetElement, array, std::int32_t(place)};
+                return {{}, Fault::UnsetElement, node.cell, place->integer()};
             return {values[cell]};
         }
         case Op::RandomInteger: {

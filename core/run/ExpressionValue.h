@@ -40,6 +40,10 @@ Outcome evaluate(const Expression& expression, const std::vector<Value>& values,
 // The operation needs the run's stores: a variable, an element, a random number.
 bool needsStores(Expression::Op op);
 
+// An element's place among its array's elements at the indices (a matrix's column the second),
+// from 0, as an integer; or the fault of an index outside its bounds.
+Outcome elementPlace(const ArrayShape& shape, Cell array, std::int32_t index, std::int32_t column);
+
 // The operations of a node that need the run's stores: a variable's value, an element's (its
 // index the operand), a random number; for the others, apply().
 Outcome fetch(const Expression::Node& node, const Value& operand, const std::vector<Value>& values,

@@ -101,28 +101,28 @@ StorePlace targetCell(const Program& program, const Statement& statement, std::s
     const Cell variable = statement.targets.at(target);
     if (target >= statement.elements.size() || !statement.elements[target])
         return {located(variable, &memory.calls), {}};
-    const Outcome index = evaluate(*statement.elements[target], memory.stores, context);
-    if (!index) return {0, index};
-    std::int32_t column = 0;
-    if (target < statement.columns.size() && statement.columns[target]) {
-        const Outcome second = evaluate(*statement.columns[target], memory.stores, context);
-        if (!second) return {0, second};
-        column = second->ordinal();
-    }
-    return elementCell(program, variable, index->ordinal(), memory.calls, column);
+    static const std::optional<Expression> noColumn;
+    return elementCell(program, variable, *statement.elements[target],
+                       target < statement.columns.size() ? statement.columns[target] : noColumn,
+                       memory, context);
 }
 
-StorePlace elementCell(const Program& program, Cell array, std::int32_t index,
-                       const CallStack& calls, std::int32_t column) {
-    const ArrayShape& shape = *program.array(array);
-    if (index < shape.low || index > shape.high) return {0, {{}, Fault::ArrayIndex, array, index}};
-    std::int64_t place = std::int64_t(index) - shape.low;
-    if (shape.matrix) {
-        if (column < shape.columnLow || column > shape.columnHigh)
-            return {0, {{}, Fault::ColumnIndex, array, column}};
-        place = place * std::int64_t(shape.columns()) + (column - shape.columnLow);
+StorePlace elementCell(const Program& program, Cell array, const Expression& index,
+                       const std::optional<Expression>& column, const Memory& memory,
+                       EvaluationContext context) {
+    // Both indices are worked out before either is checked.
+    const Outcome row = evaluate(index, memory.stores, context);
+    if (!row) return {0, row};
+    std::int32_t second = 0;
+    if (column) {
+        const Outcome worked = evaluate(*column, memory.stores, context);
+        if (!worked) return {0, worked};
+        second = worked->ordinal();
     }
-    return {located(shape.first, &calls) + Cell(place), {}};
+    const ArrayShape& shape = *program.array(array);
+    const Outcome place = elementPlace(shape, array, row->ordinal(), second);
+    if (!place) return {0, place};
+    return {located(shape.first, &memory.calls) + Cell(place->integer()), {}};
 }
 
 bool copiesArray(const Program& program, const Statement& statement) {

@@ -103,9 +103,11 @@ struct StorePlace {
 StorePlace targetCell(const Program& program, const Statement& statement, std::size_t target,
                       const Memory& memory, EvaluationContext context = {});
 
-// The cell of an array's element at an index, a matrix's at two.
-StorePlace elementCell(const Program& program, Cell array, std::int32_t index,
-                       const CallStack& calls, std::int32_t column = 0);
+// The cell of an array's element at the index its expression gives, a matrix's at the two, or
+// the fault that keeps it from being found: an index outside its bounds.
+StorePlace elementCell(const Program& program, Cell array, const Expression& index,
+                       const std::optional<Expression>& column, const Memory& memory,
+                       EvaluationContext context);
 
 // What a statement did that a run-time error stopped.
 Performed failed(Outcome failure);

@@ -55,8 +55,7 @@ ArrayView* arrayView(const QString& name, const QString& type, const ArrayShape&
     if (shape.matrix) return new ElementGrid(name, type, shape, parent);
     std::vector<QString> indices;
     for (std::size_t k = 0; k < shape.length(); ++k)
-        indices.push_back(QString::fromStdString(
-            indexText(shape.index, std::int64_t(shape.low) + std::int64_t(k))));
+        indices.push_back(QString::fromStdString(elementIndexText(shape, k)));
     return new ElementRow(name, type, std::move(indices), parent);
 }
 

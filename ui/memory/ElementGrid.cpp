@@ -47,11 +47,7 @@ public:
     }
     // Its indices as the program writes them: "2, 3".
     QString indices(std::size_t element) const {
-        return indexOf(shape_.index,
-                       std::int64_t(shape_.low) + std::int64_t(element / shape_.columns())) +
-               QStringLiteral(", ") +
-               indexOf(shape_.columnIndex,
-                       std::int64_t(shape_.columnLow) + std::int64_t(element % shape_.columns()));
+        return QString::fromStdString(elementIndexText(shape_, element));
     }
     void setCell(std::size_t element, const CellState& state) {
         cells_[element] = state;
