@@ -469,7 +469,7 @@ private slots:
             << "1:8"
             << "тип «pointer» не входит в подмножество Паскаля: переменные бывают integer, "
                "longint, byte, shortint, smallint, word, real, double, single, extended, boolean, "
-               "char, string или массивы из них";
+               "char, string, записи или массивы из них";
         // What full Pascal has and the program does not yet is named, never taken for a slip.
         QTest::newRow("three indices") << "var a: array[1..2, 1..3, 1..4] of integer;\nbegin end."
                                        << "1:24"

@@ -79,7 +79,7 @@ private:
                 failed(statement, place.failure, {});
                 return false;
             }
-            const Type type = program_.typeOf(statement.targets[i]);
+            const Type type = program_.targetType(statement, i);
             const std::variant<Value, std::string> number = input_.value(type);
             if (const std::string* found = std::get_if<std::string>(&number)) {
                 failed(statement, badInput(*found, type), {});

@@ -19,10 +19,22 @@ void Parser::lowerExpression(const ExpressionNode& node, Expression& out) {
             return;
         case Kind::Element: {
             checkRead(node.cell, node.at);
-            for (const ExpressionNode& index : node.operands) lowerExpression(index, out);
-            Expression::Node element(
-                node.operands.size() == 2 ? Operation::MatrixElement : Operation::Element, {},
-                *program_.array(node.cell), program_.variableName(node.cell));
+            const ArrayShape& shape = *program_.array(node.cell);
+            std::string name = program_.variableName(node.cell);
+            Operation op = node.operands.size() == 2 ? Operation::MatrixElement : Operation::Element;
+            Value field;
+            if (isRow(node)) {
+                op = Operation::Row;
+            } else if (shape.record >= 0) {
+                // A field's place is known: only an element's index is worked out.
+                op = shape.isRecord() ? Operation::Field : Operation::ElementField;
+                field = node.operands.back().value;
+                name += "." + program_.records[std::size_t(shape.record)]
+                                  .fields[std::size_t(field.integer())];
+            }
+            const std::size_t indices = node.operands.size() - (shape.record >= 0 && !isRow(node));
+            for (std::size_t k = 0; k < indices; ++k) lowerExpression(node.operands[k], out);
+            Expression::Node element(op, field, shape, std::move(name));
             element.cell = node.cell;
             out.postfix.push_back(std::move(element));
             return;
@@ -115,6 +127,10 @@ void Parser::callArguments(const ExpressionNode& node, Statement& call) {
                 if (given.operands.size() == 2) {
                     argument.column.emplace();
                     lowerExpression(given.operands[1], *argument.column);
+                } else if (isRow(given)) {
+                    // A row is given as where its first element stands.
+                    argument.column =
+                        Expression::literal(Value(program_.array(given.cell)->columnLow));
                 }
             } else if (argument.byReference && program_.array(given.cell) == nullptr) {
                 // What the call is given to set may have a value after it.

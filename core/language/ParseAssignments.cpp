@@ -17,15 +17,20 @@ void Parser::assignment(Statement& statement) {
     const Cell target = *variable(current_.text);
     refuseCounter(target);
     refuseConstParameter(target, current_);
+    refuseWithIndex(target, current_);
     statement.kind = Statement::Kind::Assign;
     statement.targets = {target};
     if (program_.array(target) != nullptr) {
         const Token name = take();
-        if (!isSymbol("[")) {
+        if (!withField(name.text) && !isSymbol("[") && !isSymbol(".")) {
             wholeArray(statement, name);
             return;
         }
-        elementTarget(statement, name, target);
+        // A matrix's row, or an array of records' element, is given a whole one.
+        if (elementTarget(statement, name, target, true)) {
+            wholeArray(statement, name);
+            return;
+        }
         if (isSymbol("["))
             fail(current_,
                  "символ элемента массива меняют через строку: s := " + std::string(name.spelling) +
@@ -47,13 +52,20 @@ void Parser::assignment(Statement& statement) {
                            ":= x " +
                            current_.text + " 1");
     expectSymbol(":=");
-    statement.value = expression(statement.index ? Type::Char : *program_.variableType(target));
+    statement.value =
+        expression(statement.index ? Type::Char : program_.targetType(statement, 0));
     if (const std::size_t entry = tracking(target); entry < missing_.size())
         missing_[entry].reset();
 }
 
 void Parser::wholeArray(Statement& statement, const Token& name) {
     const Cell target = statement.targets.front();
+    const ArrayShape& targetShape = *program_.array(target);
+    const bool row = !statement.elements.empty();
+    // What is given: a whole array or record, or a row.
+    const ArrayShape wanted = row ? targetShape.row() : targetShape;
+    const std::string written(text_.substr(name.begin, previous_.end - name.begin));
+    const bool record = wanted.isRecord();
     if (isSymbol("="))
         fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
     expectSymbol(":=");
@@ -61,19 +73,35 @@ void Parser::wholeArray(Statement& statement, const Token& name) {
     const std::optional<Cell> source =
         at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
     const ArrayShape* shape = source ? program_.array(*source) : nullptr;
-    if (shape == nullptr || (peek().kind == Token::Kind::Symbol && peek().text == "["))
-        fail(at, quote(name.spelling) +
-                     " — массив: ему присваивают другой массив целиком, a := b, а значение — "
-                     "его элементу, " +
-                     std::string(name.spelling) + "[1] := …");
-    const ArrayShape& targetShape = *program_.array(target);
-    if (program_.variableType(*source) != program_.variableType(target) ||
-        !shape->sameBounds(targetShape))
-        fail(at, "массивы " + quote(name.spelling) + " и " + quote(at.spelling) +
-                     " разного типа: целиком присваивают массив с теми же границами и типом "
-                     "элементов");
+    const auto refuse = [&] {
+        fail(at, quote(written) +
+                     (record ? " — запись: ей присваивают другую запись целиком, p := q, а "
+                               "значение — её полю, " +
+                                   written + "." +
+                                   program_.records[std::size_t(wanted.record)].fields.front() +
+                                   " := …"
+                             : " — массив: ему присваивают другой массив целиком, a := b, а "
+                               "значение — его элементу, " +
+                                   written + "[1] := …"));
+    };
+    if (shape == nullptr) refuse();
     take();
-    statement.value = Expression::variable(*source);
+    std::optional<ArrayShape> given = *shape;
+    if (withField(at.text) || isSymbol("[") || isSymbol(".")) {
+        ExpressionNode element = readElement(at, *source, true);
+        if (!isRow(element)) refuse();
+        checkIndex(element);
+        lowerExpression(element, statement.value);
+        given = shape->row();
+    } else {
+        statement.value = Expression::variable(*source);
+    }
+    if (program_.variableType(*source) != program_.variableType(target) ||
+        !given->sameBounds(wanted))
+        fail(at, std::string(record ? "записи " : "массивы ") + quote(written) + " и " +
+                     quote(at.spelling) + " разного типа: целиком " +
+                     (record ? "присваивают запись того же типа"
+                             : "присваивают массив с теми же границами и типом элементов"));
 }
 
 Cell Parser::changedString() {

@@ -150,6 +150,34 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                  "array[1..10] of integer; … (var a: TArr)");
         declared.shape = arrayBounds(arrays);
     }
+    if (isWord("record")) {
+        if (parameter)
+            fail(current_,
+                 "тип параметра-записи задают именем из раздела type: type TPupil = record … "
+                 "end; … (var p: TPupil)");
+        const Token at = take();
+        ArrayShape fields;
+        fields.low = 0;
+        fields.record = recordType();
+        fields.high = std::int32_t(program_.records[std::size_t(fields.record)].fields.size()) - 1;
+        if (!declared.shape) {
+            declared.shape = fields;
+            checkSize(fields, arrays, at);
+            return declared;
+        }
+        // An array of records: one row an element, one column a field.
+        if (declared.shape->matrix)
+            fail(at,
+                 "массив записей с двумя индексами не входит в подмножество Паскаля: у "
+                 "массива записей один индекс, array[1..30] of TPupil");
+        declared.shape->columnIndex = fields.index;
+        declared.shape->columnLow = fields.low;
+        declared.shape->columnHigh = fields.high;
+        declared.shape->matrix = true;
+        declared.shape->record = fields.record;
+        checkSize(*declared.shape, arrays, at);
+        return declared;
+    }
     // Free Pascal's real is a double on the machines schools have: the same type. The integer
     // types of fewer bits keep their values in their ranges.
     if (current_.kind == Token::Kind::Name)
@@ -176,6 +204,10 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                 }
                 // An array of rows of a type, array[1..3] of TRow: a matrix.
                 const std::optional<ArrayShape>& row = known->second.shape;
+                if (row && row->isRecord() && declared.shape->matrix)
+                    fail(current_,
+                         "массив записей с двумя индексами не входит в подмножество Паскаля: "
+                         "у массива записей один индекс, array[1..30] of TPupil");
                 if (!row || declared.shape->matrix || row->matrix) break;
                 take();
                 DeclaredType matrix = known->second;
@@ -184,6 +216,7 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                 matrix.shape->columnLow = row->low;
                 matrix.shape->columnHigh = row->high;
                 matrix.shape->matrix = true;
+                matrix.shape->record = row->record;
                 checkSize(*matrix.shape, arrays, previous_);
                 return matrix;
             }
@@ -235,6 +268,9 @@ void Parser::typeSection() {
         expectSymbol("=");
         DeclaredType declared = declaredType(false, 0);
         expectSymbol(";");
+        if (declared.shape && declared.shape->isRecord() &&
+            program_.records[std::size_t(declared.shape->record)].name.empty())
+            program_.records[std::size_t(declared.shape->record)].name = name.spelling;
         types_.emplace_back(name.text, std::move(declared));
     } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
              peek().kind == Token::Kind::Symbol && peek().text == "=");

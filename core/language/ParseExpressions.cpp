@@ -329,8 +329,8 @@ ExpressionNode Parser::readName() {
         take();
         ExpressionNode node = leaf(ExpressionNode::Kind::Variable, first);
         node.cell = *found;
-        if (program_.array(*found) != nullptr) {
-            if (!isSymbol("["))
+        if (const ArrayShape* shape = program_.array(*found)) {
+            if (shape->record < 0 && !isSymbol("["))
                 fail(first, quote(first.spelling) +
                                 " — массив: в выражение входит его элемент, например " +
                                 std::string(first.spelling) + "[1]");
@@ -365,45 +365,102 @@ ExpressionNode Parser::readName() {
     undeclaredVariable(current_);
 }
 
-ExpressionNode Parser::readElement(const Token& variable, Cell array) {
-    if (!isSymbol("["))
-        fail(variable, quote(variable.spelling) + " — массив: его элемент пишут с индексом, " +
-                           std::string(variable.spelling) + "[1]");
-    take();
+ExpressionNode Parser::readElement(const Token& variable, Cell array, bool whole) {
+    const ArrayShape& shape = *program_.array(array);
     ExpressionNode node = leaf(ExpressionNode::Kind::Element, variable);
     node.cell = array;
+    const auto field = [&](std::size_t place, const Token& at) {
+        node.operands.push_back(literal(Value(std::int32_t(place)), at));
+        ended(node);
+        return node;
+    };
+    // A field the statement of a with names alone: its record's.
+    if (const auto with = withField(variable.text); with && with->first->cell == array) {
+        if (with->first->row) node.operands.push_back(*with->first->row);
+        return field(with->second, variable);
+    }
+    const std::string name(variable.spelling);
+    const RecordType* record =
+        shape.record >= 0 ? &program_.records[std::size_t(shape.record)] : nullptr;
+    // .name after a record: the field's place among its fields.
+    const auto fieldName = [&](const std::string& of) {
+        const auto& keys = record->keys;
+        if (!isSymbol(".")) {
+            if (whole) return false;
+            fail(variable, quote(of) + " — запись: в выражение входит её поле, " + of + "." +
+                               record->fields.front());
+        }
+        take();
+        const Token at = current_;
+        const auto known = std::find(keys.begin(), keys.end(), at.text);
+        if (at.kind != Token::Kind::Name || known == keys.end())
+            fail(at, "у записи " + quote(of) + " нет поля " + quote(at.spelling) + ": её поля — " +
+                         [&] {
+                             std::string all;
+                             for (const std::string& each : record->fields)
+                                 all += (all.empty() ? "" : ", ") + each;
+                             return all;
+                         }());
+        take();
+        field(std::size_t(known - keys.begin()), at);
+        return true;
+    };
+    if (shape.isRecord()) {
+        if (!fieldName(name)) ended(node);
+        return node;
+    }
+    if (!isSymbol("["))
+        fail(variable,
+             quote(variable.spelling) + " — массив: его элемент пишут с индексом, " + name + "[1]");
+    take();
     node.operands.push_back(readRelation());
-    const bool matrix = program_.array(array)->matrix;
+    const bool matrix = shape.matrix && record == nullptr;
     if (isSymbol(",") && !matrix)
-        fail(current_, quote(variable.spelling) +
-                           " — массив с одним индексом: " + std::string(variable.spelling) + "[1]");
+        fail(current_, quote(variable.spelling) + " — массив с одним индексом: " + name + "[1]");
     // a[i, j], or a[i][j].
     if (matrix && (isSymbol(",") ||
                    (isSymbol("]") && peek().kind == Token::Kind::Symbol && peek().text == "["))) {
         if (isSymbol("]")) take();
         take();
         node.operands.push_back(readRelation());
-    } else if (matrix) {
+    } else if (matrix && !whole) {
         fail(current_, quote(variable.spelling) +
-                           " — массив с двумя индексами: его элемент пишут с обоими, " +
-                           std::string(variable.spelling) + "[1, 2]");
+                           " — массив с двумя индексами: его элемент пишут с обоими, " + name +
+                           "[1, 2]");
     }
     expectSymbol("]");
+    if (record != nullptr && fieldName(name + "[" +
+                                       std::string(text_.substr(node.operands[0].at.begin,
+                                                                node.operands[0].end -
+                                                                    node.operands[0].at.begin)) +
+                                       "]"))
+        return node;
     ended(node);
     return node;
 }
 
-void Parser::elementTarget(Statement& statement, const Token& variable, Cell array) {
-    ExpressionNode element = readElement(variable, array);
-    typeOf(element);
+bool Parser::isRow(const ExpressionNode& element) const {
+    return element.kind == ExpressionNode::Kind::Element &&
+           program_.array(element.cell)->matrix && element.operands.size() == 1;
+}
+
+bool Parser::elementTarget(Statement& statement, const Token& variable, Cell array,
+                           bool whole) {
+    ExpressionNode element = readElement(variable, array, whole);
+    const bool row = isRow(element);
+    if (row)
+        checkIndex(element);
+    else
+        typeOf(element);
     const std::size_t target = statement.targets.size() - 1;
     statement.elements.resize(target + 1);
     statement.elements[target].emplace();
     lowerExpression(element.operands.front(), *statement.elements[target]);
-    if (element.operands.size() < 2) return;
+    if (element.operands.size() < 2) return row;
     statement.columns.resize(target + 1);
     statement.columns[target].emplace();
     lowerExpression(element.operands[1], *statement.columns[target]);
+    return row;
 }
 
 }  // namespace swapdemo::pascal

@@ -294,8 +294,12 @@ ExpressionNode Parser::readVariableArgument(std::size_t index, std::size_t param
     take();
     ExpressionNode node = leaf(ExpressionNode::Kind::Variable, at);
     node.cell = *cell;
-    if (program_.array(*cell) != nullptr && !routine.variables.arrays[parameter])
-        node = readElement(at, *cell);
+    // An element or a field, or, for an array's or a record's parameter, a whole one or a row.
+    const bool whole = routine.variables.arrays[parameter].has_value();
+    if (program_.array(*cell) != nullptr &&
+        (!whole || isSymbol("[") || isSymbol(".") || withField(at.text)))
+        node = readElement(at, *cell, whole);
+    if (byReference) refuseWithIndex(*cell, at);
     if (!isSymbol(",") && !isSymbol(")"))
         fail(current_, name + " — var: ему передают переменную, а не выражение");
     return node;
@@ -344,7 +348,9 @@ void Parser::placeRoutines() {
     // Elements' shapes and the generator's store as the finished declarations place them.
     const auto place = [&](Expression& expression) {
         for (Expression::Node& node : expression.postfix) {
-            if (node.op == Expression::Op::Element || node.op == Expression::Op::MatrixElement)
+            if (node.op == Expression::Op::Element || node.op == Expression::Op::MatrixElement ||
+                node.op == Expression::Op::Field || node.op == Expression::Op::ElementField ||
+                node.op == Expression::Op::Row)
                 node.shape = *program_.array(node.cell);
             if (node.op == Expression::Op::RandomInteger || node.op == Expression::Op::RandomReal ||
                 node.op == Expression::Op::Randomize)

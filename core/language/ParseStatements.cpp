@@ -74,6 +74,10 @@ void Parser::statement() {
         caseStatement();
         return;
     }
+    if (isWord("with")) {
+        withStatement();
+        return;
+    }
     if (isWord("begin")) {
         const Deeper deeper(nesting_, current_);
         take();
@@ -178,6 +182,7 @@ void Parser::forLoop() {
     const std::optional<Cell> counter = variable(current_.text);
     if (!counter) undeclaredVariable(current_);
     refuseCounter(*counter);
+    refuseWithIndex(*counter, current_);
     if (program_.array(*counter) != nullptr)
         fail(current_,
              "счётчик цикла for — простая переменная, а " + quote(current_.spelling) + " — массив");
@@ -396,7 +401,8 @@ void Parser::input(Statement& statement) {
         if (statement.targets.size() == readsAtOnce)
             fail(current_, "в одном чтении может быть не больше шести переменных");
         refuseCounter(*target);
-        if (program_.variableType(*target) == Type::Boolean)
+        refuseWithIndex(*target, current_);
+        if (program_.array(*target) == nullptr && program_.variableType(*target) == Type::Boolean)
             fail(current_, "переменную " + quote(current_.spelling) +
                                " типа boolean ввести нельзя: read читает числа, символы и "
                                "строки");
@@ -404,6 +410,9 @@ void Parser::input(Statement& statement) {
         const Token name = take();
         if (program_.array(*target) != nullptr) {
             elementTarget(statement, name, *target);
+            if (program_.targetType(statement, statement.targets.size() - 1) == Type::Boolean)
+                fail(name, "поле " + quote(name.spelling) +
+                               " типа boolean ввести нельзя: read читает числа, символы и строки");
             names.push_back(std::string(text_.substr(name.begin, previous_.end - name.begin)));
         } else {
             names.push_back(program_.variableName(*target));

@@ -24,11 +24,11 @@ std::string outsideSubset(std::string_view word) {
         return "тип " + quoted +
                " не входит в подмножество Паскаля: целые числа здесь — от -2147483648 до "
                "2147483647, integer и longint, и меньшие byte, shortint, smallint и word";
-    if (among(word, {"record", "set", "file", "text", "pointer", "ansistring", "widechar"}))
+    if (among(word, {"set", "file", "text", "pointer", "ansistring", "widechar"}))
         return "тип " + quoted +
                " не входит в подмножество Паскаля: переменные бывают integer, longint, byte, "
-               "shortint, smallint, word, real, double, single, extended, boolean, char, string "
-               "или массивы из них";
+               "shortint, smallint, word, real, double, single, extended, boolean, char, string, "
+               "записи или массивы из них";
     if (among(word, {"shl", "shr"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";
@@ -40,7 +40,7 @@ std::string outsideSubset(std::string_view word) {
         return "процедура " + quoted +
                " не входит в подмножество Паскаля: есть только write, writeln, read, readln, "
                "delete, insert и randomize";
-    if (among(word, {"with", "nil", "packed", "asm", "try", "except", "finally", "raise", "class",
+    if (among(word, {"nil", "packed", "asm", "try", "except", "finally", "raise", "class",
                      "object", "new", "dispose"}))
         return quoted + " не входит в подмножество Паскаля";
     return {};

@@ -155,9 +155,28 @@ private:
     void refuseOutsideTypes() const;
     // The variable of a name the current scope sees: its routine's, the enclosing routines',
     // then the program's; "result" in a function's body its result.
+    // Inside with p do, p's fields before them.
     std::optional<Cell> variable(std::string_view name) const {
+        if (const auto field = withField(name)) return field->first->cell;
         return scopes_.variable(name, program_.routines);
     }
+    // The record of a with under way, p or pupils[i], whose fields its statement names alone.
+    struct WithRecord {
+        Cell cell = 0;
+        std::optional<ExpressionNode> row;  // pupils[i]'s index, worked out at each field
+        std::vector<Cell> reads;            // the variables that index reads
+        std::string written;                // as written: "pupils[i]"
+    };
+    // The innermost with under way whose record has a field of the name, and the field's place.
+    std::optional<std::pair<const WithRecord*, std::size_t>> withField(std::string_view name) const;
+    // with p do statement, with pupils[i], q do statement: the statement, its fields named
+    // alone.
+    void withStatement();
+    // Inside with pupils[i], the variables of i keep their values: a change is refused at its
+    // name.
+    void refuseWithIndex(Cell cell, const Token& name) const;
+    // record name: string; mark: 1..5 end, after "record": the type, among the program's records.
+    std::int32_t recordType();
 
     // procedure Name(parameters); or function Name(parameters): type; then forward; or its
     // declarations and its body, up to "end;".
@@ -261,7 +280,8 @@ private:
     [[noreturn]] void refuseConstant(const Token& name) const;
     // v := expression; a[i] := expression; a := b, a whole array of the same shape.
     void assignment(Statement& statement);
-    // := b after an array's name: b an array of the same shape.
+    // := b after an array's or a record's name, or a row's, m[i]: b an array (a record, a row)
+    // of the same shape.
     void wholeArray(Statement& statement, const Token& name);
     // randomize: the generator's state from the clock.
     void randomize(Statement& statement);
@@ -302,11 +322,17 @@ private:
     std::optional<ExpressionNode> readStandard();
     // low(…) or high(…) of an array or a type, as a literal.
     ExpressionNode readLowOrHigh();
-    // [i] after an array's name: the element.
-    ExpressionNode readElement(const Token& variable, Cell array);
+    // [i] after an array's name: the element; .name after a record's, pupils[i].name after an
+    // array of records': the field, an element of the record's cells, the field's place its
+    // last index, a literal. whole: a matrix's row, m[i], or an array of records' element,
+    // pupils[i], may stand alone, an element with one index fewer.
+    ExpressionNode readElement(const Token& variable, Cell array, bool whole = false);
+    // The element is a matrix's row, or an array of records' whole element.
+    bool isRow(const ExpressionNode& element) const;
     // The element that a statement assigns or reads, its last target: its indices, checked and
-    // lowered.
-    void elementTarget(Statement& statement, const Token& variable, Cell array);
+    // lowered; whether it is a whole row.
+    bool elementTarget(Statement& statement, const Token& variable, Cell array,
+                       bool whole = false);
 
     // Checking its types (language/TypeCheck.cpp): the node's, set in it and in its operands.
     Type typeOf(ExpressionNode& node);
@@ -386,6 +412,7 @@ private:
         int depth;
     };
     std::vector<PendingRead> pendingReads_;
+    std::vector<WithRecord> withs_;
     int loopDepth_ = 0;
     // Where the statements being read go as written: the sequence they stand in.
     std::vector<StatementNode>* nodes_ = nullptr;

@@ -20,7 +20,8 @@ void addOnce(std::vector<Cell>& cells, Cell cell) {
 std::vector<Cell> Expression::reads() const {
     std::vector<Cell> cells;
     for (const Node& node : postfix)
-        if (node.op == Op::Variable || node.op == Op::Element || node.op == Op::MatrixElement)
+        if (node.op == Op::Variable || node.op == Op::Element || node.op == Op::MatrixElement ||
+            node.op == Op::Field || node.op == Op::ElementField || node.op == Op::Row)
             addOnce(cells, node.cell);
     return cells;
 }
@@ -107,15 +108,51 @@ const IntegerRange* Program::variableRange(Cell cell) const {
     return at < all.size() && all[at] ? &*all[at] : nullptr;
 }
 
+std::string typeNameOf(Type type, const IntegerRange* range) {
+    if (range == nullptr) return typeName(type);
+    if (type == Type::String) return "string[" + std::to_string(range->high) + "]";
+    if (type == Type::Char)
+        return indexText(Type::Char, range->low) + ".." + indexText(Type::Char, range->high);
+    return rangeTypeName(*range);
+}
+
 std::string Program::typeNameOf(Cell cell) const {
-    if (const IntegerRange* range = variableRange(cell)) {
-        if (variableType(cell) == Type::String)
-            return "string[" + std::to_string(range->high) + "]";
-        if (variableType(cell) == Type::Char)
-            return indexText(Type::Char, range->low) + ".." + indexText(Type::Char, range->high);
-        return rangeTypeName(*range);
-    }
-    return typeName(variableType(cell).value_or(Type::Integer));
+    if (const ArrayShape* shape = array(cell); shape != nullptr && shape->isRecord())
+        return records[std::size_t(shape->record)].name.empty()
+                   ? "record"
+                   : records[std::size_t(shape->record)].name;
+    return swapdemo::typeNameOf(variableType(cell).value_or(Type::Integer), variableRange(cell));
+}
+
+Type Program::elementType(Cell variable, std::size_t place) const {
+    const ArrayShape* shape = array(variable);
+    if (shape == nullptr || shape->record < 0) return variableType(variable).value_or(Type::Integer);
+    return records[std::size_t(shape->record)].types[shape->field(place)];
+}
+
+const IntegerRange* Program::elementRange(Cell variable, std::size_t place) const {
+    const ArrayShape* shape = array(variable);
+    if (shape == nullptr || shape->record < 0) return variableRange(variable);
+    const std::optional<IntegerRange>& range =
+        records[std::size_t(shape->record)].ranges[shape->field(place)];
+    return range ? &*range : nullptr;
+}
+
+Type Program::targetType(const Statement& statement, std::size_t target) const {
+    const Cell variable = statement.targets.at(target);
+    const ArrayShape* shape = array(variable);
+    if (shape == nullptr || shape->record < 0) return typeOf(variable);
+    // A field is written by its name: its place is known before the run.
+    const auto& fields = shape->matrix ? statement.columns : statement.elements;
+    const Expression& field = *fields.at(target);
+    return elementType(variable, std::size_t(field.postfix.front().value.integer()));
+}
+
+std::string Program::elementIndices(const ArrayShape& shape, std::size_t place) const {
+    if (shape.record < 0) return "[" + elementIndexText(shape, place) + "]";
+    const std::string& field = records[std::size_t(shape.record)].fields[shape.field(place)];
+    if (shape.isRecord()) return "." + field;
+    return "[" + elementIndexText(shape, place) + "]." + field;
 }
 
 std::string rangeTypeName(const IntegerRange& range) {
@@ -142,7 +179,9 @@ std::optional<Cell> Program::arrayOf(Cell cell) const {
 
 Type Program::typeOf(Cell cell) const {
     if (isFrameCell(cell)) return variableType(cell).value_or(Type::Integer);
-    return types.at(arrayOf(cell).value_or(cell));
+    const std::optional<Cell> owner = arrayOf(cell);
+    if (!owner) return types.at(cell);
+    return elementType(*owner, cell - array(*owner)->first);
 }
 
 std::string indexText(Type type, std::int64_t index) {
@@ -154,7 +193,7 @@ std::string elementIndexText(const ArrayShape& shape, std::size_t place) {
     const std::size_t columns = shape.columns();
     std::string text =
         indexText(shape.index, std::int64_t(shape.low) + std::int64_t(place / columns));
-    if (shape.matrix)
+    if (shape.matrix && shape.record < 0)
         text += ", " + indexText(shape.columnIndex,
                                  std::int64_t(shape.columnLow) + std::int64_t(place % columns));
     return text;
@@ -176,12 +215,18 @@ std::string faultText(const Program& program, const Outcome& failure) {
         case Fault::BadInput:
             return badInputText(failure);
         case Fault::OutOfRange: {
-            const IntegerRange& range = *program.variableRange(failure.array);
-            const Type type = program.variableType(failure.array).value_or(Type::Integer);
+            // A record's field by its name, p.mark, pupils[2].mark.
+            const bool field = failure.place >= 0;
+            const std::size_t place = std::size_t(std::max<std::int64_t>(failure.place, 0));
+            const IntegerRange& range = field ? *program.elementRange(failure.array, place)
+                                              : *program.variableRange(failure.array);
+            const Type type = field ? program.elementType(failure.array, place)
+                                    : program.variableType(failure.array).value_or(Type::Integer);
+            std::string name = program.variableName(failure.array);
+            if (field) name += program.elementIndices(*program.array(failure.array), place);
             return "Ошибка выполнения: значение " + indexText(type, failure.index) +
-                   " не помещается в " + program.variableName(failure.array) + ": " +
-                   program.typeNameOf(failure.array) + " — от " + indexText(type, range.low) +
-                   " до " + indexText(type, range.high);
+                   " не помещается в " + name + ": " + typeNameOf(type, &range) + " — от " +
+                   indexText(type, range.low) + " до " + indexText(type, range.high);
         }
         case Fault::ArrayIndex:
         case Fault::ColumnIndex:
@@ -196,10 +241,10 @@ std::string faultText(const Program& program, const Outcome& failure) {
         return indexText(type, low) + ".." + indexText(type, high);
     };
     if (failure.fault == Fault::UnsetElement)
-        return "Ошибка выполнения: элемент " + name +
-               elementIndices(shape, std::size_t(failure.index)) +
-               " читается раньше, чем получил значение";
-    if (!shape.matrix)
+        return std::string("Ошибка выполнения: ") + (shape.isRecord() ? "поле " : "элемент ") +
+               name + program.elementIndices(shape, std::size_t(failure.index)) +
+               " читается раньше, чем получил" + (shape.isRecord() ? "о" : "") + " значение";
+    if (!shape.matrix || shape.ofRecords())
         return "Ошибка выполнения: индекс " + indexText(shape.index, failure.index) +
                " вне границ массива " + name + "[" + bounds(shape.index, shape.low, shape.high) +
                "]";
@@ -223,9 +268,9 @@ std::string Program::caption(Cell cell) const {
 
 InputPrompt Program::inputPrompt(const Statement& read) const {
     InputPrompt prompt{read.inputTitle, {}, {}};
-    for (const Cell cell : read.targets) {
-        prompt.captions.push_back(caption(cell));
-        prompt.types.push_back(typeOf(cell));
+    for (std::size_t i = 0; i < read.targets.size(); ++i) {
+        prompt.captions.push_back(caption(read.targets[i]));
+        prompt.types.push_back(targetType(read, i));
     }
     return prompt;
 }

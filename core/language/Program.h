@@ -200,8 +200,10 @@ struct Program {
     std::vector<Type> types;             // their types (an array's, its elements'), by variable
     // An integer type's range where it is byte, shortint, smallint or word, by variable.
     std::vector<std::optional<IntegerRange>> ranges;
-    // Each variable's bounds where it is an array; as long as variables.
+    // Each variable's bounds where it is an array or a record; as long as variables.
     std::vector<std::optional<ArrayShape>> arrays;
+    // The record types, by their places, as shapes name them.
+    std::vector<RecordType> records;
     std::size_t elements = 0;  // how many elements its arrays have in all
     // The values some variables are declared with, by variable, from the run's start.
     std::vector<std::pair<Cell, Value>> initial;
@@ -237,6 +239,16 @@ struct Program {
     const IntegerRange* variableRange(Cell cell) const;
     // A variable's type as declared: "integer", "byte", "real"; an array's, its elements'.
     std::string typeNameOf(Cell cell) const;
+    // The type of an array's element, or of a record's field, by its place among the array's
+    // cells, and the range it keeps to: an array's, its variable's.
+    Type elementType(Cell variable, std::size_t place) const;
+    const IntegerRange* elementRange(Cell variable, std::size_t place) const;
+    // The type of a read's or an assignment's target, by its place among the targets: a
+    // record's field's where it is one.
+    Type targetType(const Statement& statement, std::size_t target) const;
+    // An element's indices, or a field's name, as written after its array's name: "[3]",
+    // "['a']", "[2, 3]", ".name", "[2].name".
+    std::string elementIndices(const ArrayShape& shape, std::size_t place) const;
     // A variable's name as declared, global or a routine's.
     const std::string& variableName(Cell cell) const;
     // A variable's caption: a one-letter name in capitals, a longer one as declared; an
@@ -251,11 +263,11 @@ struct Program {
 // An array's index as the program writes it: 4, 'c'.
 std::string indexText(Type type, std::int64_t index);
 // The indices of an array's element by its place among the elements: "3", "'a'", a matrix's
-// "2, 3"; and in brackets, "[2, 3]".
+// "2, 3"; an array of records' element's, the index of the record it is a field of.
 std::string elementIndexText(const ArrayShape& shape, std::size_t place);
-inline std::string elementIndices(const ArrayShape& shape, std::size_t place) {
-    return "[" + elementIndexText(shape, place) + "]";
-}
+// A type's name as declared, of its range where it has one: "integer", "byte", "1..5",
+// "string[20]".
+std::string typeNameOf(Type type, const IntegerRange* range);
 
 // A run-time error's message, the element named for an array's: "Ошибка выполнения: индекс 6 вне
 // границ массива a[1..5]".

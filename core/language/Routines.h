@@ -49,6 +49,9 @@ inline FrameSlot frameSlot(Cell cell) {
 // An array variable's bounds, integers or characters as their ordinals, and the cell of its first
 // element: a global cell, or a frame's slot (a var parameter's: a reference to the caller's
 // first element). A matrix, array[1..3, 1..4], has a second index: its elements row after row.
+// A record variable is kept as an array of its fields, indexed 0 onwards; an array of records
+// as a matrix, one row an element, one column a field. record is then the record's type, by its
+// place among the program's records.
 struct ArrayShape {
     Type index = Type::Integer;
     std::int32_t low = 1;
@@ -58,6 +61,25 @@ struct ArrayShape {
     std::int32_t columnLow = 1;
     std::int32_t columnHigh = 0;
     bool matrix = false;
+    std::int32_t record = -1;
+
+    // A record's variable, p: its cells are its fields.
+    bool isRecord() const { return record >= 0 && !matrix; }
+    // An array of records, its elements' fields its columns.
+    bool ofRecords() const { return record >= 0 && matrix; }
+    // The field of an element by its place among the elements; 0 for an array of no records.
+    std::size_t field(std::size_t place) const {
+        return record < 0 ? 0 : matrix ? place % columns() : place;
+    }
+    // A row of a matrix or an element of an array of records, as one array of its own.
+    ArrayShape row() const {
+        ArrayShape one;
+        one.index = columnIndex;
+        one.low = columnLow;
+        one.high = columnHigh;
+        one.record = record;
+        return one;
+    }
 
     std::size_t rows() const { return std::size_t(std::int64_t(high) - low + 1); }
     std::size_t columns() const {
@@ -67,7 +89,7 @@ struct ArrayShape {
     // The same bounds, wherever the elements are.
     bool sameBounds(const ArrayShape& other) const {
         return index == other.index && low == other.low && high == other.high &&
-               matrix == other.matrix &&
+               matrix == other.matrix && record == other.record &&
                (!matrix || (columnIndex == other.columnIndex && columnLow == other.columnLow &&
                             columnHigh == other.columnHigh));
     }
@@ -83,6 +105,18 @@ struct IntegerRange {
 
     bool holds(std::int64_t value) const { return value >= low && value <= high; }
     bool operator==(const IntegerRange&) const = default;
+};
+
+// A record type: its fields as declared, each with its type and the range it keeps to, where it
+// has one.
+struct RecordType {
+    std::string name;                 // the type section's, as declared; "record" for none
+    std::vector<std::string> fields;  // as declared
+    std::vector<std::string> keys;    // in lower case, as the program names them
+    std::vector<Type> types;
+    std::vector<std::optional<IntegerRange>> ranges;
+
+    bool operator==(const RecordType&) const = default;
 };
 
 // The name of the integer type of a range: "byte", "shortint", "smallint", "word".

@@ -131,10 +131,16 @@ Type Parser::typeOf(ExpressionNode& node) {
         case Kind::Variable:
             node.type = *program_.variableType(node.cell);
             break;
-        case Kind::Element:
+        case Kind::Element: {
             checkIndex(node);
-            node.type = *program_.variableType(node.cell);
+            // A record's field: its own type, by its place, the last index.
+            const ArrayShape& shape = *program_.array(node.cell);
+            node.type = shape.record < 0
+                            ? *program_.variableType(node.cell)
+                            : program_.elementType(node.cell,
+                                                   std::size_t(operands.back().value.integer()));
             break;
+        }
         case Kind::Index:
             if (typeOf(operands[0]) != Type::String)
                 fail(node.links[0].at,
@@ -282,23 +288,38 @@ void Parser::checkArguments(ExpressionNode& call) {
         const std::string parameter = quote(routine.variables.names[i]);
         const Cell cell = argument.cell;
         const ArrayShape* given = program_.array(cell);
-        if (argument.kind == ExpressionNode::Kind::Element) {
-            checkIndex(argument);
-        } else if (given != nullptr || shape) {
-            if (given == nullptr || shape == std::nullopt || program_.variableType(cell) != type ||
-                !given->sameBounds(*shape))
+        const bool element = argument.kind == ExpressionNode::Kind::Element;
+        if (element) checkIndex(argument);
+        // An array's or a record's parameter takes a whole one of its shape, or a row of a
+        // matrix, an element of an array of records.
+        if (shape || (element && isRow(argument)) || (!element && given != nullptr)) {
+            const std::optional<ArrayShape> block =
+                !given ? std::nullopt
+                : element ? (isRow(argument) ? std::optional(given->row()) : std::nullopt)
+                          : std::optional(*given);
+            if (!shape || !block || program_.variableType(cell) != type ||
+                !block->sameBounds(*shape))
                 fail(at, "аргумент " + quote(at.spelling) + " не того типа, что параметр " +
-                             parameter + ": нужен массив того же типа");
+                             parameter + ": нужен " +
+                             (shape && shape->isRecord() ? "запись того же типа"
+                                                         : "массив того же типа"));
+        } else {
+            // A var parameter is its argument under another name: of the very same type, byte
+            // for byte.
+            const Type given = typeOf(argument);
+            const Cell parameterCell = frameCell(call.routine, i);
+            const IntegerRange* range =
+                element ? program_.elementRange(
+                              cell, program_.array(cell)->record < 0
+                                        ? 0
+                                        : std::size_t(argument.operands.back().value.integer()))
+                        : program_.variableRange(cell);
+            if (given != type ||
+                typeNameOf(given, range) != program_.typeNameOf(parameterCell))
+                fail(at, "аргумент " + quote(at.spelling) + " не того типа, что var-параметр " +
+                             parameter + ": нужна переменная типа " +
+                             program_.typeNameOf(parameterCell));
         }
-        // A var parameter is its argument under another name: of the very same type, byte for
-        // byte.
-        const Cell parameterCell = frameCell(call.routine, i);
-        if ((program_.variableType(cell) != type ||
-             (byReference && program_.typeNameOf(cell) != program_.typeNameOf(parameterCell))) &&
-            !shape)
-            fail(at, "аргумент " + quote(at.spelling) + " не того типа, что var-параметр " +
-                         parameter + ": нужна переменная типа " +
-                         program_.typeNameOf(parameterCell));
         if (byReference) refuseConstParameter(cell, at);
     }
 }

@@ -36,7 +36,7 @@ std::string storeName(const Program& program, const Memory& memory, Cell store) 
                 slot >= frameSlot(shape->first).slot &&
                 slot - frameSlot(shape->first).slot < shape->length())
                 return variables.names[i] +
-                       elementIndices(*shape, slot - frameSlot(shape->first).slot);
+                       program.elementIndices(*shape, slot - frameSlot(shape->first).slot);
         break;
     }
     return "…";

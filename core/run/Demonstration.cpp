@@ -129,7 +129,7 @@ void Demonstration::carry(StatementEvaluation* record) {
     carried_.writes.clear();
     if (copiesArray(program_, statement)) {
         // Every element of both arrays, though only those that differ change.
-        const CellUse use = copiedCells(program_, statement, run_.memory().calls);
+        const CellUse use = copiedCells(program_, statement, run_.memory());
         carried_.reads = use.reads;
         carried_.writes = use.writes;
     } else if (statement.kind == Statement::Kind::Read || statement.kind == Statement::Kind::Call) {

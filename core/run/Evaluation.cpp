@@ -27,9 +27,12 @@ Spelling spellingOf(Op op) {
         case Op::EndOfInput:
         case Op::EndOfLine:
         case Op::Shortcut:
+        case Op::Field:
             return {Form::Value, ""};
         case Op::Element:
         case Op::MatrixElement:
+        case Op::ElementField:
+        case Op::Row:
             return {Form::Element, "["};
         case Op::In:
             return {Form::Membership, ""};
@@ -164,7 +167,7 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
                 Outcome fetched = fetch(node, {}, values, context);
                 part.value = fetched.value;
                 if (!fetched) outcome = std::move(fetched);
-            } else if (node.op == Op::Variable) {
+            } else if (node.op == Op::Variable || node.op == Op::Field) {
                 // Shown as written: its value where it has one, but not counted as read. A
                 // function's result its call has not given is shown as the call.
                 EvaluationContext unread{nullptr, nullptr, context.calls};
@@ -295,8 +298,12 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
                     }
                 tasks.push_back({part.left, false, nullptr});
                 break;
-            case Form::Element:
-                out += part.name + spelling.text;
+            case Form::Element: {
+                // An element's field after its index: pupils[2].name, the node's name
+                // "pupils.name".
+                const std::size_t dot = part.name.find('.');
+                out += part.name.substr(0, dot) + spelling.text;
+                if (dot != std::string::npos) tasks.push_back({none, false, part.name.c_str() + dot});
                 tasks.push_back({none, false, "]"});
                 if (part.right != none) {
                     tasks.push_back({part.right, false, nullptr});
@@ -304,6 +311,7 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
                 }
                 tasks.push_back({part.left, false, nullptr});
                 break;
+            }
             case Form::Index:
                 tasks.push_back({none, false, "]"});
                 tasks.push_back({part.right, false, nullptr});

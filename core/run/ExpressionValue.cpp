@@ -62,6 +62,24 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
                 return {{}, Fault::UnsetElement, node.cell, place->integer()};
             return {values[cell]};
         }
+        case Op::Field:
+        case Op::ElementField:
+        case Op::Row: {
+            // A field's place is its record's, plus its own; a row's, its first field's.
+            std::int64_t place = node.value.integer();
+            if (node.op != Op::Field) {
+                const Outcome row = elementPlace(node.shape, node.cell, operand.ordinal(),
+                                                 node.shape.columnLow);
+                if (!row) return row;
+                place += row->integer();
+            }
+            if (node.op == Op::Row) return {Value(std::int32_t(place))};
+            const Cell cell = located(node.shape.first, context.calls) + Cell(place);
+            if (context.reads != nullptr) addOnce(*context.reads, cell);
+            if (!values[cell].isGiven())
+                return {{}, Fault::UnsetElement, node.cell, std::int32_t(place)};
+            return {values[cell]};
+        }
         case Op::RandomInteger: {
             const std::int32_t range = operand.integer();
             const std::uint64_t drawn = draw();
@@ -95,6 +113,7 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
 bool needsStores(Expression::Op op) {
     using Op = Expression::Op;
     return op == Op::Variable || op == Op::Element || op == Op::MatrixElement ||
+           op == Op::Field || op == Op::ElementField || op == Op::Row ||
            op == Op::RandomInteger || op == Op::EndOfInput || op == Op::EndOfLine || op == Op::In ||
            op == Op::RandomReal || op == Op::Randomize;
 }

@@ -24,15 +24,28 @@ bool lastCount(const Program& program, const Statement& next, const Memory& memo
 
 }  // namespace
 
-Outcome rangeChecked(const Program& program, Cell variable, Value value) {
-    const IntegerRange* range = program.variableRange(variable);
+Outcome rangeChecked(const Program& program, Cell variable, Value value, std::int64_t place) {
+    const IntegerRange* range = place >= 0 ? program.elementRange(variable, std::size_t(place))
+                                           : program.variableRange(variable);
     if (range == nullptr) return {std::move(value)};
     if (value.type() == Type::String && value.text().size() > std::size_t(range->high))
         return {Value::text(value.text().substr(0, std::size_t(range->high)))};
     if ((value.type() == Type::Integer || value.type() == Type::Char) &&
         !range->holds(value.ordinal()))
-        return {{}, Fault::OutOfRange, variable, value.ordinal()};
+        return {{}, Fault::OutOfRange, variable, value.ordinal(), place};
     return {std::move(value)};
+}
+
+Outcome heldValue(const Program& program, Cell variable, Cell cell, const CallStack& calls,
+                  const Value& value) {
+    const ArrayShape* shape = program.array(variable);
+    if (shape == nullptr || shape->record < 0)
+        return rangeChecked(program, variable,
+                            converted(value, program.variableType(variable).value_or(value.type())));
+    const std::size_t place = cell - located(shape->first, &calls);
+    return rangeChecked(program, variable,
+                        converted(value, program.elementType(variable, place)),
+                        std::int64_t(place));
 }
 
 Performed failed(Outcome failure) {
@@ -126,17 +139,55 @@ StorePlace elementCell(const Program& program, Cell array, const Expression& ind
 }
 
 bool copiesArray(const Program& program, const Statement& statement) {
-    return statement.kind == Statement::Kind::Assign && statement.elements.empty() &&
-           !statement.targets.empty() && program.array(statement.targets.front()) != nullptr;
+    if (statement.kind != Statement::Kind::Assign || statement.targets.empty()) return false;
+    const ArrayShape* shape = program.array(statement.targets.front());
+    if (shape == nullptr) return false;
+    // A whole array or record, or a matrix's row: an element with no second index, no field.
+    return statement.elements.empty() ||
+           (shape->matrix && (statement.columns.empty() || !statement.columns.front()));
 }
 
-CellUse copiedCells(const Program& program, const Statement& statement, const CallStack& calls) {
+CopiedBlock copiedBlock(const Program& program, const Statement& statement, const Memory& memory,
+                        EvaluationContext context) {
+    context.calls = &memory.calls;
+    CopiedBlock block;
+    const Cell target = statement.targets.front();
+    const ArrayShape& shape = *program.array(target);
+    if (statement.elements.empty()) {
+        block.to = located(shape.first, &memory.calls);
+        block.length = shape.length();
+    } else {
+        const StorePlace row =
+            elementCell(program, target, *statement.elements.front(),
+                        Expression::literal(Value(shape.columnLow)), memory, context);
+        if (!row) {
+            block.failure = row.failure;
+            return block;
+        }
+        block.to = row.cell;
+        block.length = shape.columns();
+    }
+    const Expression::Node& source = statement.value.postfix.back();
+    const ArrayShape& from = *program.array(source.cell);
+    block.from = located(from.first, &memory.calls);
+    if (source.op == Expression::Op::Row) {
+        const Outcome place = evaluate(statement.value, memory.stores, context);
+        if (!place) {
+            block.failure = place;
+            return block;
+        }
+        block.from += Cell(place->integer());
+    }
+    return block;
+}
+
+CellUse copiedCells(const Program& program, const Statement& statement, const Memory& memory) {
     CellUse use;
-    for (const Cell array : {statement.value.postfix.front().cell, statement.targets.front()}) {
-        const ArrayShape& shape = *program.array(array);
-        std::vector<Cell>& cells = array == statement.targets.front() ? use.writes : use.reads;
-        const Cell first = located(shape.first, &calls);
-        for (std::size_t i = 0; i < shape.length(); ++i) cells.push_back(first + i);
+    const CopiedBlock block = copiedBlock(program, statement, memory, {});
+    if (!block.failure) return use;
+    for (std::size_t i = 0; i < block.length; ++i) {
+        use.reads.push_back(block.from + i);
+        use.writes.push_back(block.to + i);
     }
     return use;
 }
@@ -191,10 +242,7 @@ Outcome assignedValue(const Program& program, const Statement& statement, const 
     cell = place.cell;
     const Outcome value = evaluate(statement.value, values, context);
     if (!value) return value;
-    if (!index) {
-        Value held = converted(*value, program.variableType(target).value_or(value->type()));
-        return rangeChecked(program, target, std::move(held));
-    }
+    if (!index) return heldValue(program, target, place.cell, memory.calls, *value);
     const Value& text = values[place.cell];
     if (!text.isGiven()) return {{}, Fault::UnsetVariable, target};
     std::u32string characters = text.text();
@@ -238,13 +286,12 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
                 break;
             }
             if (copiesArray(program, statement)) {
-                const ArrayShape& shape = *program.array(statement.targets.front());
-                const Cell to = located(shape.first, &memory.calls);
-                const Cell from = located(
-                    program.array(statement.value.postfix.front().cell)->first, &memory.calls);
-                for (std::size_t i = 0; i < shape.length(); ++i)
-                    if (!(values[to + i] == values[from + i]))
-                        store(values, to + i, values[from + i], journal);
+                const CopiedBlock block =
+                    copiedBlock(program, statement, memory, drawing.context());
+                if (!block.failure) return failed(block.failure);
+                for (std::size_t i = 0; i < block.length; ++i)
+                    if (!(values[block.to + i] == values[block.from + i]))
+                        store(values, block.to + i, values[block.from + i], journal);
                 done.assigned = true;
                 break;
             }

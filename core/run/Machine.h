@@ -113,8 +113,13 @@ StorePlace elementCell(const Program& program, Cell array, const Expression& ind
 Performed failed(Outcome failure);
 
 // A value as a variable (or an array's element) holds it, a string cut to a string[n]'s length,
-// or the fault of one outside the range of the variable's type.
-Outcome rangeChecked(const Program& program, Cell variable, Value value);
+// or the fault of one outside the range of the variable's type; of a record's field, by its
+// place among the record's cells, outside the field's.
+Outcome rangeChecked(const Program& program, Cell variable, Value value, std::int64_t place = -1);
+// A value given to the cell of a variable, an element or a field: of the cell's type, in its
+// range, or the fault of one outside it.
+Outcome heldValue(const Program& program, Cell variable, Cell cell, const CallStack& calls,
+                  const Value& value);
 
 // A call: the arguments from the caller's frame, the routine's frame, its first statement next.
 Performed call(const Program& program, std::size_t position, Memory& memory,
@@ -143,15 +148,27 @@ std::string callText(const Program& program, const Memory& memory, const Frame& 
 // call's parameter or local by its routine's name for it; "…" for a store no variable has.
 std::string storeName(const Program& program, const Memory& memory, Cell store);
 
-// The assignment gives a whole array the elements of another: a := b.
+// The assignment gives a whole array the elements of another, a := b, a record another's
+// fields, p := q, or a matrix's row another's, m[i] := m[j], t := pupils[i].
 bool copiesArray(const Program& program, const Statement& statement);
 
-// The cells a copy of a whole array, a := b, reads and writes: every element of both.
+// Where such a copy's elements go and come from, among the stores, and how many there are; or
+// the fault of a row's index outside its matrix.
+struct CopiedBlock {
+    Cell to = 0;
+    Cell from = 0;
+    std::size_t length = 0;
+    Outcome failure;
+};
+CopiedBlock copiedBlock(const Program& program, const Statement& statement, const Memory& memory,
+                        EvaluationContext context);
+
+// The cells such a copy reads and writes: every element of both.
 struct CellUse {
     std::vector<Cell> reads;
     std::vector<Cell> writes;
 };
-CellUse copiedCells(const Program& program, const Statement& statement, const CallStack& calls);
+CellUse copiedCells(const Program& program, const Statement& statement, const Memory& memory);
 
 // Puts a write statement's items on the end of text, one after another, as Pascal writes them;
 // the fault that stops one, text then ending with the items before it.

@@ -39,9 +39,9 @@ StorePlace Run::readTarget(std::size_t target) const {
 }
 
 Outcome Run::give(std::size_t target, Cell cell, const Value& value, Journal* journal) {
-    const Cell variable = program_->statements[position_].targets[target];
-    const Type type = program_->typeOf(variable);
-    Outcome held = rangeChecked(*program_, variable, converted(value, type));
+    const Statement& read = program_->statements[position_];
+    const Type type = program_->targetType(read, target);
+    Outcome held = heldValue(*program_, read.targets[target], cell, memory_.calls, value);
     if (!held) return held;
     store(memory_.stores, cell, held->type() == type ? std::move(held.value) : initial(type),
           journal);

@@ -206,6 +206,7 @@ int operandCount(Operation operation) {
         case Operation::EndOfInput:
         case Operation::EndOfLine:
         case Operation::Shortcut:
+        case Operation::Field:
             return 0;
         case Operation::Negate:
         case Operation::Abs:
@@ -226,6 +227,8 @@ int operandCount(Operation operation) {
         case Operation::Length:
         case Operation::In:
         case Operation::Element:
+        case Operation::ElementField:
+        case Operation::Row:
         case Operation::RandomInteger:
             return 1;
         case Operation::Copy:

@@ -77,6 +77,9 @@ enum class Operation : std::uint8_t {
     Insert,         // insert(part, s, i) as the string it makes
     Element,        // a[i]: the element of the array the node describes at the index operand
     MatrixElement,  // a[i, j]: the element of the matrix the node describes at the two indices
+    Field,          // p.name: the field, by its place (value), of the record the node describes
+    ElementField,   // a[i].name: the field, by its place (value), of the array's element at i
+    Row,            // m[i] as a whole: where its first element stands among the elements
     RandomInteger,  // random(n): a whole number from 0 to n - 1
     RandomReal,     // random: a real from 0 up to 1
     Randomize,      // a generator's state drawn from the clock: randomize
@@ -105,6 +108,8 @@ struct Outcome {
     // a function's: the routine.
     std::uint64_t array = 0;
     std::int32_t index = 0;
+    // A record's field outside its range: its place among the record's (or the array's) cells.
+    std::int64_t place = -1;
 
     explicit operator bool() const { return fault == Fault::None; }
     const Value& operator*() const { return value; }
