@@ -1127,6 +1127,37 @@ private slots:
         verifyMirror(*window);
     }
 
+    // A record is a row of its fields under their names, an array of records a table; the
+    // reader names the field as written.
+    void aRecord() {
+        QTemporaryDir folder;
+        QVERIFY(openFile(*window, folder, "record.pas",
+                         "type T = record name: string; mark: integer end;\n"
+                         "var best: T; c: array[1..3] of T; i: integer;\nbegin\n"
+                         "  for i := 1 to 3 do c[i].mark := i * 2;\n  best := c[2]\nend.\n"));
+        QCOMPARE(find<QLabel>(*window, "arrayCaption_best")->text(), QString("best: T"));
+        QCOMPARE(find<QLabel>(*window, "arrayCaption_c")->text(), QString("c: array of T"));
+        auto* record = find<QScrollArea>(*window, "arrayElements_best");
+        auto* table = find<QScrollArea>(*window, "arrayElements_c");
+        QCOMPARE(record->accessibleName(), QString("Запись best"));
+        QVERIFY(testkit::press(*window, Button::Start));
+        const Program& program = window->demonstration().program();
+        const DemonstrationState& state = window->demonstration().state();
+        while (state.cell(program.array(1)->first + 5).value != std::optional<Value>(6)) {
+            QVERIFY(testkit::press(*window, Button::Next));
+            if (QTest::currentTestFailed()) return;
+        }
+        QVERIFY(testkit::settle(*window));
+        QVERIFY(table->accessibleDescription().startsWith("c[3].mark равно 6, записан"));
+        while (state.cell(program.array(0)->first + 1).value != std::optional<Value>(4)) {
+            QVERIFY(testkit::press(*window, Button::Next));
+            if (QTest::currentTestFailed()) return;
+        }
+        QVERIFY(testkit::settle(*window));
+        QVERIFY(record->accessibleDescription().startsWith("best.mark равно 4, записан"));
+        verifyMirror(*window);
+    }
+
     // The bars are drawn against the largest value each time one changes: as a[i] := i fills
     // the array, the first bar shrinks to a fifth of the last, a quarter of the fourth.
     void barsScaledAsValuesChange() {

@@ -21,7 +21,8 @@ void Parser::lowerExpression(const ExpressionNode& node, Expression& out) {
             checkRead(node.cell, node.at);
             const ArrayShape& shape = *program_.array(node.cell);
             std::string name = program_.variableName(node.cell);
-            Operation op = node.operands.size() == 2 ? Operation::MatrixElement : Operation::Element;
+            Operation op =
+                node.operands.size() == 2 ? Operation::MatrixElement : Operation::Element;
             Value field;
             if (isRow(node)) {
                 op = Operation::Row;

@@ -52,8 +52,7 @@ void Parser::assignment(Statement& statement) {
                            ":= x " +
                            current_.text + " 1");
     expectSymbol(":=");
-    statement.value =
-        expression(statement.index ? Type::Char : program_.targetType(statement, 0));
+    statement.value = expression(statement.index ? Type::Char : program_.targetType(statement, 0));
     if (const std::size_t entry = tracking(target); entry < missing_.size())
         missing_[entry].reset();
 }
@@ -74,15 +73,15 @@ void Parser::wholeArray(Statement& statement, const Token& name) {
         at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
     const ArrayShape* shape = source ? program_.array(*source) : nullptr;
     const auto refuse = [&] {
-        fail(at, quote(written) +
-                     (record ? " — запись: ей присваивают другую запись целиком, p := q, а "
-                               "значение — её полю, " +
-                                   written + "." +
-                                   program_.records[std::size_t(wanted.record)].fields.front() +
-                                   " := …"
-                             : " — массив: ему присваивают другой массив целиком, a := b, а "
-                               "значение — его элементу, " +
-                                   written + "[1] := …"));
+        fail(at,
+             quote(written) +
+                 (record ? " — запись: ей присваивают другую запись целиком, p := q, а "
+                           "значение — её полю, " +
+                               written + "." +
+                               program_.records[std::size_t(wanted.record)].fields.front() + " := …"
+                         : " — массив: ему присваивают другой массив целиком, a := b, а "
+                           "значение — его элементу, " +
+                               written + "[1] := …"));
     };
     if (shape == nullptr) refuse();
     take();

@@ -394,13 +394,14 @@ ExpressionNode Parser::readElement(const Token& variable, Cell array, bool whole
         const Token at = current_;
         const auto known = std::find(keys.begin(), keys.end(), at.text);
         if (at.kind != Token::Kind::Name || known == keys.end())
-            fail(at, "у записи " + quote(of) + " нет поля " + quote(at.spelling) + ": её поля — " +
-                         [&] {
-                             std::string all;
-                             for (const std::string& each : record->fields)
-                                 all += (all.empty() ? "" : ", ") + each;
-                             return all;
-                         }());
+            fail(
+                at,
+                "у записи " + quote(of) + " нет поля " + quote(at.spelling) + ": её поля — " + [&] {
+                    std::string all;
+                    for (const std::string& each : record->fields)
+                        all += (all.empty() ? "" : ", ") + each;
+                    return all;
+                }());
         take();
         field(std::size_t(known - keys.begin()), at);
         return true;
@@ -429,23 +430,22 @@ ExpressionNode Parser::readElement(const Token& variable, Cell array, bool whole
                            "[1, 2]");
     }
     expectSymbol("]");
-    if (record != nullptr && fieldName(name + "[" +
-                                       std::string(text_.substr(node.operands[0].at.begin,
-                                                                node.operands[0].end -
-                                                                    node.operands[0].at.begin)) +
-                                       "]"))
+    if (record != nullptr &&
+        fieldName(name + "[" +
+                  std::string(text_.substr(node.operands[0].at.begin,
+                                           node.operands[0].end - node.operands[0].at.begin)) +
+                  "]"))
         return node;
     ended(node);
     return node;
 }
 
 bool Parser::isRow(const ExpressionNode& element) const {
-    return element.kind == ExpressionNode::Kind::Element &&
-           program_.array(element.cell)->matrix && element.operands.size() == 1;
+    return element.kind == ExpressionNode::Kind::Element && program_.array(element.cell)->matrix &&
+           element.operands.size() == 1;
 }
 
-bool Parser::elementTarget(Statement& statement, const Token& variable, Cell array,
-                           bool whole) {
+bool Parser::elementTarget(Statement& statement, const Token& variable, Cell array, bool whole) {
     ExpressionNode element = readElement(variable, array, whole);
     const bool row = isRow(element);
     if (row)

@@ -71,10 +71,12 @@ void Parser::withStatement() {
         take();
         WithRecord with{*cell, std::nullopt, {}, {}};
         if (shape->ofRecords()) {
-            ExpressionNode element = readElement(at, *cell, true);
-            if (!isRow(element))
+            if (!isSymbol("[") || withField(at.text))
                 fail(at, quote(at.spelling) + " — массив записей: после with пишут его элемент, " +
                              std::string(at.spelling) + "[i]");
+            ExpressionNode element = readElement(at, *cell, true);
+            if (!isRow(element))
+                fail(at, "после with пишут запись: with p do …, with pupils[i] do …");
             typeOf(element.operands[0]);
             checkIndex(element);
             with.row = std::move(element.operands[0]);

@@ -40,8 +40,8 @@ std::string outsideSubset(std::string_view word) {
         return "процедура " + quoted +
                " не входит в подмножество Паскаля: есть только write, writeln, read, readln, "
                "delete, insert и randomize";
-    if (among(word, {"nil", "packed", "asm", "try", "except", "finally", "raise", "class",
-                     "object", "new", "dispose"}))
+    if (among(word, {"nil", "packed", "asm", "try", "except", "finally", "raise", "class", "object",
+                     "new", "dispose"}))
         return quoted + " не входит в подмножество Паскаля";
     return {};
 }

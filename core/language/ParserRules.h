@@ -331,8 +331,7 @@ private:
     bool isRow(const ExpressionNode& element) const;
     // The element that a statement assigns or reads, its last target: its indices, checked and
     // lowered; whether it is a whole row.
-    bool elementTarget(Statement& statement, const Token& variable, Cell array,
-                       bool whole = false);
+    bool elementTarget(Statement& statement, const Token& variable, Cell array, bool whole = false);
 
     // Checking its types (language/TypeCheck.cpp): the node's, set in it and in its operands.
     Type typeOf(ExpressionNode& node);

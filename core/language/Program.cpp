@@ -117,7 +117,7 @@ std::string typeNameOf(Type type, const IntegerRange* range) {
 }
 
 std::string Program::typeNameOf(Cell cell) const {
-    if (const ArrayShape* shape = array(cell); shape != nullptr && shape->isRecord())
+    if (const ArrayShape* shape = array(cell); shape != nullptr && shape->record >= 0)
         return records[std::size_t(shape->record)].name.empty()
                    ? "record"
                    : records[std::size_t(shape->record)].name;
@@ -126,7 +126,8 @@ std::string Program::typeNameOf(Cell cell) const {
 
 Type Program::elementType(Cell variable, std::size_t place) const {
     const ArrayShape* shape = array(variable);
-    if (shape == nullptr || shape->record < 0) return variableType(variable).value_or(Type::Integer);
+    if (shape == nullptr || shape->record < 0)
+        return variableType(variable).value_or(Type::Integer);
     return records[std::size_t(shape->record)].types[shape->field(place)];
 }
 

@@ -135,10 +135,10 @@ Type Parser::typeOf(ExpressionNode& node) {
             checkIndex(node);
             // A record's field: its own type, by its place, the last index.
             const ArrayShape& shape = *program_.array(node.cell);
-            node.type = shape.record < 0
-                            ? *program_.variableType(node.cell)
-                            : program_.elementType(node.cell,
-                                                   std::size_t(operands.back().value.integer()));
+            node.type =
+                shape.record < 0
+                    ? *program_.variableType(node.cell)
+                    : program_.elementType(node.cell, std::size_t(operands.back().value.integer()));
             break;
         }
         case Kind::Index:
@@ -294,7 +294,7 @@ void Parser::checkArguments(ExpressionNode& call) {
         // matrix, an element of an array of records.
         if (shape || (element && isRow(argument)) || (!element && given != nullptr)) {
             const std::optional<ArrayShape> block =
-                !given ? std::nullopt
+                !given    ? std::nullopt
                 : element ? (isRow(argument) ? std::optional(given->row()) : std::nullopt)
                           : std::optional(*given);
             if (!shape || !block || program_.variableType(cell) != type ||
@@ -314,8 +314,7 @@ void Parser::checkArguments(ExpressionNode& call) {
                                         ? 0
                                         : std::size_t(argument.operands.back().value.integer()))
                         : program_.variableRange(cell);
-            if (given != type ||
-                typeNameOf(given, range) != program_.typeNameOf(parameterCell))
+            if (given != type || typeNameOf(given, range) != program_.typeNameOf(parameterCell))
                 fail(at, "аргумент " + quote(at.spelling) + " не того типа, что var-параметр " +
                              parameter + ": нужна переменная типа " +
                              program_.typeNameOf(parameterCell));

@@ -165,7 +165,8 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
         if (count == 0) {
             if (carried && needsStores(node.op)) {
                 Outcome fetched = fetch(node, {}, values, context);
-                part.value = fetched.value;
+                // A field without a value is shown as written.
+                part.value = fetched || node.op != Op::Field ? fetched.value : Value::none();
                 if (!fetched) outcome = std::move(fetched);
             } else if (node.op == Op::Variable || node.op == Op::Field) {
                 // Shown as written: its value where it has one, but not counted as read. A
@@ -259,7 +260,8 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
         const Part& part = parts_[task.part];
         if (shownAsValue(task.part, before)) {
             // A function's call that a decided and or or left unmade stays as written.
-            if (part.op == Op::Variable && !part.value.isGiven() && !part.name.empty()) {
+            if ((part.op == Op::Variable || part.op == Op::Field) && !part.value.isGiven() &&
+                !part.name.empty()) {
                 out += part.name;
                 continue;
             }
@@ -303,7 +305,8 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
                 // "pupils.name".
                 const std::size_t dot = part.name.find('.');
                 out += part.name.substr(0, dot) + spelling.text;
-                if (dot != std::string::npos) tasks.push_back({none, false, part.name.c_str() + dot});
+                if (dot != std::string::npos)
+                    tasks.push_back({none, false, part.name.c_str() + dot});
                 tasks.push_back({none, false, "]"});
                 if (part.right != none) {
                     tasks.push_back({part.right, false, nullptr});

@@ -68,8 +68,8 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
             // A field's place is its record's, plus its own; a row's, its first field's.
             std::int64_t place = node.value.integer();
             if (node.op != Op::Field) {
-                const Outcome row = elementPlace(node.shape, node.cell, operand.ordinal(),
-                                                 node.shape.columnLow);
+                const Outcome row =
+                    elementPlace(node.shape, node.cell, operand.ordinal(), node.shape.columnLow);
                 if (!row) return row;
                 place += row->integer();
             }
@@ -112,10 +112,10 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
 
 bool needsStores(Expression::Op op) {
     using Op = Expression::Op;
-    return op == Op::Variable || op == Op::Element || op == Op::MatrixElement ||
-           op == Op::Field || op == Op::ElementField || op == Op::Row ||
-           op == Op::RandomInteger || op == Op::EndOfInput || op == Op::EndOfLine || op == Op::In ||
-           op == Op::RandomReal || op == Op::Randomize;
+    return op == Op::Variable || op == Op::Element || op == Op::MatrixElement || op == Op::Field ||
+           op == Op::ElementField || op == Op::Row || op == Op::RandomInteger ||
+           op == Op::EndOfInput || op == Op::EndOfLine || op == Op::In || op == Op::RandomReal ||
+           op == Op::Randomize;
 }
 
 Outcome evaluate(const Expression& expression, const std::vector<Value>& values,

@@ -40,11 +40,11 @@ Outcome heldValue(const Program& program, Cell variable, Cell cell, const CallSt
                   const Value& value) {
     const ArrayShape* shape = program.array(variable);
     if (shape == nullptr || shape->record < 0)
-        return rangeChecked(program, variable,
-                            converted(value, program.variableType(variable).value_or(value.type())));
+        return rangeChecked(
+            program, variable,
+            converted(value, program.variableType(variable).value_or(value.type())));
     const std::size_t place = cell - located(shape->first, &calls);
-    return rangeChecked(program, variable,
-                        converted(value, program.elementType(variable, place)),
+    return rangeChecked(program, variable, converted(value, program.elementType(variable, place)),
                         std::int64_t(place));
 }
 

@@ -28,6 +28,7 @@ ShownFrame frameShown(const Program& program, const Memory& memory, std::size_t 
                        variables.types[slot],
                        program.typeNameOf(frameCell(frame.routine, slot)),
                        frame.base + slot,
+                       {},
                        {}};
         const bool reference = slot < routine.parameters && routine.byReference[slot];
         if (reference) {
@@ -39,6 +40,8 @@ ShownFrame frameShown(const Program& program, const Memory& memory, std::size_t 
             cell.array->first =
                 reference ? frame.references[slot] : frame.base + frameSlot(shape->first).slot;
             cell.store = cell.array->first;
+            if (shape->record >= 0)
+                cell.fields = program.records[std::size_t(shape->record)].fields;
         }
         shown.cells.push_back(std::move(cell));
     }

@@ -24,8 +24,10 @@ struct FrameCell {
     Type type = Type::Integer;
     std::string typeName;  // as declared: "integer", "byte"
     Cell store = 0;        // where its value is among the run's stores
-    // An array's bounds, with the store of its first element as first.
+    // An array's bounds, with the store of its first element as first; a record's fields'
+    // names.
     std::optional<ArrayShape> array;
+    std::vector<std::string> fields;
 
     bool operator==(const FrameCell&) const = default;
 };

@@ -21,12 +21,13 @@ constexpr int captionHeight = 18;
 
 }  // namespace
 
-ArrayView::ArrayView(const QString& name, const QString& type, QWidget* parent)
+ArrayView::ArrayView(const QString& name, const QString& type, bool record, QWidget* parent)
     : QWidget(parent), name_(name) {
     setObjectName(QStringLiteral("array_") + name);
     caption_ =
         createLabel(QStringLiteral("arrayCaption_") + name,
-                    name + QStringLiteral(": array of ") + type, pixelFont(tahoma, 14, true), this);
+                    name + (record ? QStringLiteral(": ") : QStringLiteral(": array of ")) + type,
+                    pixelFont(tahoma, 14, true), this);
     caption_->setEnabled(false);
     caption_->move(0, 0);
     caption_->adjustSize();
@@ -34,29 +35,33 @@ ArrayView::ArrayView(const QString& name, const QString& type, QWidget* parent)
     scroll_->setObjectName(QStringLiteral("arrayElements_") + name);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setAccessibleName(QStringLiteral("Массив ") + name);
+    scroll_->setAccessibleName((record ? QStringLiteral("Запись ") : QStringLiteral("Массив ")) +
+                               name);
 }
 
 void ArrayView::resizeEvent(QResizeEvent*) {
     scroll_->setGeometry(0, captionHeight, width(), height() - captionHeight);
 }
 
-void ArrayView::tellMarked(const QString& indices, const CellState& state) {
+void ArrayView::tellMarked(const QString& element, const CellState& state) {
     const QString mark =
         state.mark == Mark::Written ? QStringLiteral(", записан") : QStringLiteral(", читается");
     const QString value = state.value ? QString::fromStdString(readable(*state.value))
                                       : QStringLiteral("значение не определено");
     scroll_->setAccessibleDescription(
-        QStringLiteral("%1[%2] равно %3%4").arg(name_, indices, value, mark));
+        QStringLiteral("%1%2 равно %3%4").arg(name_, element, value, mark));
 }
 
 ArrayView* arrayView(const QString& name, const QString& type, const ArrayShape& shape,
-                     QWidget* parent) {
-    if (shape.matrix) return new ElementGrid(name, type, shape, parent);
+                     const std::vector<std::string>& fields, QWidget* parent) {
+    std::vector<QString> names;
+    for (const std::string& field : fields) names.push_back(QString::fromStdString(field));
+    if (shape.matrix) return new ElementGrid(name, type, shape, std::move(names), parent);
+    if (shape.isRecord()) return new ElementRow(name, type, std::move(names), true, parent);
     std::vector<QString> indices;
     for (std::size_t k = 0; k < shape.length(); ++k)
         indices.push_back(QString::fromStdString(elementIndexText(shape, k)));
-    return new ElementRow(name, type, std::move(indices), parent);
+    return new ElementRow(name, type, std::move(indices), false, parent);
 }
 
 int arrayRows(const ArrayShape& shape) {

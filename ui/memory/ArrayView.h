@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 #include "run/DemonstrationState.h"
 
@@ -17,8 +18,9 @@ namespace swapdemo {
 // "a[4] равно 7, записан".
 class ArrayView : public QWidget {
 public:
-    // The array's name as declared and its element type's name.
-    ArrayView(const QString& name, const QString& type, QWidget* parent);
+    // The array's name as declared and its element type's name; a record's name and its
+    // type's, its cells its fields.
+    ArrayView(const QString& name, const QString& type, bool record, QWidget* parent);
 
     virtual void showElement(std::size_t element, const CellState& state) = 0;
     // Every element without a value on the normal colour.
@@ -26,8 +28,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The element, by its indices as the program writes them ("4", "2, 3"), is marked now.
-    void tellMarked(const QString& indices, const CellState& state);
+    // The element, as the program writes it after the array's name ("[4]", "[2, 3]", ".name",
+    // "[2].name"), is marked now.
+    void tellMarked(const QString& element, const CellState& state);
     QScrollArea* scroll() const { return scroll_; }
 
 private:
@@ -37,9 +40,11 @@ private:
 };
 
 // The view of an array of the shape: a row of its elements (ElementRow), a matrix's grid
-// (ElementGrid); name as declared, type its elements' type's name.
+// (ElementGrid); name as declared, type its elements' type's name. A record's fields, as
+// declared, are a row of cells under their names; an array of records' a table, a column a
+// field.
 ArrayView* arrayView(const QString& name, const QString& type, const ArrayShape& shape,
-                     QWidget* parent);
+                     const std::vector<std::string>& fields, QWidget* parent);
 
 // How many of the memory grid's rows the view of an array of the shape takes.
 int arrayRows(const ArrayShape& shape);

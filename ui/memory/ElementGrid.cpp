@@ -33,8 +33,8 @@ QString indexOf(Type type, std::int64_t index) {
 // The cells themselves, painted: a matrix of thousands of elements costs what is in sight.
 class MatrixCells : public QWidget {
 public:
-    MatrixCells(const ArrayShape& shape, QWidget* parent)
-        : QWidget(parent), shape_(shape), cells_(shape.length()) {
+    MatrixCells(const ArrayShape& shape, std::vector<QString> fields, QWidget* parent)
+        : QWidget(parent), shape_(shape), fields_(std::move(fields)), cells_(shape.length()) {
         resize(indexWidth + int(shape.columns()) * elementWidth + 1,
                indexHeight + int(shape.rows()) * elementHeight + 1);
         setFocusPolicy(Qt::NoFocus);
@@ -45,9 +45,11 @@ public:
         return {indexWidth + column * elementWidth, indexHeight + row * elementHeight, elementWidth,
                 elementHeight};
     }
-    // Its indices as the program writes them: "2, 3".
-    QString indices(std::size_t element) const {
-        return QString::fromStdString(elementIndexText(shape_, element));
+    // As the program writes it after the matrix's name: "[2, 3]", "[2].name".
+    QString written(std::size_t element) const {
+        const QString indices = QString::fromStdString(elementIndexText(shape_, element));
+        if (fields_.empty()) return QStringLiteral("[%1]").arg(indices);
+        return QStringLiteral("[%1].%2").arg(indices, fields_[element % shape_.columns()]);
     }
     void setCell(std::size_t element, const CellState& state) {
         cells_[element] = state;
@@ -76,7 +78,9 @@ protected:
             painter.drawText(
                 QRect(indexWidth + column * elementWidth, 0, elementWidth, indexHeight),
                 Qt::AlignCenter,
-                indexOf(shape_.columnIndex, std::int64_t(shape_.columnLow) + column));
+                fields_.empty()
+                    ? indexOf(shape_.columnIndex, std::int64_t(shape_.columnLow) + column)
+                    : fields_[std::size_t(column)]);
         for (int row = firstRow; row <= lastRow; ++row)
             painter.drawText(
                 QRect(0, indexHeight + row * elementHeight, indexWidth - 4, elementHeight),
@@ -103,13 +107,14 @@ protected:
 
 private:
     ArrayShape shape_;
+    std::vector<QString> fields_;
     std::vector<CellState> cells_;
 };
 
 ElementGrid::ElementGrid(const QString& name, const QString& type, const ArrayShape& shape,
-                         QWidget* parent)
-    : ArrayView(name, type, parent) {
-    cells_ = new MatrixCells(shape, scroll());
+                         std::vector<QString> fields, QWidget* parent)
+    : ArrayView(name, type, false, parent) {
+    cells_ = new MatrixCells(shape, std::move(fields), scroll());
     scroll()->setWidget(cells_);
 }
 
@@ -118,7 +123,7 @@ void ElementGrid::showElement(std::size_t element, const CellState& state) {
     if (state.mark == Mark::Normal) return;
     const QRect box = cells_->box(element);
     scroll()->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
-    tellMarked(cells_->indices(element), state);
+    tellMarked(cells_->written(element), state);
 }
 
 void ElementGrid::clear() { cells_->clear(); }

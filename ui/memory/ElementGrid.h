@@ -8,10 +8,13 @@ class MatrixCells;
 
 // A matrix in the memory panel as a grid of its elements' cells, a row of the grid a row of the
 // matrix, with the first indices down its left side and the second along its top; the grid
-// scrolls both ways.
+// scrolls both ways. An array of records is a table: a row an element, a column a field, the
+// fields' names along its top.
 class ElementGrid : public ArrayView {
 public:
-    ElementGrid(const QString& name, const QString& type, const ArrayShape& shape, QWidget* parent);
+    // fields: an array of records' fields' names, none for a matrix.
+    ElementGrid(const QString& name, const QString& type, const ArrayShape& shape,
+                std::vector<QString> fields, QWidget* parent);
 
     void showElement(std::size_t element, const CellState& state) override;
     void clear() override;

@@ -153,12 +153,12 @@ private:
 };
 
 ElementRow::ElementRow(const QString& name, const QString& type, std::vector<QString> indices,
-                       QWidget* parent)
-    : ArrayView(name, type, parent) {
+                       bool record, QWidget* parent)
+    : ArrayView(name, type, record, parent), record_(record) {
     scroll()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip_ = new ElementStrip(std::move(indices), scroll());
     scroll()->setWidget(strip_);
-    if (type == QLatin1String("integer") || type == QLatin1String("real")) {
+    if (!record && (type == QLatin1String("integer") || type == QLatin1String("real"))) {
         auto* bars = new QCheckBox(QStringLiteral("Столбцы"), this);
         bars->setObjectName(QStringLiteral("arrayBars_") + name);
         bars->setAccessibleName(QStringLiteral("Массив %1 столбцами").arg(name));
@@ -180,7 +180,9 @@ void ElementRow::showElement(std::size_t element, const CellState& state) {
     if (state.mark == Mark::Normal) return;
     const int width = strip_->elementWidth();
     scroll()->ensureVisible(int(element) * width + width / 2, elementHeight / 2, width, 0);
-    tellMarked(strip_->index(element), state);
+    tellMarked(record_ ? QStringLiteral(".") + strip_->index(element)
+                       : QStringLiteral("[%1]").arg(strip_->index(element)),
+               state);
 }
 
 void ElementRow::clear() { strip_->clear(); }

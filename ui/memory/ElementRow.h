@@ -19,9 +19,9 @@ class ElementStrip;
 // sort can be watched.
 class ElementRow : public ArrayView {
 public:
-    // The array's name as declared, its element type's name, its first index, and how many
-    // elements it has; each index as the program writes it.
-    ElementRow(const QString& name, const QString& type, std::vector<QString> indices,
+    // The array's name as declared, its element type's name, and each index as the program
+    // writes it; a record's name, its type's and its fields' names.
+    ElementRow(const QString& name, const QString& type, std::vector<QString> indices, bool record,
                QWidget* parent);
 
     void showElement(std::size_t element, const CellState& state) override;
@@ -33,6 +33,7 @@ protected:
 private:
     ElementStrip* strip_;
     QCheckBox* bars_ = nullptr;  // for an array of numbers
+    bool record_;
 };
 
 }  // namespace swapdemo

@@ -139,7 +139,10 @@ void MemoryView::setProgram(const Program& program) {
         if (shape == nullptr) continue;
         ArrayView* row =
             arrayView(QString::fromStdString(program.variables[cell]),
-                      QString::fromStdString(program.typeNameOf(cell)), *shape, gridCells_);
+                      QString::fromStdString(program.typeNameOf(cell)), *shape,
+                      shape->record < 0 ? std::vector<std::string>{}
+                                        : program.records[std::size_t(shape->record)].fields,
+                      gridCells_);
         const CellGeometry geometry = grid::geometry(flow_[cell]);
         row->setGeometry(geometry.caption.x(), geometry.caption.y(), geometry.cell.width(),
                          arrayRows(*shape) * grid::pitch - grid::unitGap);

@@ -1,0 +1,199 @@
+// Records: a type's fields of every simple type and range, p.name and pupils[i].name, with, a
+// record assigned whole, given to routines by value and by var, arrays of records sorted by a
+// field; a matrix's row assigned and given whole; faults that name the field.
+
+#include <QTest>
+
+#include <sstream>
+
+#include "CoreFixture.h"
+#include "console/ConsoleRun.h"
+#include "run/Evaluation.h"
+
+using namespace swapdemo;
+
+namespace {
+
+// What Free Pascal prints for it (fpc -Mobjfpc -Sh -Cr), the faults aside, which it gives as
+// run-time error 201.
+const char* const pupils = R"(program pupils;
+type
+  TPupil = record
+    name: string;
+    mark: 1..5;
+    height: real;
+  end;
+  TRow = array[1..3] of integer;
+var
+  p, q, t: TPupil;
+  c: array[1..4] of TPupil;
+  m: array[1..2] of TRow;
+  i, j: integer;
+procedure show(const x: TPupil);
+begin
+  writeln(x.name, ' ', x.mark, ' ', x.height:0:1);
+end;
+procedure better(var x: TPupil);
+begin
+  if x.mark < 5 then x.mark := x.mark + 1;
+end;
+procedure twice(var r: TRow);
+var k: integer;
+begin
+  for k := 1 to 3 do r[k] := 2 * r[k];
+end;
+begin
+  p.name := 'Оля';
+  p.mark := 4;
+  p.height := 1.5;
+  q := p;
+  q.name := 'Коля';
+  better(q);
+  show(p);
+  show(q);
+  for i := 1 to 4 do
+  begin
+    c[i].name := chr(ord('a') + i);
+    c[i].mark := 6 - i;
+    c[i].height := i / 2;
+  end;
+  for i := 1 to 3 do
+    for j := 1 to 4 - i do
+      if c[j].mark > c[j + 1].mark then
+      begin
+        t := c[j];
+        c[j] := c[j + 1];
+        c[j + 1] := t;
+      end;
+  for i := 1 to 4 do
+    with c[i] do
+      writeln(i, ': ', name, ' ', mark);
+  better(c[1]);
+  show(c[1]);
+  for i := 1 to 2 do for j := 1 to 3 do m[i, j] := i * 10 + j;
+  m[1] := m[2];
+  twice(m[1]);
+  writeln(m[1, 1], ' ', m[1][3]);
+  with p do
+  begin
+    readln(name);
+    readln(mark);
+    show(p);
+  end;
+  readln(i);
+  c[i] := p;
+  writeln(c[i].name);
+end.
+)";
+
+}  // namespace
+
+class RecordTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runsAsFreePascal_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("error");
+        const QString before =
+            "Оля 4 1.5\nКоля 5 1.5\n1: e 2\n2: d 3\n3: c 4\n4: b 5\ne 3 2.0\n42 46\n";
+        QTest::newRow("inside") << "Аня\n3\n2\n"
+                                << before + "Аня 3 1.5\nАня\n"
+                                << "";
+        QTest::newRow("a field outside its range")
+            << "Аня\n7\n2\n"
+            << before
+            << "pupils.pas:62: Ошибка выполнения: значение 7 не помещается в p.mark: 1..5 — от "
+               "1 до 5\n";
+        QTest::newRow("a record outside its array")
+            << "Аня\n3\n5\n"
+            << before + "Аня 3 1.5\n"
+            << "pupils.pas:66: Ошибка выполнения: индекс 5 вне границ массива c[1..4]\n";
+    }
+    void runsAsFreePascal() {
+        QFETCH(QString, input);
+        QFETCH(QString, printed);
+        QFETCH(QString, error);
+        std::istringstream in(input.toStdString());
+        std::ostringstream out, err;
+        ConsoleOptions options;
+        options.file = "pupils.pas";
+        const ConsoleEnd end = runInConsole(programOf(pupils), in, out, err, options);
+        QCOMPARE(end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
+        QCOMPARE(q(out.str()), printed);
+        QCOMPARE(q(err.str()), error);
+    }
+
+    // A field is named as written, in its cell's caption, in F7's sub-steps, in a read's
+    // dialog and in the fault of reading it before it has a value; with names it alone.
+    void fieldsNamed() {
+        const Program program = programOf(
+            "type T = record name: string; mark: integer end;\n"
+            "var p: T; c: array[1..3] of T; i: integer;\nbegin\n  i := 2;\n"
+            "  c[2].mark := 5;\n  i := c[i].mark * 2 + p.mark;\n"
+            "  with c[3] do read(name, mark)\nend.");
+        const ArrayShape& record = *program.array(0);
+        const ArrayShape& table = *program.array(1);
+        QCOMPARE(table.length(), std::size_t(6));
+        QCOMPARE(q(program.caption(record.first + 1)), QString("p.mark"));
+        QCOMPARE(q(program.caption(table.first + 3)), QString("c[2].mark"));
+        QCOMPARE(q(program.typeNameOf(0)), QString("T"));
+        std::vector<Value> stores = program.initialStores();
+        stores[2] = 2;
+        stores[table.first + 3] = 5;
+        const Evaluation taken(program.statements[2].value, stores);
+        QStringList steps;
+        for (std::size_t k = 0; k < taken.size(); ++k) steps << q(taken.subStep(k).shown.text);
+        QCOMPARE(steps, (QStringList{"c[2].mark * 2 + p.mark", "5 * 2 + p.mark"}));
+        QCOMPARE(q(faultText(program, taken.result())),
+                 QString("Ошибка выполнения: поле p.mark читается раньше, чем получило значение"));
+        const InputPrompt prompt = program.inputPrompt(program.statements[3]);
+        QCOMPARE(prompt.title, std::string("Введите name и mark:"));
+        QCOMPARE(prompt.types, (std::vector<Type>{Type::String, Type::Integer}));
+    }
+
+    // What records do not take is refused where it is written, by what it is.
+    void refusals_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString declared =
+            "type T = record name: string; mark: integer end;\n"
+            "     U = record mark: integer end;\n"
+            "var p: T; u: U; c: array[1..3] of T; i: integer;\nbegin\n  ";
+        const auto row = [&](const char* name, const QString& statement, const QString& message) {
+            QTest::newRow(name) << declared + statement + "\nend." << message;
+        };
+        row("a number into a record", "p := 5", "5:8: «p» — запись: ей присваивают другую запись");
+        row("a record written", "writeln(p)", "5:11: «p» — запись: в выражение входит её поле");
+        row("a field it lacks", "p.nam := 1",
+            "5:5: у записи «p» нет поля «nam»: её поля — name, mark");
+        row("records of different types", "p := u", "5:8: записи «p» и «u» разного типа");
+        row("an element of an array of records alone", "i := c[1]",
+            "5:8: «c[1]» — запись: в выражение входит её поле, c[1].name");
+        row("with of an array", "with c do i := 1",
+            "5:8: «c» — массив записей: после with пишут его элемент, c[i]");
+        row("the index of a with changed", "i := 1; with c[i] do i := 2",
+            "5:24: внутри with c[i] переменная «i» не меняется");
+        QTest::newRow("a field of an array")
+            << "type T = record a: array[1..3] of integer end;\nbegin end."
+            << "1:20: поле-массив не входит в подмножество Паскаля";
+        QTest::newRow("a record without fields") << "type T = record end;\nbegin end."
+                                                 << "1:17: в записи нет полей";
+        QTest::newRow("a field declared twice") << "type T = record a, a: integer end;\nbegin end."
+                                                << "1:20: поле «a» уже объявлено в записи";
+    }
+    void refusals() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const pascal::ParseResult parsed = pascal::parse(text.toStdString());
+        const auto* error = std::get_if<pascal::ParseError>(&parsed);
+        QVERIFY(error != nullptr);
+        const QString found =
+            QString("%1:%2: %3").arg(error->line).arg(error->column).arg(q(error->message));
+        QVERIFY2(found.startsWith(message), qPrintable(found));
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordTest)
+#include "RecordTest.moc"
