@@ -73,7 +73,10 @@ public:
         counters_.resize(std::size_t(counterCount));
         busy_.assign(counters_.size(), false);
 
-        program << "program generated;\nvar\n  ";
+        record_ = random_.chance(35);
+        program << "program generated;\n";
+        if (record_) program << "type TPoint = record px, py: integer; tag: char end;\n";
+        program << "var\n  ";
         for (const std::string& name : data_) program << name << ", ";
         for (std::size_t i = 0; i < counters_.size(); ++i)
             program << counters_[i] << (i + 1 < counters_.size() ? ", " : "");
@@ -93,6 +96,7 @@ public:
         }
         matrix_ = random_.chance(35);
         if (matrix_) program << "  g: array[1..2, 0..2] of integer;\n";
+        if (record_) program << "  pt, qt: TPoint;\n  ps: array[1..3] of TPoint;\n";
         if (random_.chance(60)) routines(program);
         program << "begin\n";
 
@@ -145,6 +149,16 @@ public:
                                       "] := " + sum(0) + ";");
             typed_.emplace_back("g");
         }
+        if (record_) {
+            line(program, "pt.px := " + sum(0) + "; pt.py := " + sum(0) + "; pt.tag := '" +
+                              letter() + "';");
+            line(program, "qt := pt;");
+            for (int i = 1; i <= 3; ++i)
+                line(program, "with ps[" + std::to_string(i) + "] do begin px := " + sum(0) +
+                                  "; py := " + std::to_string(i) + "; tag := '" + letter() +
+                                  "' end;");
+            typed_.emplace_back("pt");
+        }
         if (declares("f")) {
             line(program, "f := " + comparison() + ";");
             typed_.emplace_back("f");
@@ -177,12 +191,19 @@ private:
     std::string element() {
         return std::string(copied_ && random_.chance(30) ? "u" : "v") + "[" + index() + "]";
     }
+    // A row of the matrix, its index brought into its bounds.
+    std::string row() { return "1 + abs(" + atom() + ") mod 2"; }
     // An element of the matrix, its indices brought into its bounds, written g[i, j] or g[i][j].
     std::string cell() {
-        const std::string row = "1 + abs(" + atom() + ") mod 2",
-                          column = "abs(" + atom() + ") mod 3";
+        const std::string row = this->row(), column = "abs(" + atom() + ") mod 3";
         return random_.chance(50) ? "g[" + row + ", " + column + "]"
                                   : "g[" + row + "][" + column + "]";
+    }
+
+    // One of the records: pt, qt, or an element of ps, its index brought into its bounds.
+    std::string record() { return "1 + abs(" + atom() + ") mod 3"; }
+    std::string point() {
+        return random_.pick(std::vector<std::string>{"pt", "qt", "ps[" + record() + "]"});
     }
 
     // An assignment to one of the typed variables, or a procedure on the string.
@@ -199,13 +220,31 @@ private:
                     return "if " + element() + " > " + element() + " then " + random_.pick(data_) +
                            " := " + element() + ";";
             }
-        if (name == "g") switch (random_.between(0, 2)) {
+        if (name == "g") switch (random_.between(0, 3)) {
                 case 0:
                     return cell() + " := " + sum(0) + ";";
                 case 1:
                     return random_.pick(data_) + " := " + cell() + " - " + atom() + ";";
+                case 2:
+                    return "g[" + row() + "] := g[" + row() + "];";
                 default:
                     return cell() + " := " + cell() + " mod 100;";
+            }
+        if (name == "pt") switch (random_.between(0, 4)) {
+                case 0:
+                    return point() + ".px := " + sum(0) + ";";
+                case 1:
+                    return random_.pick(data_) + " := " + point() + ".py - " + atom() + ";";
+                case 2:
+                    return random_.pick(std::vector<std::string>{"qt", "pt", "ps[" + record() +
+                                                                                   "]"}) +
+                           " := " + point() + ";";
+                case 3:
+                    return "with " + point() + " do begin py := px mod 7 + " + atom() +
+                           "; tag := upcase(tag) end;";
+                default:
+                    return "if " + point() + ".tag < " + point() + ".tag then " + point() +
+                           ".px := " + atom() + ";";
             }
         if (name == "r") switch (random_.between(0, 3)) {
                 case 0:
@@ -256,6 +295,9 @@ private:
             return element() + (random_.chance(30) ? ":" + std::to_string(random_.between(0, 8))
                                                    : std::string());
         if (name == "g") return cell();
+        if (name == "pt")
+            return point() + "." +
+                   random_.pick(std::vector<std::string>{"px", "py", "tag"});
         if (name == "r") {
             if (random_.chance(25)) return "r";
             return "r:" + std::to_string(random_.between(0, 12)) +
@@ -332,6 +374,7 @@ private:
             if (name == "w") return random_.chance(50) ? "w <> 'ab'" : "w < 'P'";
             if (name == "v") return element() + " >= " + atom();
             if (name == "g") return cell() + " < " + atom();
+            if (name == "pt") return point() + ".px < " + atom();
         }
         // A set of constants, an atom's remainder in it.
         if (random_.chance(10))
@@ -699,6 +742,7 @@ private:
     std::optional<int> low_;  // the array's first index, where there is one
     bool copied_ = false;     // a second array, u, takes copies of v
     bool matrix_ = false;     // a matrix, g: array[1..2, 0..2] of integer
+    bool record_ = false;     // records, pt, qt: TPoint and an array of them, ps
     std::vector<std::string> counters_;
     std::vector<bool> busy_;
     int indent_ = 0;
