@@ -649,6 +649,10 @@ private slots:
         QTest::newRow("an array as a counter") << arrays + "  for a := 1 to 2 do\nend."
                                                << "6:7"
                                                << "счётчик цикла for — простая переменная";
+        QTest::newRow("a variable named as the program")
+            << "program sum;\nvar sum: integer;\nbegin end."
+            << "2:5"
+            << "«sum» — имя программы: переменную, константу или тип программы назовите иначе";
         QTest::newRow("a constant declared twice") << "const n = 5; n = 6;\nbegin end."
                                                    << "1:14"
                                                    << "имя «n» уже объявлено";

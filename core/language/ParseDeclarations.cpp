@@ -26,7 +26,7 @@ void Parser::header() {
     take();
     if (current_.kind != Token::Kind::Name || isReserved(current_.text))
         failExpected("ожидалось имя программы");
-    take();
+    programName_ = take().text;
     if (isSymbol("(")) {
         do {
             take();
@@ -36,6 +36,13 @@ void Parser::header() {
         expectSymbol(")");
     }
     expectSymbol(";");
+}
+
+void Parser::refuseProgramName(const Token& name) const {
+    if (!inRoutine() && !programName_.empty() && name.text == programName_)
+        fail(name, quote(name.spelling) +
+                       " — имя программы: переменную, константу или тип программы назовите "
+                       "иначе");
 }
 
 void Parser::declarations() {
@@ -263,6 +270,7 @@ void Parser::typeSection() {
             "integer");
     do {
         const Token name = take();
+        refuseProgramName(name);
         if (variable(name.text) || constant(name.text) || routineNamed(name.text))
             fail(name, "имя " + quote(name.spelling) + " уже объявлено");
         expectSymbol("=");
@@ -430,6 +438,7 @@ void Parser::constants() {
             continue;
         }
         const Token name = take();
+        refuseProgramName(name);
         const Value* known = constant(name.text);
         if ((variable(name.text) && (!inRoutine() || isFrameCell(*variable(name.text)))) ||
             (known != nullptr && std::size_t(known - &constants_[0].second) >= own))
@@ -464,6 +473,7 @@ Token Parser::variableName() {
     if (current_.text.size() > longestVariableName)
         fail(current_, "имя переменной " + quote(current_.spelling) + " длиннее " +
                            std::to_string(longestVariableName) + " символов");
+    refuseProgramName(current_);
     std::vector<std::string>& names = inRoutine() ? scopes_.current().names : scopes_.globals;
     if (const auto same = std::find(names.begin(), names.end(), current_.text);
         same != names.end()) {

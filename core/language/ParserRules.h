@@ -121,6 +121,8 @@ private:
     void refuseOutsideSubset() const;
     // program name; or program name(input, output); the list is accepted and left unused.
     void header();
+    // The program's name is none of its globals', constants' or types'.
+    void refuseProgramName(const Token& name) const;
     // None, or "var" and one declaration line or more. A name that a declaration does not
     // follow ends them: "begin" misspelt, or a statement where "begin" is missing.
     void declarations();
@@ -365,6 +367,7 @@ private:
     void stringProcedure(Statement& statement);
 
     std::string_view text_;
+    std::string programName_;  // in lower case; empty for a program without its header
     Lexer lexer_;
     Token current_;
     Token previous_;

@@ -15,7 +15,8 @@ namespace swapdemo {
 namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
-constexpr int elementWidth = 44;
+constexpr int numberWidth = 44;
+constexpr int fieldWidth = 72;  // an array of records' cells: its strings' room
 constexpr int elementHeight = 26;
 constexpr int indexWidth = 30;   // the first indices' column
 constexpr int indexHeight = 15;  // the second indices' row
@@ -34,7 +35,11 @@ QString indexOf(Type type, std::int64_t index) {
 class MatrixCells : public QWidget {
 public:
     MatrixCells(const ArrayShape& shape, std::vector<QString> fields, QWidget* parent)
-        : QWidget(parent), shape_(shape), fields_(std::move(fields)), cells_(shape.length()) {
+        : QWidget(parent),
+          shape_(shape),
+          fields_(std::move(fields)),
+          elementWidth(fields_.empty() ? numberWidth : fieldWidth),
+          cells_(shape.length()) {
         resize(indexWidth + int(shape.columns()) * elementWidth + 1,
                indexHeight + int(shape.rows()) * elementHeight + 1);
         setFocusPolicy(Qt::NoFocus);
@@ -108,6 +113,7 @@ protected:
 private:
     ArrayShape shape_;
     std::vector<QString> fields_;
+    int elementWidth;
     std::vector<CellState> cells_;
 };
 
