@@ -469,7 +469,7 @@ private slots:
             << "1:8"
             << "тип «pointer» не входит в подмножество Паскаля: переменные бывают integer, "
                "longint, byte, shortint, smallint, word, real, double, single, extended, boolean, "
-               "char, string, записи или массивы из них";
+               "char, string, множества, записи или массивы из них";
         // What full Pascal has and the program does not yet is named, never taken for a slip.
         QTest::newRow("three indices") << "var a: array[1..2, 1..3, 1..4] of integer;\nbegin end."
                                        << "1:24"
@@ -513,14 +513,9 @@ private slots:
             << "var n: integer;\n    d: 0..n;\nbegin end."
             << "2:11"
             << "«n» — переменная, а границы диапазона — константы: const n = …; 1..n";
-        QTest::newRow("a set other than after in") << head + "  x := [1, 2]\nend."
-                                                   << "3:8"
-                                                   << "множество в квадратных скобках стоит только "
-                                                      "справа от in";
-        QTest::newRow("a variable in a set") << head + "  x := 1; y := 2;\n  if x in [y] then\nend."
-                                             << "4:12"
-                                             << "в множестве после in — константы, а «y» — "
-                                                "переменная";
+        QTest::newRow("a set for a number") << head + "  x := [1, 2]\nend."
+                                            << "3:8"
+                                            << "ожидалось число, а здесь множество чисел";
         QTest::newRow("a set's value beyond a byte")
             << head + "  x := 1;\n  if x in [300] then\nend."
             << "4:12"

@@ -57,6 +57,16 @@ void Parser::lowerExpression(const ExpressionNode& node, Expression& out) {
         case Kind::Call:
             functionCall(node, out);
             return;
+        case Kind::SetOf:
+            // The empty set, then each member or range of them in turn.
+            out.postfix.push_back({Operation::Literal, Value::set(node.type, {})});
+            for (const auto& [first, last] : node.members) {
+                lowerExpression(node.operands[std::size_t(first)], out);
+                if (last != first) lowerExpression(node.operands[std::size_t(last)], out);
+                out.postfix.push_back(
+                    {last != first ? Operation::IncludeRange : Operation::Include, {}});
+            }
+            return;
         case Kind::In: {
             lowerExpression(node.operands[0], out);
             Expression::Node in(Operation::In, {}, {}, node.setText);

@@ -34,6 +34,8 @@ struct ExpressionNode {
         Standard,  // op a standard function's, operands its operands: abs(x), random
         Call,      // routine, operands its arguments, one a parameter
         In,        // whether operands[0] is among members, of the type members: x in [1, 3..5]
+        SetOf,     // a set built of its operands, [a, b..c]: members the first and the last
+                   // operand of each member, membersType their type (none for [])
     };
 
     Kind kind = Kind::Literal;
@@ -43,7 +45,8 @@ struct ExpressionNode {
     std::size_t routine = 0;
     std::vector<ExpressionNode> operands;
     std::vector<ExpressionLink> links;  // a chain's, one fewer than its operands
-    // An in's set: its values as ranges of ordinals, their type, and the set as written.
+    // An in's set: its values as ranges of ordinals, their type, and the set as written. A set's
+    // constructor's: each member's operands, the first and the last.
     std::vector<std::pair<std::int32_t, std::int32_t>> members;
     std::optional<Type> membersType;
     std::string setText;

@@ -119,6 +119,32 @@ Cell Parser::changedString() {
     return *cell;
 }
 
+void Parser::setProcedure(Statement& statement) {
+    const Token called = take();
+    expectSymbol("(");
+    statement.kind = Statement::Kind::Assign;
+    const Token at = current_;
+    const std::optional<Cell> cell =
+        at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
+    if (!cell || program_.array(*cell) != nullptr || !isSet(*program_.variableType(*cell)))
+        fail(at, quote(called.spelling) + " меняет множество: " + std::string(called.spelling) +
+                     "(s, x), s — переменная-множество");
+    refuseCounter(*cell);
+    refuseConstParameter(*cell, at);
+    refuseWithIndex(*cell, at);
+    take();
+    checkRead(*cell, at);
+    statement.targets = {*cell};
+    statement.value.postfix.push_back(Expression::Node::variable(*cell));
+    expectSymbol(",");
+    const Token member = current_;
+    require(member, relation(statement.value),
+            program_.variableType(*cell) == Type::CharSet ? Type::Char : Type::Integer);
+    statement.value.postfix.push_back(
+        {called.text == "include" ? Expression::Op::Include : Expression::Op::Exclude, {}});
+    expectSymbol(")");
+}
+
 void Parser::stringProcedure(Statement& statement) {
     const Token called = take();
     expectSymbol("(");

@@ -91,9 +91,17 @@ ExpressionNode Parser::literal(Value value, const Token& at) const {
 Expression Parser::expression(std::optional<Type> wanted) {
     const Token first = current_;
     Expression result;
-    const Type type = relation(result);
+    ExpressionNode node = readRelation();
+    // [] is a set of whatever type is wanted.
+    if (wanted && isSet(*wanted)) adoptEmptySet(node, *wanted);
+    const Type type = lowered(std::move(node), result);
     if (wanted) require(first, type, *wanted);
     return result;
+}
+
+void Parser::adoptEmptySet(ExpressionNode& node, Type set) {
+    if (node.kind == ExpressionNode::Kind::SetOf && node.operands.empty())
+        node.membersType = set == Type::CharSet ? Type::Char : Type::Integer;
 }
 
 Type Parser::relation(Expression& out) { return lowered(readRelation(), out); }
@@ -129,7 +137,19 @@ ExpressionNode Parser::readRelation() {
     ExpressionNode left = readSimple();
     if (isSymbol("=") && peek().kind == Token::Kind::Symbol && peek().text == "=")
         fail(current_, "«==» — в Паскале сравнивают одним знаком «=»");
-    if (isWord("in")) return readMembership(std::move(left));
+    if (isWord("in")) {
+        const Token sign = take();
+        ExpressionNode set = readSimple();
+        // A set of constants is tested as one operation: x in [1, 3..5].
+        if (set.kind == ExpressionNode::Kind::SetOf && !set.operands.empty() &&
+            std::all_of(set.operands.begin(), set.operands.end(), [](const ExpressionNode& member) {
+                return member.kind == ExpressionNode::Kind::Literal;
+            }))
+            return constantMembership(std::move(left), std::move(set));
+        ExpressionNode node = chain(std::move(left));
+        append(node, Operation::InSet, sign, std::move(set));
+        return node;
+    }
     const std::optional<Operation> op = comparison(current_);
     if (!op) return left;
     ExpressionNode node = chain(std::move(left));
@@ -146,56 +166,58 @@ ExpressionNode Parser::readRelation() {
     return node;
 }
 
-ExpressionNode Parser::readMembership(ExpressionNode tested) {
-    ExpressionNode node = leaf(ExpressionNode::Kind::In, take());
-    node.at = tested.at;
-    const Token open = current_;
-    if (!isSymbol("["))
-        failExpected("после in ожидалось множество в квадратных скобках: x in [1, 3..5]");
-    take();
-    while (!isSymbol("]")) {
-        const Token at = current_;
-        const auto value = [&] {
-            const Token from = current_;
-            if (from.kind == Token::Kind::Name && variable(from.text))
-                fail(from, "в множестве после in — константы, а " + quote(from.spelling) +
-                               " — переменная: сравнения с переменными соединяют or, x = a");
-            const auto [type, worked] = constantExpression(true);
-            if (type == Type::Real || type == Type::String)
-                fail(from,
-                     "в множестве — целые числа, символы или условия, а здесь " +
+ExpressionNode Parser::constantMembership(ExpressionNode tested, ExpressionNode set) {
+    ExpressionNode node = leaf(ExpressionNode::Kind::In, tested.at);
+    for (auto [first, last] : set.members) {
+        const auto value = [&](std::size_t at) {
+            const ExpressionNode& member = set.operands[at];
+            const Type type = member.value.type();
+            if (type == Type::Real || type == Type::String || isSet(type))
+                fail(member.at,
+                     "в множестве — целые числа или символы, а здесь " +
                          (type == Type::Real ? std::string("вещественное число") : kindOf(type)));
             if (node.membersType && *node.membersType != type)
-                fail(from, "в множестве значения одного типа, а здесь " + kindOf(type) + " и " +
-                               kindOf(*node.membersType));
+                fail(member.at, "в множестве значения одного типа, а здесь " + kindOf(type) +
+                                    " и " + kindOf(*node.membersType));
             node.membersType = type;
-            if (!worked)
-                fail(from,
-                     "значение в множестве не вычисляется: " + whyNotWorkedOut(program_, worked));
             // A Pascal set holds the values 0 to 255, characters of one byte among them.
-            const std::int32_t ordinal = worked.value.ordinal();
-            if (ordinal < 0 || ordinal > 255)
-                fail(from, "значения множества — от 0 до 255, а здесь " +
-                               (type == Type::Char ? "символ с кодом " + std::to_string(ordinal)
-                                                   : std::to_string(ordinal)));
+            const std::int32_t ordinal = member.value.ordinal();
+            if (ordinal < 0 || ordinal > largestMember)
+                fail(member.at,
+                     "значения множества — от 0 до 255, а здесь " +
+                         (type == Type::Char ? "символ с кодом " + std::to_string(ordinal)
+                                             : std::to_string(ordinal)));
             return ordinal;
         };
-        const std::int32_t low = value();
-        std::int32_t high = low;
+        const std::int32_t low = value(first), high = value(last);
+        if (high < low)
+            fail(set.operands[first].at,
+                 "в диапазоне множества первое значение больше второго: 1..5, а не 5..1");
+        node.members.emplace_back(low, high);
+    }
+    node.endLine = set.endLine;
+    node.endColumn = set.endColumn;
+    node.end = set.end;
+    node.setText = " in " + oneLine(text_.substr(set.at.begin, set.end - set.at.begin));
+    node.operands.push_back(std::move(tested));
+    return node;
+}
+
+ExpressionNode Parser::readSet() {
+    ExpressionNode node = leaf(ExpressionNode::Kind::SetOf, take());
+    while (!isSymbol("]")) {
+        const std::size_t first = node.operands.size();
+        node.operands.push_back(readRelation());
         if (isSymbol("..")) {
             take();
-            high = value();
-            if (high < low)
-                fail(at, "в диапазоне множества первое значение больше второго: 1..5, а не 5..1");
+            node.operands.push_back(readRelation());
         }
-        node.members.emplace_back(low, high);
+        node.members.emplace_back(first, node.operands.size() - 1);
         if (!isSymbol(",")) break;
         take();
     }
     expectSymbol("]");
     ended(node);
-    node.setText = " in " + oneLine(text_.substr(open.begin, previous_.end - open.begin));
-    node.operands.push_back(std::move(tested));
     return node;
 }
 
@@ -290,10 +312,7 @@ ExpressionNode Parser::readFactor() {
                 ended(node);
                 return node;
             }
-            if (isSymbol("["))
-                fail(current_,
-                     "множество в квадратных скобках стоит только справа от in, x in [1, 3..5]: "
-                     "переменных-множеств в подмножестве Паскаля нет");
+            if (isSymbol("[")) return readSet();
             if (isSymbol("@"))
                 fail(current_, "«@» — адрес переменной: указателей в подмножестве Паскаля нет");
             if (isSymbol("-") || isSymbol("+")) {

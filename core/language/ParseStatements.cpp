@@ -105,6 +105,8 @@ void Parser::statement() {
         exitStatement(statement);
     else if (among(first.text, {"delete", "insert"}))
         stringProcedure(statement);
+    else if (among(first.text, {"include", "exclude"}))
+        setProcedure(statement);
     else if (first.text == "randomize")
         randomize(statement);
     else if (constant(first.text))
@@ -352,7 +354,12 @@ void Parser::output(Statement& statement) {
         OutputItem item;
         std::optional<Type> type;
         item.value.emplace();
+        const Token at = current_;
         type = relation(*item.value);
+        if (isSet(*type))
+            fail(at,
+                 "множество не выводится: выведите его элементы, for c := 'a' to 'z' do if c "
+                 "in s then write(c)");
         // A string as written is text to put on the screen, no value to work out.
         if (isText(*type) && item.value->postfix.size() == 1 &&
             item.value->postfix[0].op == Expression::Op::Literal) {
@@ -402,6 +409,9 @@ void Parser::input(Statement& statement) {
             fail(current_, "в одном чтении может быть не больше шести переменных");
         refuseCounter(*target);
         refuseWithIndex(*target, current_);
+        if (program_.array(*target) == nullptr && isSet(*program_.variableType(*target)))
+            fail(current_, "множество " + quote(current_.spelling) +
+                               " не вводится: читают его элементы и добавляют, include(s, x)");
         if (program_.array(*target) == nullptr && program_.variableType(*target) == Type::Boolean)
             fail(current_, "переменную " + quote(current_.spelling) +
                                " типа boolean ввести нельзя: read читает числа, символы и "

@@ -24,11 +24,11 @@ std::string outsideSubset(std::string_view word) {
         return "тип " + quoted +
                " не входит в подмножество Паскаля: целые числа здесь — от -2147483648 до "
                "2147483647, integer и longint, и меньшие byte, shortint, smallint и word";
-    if (among(word, {"set", "file", "text", "pointer", "ansistring", "widechar"}))
+    if (among(word, {"file", "text", "pointer", "ansistring", "widechar"}))
         return "тип " + quoted +
                " не входит в подмножество Паскаля: переменные бывают integer, longint, byte, "
                "shortint, smallint, word, real, double, single, extended, boolean, char, string, "
-               "записи или массивы из них";
+               "множества, записи или массивы из них";
     if (among(word, {"shl", "shr"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";

@@ -312,8 +312,12 @@ private:
     static std::optional<Operation> comparison(const Token& token);
     // simple [comparison simple]: a comparison of two numbers is a condition.
     ExpressionNode readRelation();
-    // in [1, 3..5] after the value tested: the set of constants and ranges of them.
-    ExpressionNode readMembership(ExpressionNode tested);
+    // x in [1, 3..5], the set of constants and ranges of them, as one operation.
+    ExpressionNode constantMembership(ExpressionNode tested, ExpressionNode set);
+    // [a, b..c]: a set built of the values and ranges.
+    ExpressionNode readSet();
+    // [] where a set of the type is wanted is one.
+    static void adoptEmptySet(ExpressionNode& node, Type set);
     // [sign] term {(+|-|or) term}: a leading sign applies to the first term, as in Pascal.
     ExpressionNode readSimple();
     // factor {(*|div|mod|and) factor}
@@ -365,6 +369,8 @@ private:
     Cell changedString();
     // delete(s, i, n) and insert(part, s, i) as what they assign to s.
     void stringProcedure(Statement& statement);
+    // include(s, x) and exclude(s, x) as what they assign to s.
+    void setProcedure(Statement& statement);
 
     std::string_view text_;
     std::string programName_;  // in lower case; empty for a program without its header

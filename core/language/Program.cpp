@@ -109,6 +109,10 @@ const IntegerRange* Program::variableRange(Cell cell) const {
 }
 
 std::string typeNameOf(Type type, const IntegerRange* range) {
+    if (isSet(type) && range != nullptr) {
+        const Type member = type == Type::CharSet ? Type::Char : Type::Integer;
+        return "set of " + indexText(member, range->low) + ".." + indexText(member, range->high);
+    }
     if (range == nullptr) return typeName(type);
     if (type == Type::String) return "string[" + std::to_string(range->high) + "]";
     if (type == Type::Char)
@@ -215,6 +219,9 @@ std::string faultText(const Program& program, const Outcome& failure) {
                    thousands(deepestCalls) + " — рекурсия не заканчивается?";
         case Fault::BadInput:
             return badInputText(failure);
+        case Fault::SetMember:
+            return "Ошибка выполнения: элемент " + std::to_string(failure.index) +
+                   " не помещается в множество: его элементы — от 0 до 255";
         case Fault::OutOfRange: {
             // A record's field by its name, p.mark, pupils[2].mark.
             const bool field = failure.place >= 0;

@@ -16,6 +16,10 @@ std::string kindOf(Type type) {
             return "символ";
         case Type::String:
             return "строка";
+        case Type::Set:
+            return "множество чисел";
+        case Type::CharSet:
+            return "множество символов";
         default:
             return "число";
     }
@@ -26,7 +30,9 @@ namespace {
 // Values of the two types are compared with each other: numbers, conditions, texts.
 bool comparable(Type left, Type right) {
     const auto family = [](Type type) {
-        return isText(type) ? Type::String : type == Type::Boolean ? type : Type::Real;
+        return isText(type)                           ? Type::String
+               : type == Type::Boolean || isSet(type) ? type
+                                                      : Type::Real;
     };
     return family(left) == family(right);
 }
@@ -81,6 +87,9 @@ void Parser::require(const Token& at, Type found, Type wanted) {
         case Type::String:
             fail(at, "ожидалась строка, а здесь " + kindOf(found) +
                          ": строку пишут в апострофах, 'вот так'");
+        case Type::Set:
+        case Type::CharSet:
+            fail(at, "ожидалось " + kindOf(wanted) + ", а здесь " + kindOf(found));
         case Type::Real:
             break;
     }
@@ -180,6 +189,20 @@ Type Parser::typeOf(ExpressionNode& node) {
             node.type = Type::Boolean;
             break;
         }
+        case Kind::SetOf:
+            for (ExpressionNode& member : operands) {
+                const Type type = typeOf(member);
+                if (type != Type::Integer && type != Type::Char)
+                    fail(member.at, "в множестве — целые числа или символы, а здесь " +
+                                        (type == Type::Real ? std::string("вещественное число")
+                                                            : kindOf(type)));
+                if (node.membersType && *node.membersType != type)
+                    fail(member.at, "в множестве значения одного типа, а здесь " + kindOf(type) +
+                                        " и " + kindOf(*node.membersType));
+                node.membersType = type;
+            }
+            node.type = node.membersType == Type::Char ? Type::CharSet : Type::Set;
+            break;
         case Kind::Call: {
             const Routine& routine = program_.routines[node.routine];
             if (!routine.isFunction())
@@ -195,6 +218,13 @@ Type Parser::typeOf(ExpressionNode& node) {
 }
 
 Type Parser::chainType(ExpressionNode& chain) {
+    // [] beside a set is a set of its type.
+    if (chain.operands.size() > 1 && chain.links[0].op != Operation::InSet) {
+        ExpressionNode& other = chain.operands[1];
+        if (other.kind != ExpressionNode::Kind::SetOf || !other.operands.empty())
+            if (const Type type = typeOf(other); isSet(type))
+                adoptEmptySet(chain.operands[0], type);
+    }
     Type type = typeOf(chain.operands[0]);
     for (std::size_t k = 0; k < chain.links.size(); ++k)
         type = linkType(type, chain.links[k], chain.operands[k + 1]);
@@ -203,6 +233,36 @@ Type Parser::chainType(ExpressionNode& chain) {
 
 Type Parser::linkType(Type leftType, const ExpressionLink& link, ExpressionNode& right) {
     const Token& sign = link.at;
+    if (link.op == Operation::InSet) {
+        const Type setType = typeOf(right);
+        if (!isSet(setType))
+            fail(right.at,
+                 "справа от in — множество, x in [1, 3..5] или x in s, а здесь " + kindOf(setType));
+        const Type member = setType == Type::CharSet ? Type::Char : Type::Integer;
+        if (leftType != member)
+            fail(sign, "проверяется " +
+                           (leftType == Type::Real ? std::string("вещественное число")
+                                                   : kindOf(leftType)) +
+                           ", а в множестве — " + (member == Type::Char ? "символы" : "числа"));
+        return Type::Boolean;
+    }
+    if (isSet(leftType)) {
+        if (isSet(leftType)) adoptEmptySet(right, leftType);
+        const Type rightType = typeOf(right);
+        if (rightType != leftType)
+            fail(sign, quote(sign.spelling) + " соединяет два множества одного типа, а здесь " +
+                           kindOf(leftType) + " и " + kindOf(rightType));
+        if (link.op == Operation::Less || link.op == Operation::Greater)
+            fail(sign, "множества сравнивают =, <>, <= (подмножество) и >=, а не " +
+                           quote(sign.spelling));
+        if (isComparison(link.op)) return Type::Boolean;
+        if (link.op != Operation::Add && link.op != Operation::Subtract &&
+            link.op != Operation::Multiply)
+            fail(sign, quote(sign.spelling) +
+                           " не работает с множествами: их объединяют +, вычитают - и "
+                           "пересекают *");
+        return leftType;
+    }
     if (isComparison(link.op)) {
         const Type rightType = typeOf(right);
         if (!comparable(leftType, rightType))

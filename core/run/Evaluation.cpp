@@ -28,7 +28,13 @@ Spelling spellingOf(Op op) {
         case Op::EndOfLine:
         case Op::Shortcut:
         case Op::Field:
+        // A set being built is shown as its value, [1, 3..5].
+        case Op::Include:
+        case Op::IncludeRange:
+        case Op::Exclude:
             return {Form::Value, ""};
+        case Op::InSet:
+            return {Form::Infix, " in "};
         case Op::Element:
         case Op::MatrixElement:
         case Op::ElementField:
@@ -211,8 +217,10 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
                 needsStores(node.op)
                     ? fetch(node, left.value, values, context, operand(part.right))
                     : apply(node.op, left.value, operand(part.right), operand(part.third));
-            part.order = Index(order_.size());
-            order_.push_back(Index(parts_.size()));
+            if (spellingOf(node.op).form != Form::Value) {
+                part.order = Index(order_.size());
+                order_.push_back(Index(parts_.size()));
+            }
             part.value = done.value;
             if (!done) {
                 outcome = std::move(done);

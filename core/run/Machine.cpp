@@ -28,6 +28,13 @@ Outcome rangeChecked(const Program& program, Cell variable, Value value, std::in
     const IntegerRange* range = place >= 0 ? program.elementRange(variable, std::size_t(place))
                                            : program.variableRange(variable);
     if (range == nullptr) return {std::move(value)};
+    // A set of a range keeps only the members in it, as Free Pascal's stores them.
+    if (isSet(value.type())) {
+        Members members = value.members();
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (!range->holds(std::int64_t(i))) members[i] = false;
+        return {Value::set(value.type(), members)};
+    }
     if (value.type() == Type::String && value.text().size() > std::size_t(range->high))
         return {Value::text(value.text().substr(0, std::size_t(range->high)))};
     if ((value.type() == Type::Integer || value.type() == Type::Char) &&

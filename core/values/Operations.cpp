@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace swapdemo {
 
@@ -193,6 +194,8 @@ std::string faultText(Fault fault) {
             return "Ошибка выполнения: во вводе не то, что читается.";
         case Fault::OutOfRange:
             return "Ошибка выполнения: значение вне диапазона типа.";
+        case Fault::SetMember:
+            return "Ошибка выполнения: элемент множества вне диапазона от 0 до 255.";
     }
     return {};
 }
@@ -237,12 +240,68 @@ int operandCount(Operation operation) {
             return 3;
         case Operation::MatrixElement:
             return 2;
+        case Operation::IncludeRange:
+            return 3;
         default:
             return 2;
     }
 }
 
+namespace {
+
+// The union, the difference, the intersection of two sets; their comparisons, = and <> as
+// sets, <= and >= as subsets; a member in or out; the fault of a member outside 0..255.
+Outcome setOperation(Operation operation, const Value& left, const Value& right,
+                     const Value& third) {
+    const auto member = [](const Value& value) -> std::optional<std::size_t> {
+        const std::int32_t ordinal = value.ordinal();
+        if (ordinal < 0 || ordinal > largestMember) return std::nullopt;
+        return std::size_t(ordinal);
+    };
+    const Type type = operation == Operation::InSet ? right.type() : left.type();
+    Members members = operation == Operation::InSet ? right.members() : left.members();
+    switch (operation) {
+        case Operation::InSet: {
+            const std::optional<std::size_t> at = member(left);
+            return {Value::truth(at && members[*at])};
+        }
+        case Operation::Include:
+        case Operation::Exclude: {
+            const std::optional<std::size_t> at = member(right);
+            if (!at) return {{}, Fault::SetMember, 0, right.ordinal()};
+            members[*at] = operation == Operation::Include;
+            return {Value::set(type, members)};
+        }
+        case Operation::IncludeRange: {
+            const std::optional<std::size_t> low = member(right), high = member(third);
+            if (right.ordinal() > third.ordinal()) return {Value::set(type, members)};
+            if (!low) return {{}, Fault::SetMember, 0, right.ordinal()};
+            if (!high) return {{}, Fault::SetMember, 0, third.ordinal()};
+            for (std::size_t i = *low; i <= *high; ++i) members[i] = true;
+            return {Value::set(type, members)};
+        }
+        case Operation::Add:
+            return {Value::set(type, members | right.members())};
+        case Operation::Subtract:
+            return {Value::set(type, members & ~right.members())};
+        case Operation::Multiply:
+            return {Value::set(type, members & right.members())};
+        case Operation::Equal:
+            return {Value::truth(members == right.members())};
+        case Operation::NotEqual:
+            return {Value::truth(members != right.members())};
+        case Operation::LessOrEqual:
+            return {Value::truth((members & ~right.members()).none())};
+        default:
+            return {Value::truth((right.members() & ~members).none())};
+    }
+}
+
+}  // namespace
+
 Outcome apply(Operation operation, const Value& left, const Value& right, const Value& third) {
+    if (isSet(left.type()) || operation == Operation::InSet)
+        return setOperation(operation, left, right, third);
     switch (operation) {
         case Operation::Literal:
         case Operation::Variable:

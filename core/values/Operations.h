@@ -27,6 +27,7 @@ enum class Fault : std::uint8_t {
     StackOverflow,   // more calls under way than the run has room for
     BadInput,        // a word of the input that is no value of the type read (PascalInput.h)
     OutOfRange,      // a value outside the range of its variable's type, 300 for a byte
+    SetMember,       // a set's member outside 0..255 (the value as index)
 };
 
 // The run-time error's message: "Ошибка выполнения: деление на ноль."; an array's faults name
@@ -84,6 +85,10 @@ enum class Operation : std::uint8_t {
     RandomReal,     // random: a real from 0 up to 1
     Randomize,      // a generator's state drawn from the clock: randomize
     In,             // x in [1, 3..5]: whether the operand is among the values the node holds
+    InSet,          // x in s: whether the left operand is a member of the set on the right
+    Include,        // the set with one member more: [a, b]'s b, include(s, x)
+    IncludeRange,   // the set with the members from the second operand to the third: [a..b]
+    Exclude,        // the set without a member: exclude(s, x)
     EndOfInput,     // eof: whether the run's input has nothing left to read
     EndOfLine,      // eoln: whether the input's next character ends a line
     // No operation: stands after the left operand of an and or an or, as far as its value (an

@@ -15,6 +15,10 @@ const char* typeName(Type type) {
             return "char";
         case Type::String:
             return "string";
+        case Type::Set:
+            return "set of byte";
+        case Type::CharSet:
+            return "set of char";
         case Type::Integer:
             break;
     }
@@ -41,6 +45,23 @@ Value Value::text(std::u32string value) {
     if (value.size() > longestString) value.resize(longestString);
     made.text_ = std::move(value);
     return made;
+}
+
+// A set keeps its members in its text, 32 of them a character.
+Value Value::set(Type type, const Members& members) {
+    Value made;
+    made.type_ = type;
+    made.text_.assign(Members().size() / 32, 0);
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (members[i]) made.text_[i / 32] |= char32_t(1) << (i % 32);
+    return made;
+}
+
+Members Value::members() const {
+    Members members;
+    for (std::size_t i = 0; i < members.size() && i / 32 < text_.size(); ++i)
+        members[i] = (text_[i / 32] >> (i % 32)) & 1;
+    return members;
 }
 
 Value Value::none() {
@@ -72,6 +93,8 @@ bool Value::operator==(const Value& other) const {
         case Type::Char:
             return character_ == other.character_;
         case Type::String:
+        case Type::Set:
+        case Type::CharSet:
             return text_ == other.text_;
     }
     return false;
@@ -93,6 +116,9 @@ Value initial(Type type) {
             return Value::character(U' ');
         case Type::String:
             return Value::text({});
+        case Type::Set:
+        case Type::CharSet:
+            return Value::set(type, {});
         case Type::Integer:
             break;
     }

@@ -3,15 +3,22 @@
 // A value of a Pascal program as a run keeps it, knowing its type. Pascal's operations on values
 // are values/Operations.h; how values are written, values/Written.h.
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace swapdemo {
 
-// integer (and longint, the same 32 bits), real (a double), boolean, char (one Unicode character)
-// and string (up to longestString characters).
-enum class Type : std::uint8_t { Integer, Real, Boolean, Char, String };
+// integer (and longint, the same 32 bits), real (a double), boolean, char (one Unicode character),
+// string (up to longestString characters), and sets of numbers and of characters, each of the
+// ordinals 0 to 255.
+enum class Type : std::uint8_t { Integer, Real, Boolean, Char, String, Set, CharSet };
+
+// A set's members: the ordinals from 0 to largestMember.
+inline constexpr std::int32_t largestMember = 255;
+using Members = std::bitset<largestMember + 1>;
+inline bool isSet(Type type) { return type == Type::Set || type == Type::CharSet; }
 
 // A string holds at most this many characters; what goes past it is cut off, as Pascal's
 // string cuts it.
@@ -35,6 +42,8 @@ public:
     static Value text(std::u32string value);
     // No value yet: what an array's element holds before it is given one.
     static Value none();
+    // A set, Set or CharSet, of the members.
+    static Value set(Type type, const Members& members);
 
     Type type() const { return type_; }
     bool isGiven() const { return given_; }
@@ -50,6 +59,8 @@ public:
     }
     // An ordinal's place: an integer itself, a character's code, a boolean's 0 or 1.
     std::int32_t ordinal() const;
+    // A set's members.
+    Members members() const;
 
     // The same type and the same value.
     bool operator==(const Value& other) const;

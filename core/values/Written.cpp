@@ -107,6 +107,29 @@ std::optional<std::string> fixed(double value, int decimals) {
     return text;
 }
 
+// A set as Pascal writes one: its members in order, runs of three or more as ranges, "[1, 3..5]",
+// "['a'..'c', 'z']", "[]".
+std::string setText(const Value& set) {
+    const Members members = set.members();
+    const auto member = [&](std::size_t ordinal) {
+        if (set.type() != Type::CharSet) return decimal(std::int32_t(ordinal));
+        const char32_t c = char32_t(ordinal);
+        return quoted(std::u32string_view(&c, 1));
+    };
+    std::string text;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!members[i]) continue;
+        std::size_t last = i;
+        while (last + 1 < members.size() && members[last + 1]) ++last;
+        text += (text.empty() ? "" : ", ") + member(i);
+        if (last >= i + 2) {
+            text += ".." + member(last);
+            i = last;
+        }
+    }
+    return "[" + text + "]";
+}
+
 }  // namespace
 
 std::string quoted(std::u32string_view text) {
@@ -133,6 +156,9 @@ std::string written(const Value& value, std::optional<std::int32_t> width,
         case Type::Char:
         case Type::String:
             return padded(encoded(value.text()), field);
+        case Type::Set:
+        case Type::CharSet:
+            return padded(readable(value), field);
         case Type::Real:
             break;
     }
@@ -153,6 +179,9 @@ std::string readable(const Value& value, int significant) {
         case Type::Char:
         case Type::String:
             return quoted(value.text());
+        case Type::Set:
+        case Type::CharSet:
+            return setText(value);
         case Type::Real:
             break;
     }
