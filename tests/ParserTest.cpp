@@ -644,6 +644,12 @@ private slots:
         QTest::newRow("an array as a counter") << arrays + "  for a := 1 to 2 do\nend."
                                                << "6:7"
                                                << "счётчик цикла for — простая переменная";
+        QTest::newRow("a counter after its loop on one way")
+            << "var i, k: integer;\nbegin\n  k := 1;\n  if k > 0 then for i := 1 to 3 do k := k + "
+               "i\n"
+               "  else i := 0;\n  writeln(i)\nend."
+            << "6:11"
+            << "переменная «i» читается после цикла for";
         QTest::newRow("a variable named as the program")
             << "program sum;\nvar sum: integer;\nbegin end."
             << "2:5"

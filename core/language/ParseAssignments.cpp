@@ -52,7 +52,8 @@ void Parser::assignment(Statement& statement) {
                            ":= x " +
                            current_.text + " 1");
     expectSymbol(":=");
-    statement.value = expression(statement.index ? Type::Char : program_.targetType(statement, 0));
+    const Type type = statement.index ? Type::Char : program_.targetType(statement, 0);
+    statement.value = expression(type);
     if (const std::size_t entry = tracking(target); entry < missing_.size())
         missing_[entry].reset();
 }
@@ -138,8 +139,12 @@ void Parser::setProcedure(Statement& statement) {
     statement.value.postfix.push_back(Expression::Node::variable(*cell));
     expectSymbol(",");
     const Token member = current_;
-    require(member, relation(statement.value),
+    ExpressionNode added = readRelation();
+    require(member, typeOf(added),
             program_.variableType(*cell) == Type::CharSet ? Type::Char : Type::Integer);
+    if (const std::optional<std::int32_t> known = constantOrdinal(added))
+        refuseOutsideSet(member, *known, *cell);
+    lowerExpression(added, statement.value);
     statement.value.postfix.push_back(
         {called.text == "include" ? Expression::Op::Include : Expression::Op::Exclude, {}});
     expectSymbol(")");

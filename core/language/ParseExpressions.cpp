@@ -99,6 +99,14 @@ Expression Parser::expression(std::optional<Type> wanted) {
     return result;
 }
 
+void Parser::refuseOutsideSet(const Token& at, std::int32_t member, Cell set) const {
+    const IntegerRange* range = program_.variableRange(set);
+    if (range == nullptr || range->holds(member)) return;
+    const Type type = *program_.variableType(set) == Type::CharSet ? Type::Char : Type::Integer;
+    fail(at, "элемент " + indexText(type, member) + " не входит в множество " +
+                 quote(program_.variableName(set)) + ": " + program_.typeNameOf(set));
+}
+
 void Parser::adoptEmptySet(ExpressionNode& node, Type set) {
     if (node.kind == ExpressionNode::Kind::SetOf && node.operands.empty())
         node.membersType = set == Type::CharSet ? Type::Char : Type::Integer;
@@ -114,6 +122,29 @@ std::pair<Type, Outcome> Parser::constantExpression(bool simple) {
     const Type type = simple ? simpleExpression(value) : relation(value);
     constantOnly_ = false;
     return {type, constantValue(value)};
+}
+
+std::optional<std::int32_t> Parser::constantOrdinal(const ExpressionNode& node) {
+    // Literals and the operations on them, no call and no variable.
+    std::vector<const ExpressionNode*> open{&node};
+    while (!open.empty()) {
+        const ExpressionNode& at = *open.back();
+        open.pop_back();
+        using Kind = ExpressionNode::Kind;
+        if (at.kind == Kind::Literal) continue;
+        if ((at.kind != Kind::Group && at.kind != Kind::Unary && at.kind != Kind::Binary &&
+             at.kind != Kind::Standard) ||
+            (at.kind == Kind::Standard &&
+             (at.op == Operation::RandomInteger || at.op == Operation::RandomReal ||
+              at.op == Operation::EndOfInput || at.op == Operation::EndOfLine)))
+            return std::nullopt;
+        for (const ExpressionNode& operand : at.operands) open.push_back(&operand);
+    }
+    Expression value;
+    lowerExpression(node, value);
+    const Outcome worked = constantValue(value);
+    if (!worked) return std::nullopt;
+    return worked->ordinal();
 }
 
 Type Parser::lowered(ExpressionNode node, Expression& out) {
@@ -193,6 +224,11 @@ ExpressionNode Parser::constantMembership(ExpressionNode tested, ExpressionNode 
         if (high < low)
             fail(set.operands[first].at,
                  "в диапазоне множества первое значение больше второго: 1..5, а не 5..1");
+        for (const auto& [before, upTo] : node.members)
+            if (low <= upTo && before <= high)
+                fail(set.operands[first].at,
+                     "элемент " + indexText(*node.membersType, std::max(low, before)) +
+                         " в множестве уже есть: каждый пишут один раз");
         node.members.emplace_back(low, high);
     }
     node.endLine = set.endLine;

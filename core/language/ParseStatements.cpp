@@ -159,7 +159,10 @@ void Parser::branch() {
 void Parser::join(const std::vector<std::optional<std::string>>& afterTrue,
                   const std::vector<std::optional<std::string>>& afterFalse) {
     for (std::size_t i = 0; i < missing_.size(); ++i) {
-        if (!afterTrue[i] && !afterFalse[i])
+        // A for's counter after its loop on either way has no value to be sure of.
+        if (afterTrue[i] == counterAfterLoop || afterFalse[i] == counterAfterLoop)
+            missing_[i] = counterAfterLoop;
+        else if (!afterTrue[i] && !afterFalse[i])
             missing_[i].reset();
         else if (!afterTrue[i] || !afterFalse[i])
             missing_[i] = mayBeSet;

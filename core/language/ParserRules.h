@@ -250,7 +250,8 @@ private:
     // and under else. A variable has a value after the if where both ways give it one.
     void branch();
     // After two ways: a variable has a value where both gave it one; where one did, it may have
-    // one, which the run checks where it is read.
+    // one, which the run checks where it is read; a for's counter after its loop on either way
+    // is refused where it is read.
     void join(const std::vector<std::optional<std::string>>& afterTrue,
               const std::vector<std::optional<std::string>>& afterFalse);
     // A loop's decision at a header (or at until), registered as the program's next loop.
@@ -294,6 +295,9 @@ private:
     // An expression of the type wanted, any where none is (a real takes an integer too); refused
     // where it begins.
     Expression expression(std::optional<Type> wanted = std::nullopt);
+    // A member known before the run, given to include or exclude or tested by in, is within the
+    // set variable's range.
+    void refuseOutsideSet(const Token& at, std::int32_t member, Cell set) const;
     // An expression read, checked and lowered into out; its type.
     Type relation(Expression& out);
     Type simpleExpression(Expression& out);
@@ -342,6 +346,9 @@ private:
     // Checking its types (language/TypeCheck.cpp): the node's, set in it and in its operands.
     Type typeOf(ExpressionNode& node);
     Type chainType(ExpressionNode& chain);
+    // The ordinal of a checked expression of literals only, worked out here; none for one that
+    // reads a variable or calls a function, or whose working out fails.
+    std::optional<std::int32_t> constantOrdinal(const ExpressionNode& node);
     // The type of a link's operation on the chain's value so far and its right operand.
     Type linkType(Type left, const ExpressionLink& link, ExpressionNode& right);
     Type standardType(ExpressionNode& node);

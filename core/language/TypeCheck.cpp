@@ -189,7 +189,7 @@ Type Parser::typeOf(ExpressionNode& node) {
             node.type = Type::Boolean;
             break;
         }
-        case Kind::SetOf:
+        case Kind::SetOf: {
             for (ExpressionNode& member : operands) {
                 const Type type = typeOf(member);
                 if (type != Type::Integer && type != Type::Char)
@@ -202,7 +202,26 @@ Type Parser::typeOf(ExpressionNode& node) {
                 node.membersType = type;
             }
             node.type = node.membersType == Type::Char ? Type::CharSet : Type::Set;
+            // The members known before the run, each once, as Free Pascal requires.
+            Members known;
+            for (const auto& [first, last] : node.members) {
+                const std::optional<std::int32_t> low = constantOrdinal(operands[first]);
+                const std::optional<std::int32_t> high = constantOrdinal(operands[last]);
+                for (const auto& [end, at] : {std::pair{low, first}, std::pair{high, last}})
+                    if (end && (*end < 0 || *end > largestMember))
+                        fail(operands[at].at, "значения множества — от 0 до 255, а здесь " +
+                                                  indexText(*node.membersType, *end));
+                if (!low || !high) continue;
+                for (std::int32_t member = *low; member <= *high; ++member) {
+                    if (known[std::size_t(member)])
+                        fail(operands[first].at,
+                             "элемент " + indexText(*node.membersType, member) +
+                                 " в множестве уже есть: каждый пишут один раз");
+                    known[std::size_t(member)] = true;
+                }
+            }
             break;
+        }
         case Kind::Call: {
             const Routine& routine = program_.routines[node.routine];
             if (!routine.isFunction())
@@ -226,8 +245,15 @@ Type Parser::chainType(ExpressionNode& chain) {
                 adoptEmptySet(chain.operands[0], type);
     }
     Type type = typeOf(chain.operands[0]);
-    for (std::size_t k = 0; k < chain.links.size(); ++k)
+    for (std::size_t k = 0; k < chain.links.size(); ++k) {
         type = linkType(type, chain.links[k], chain.operands[k + 1]);
+        // A member known before the run tested against a set variable is within its range.
+        if (const ExpressionNode& set = chain.operands[k + 1];
+            k == 0 && chain.links[k].op == Operation::InSet &&
+            set.kind == ExpressionNode::Kind::Variable)
+            if (const std::optional<std::int32_t> known = constantOrdinal(chain.operands[0]))
+                refuseOutsideSet(chain.operands[0].at, *known, set.cell);
+    }
     return type;
 }
 

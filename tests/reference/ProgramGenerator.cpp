@@ -97,6 +97,8 @@ public:
         matrix_ = random_.chance(35);
         if (matrix_) program << "  g: array[1..2, 0..2] of integer;\n";
         if (record_) program << "  pt, qt: TPoint;\n  ps: array[1..3] of TPoint;\n";
+        sets_ = random_.chance(35);
+        if (sets_) program << "  st: set of byte;\n  sc: set of 'a'..'m';\n";
         if (random_.chance(60)) routines(program);
         program << "begin\n";
 
@@ -150,14 +152,19 @@ public:
             typed_.emplace_back("g");
         }
         if (record_) {
-            line(program, "pt.px := " + sum(0) + "; pt.py := " + sum(0) + "; pt.tag := '" +
-                              letter() + "';");
+            line(program,
+                 "pt.px := " + sum(0) + "; pt.py := " + sum(0) + "; pt.tag := '" + letter() + "';");
             line(program, "qt := pt;");
             for (int i = 1; i <= 3; ++i)
                 line(program, "with ps[" + std::to_string(i) + "] do begin px := " + sum(0) +
                                   "; py := " + std::to_string(i) + "; tag := '" + letter() +
                                   "' end;");
             typed_.emplace_back("pt");
+        }
+        if (sets_) {
+            line(program, "st := [" + setMembers() + "];");
+            line(program, "sc := ['b'..'e', '" + letter() + "'];");
+            typed_.emplace_back("st");
         }
         if (declares("f")) {
             line(program, "f := " + comparison() + ";");
@@ -200,6 +207,13 @@ private:
                                   : "g[" + row + "][" + column + "]";
     }
 
+    // A set's members: values of 0 to 39 and a range of them.
+    std::string setMembers() {
+        const int low = random_.between(0, 30);
+        return std::to_string(random_.between(0, 39)) + ", " + std::to_string(low) + ".." +
+               std::to_string(low + random_.between(0, 9)) + ", abs(" + atom() + ") mod 40";
+    }
+
     // One of the records: pt, qt, or an element of ps, its index brought into its bounds.
     std::string record() { return "1 + abs(" + atom() + ") mod 3"; }
     std::string point() {
@@ -230,14 +244,30 @@ private:
                 default:
                     return cell() + " := " + cell() + " mod 100;";
             }
+        if (name == "st") switch (random_.between(0, 4)) {
+                case 0:
+                    return "st := st " + random_.pick(std::vector<std::string>{"+", "-", "*"}) +
+                           " [" + setMembers() + "];";
+                case 1:
+                    return std::string(random_.chance(50) ? "include" : "exclude") + "(st, abs(" +
+                           atom() + ") mod 40);";
+                case 2:
+                    return "include(sc, chr(ord('a') + abs(" + atom() + ") mod 26));";
+                case 3:
+                    return "if " + atom() + " in st then " + random_.pick(data_) + " := " + sum(0) +
+                           ";";
+                default:
+                    return "if (st <= [0..20]) or (sc >= ['c']) then " + random_.pick(data_) +
+                           " := " + atom() + ";";
+            }
         if (name == "pt") switch (random_.between(0, 4)) {
                 case 0:
                     return point() + ".px := " + sum(0) + ";";
                 case 1:
                     return random_.pick(data_) + " := " + point() + ".py - " + atom() + ";";
                 case 2:
-                    return random_.pick(std::vector<std::string>{"qt", "pt", "ps[" + record() +
-                                                                                   "]"}) +
+                    return random_.pick(
+                               std::vector<std::string>{"qt", "pt", "ps[" + record() + "]"}) +
                            " := " + point() + ";";
                 case 3:
                     return "with " + point() + " do begin py := px mod 7 + " + atom() +
@@ -295,9 +325,10 @@ private:
             return element() + (random_.chance(30) ? ":" + std::to_string(random_.between(0, 8))
                                                    : std::string());
         if (name == "g") return cell();
+        if (name == "st")
+            return "ord(abs(" + atom() + ") mod 30 in st) + ord('" + letter() + "' in sc)";
         if (name == "pt")
-            return point() + "." +
-                   random_.pick(std::vector<std::string>{"px", "py", "tag"});
+            return point() + "." + random_.pick(std::vector<std::string>{"px", "py", "tag"});
         if (name == "r") {
             if (random_.chance(25)) return "r";
             return "r:" + std::to_string(random_.between(0, 12)) +
@@ -375,6 +406,7 @@ private:
             if (name == "v") return element() + " >= " + atom();
             if (name == "g") return cell() + " < " + atom();
             if (name == "pt") return point() + ".px < " + atom();
+            if (name == "st") return "abs(" + atom() + ") mod 25 in st";
         }
         // A set of constants, an atom's remainder in it.
         if (random_.chance(10))
@@ -743,6 +775,7 @@ private:
     bool copied_ = false;     // a second array, u, takes copies of v
     bool matrix_ = false;     // a matrix, g: array[1..2, 0..2] of integer
     bool record_ = false;     // records, pt, qt: TPoint and an array of them, ps
+    bool sets_ = false;       // sets, st: set of byte, sc: set of 'a'..'m'
     std::vector<std::string> counters_;
     std::vector<bool> busy_;
     int indent_ = 0;
