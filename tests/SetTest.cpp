@@ -134,6 +134,15 @@ private slots:
         row("a set divided", "s := []; s := s div s", "3:19: «div» не работает с множествами");
         row("in of no set", "x := 1; if x in x then", "3:19: справа от in — множество");
         row("include of no set", "include(x, 1)", "3:11: «include» меняет множество");
+        const QString ranged =
+            "var d: set of 1..10; c: set of 'a'..'m';\nbegin\n  d := []; c := [];\n  ";
+        QTest::newRow("a member written twice") << ranged + "d := [1, 1..3]\nend."
+                                                << "4:12: элемент 1 в множестве уже есть";
+        QTest::newRow("include beyond the set") << ranged + "include(d, 12)\nend."
+                                                << "4:14: элемент 12 не входит в множество «d»";
+        QTest::newRow("a character tested beyond the set")
+            << ranged + "if 'z' in c then\nend."
+            << "4:6: элемент 'z' не входит в множество «c»: set of 'a'..'m'";
         QTest::newRow("a set of reals") << "var s: set of real;\nbegin end."
                                         << "1:15: множество — из символов или чисел от 0 до 255";
         QTest::newRow("a set beyond 255") << "var s: set of 1..300;\nbegin end."

@@ -247,10 +247,11 @@ Type Parser::chainType(ExpressionNode& chain) {
     Type type = typeOf(chain.operands[0]);
     for (std::size_t k = 0; k < chain.links.size(); ++k) {
         type = linkType(type, chain.links[k], chain.operands[k + 1]);
-        // A member known before the run tested against a set variable is within its range.
+        // A character known before the run tested against a set variable is within its range,
+        // as Free Pascal requires (a number is compared as it is).
         if (const ExpressionNode& set = chain.operands[k + 1];
             k == 0 && chain.links[k].op == Operation::InSet &&
-            set.kind == ExpressionNode::Kind::Variable)
+            set.kind == ExpressionNode::Kind::Variable && set.type == Type::CharSet)
             if (const std::optional<std::int32_t> known = constantOrdinal(chain.operands[0]))
                 refuseOutsideSet(chain.operands[0].at, *known, set.cell);
     }
