@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "CellRepaints.h"
 #include "Colors.h"
 #include "Fonts.h"
 #include "values/Written.h"
@@ -58,7 +59,7 @@ public:
     }
     void setCell(std::size_t element, const CellState& state) {
         cells_[element] = state;
-        update(box(element).adjusted(0, 0, 1, 1));
+        repaints_.cell(box(element).adjusted(0, 0, 1, 1));
     }
     void clear() {
         std::fill(cells_.begin(), cells_.end(), CellState{});
@@ -67,6 +68,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        repaints_.painted();
         QPainter painter(this);
         const QRect exposed = event->rect();
         const QFont value = pixelFont(tahoma, 14, true);
@@ -115,6 +117,7 @@ private:
     std::vector<QString> fields_;
     int elementWidth;
     std::vector<CellState> cells_;
+    CellRepaints repaints_{*this};
 };
 
 ElementGrid::ElementGrid(const QString& name, const QString& type, const ArrayShape& shape,

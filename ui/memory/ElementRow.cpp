@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CellRepaints.h"
 #include "Colors.h"
 #include "Fonts.h"
 #include "values/Written.h"
@@ -65,7 +66,7 @@ public:
         if (bars_)
             update();
         else
-            update(QRect(int(element) * elementWidth_, 0, elementWidth_ + 1, height()));
+            repaints_.cell(QRect(int(element) * elementWidth_, 0, elementWidth_ + 1, height()));
     }
     void clear() {
         std::fill(cells_.begin(), cells_.end(), CellState{});
@@ -74,6 +75,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        repaints_.painted();
         if (bars_) {
             paintBars(event->rect());
             return;
@@ -148,6 +150,7 @@ private:
 
     std::vector<QString> indices_;
     std::vector<CellState> cells_;
+    CellRepaints repaints_{*this};
     int elementWidth_ = widestElement;
     bool bars_ = false;
 };
