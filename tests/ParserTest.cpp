@@ -170,6 +170,10 @@ QString describe(const pascal::ParseResult& result) {
             case Statement::Kind::End:
                 line += "end";
                 break;
+            case Statement::Kind::FileRead:
+            case Statement::Kind::File:
+                line += "file " + q(program.files.at(*statement.file));
+                break;
         }
         lines << line.trimmed() + " | " + q(statement.text);
     }
@@ -529,9 +533,10 @@ private slots:
                             << "4:5"
                             << "«+=» не входит в подмножество Паскаля: присваивание пишут "
                                "полностью, x := x + 1";
-        QTest::newRow("eof of a file") << head + "  while not eof(f) do read(x)\nend."
-                                       << "3:17"
-                                       << "«eof» — конец ввода: eof или eof(input)";
+        QTest::newRow("eof of no file") << head + "  while not eof(f) do read(x)\nend."
+                                        << "3:17"
+                                        << "«eof» — конец ввода или файла: eof, eof(input) или "
+                                           "eof(f), f — переменная типа text";
         QTest::newRow("high of a number") << "var x: integer;\nbegin\n  x := high(x)\nend."
                                           << "3:13"
                                           << "«high» берёт массив или тип";

@@ -54,7 +54,8 @@ public:
             } else {
                 if (!options_.trace) {
                     out_ << step.done.output;
-                    if (statement.kind == Statement::Kind::WriteLine) out_ << '\n';
+                    if (statement.kind == Statement::Kind::WriteLine && !step.done.filed)
+                        out_ << '\n';
                 }
                 traced.output = step.done.output;
                 traced.condition = step.done.condition;

@@ -85,10 +85,11 @@ void Parser::lowerExpression(const ExpressionNode& node, Expression& out) {
             break;
     }
     for (const ExpressionNode& operand : node.operands) lowerExpression(operand, out);
+    // eof(f) keeps its file's slot.
     out.postfix.push_back({node.kind == Kind::Index   ? Operation::Index
                            : node.kind == Kind::Group ? Operation::Group
                                                       : node.op,
-                           {}});
+                           node.kind == Kind::Standard ? node.value : Value()});
 }
 
 std::size_t Parser::shortcutAfterLeft(Expression& out, std::size_t start, bool orElse) {

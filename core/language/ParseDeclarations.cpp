@@ -98,6 +98,12 @@ void Parser::declarationLine(bool typedConstant) {
         names.push_back(variableName());
     }
     expectSymbol(":");
+    if (isWord("text") || isWord("textfile")) {
+        if (typedConstant) fail(current_, "у файла нет значения: файл объявляют в var");
+        fileDeclaration(names);
+        expectSymbol(";");
+        return;
+    }
     const DeclaredType declared = declaredType(false, names.size());
     // A value it starts with, var x: integer = 5, worked out as a constant's is.
     std::optional<Value> initial;

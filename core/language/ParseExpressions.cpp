@@ -136,7 +136,8 @@ std::optional<std::int32_t> Parser::constantOrdinal(const ExpressionNode& node) 
              at.kind != Kind::Standard) ||
             (at.kind == Kind::Standard &&
              (at.op == Operation::RandomInteger || at.op == Operation::RandomReal ||
-              at.op == Operation::EndOfInput || at.op == Operation::EndOfLine)))
+              at.op == Operation::EndOfInput || at.op == Operation::EndOfLine ||
+              at.op == Operation::FileEnd || at.op == Operation::FileLineEnd)))
             return std::nullopt;
         for (const ExpressionNode& operand : at.operands) open.push_back(&operand);
     }

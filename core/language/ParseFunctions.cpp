@@ -38,11 +38,20 @@ std::optional<ExpressionNode> Parser::readStandard() {
         node.op = node.at.text == "eof" ? Operation::EndOfInput : Operation::EndOfLine;
         if (!isSymbol("(")) return node;
         take();
-        if (!isWord("input"))
+        const std::optional<std::size_t> file =
+            current_.kind == Token::Kind::Name ? fileNamed(current_.text) : std::nullopt;
+        if (!file || *file == outputFile)
             fail(current_, quote(node.at.spelling) +
-                               " — конец ввода: eof или eof(input); файлов в подмножестве "
-                               "Паскаля нет");
+                               " — конец ввода или файла: " + std::string(node.at.spelling) + ", " +
+                               std::string(node.at.spelling) + "(input) или " +
+                               std::string(node.at.spelling) + "(f), f — переменная типа text");
         take();
+        // A file variable's: eof(f); the input's, eof(input), is eof.
+        if (*file != inputFile) {
+            node.op =
+                node.op == Operation::EndOfInput ? Operation::FileEnd : Operation::FileLineEnd;
+            node.value = Value(std::int32_t(*file));
+        }
         expectSymbol(")");
         ended(node);
         return node;

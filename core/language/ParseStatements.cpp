@@ -107,6 +107,9 @@ void Parser::statement() {
         stringProcedure(statement);
     else if (among(first.text, {"include", "exclude"}))
         setProcedure(statement);
+    else if (among(first.text,
+                   {"assign", "assignfile", "reset", "rewrite", "append", "close", "closefile"}))
+        fileProcedure(statement);
     else if (first.text == "randomize")
         randomize(statement);
     else if (constant(first.text))
@@ -348,12 +351,24 @@ void Parser::output(Statement& statement) {
         failExpected("ожидалось «(» после write");
     }
     take();
+    // A file first: write(f, …), writeln(f); output's is the screen's, or its file's.
+    bool first = true;
+    if (startsFile()) {
+        const std::size_t file = *fileNamed(take().text);
+        if (file != outputFile) statement.file = file;
+        if (isSymbol(")")) {
+            take();
+            return;
+        }
+        first = false;
+    }
     if (isSymbol(")")) {
         take();
         return;
     }
     do {
-        if (!statement.output.empty()) take();
+        if (!statement.output.empty() || !first) take();
+        first = true;
         OutputItem item;
         std::optional<Type> type;
         item.value.emplace();
@@ -400,9 +415,26 @@ void Parser::input(Statement& statement) {
     take();
     statement.kind = Statement::Kind::Read;
     statement.toLineEnd = line;
+    // A file first: read(f, x), readln(f); input's is the keyboard's, or its file's.
+    bool first = true;
+    if (startsFile()) {
+        const std::size_t file = *fileNamed(take().text);
+        if (file != inputFile) {
+            statement.kind = Statement::Kind::FileRead;
+            statement.file = file;
+        }
+        if (isSymbol(")")) {
+            if (!line) failExpected("ожидалось «,» и переменная: read(f, x)");
+            take();
+            if (file == inputFile) statement.kind = Statement::Kind::Wait;
+            return;
+        }
+        first = false;
+    }
     std::vector<std::string> names;
     do {
-        if (!statement.targets.empty()) take();
+        if (!statement.targets.empty() || !first) take();
+        first = true;
         if (current_.kind != Token::Kind::Name || isReserved(current_.text))
             failExpected("ожидалось имя переменной");
         const std::optional<Cell> target = variable(current_.text);

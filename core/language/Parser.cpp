@@ -24,7 +24,7 @@ std::string outsideSubset(std::string_view word) {
         return "тип " + quoted +
                " не входит в подмножество Паскаля: целые числа здесь — от -2147483648 до "
                "2147483647, integer и longint, и меньшие byte, shortint, smallint и word";
-    if (among(word, {"file", "text", "pointer", "ansistring", "widechar"}))
+    if (among(word, {"file", "pointer", "ansistring", "widechar"}))
         return "тип " + quoted +
                " не входит в подмножество Паскаля: переменные бывают integer, longint, byte, "
                "shortint, smallint, word, real, double, single, extended, boolean, char, string, "
@@ -36,7 +36,7 @@ std::string outsideSubset(std::string_view word) {
         return "функция " + quoted +
                " не входит в программу: из функций есть abs, sqr, sqrt, round, trunc, int, frac, "
                "odd, pi, ord, chr, succ, pred, upcase, length, copy, pos и random";
-    if (among(word, {"inc", "dec", "clrscr", "delay", "assign", "reset", "rewrite", "close"}))
+    if (among(word, {"inc", "dec", "clrscr", "delay"}))
         return "процедура " + quoted +
                " не входит в подмножество Паскаля: есть только write, writeln, read, readln, "
                "delete, insert и randomize";
@@ -158,6 +158,7 @@ Program Parser::program() {
     expectBegin();
     statements();
     placeRoutines();
+    readFromInputFile();
     const std::string comment = trimmed(lexer_.firstComment());
     if (comment.starts_with("Задание:")) program_.task = comment;
     return std::move(program_);

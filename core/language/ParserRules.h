@@ -379,6 +379,19 @@ private:
     // include(s, x) and exclude(s, x) as what they assign to s.
     void setProcedure(Statement& statement);
 
+    // Text files (language/ParseFiles.cpp). The file of a name, input, output or a file
+    // variable; none where a variable hides it.
+    std::optional<std::size_t> fileNamed(std::string_view name) const;
+    // The current token names a file as a read's or a write's first: read(f, x), writeln(f).
+    bool startsFile() const;
+    // The names just declared, of type text, are the program's files.
+    void fileDeclaration(const std::vector<Token>& names);
+    // assign(f, name), reset(f), rewrite(f), append(f), close(f).
+    void fileProcedure(Statement& statement);
+    // A program that gives its input a file reads every value from it: its reads are file
+    // reads of the input.
+    void readFromInputFile();
+
     std::string_view text_;
     std::string programName_;  // in lower case; empty for a program without its header
     Lexer lexer_;
@@ -428,6 +441,7 @@ private:
     };
     std::vector<PendingRead> pendingReads_;
     std::vector<WithRecord> withs_;
+    bool readsFromFile_ = false;  // the program assigns its input a file
     int loopDepth_ = 0;
     // Where the statements being read go as written: the sequence they stand in.
     std::vector<StatementNode>* nodes_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "files/TextFiles.h"
 #include "values/Decimal.h"
 #include "values/PascalInput.h"
 #include "values/Written.h"
@@ -48,6 +49,7 @@ std::vector<Cell> Statement::reads() const {
             break;
         case Kind::Branch:
         case Kind::Select:
+        case Kind::File:
             return value.reads();
         case Kind::Call:
             for (const Argument& argument : arguments) {
@@ -59,6 +61,7 @@ std::vector<Cell> Statement::reads() const {
             break;
         case Kind::Return:
         case Kind::Read:
+        case Kind::FileRead:
         case Kind::Wait:
         case Kind::Jump:
         case Kind::End:
@@ -68,7 +71,9 @@ std::vector<Cell> Statement::reads() const {
 }
 
 std::vector<Cell> Statement::writes() const {
-    return kind == Kind::Read || kind == Kind::Assign ? targets : std::vector<Cell>{};
+    return kind == Kind::Read || kind == Kind::FileRead || kind == Kind::Assign
+               ? targets
+               : std::vector<Cell>{};
 }
 
 std::vector<Value> Program::initialStores() const {
@@ -190,7 +195,7 @@ Type Program::typeOf(Cell cell) const {
 }
 
 std::string indexText(Type type, std::int64_t index) {
-    if (type == Type::Char) return quoted(std::u32string(1, char32_t(index)));
+    if (type == Type::Char) return swapdemo::quoted(std::u32string(1, char32_t(index)));
     return std::to_string(index);
 }
 
@@ -203,6 +208,39 @@ std::string elementIndexText(const ArrayShape& shape, std::size_t place) {
                                  std::int64_t(shape.columnLow) + std::int64_t(place % columns));
     return text;
 }
+
+namespace {
+
+// A file's run-time error, the file named by its variable.
+std::string fileFaultText(Fault fault, const std::string& file) {
+    const std::string error = "Ошибка выполнения: ";
+    switch (fault) {
+        case Fault::FileName:
+            return error + "имя файла " + file +
+                   " — с папкой: файлы программы лежат в её папке, assign(f, 'data.txt')";
+        case Fault::NoFolder:
+            return error + "у программы нет своей папки, где лежал бы файл " + file +
+                   ": откройте программу из файла";
+        case Fault::NoFile:
+            return error + "файла " + file + " нет в папке программы";
+        case Fault::FileTooLarge:
+            return error + "файл " + file + " больше " + std::to_string(largestFile >> 20) +
+                   " МиБ: чтение и запись остановлены";
+        case Fault::FileNotWritten:
+            return error + "файл " + file + " не удалось записать на диск";
+        case Fault::FileNotOpen:
+            return error + "файл " + file + " не открыт: сначала reset, rewrite или append";
+        case Fault::FileNotForReading:
+            return error + "файл " + file + " открыт для записи, а из него читают: reset";
+        case Fault::FileNotForWriting:
+            return error + "файл " + file +
+                   " открыт для чтения, а в него пишут: rewrite или append";
+        default:
+            return error + "у файла " + file + " нет имени: assign(f, 'data.txt')";
+    }
+}
+
+}  // namespace
 
 std::string faultText(const Program& program, const Outcome& failure) {
     switch (failure.fault) {
@@ -219,6 +257,16 @@ std::string faultText(const Program& program, const Outcome& failure) {
                    thousands(deepestCalls) + " — рекурсия не заканчивается?";
         case Fault::BadInput:
             return badInputText(failure);
+        case Fault::FileName:
+        case Fault::NoFolder:
+        case Fault::NoFile:
+        case Fault::FileTooLarge:
+        case Fault::FileNotWritten:
+        case Fault::FileNotOpen:
+        case Fault::FileNotForReading:
+        case Fault::FileNotForWriting:
+        case Fault::FileNotAssigned:
+            return fileFaultText(failure.fault, "«" + program.files.at(failure.array) + "»");
         case Fault::SetMember:
             return "Ошибка выполнения: элемент " + std::to_string(failure.index) +
                    " не помещается в множество: его элементы — от 0 до 255";

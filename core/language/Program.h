@@ -25,6 +25,10 @@ inline constexpr std::size_t maxVariables = 64;
 inline constexpr std::size_t maxElements = 1000000;
 inline constexpr std::size_t readsAtOnce = 6;
 
+// The slots of the program's input and output among its files; its file variables' follow.
+inline constexpr std::size_t inputFile = 0;
+inline constexpr std::size_t outputFile = 1;
+
 // The random numbers' generator as a run keeps it: one 32-bit state, which each number drawn
 // moves on. Every run starts from the same state, so that a demonstration can be repeated, until
 // randomize draws a state from the clock.
@@ -101,6 +105,8 @@ struct Statement {
         WriteLine,  // writeln(...): ends the current screen line after the items
         Read,       // read(...) or readln(...): the learner's values into the variables
         Wait,       // readln alone: waits for Enter, changes nothing
+        FileRead,   // read(f, ...), readln(f, ...), readln(f): values from a file, its file
+        File,       // assign, reset, rewrite, append or close of its file
         Assign,     // v := expression; a for's start keeps its last value too (limit)
         Branch,     // a condition (value): where the run goes on depends on it
         Select,     // a case's selector (value): the run goes on at the way whose label holds it
@@ -160,6 +166,11 @@ struct Statement {
     std::vector<std::string> wayLabels;
     // A read's: readln, which goes on to the next line of the input once its values are read.
     bool toLineEnd = false;
+    // A file's statement's, a file read's, a write's to a file: the file's slot among the
+    // program's files; a write's without one goes to the output, a file where one is open.
+    std::optional<std::size_t> file;
+    enum class FileOperation { Assign, Reset, Rewrite, Append, Close };
+    FileOperation fileOperation = FileOperation::Assign;  // an assign's name is its value
     std::string inputTitle;  // a read's dialog title: "Введите a, b и c:"
     // A call's and a return's routine, by its place in Program::routines; a call's arguments,
     // one per parameter. A function's call has its result's temporary as its target.
@@ -205,6 +216,9 @@ struct Program {
     // The record types, by their places, as shapes name them.
     std::vector<RecordType> records;
     std::size_t elements = 0;  // how many elements its arrays have in all
+    // The names of the program's files: its input and output, then its file variables, as
+    // declared.
+    std::vector<std::string> files{"input", "output"};
     // The values some variables are declared with, by variable, from the run's start.
     std::vector<std::pair<Cell, Value>> initial;
     std::vector<Statement> statements;  // the last is the end
@@ -216,6 +230,9 @@ struct Program {
     std::string task;         // the task line above the listing
     std::string description;  // the short line at the bottom right of the window
     std::string title;        // what the window's title says after the kind
+    // The folder its file is in, where its text files are, in UTF-8; empty for a lesson or a
+    // text without a file, which opens none.
+    std::string folder;
 
     std::size_t variableCount() const { return variables.size(); }
     // The variables' cells, then their arrays' elements'.

@@ -320,7 +320,9 @@ Type Parser::linkType(Type leftType, const ExpressionLink& link, ExpressionNode&
 
 Type Parser::standardType(ExpressionNode& node) {
     if (node.op == Operation::RandomReal) return Type::Real;
-    if (node.op == Operation::EndOfInput || node.op == Operation::EndOfLine) return Type::Boolean;
+    if (node.op == Operation::EndOfInput || node.op == Operation::EndOfLine ||
+        node.op == Operation::FileEnd || node.op == Operation::FileLineEnd)
+        return Type::Boolean;
     if (node.op == Operation::RandomInteger) {
         require(node.operands[0].at, typeOf(node.operands[0]), Type::Integer);
         return Type::Integer;

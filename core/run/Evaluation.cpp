@@ -26,6 +26,8 @@ Spelling spellingOf(Op op) {
         case Op::Randomize:
         case Op::EndOfInput:
         case Op::EndOfLine:
+        case Op::FileEnd:
+        case Op::FileLineEnd:
         case Op::Shortcut:
         case Op::Field:
         // A set being built is shown as its value, [1, 3..5].

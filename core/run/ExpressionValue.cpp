@@ -97,9 +97,23 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
                 }))};
         }
         case Op::EndOfInput:
-            return {Value::truth(context.input != nullptr && context.input->atEnd())};
         case Op::EndOfLine:
-            return {Value::truth(context.input != nullptr && context.input->atLineEnd())};
+        case Op::FileEnd:
+        case Op::FileLineEnd: {
+            const bool end = node.op == Op::EndOfInput || node.op == Op::FileEnd;
+            const std::size_t slot = node.op == Op::FileEnd || node.op == Op::FileLineEnd
+                                         ? std::size_t(node.value.integer())
+                                         : inputFile;
+            const TextFile* file = context.files != nullptr && slot < context.files->size()
+                                       ? &(*context.files)[slot]
+                                       : nullptr;
+            // The input read from a file where the program opened one for it.
+            if (file != nullptr && file->mode == TextFile::Mode::Reading)
+                return {Value::truth(end ? fileAtEnd(*file) : fileAtLineEnd(*file))};
+            if (slot != inputFile) return {{}, Fault::FileNotOpen, slot};
+            if (context.input == nullptr) return {Value::truth(false)};
+            return {Value::truth(end ? context.input->atEnd() : context.input->atLineEnd())};
+        }
         case Op::Randomize: {
             std::random_device device;
             const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -114,8 +128,8 @@ bool needsStores(Expression::Op op) {
     using Op = Expression::Op;
     return op == Op::Variable || op == Op::Element || op == Op::MatrixElement || op == Op::Field ||
            op == Op::ElementField || op == Op::Row || op == Op::RandomInteger ||
-           op == Op::EndOfInput || op == Op::EndOfLine || op == Op::In || op == Op::RandomReal ||
-           op == Op::Randomize;
+           op == Op::EndOfInput || op == Op::EndOfLine || op == Op::FileEnd ||
+           op == Op::FileLineEnd || op == Op::In || op == Op::RandomReal || op == Op::Randomize;
 }
 
 Outcome evaluate(const Expression& expression, const std::vector<Value>& values,

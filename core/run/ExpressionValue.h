@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/TextFiles.h"
 #include "language/Program.h"
 #include "run/CallStack.h"
 #include "values/InputState.h"
@@ -30,6 +31,9 @@ struct EvaluationContext {
     StatementEvaluation* record = nullptr;
     // Where eof and eoln look; none for the keyboard, whose input has no end.
     const InputState* input = nullptr;
+    // The program's files, where eof(f) and eoln(f) look, and eof and eoln where the input is
+    // one.
+    const std::vector<TextFile>* files = nullptr;
 };
 
 // The value from the run's stores, or the fault that stops it; where the context has a record,

@@ -84,7 +84,9 @@ struct Drawing {
           input(from),
           first(std::uint32_t(run.stores[store].integer())),
           state(first) {}
-    EvaluationContext context() { return {&state, reads, &memory.calls, record, input}; }
+    EvaluationContext context() {
+        return {&state, reads, &memory.calls, record, input, &memory.files};
+    }
     ~Drawing() {
         if (state != first) store(memory.stores, at, Value(std::int32_t(state)), journal);
     }
@@ -111,9 +113,20 @@ void takeBack(const Journal& journal, Memory& memory) {
     }
     for (auto change = journal.stores.rbegin(); change != journal.stores.rend(); ++change)
         memory.stores[change->store] = change->before;
+    for (auto change = journal.files.rbegin(); change != journal.files.rend(); ++change) {
+        TextFile& file = memory.files[change->file];
+        if (change->whole) {
+            file = *change->whole;
+            continue;
+        }
+        file.text.resize(change->length);
+        file.position = change->position;
+    }
 }
 
-Memory initialMemory(const Program& program) { return {program.initialStores(), {}}; }
+Memory initialMemory(const Program& program) {
+    return {program.initialStores(), {}, std::vector<TextFile>(program.files.size())};
+}
 
 StorePlace targetCell(const Program& program, const Statement& statement, std::size_t target,
                       const Memory& memory, EvaluationContext context) {
@@ -262,7 +275,8 @@ Outcome assignedValue(const Program& program, const Statement& statement, const 
 
 Performed perform(const Program& program, std::size_t position, Memory& memory,
                   std::vector<std::int32_t>& passes, Journal* journal, std::vector<Cell>* reads,
-                  StatementEvaluation* record, const InputState* input) {
+                  StatementEvaluation* record, const InputState* input,
+                  const ProgramFolder* folder) {
     const Statement& statement = program.statements[position];
     std::vector<Value>& values = memory.stores;
     Performed done;
@@ -270,9 +284,35 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
     Drawing drawing(memory, program.randomStore(), journal, reads, record, input);
     switch (statement.kind) {
         case Statement::Kind::Write:
-        case Statement::Kind::WriteLine:
+        case Statement::Kind::WriteLine: {
+            const std::optional<std::size_t> file = writtenFile(statement, memory);
+            if (file && memory.files[*file].mode != TextFile::Mode::Writing)
+                return failed({{},
+                               memory.files[*file].mode == TextFile::Mode::Closed
+                                   ? Fault::FileNotOpen
+                                   : Fault::FileNotForWriting,
+                               *file});
             done.failure = writeItems(statement, memory, done.output, drawing.context());
+            if (!file) break;
+            // The screen's writeln ends its line itself; a file's is written. Items before a
+            // fault stay written, as on the screen.
+            if (statement.kind == Statement::Kind::WriteLine && done.failure.fault == Fault::None)
+                done.output += '\n';
+            if (Outcome written = writeToFile(*file, done.output, memory, journal); !written)
+                done.failure = written;
+            done.output.clear();
+            done.filed = true;
             break;
+        }
+        case Statement::Kind::File:
+        case Statement::Kind::FileRead: {
+            Performed filed =
+                statement.kind == Statement::Kind::File
+                    ? fileStatement(statement, memory, journal, folder, drawing.context())
+                    : fileRead(program, statement, memory, journal, drawing.context());
+            filed.next = position + 1;
+            return filed;
+        }
         case Statement::Kind::Call:
             return call(program, position, memory, passes, journal, drawing.context());
         case Statement::Kind::Return:
@@ -345,9 +385,12 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
                 done.places.push_back(place.cell);
             }
             break;
+        case Statement::Kind::End:
+            // The program's end closes its files, as Pascal's does.
+            done.failure = closeFiles(memory, journal, folder);
+            break;
         case Statement::Kind::Wait:
         case Statement::Kind::Jump:
-        case Statement::Kind::End:
             break;
     }
     return done;

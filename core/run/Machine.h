@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/TextFiles.h"
 #include "language/Program.h"
 #include "run/CallStack.h"
 #include "run/ExpressionValue.h"
@@ -36,20 +37,23 @@ struct FrameChange {
 struct Journal {
     std::vector<StoreChange> stores;
     std::vector<FrameChange> frames;
+    std::vector<FileChange> files;
 
-    std::size_t size() const { return stores.size() + frames.size(); }
+    std::size_t size() const { return stores.size() + frames.size() + files.size(); }
     void clear() {
         stores.clear();
         frames.clear();
+        files.clear();
     }
     bool operator==(const Journal&) const = default;
 };
 
-// The memory a run keeps: the stores (the globals, then each call's frame) and the calls under
-// way.
+// The memory a run keeps: the stores (the globals, then each call's frame), the calls under
+// way and the program's files.
 struct Memory {
     std::vector<Value> stores;
     CallStack calls;
+    std::vector<TextFile> files;
 
     bool operator==(const Memory&) const = default;
 };
@@ -58,6 +62,7 @@ struct Memory {
 struct Performed {
     Outcome failure;                // the run-time error that stopped it, if any
     std::string output;             // what a write put on the screen
+    bool filed = false;             // a write that went to its file, not to the screen
     std::size_t next = 0;           // where the run goes on
     std::optional<bool> condition;  // a branch's value
     // A case's: its selector's value, and the way it leads to by its place among the case's
@@ -78,7 +83,19 @@ struct Performed {
 Performed perform(const Program& program, std::size_t position, Memory& memory,
                   std::vector<std::int32_t>& passes, Journal* journal = nullptr,
                   std::vector<Cell>* reads = nullptr, StatementEvaluation* record = nullptr,
-                  const InputState* input = nullptr);
+                  const InputState* input = nullptr, const ProgramFolder* folder = nullptr);
+
+// The file statements (run/FileSteps.cpp). assign, reset, rewrite, append or close of the
+// statement's file; a file read; what a write puts in its file, the output's where it is open;
+// every file open for writing closed, as the program's end closes them.
+Performed fileStatement(const Statement& statement, Memory& memory, Journal* journal,
+                        const ProgramFolder* folder, EvaluationContext context);
+Performed fileRead(const Program& program, const Statement& statement, Memory& memory,
+                   Journal* journal, EvaluationContext context);
+// The file a write puts its text in, none for the screen.
+std::optional<std::size_t> writtenFile(const Statement& statement, const Memory& memory);
+Outcome writeToFile(std::size_t file, const std::string& text, Memory& memory, Journal* journal);
+Outcome closeFiles(Memory& memory, Journal* journal, const ProgramFolder* folder);
 
 // The memory as a run starts: no value anywhere, no call under way.
 Memory initialMemory(const Program& program);

@@ -6,7 +6,11 @@
 namespace swapdemo {
 
 Run::Run(const Program& program)
-    : program_(&program), memory_(initialMemory(program)), passes_(program.loops.size()) {}
+    : program_(&program),
+      memory_(initialMemory(program)),
+      passes_(program.loops.size()),
+      folder_(program.folder.empty() ? ProgramFolder()
+                                     : ProgramFolder(std::filesystem::u8path(program.folder))) {}
 
 void Run::restart() {
     memory_ = initialMemory(*program_);
@@ -29,7 +33,7 @@ bool Run::begin() {
 
 Performed Run::carryOut(Journal* journal, std::vector<Cell>* reads, StatementEvaluation* record) {
     Performed done =
-        perform(*program_, position_, memory_, passes_, journal, reads, record, input_);
+        perform(*program_, position_, memory_, passes_, journal, reads, record, input_, &folder_);
     if (done.failure.fault == Fault::None) position_ = done.next;
     return done;
 }

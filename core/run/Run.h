@@ -96,6 +96,7 @@ private:
     std::int64_t steps_ = 0;
     std::int64_t limit_ = -1;
     const InputState* input_ = nullptr;
+    ProgramFolder folder_;
 };
 
 // What the learner is told where a run stopped at its limit: "Программа выполнила 20 000 000

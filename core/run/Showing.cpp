@@ -60,7 +60,7 @@ std::optional<std::string> Demonstration::present(const Statement& statement) {
         if (!done.output.empty()) print(done.output, false);
         return std::nullopt;
     }
-    const bool line = statement.kind == Statement::Kind::WriteLine;
+    const bool line = statement.kind == Statement::Kind::WriteLine && !done.filed;
     // writeln alone on a finished line prints an empty one.
     if (!done.output.empty() || line) print(done.output, line);
     if (done.assigned || statement.kind == Statement::Kind::Call)

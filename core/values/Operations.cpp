@@ -196,6 +196,16 @@ std::string faultText(Fault fault) {
             return "Ошибка выполнения: значение вне диапазона типа.";
         case Fault::SetMember:
             return "Ошибка выполнения: элемент множества вне диапазона от 0 до 255.";
+        case Fault::FileName:
+        case Fault::NoFolder:
+        case Fault::NoFile:
+        case Fault::FileTooLarge:
+        case Fault::FileNotWritten:
+        case Fault::FileNotOpen:
+        case Fault::FileNotForReading:
+        case Fault::FileNotForWriting:
+        case Fault::FileNotAssigned:
+            return "Ошибка выполнения: файл не открывается.";
     }
     return {};
 }
@@ -208,6 +218,8 @@ int operandCount(Operation operation) {
         case Operation::Randomize:
         case Operation::EndOfInput:
         case Operation::EndOfLine:
+        case Operation::FileEnd:
+        case Operation::FileLineEnd:
         case Operation::Shortcut:
         case Operation::Field:
             return 0;

@@ -28,6 +28,16 @@ enum class Fault : std::uint8_t {
     BadInput,        // a word of the input that is no value of the type read (PascalInput.h)
     OutOfRange,      // a value outside the range of its variable's type, 300 for a byte
     SetMember,       // a set's member outside 0..255 (the value as index)
+    // A file's, by its slot among the program's files (the array):
+    FileName,        // a name with a folder in it, or one that climbs out
+    NoFolder,        // a program without a folder of its own opens a file
+    NoFile,          // reset of a file that is not there
+    FileTooLarge,    // a file beyond the largest a run reads or writes
+    FileNotWritten,  // the disk did not take it
+    FileNotOpen,     // a read or a write of a file not open, or eof of one
+    FileNotForReading,  // a read of a file open for writing
+    FileNotForWriting,  // a write to a file open for reading
+    FileNotAssigned,    // reset, rewrite or append before assign
 };
 
 // The run-time error's message: "Ошибка выполнения: деление на ноль."; an array's faults name
@@ -91,6 +101,8 @@ enum class Operation : std::uint8_t {
     Exclude,        // the set without a member: exclude(s, x)
     EndOfInput,     // eof: whether the run's input has nothing left to read
     EndOfLine,      // eoln: whether the input's next character ends a line
+    FileEnd,        // eof(f): whether the file of the node's slot (value) has nothing left
+    FileLineEnd,    // eoln(f): whether that file's next character ends a line
     // No operation: stands after the left operand of an and or an or, as far as its value (an
     // integer) before that operation. A left operand that already decides the value (false
     // before and, true before or) skips the right one, as Free Pascal's short-circuit

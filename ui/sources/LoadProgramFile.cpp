@@ -17,8 +17,12 @@ std::variant<Program, FileRefusal> loadProgramFile(const QString& path, QByteArr
     bytes = file.read(qint64(largestProgramFile) + 1);
     if (file.error() != QFileDevice::NoError)
         return FileRefusal{0, 0, "файл не удаётся прочитать", {}};
-    return programFromFile(std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                           info.fileName().toStdString());
+    std::variant<Program, FileRefusal> loaded =
+        programFromFile(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                        info.fileName().toStdString());
+    if (Program* program = std::get_if<Program>(&loaded))
+        program->folder = info.absolutePath().toStdString();
+    return loaded;
 }
 
 }  // namespace swapdemo
