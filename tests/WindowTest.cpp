@@ -1127,6 +1127,38 @@ private slots:
         verifyMirror(*window);
     }
 
+    // A program that reads input.txt and writes output.txt beside it: F8 reads from the file,
+    // no dialog asks; Back takes the read back; Ctrl+F9 runs to the end and the file is there.
+    void aProgramWithFiles() {
+        QTemporaryDir folder;
+        QFile input(folder.filePath("input.txt"));
+        QVERIFY(input.open(QIODevice::WriteOnly));
+        input.write("4 5\n");
+        input.close();
+        QVERIFY(openFile(*window, folder, "sum.pas",
+                         "var a, b: integer;\nbegin\n  assign(input, 'input.txt'); reset(input);\n"
+                         "  assign(output, 'output.txt'); rewrite(output);\n  readln(a, b);\n"
+                         "  writeln(a + b)\nend.\n"));
+        QVERIFY(testkit::press(*window, Button::Start));
+        const DemonstrationState& state = window->demonstration().state();
+        while (!state.cell(1).value) {
+            QVERIFY(testkit::press(*window, Button::Next));
+            QVERIFY(window->demonstration().runState() != RunState::WaitingForInput);
+            if (QTest::currentTestFailed()) return;
+        }
+        QCOMPARE(state.cell(0).value, std::optional<Value>(4));
+        QCOMPARE(state.cell(1).value, std::optional<Value>(5));
+        QVERIFY(testkit::press(*window, Button::Back));
+        QCOMPARE(state.cell(0).value, std::optional<Value>());
+        QTest::keyClick(window.get(), Qt::Key_F9, Qt::ControlModifier);
+        QTRY_VERIFY(window->demonstration().runState() == RunState::Ended);
+        QFile output(folder.filePath("output.txt"));
+        QVERIFY(output.open(QIODevice::ReadOnly));
+        QCOMPARE(output.readAll(), QByteArray("9\n"));
+        // The sum went to the file, not to the screen.
+        for (const std::string& line : state.consoleLines()) QVERIFY(line != "9");
+    }
+
     // A record is a row of its fields under their names, an array of records a table; the
     // reader names the field as written.
     void aRecord() {

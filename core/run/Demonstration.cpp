@@ -167,6 +167,15 @@ void Demonstration::executeStep(bool fine) {
     if (upcoming == nullptr) return;
     const Statement& statement = *upcoming;
     if (statement.kind == Statement::Kind::End) {
+        // The end writes the files still open.
+        if (Outcome written = run_.writeFiles(); !written) {
+            pending_.clear();
+            pending_.position = run_.position();
+            takeMoment(pending_.before);
+            failure_ = std::move(written);
+            failRun(pending_.before);
+            return;
+        }
         stop();
         return;
     }

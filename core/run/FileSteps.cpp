@@ -45,18 +45,11 @@ Outcome writeToFile(std::size_t file, const std::string& text, Memory& memory, J
     return {};
 }
 
-Outcome closeFiles(Memory& memory, Journal* journal, const ProgramFolder* folder) {
-    for (std::size_t file = 0; file < memory.files.size(); ++file) {
-        TextFile& open = memory.files[file];
-        if (open.mode == Mode::Closed) continue;
-        noteWhole(file, memory, journal);
-        if (open.mode == Mode::Writing) {
-            const Outcome written = folder != nullptr ? folder->write(file, open.name, open.text)
-                                                      : Outcome{{}, Fault::NoFolder, file};
-            if (!written) return written;
-        }
-        open.mode = Mode::Closed;
-    }
+Outcome writeOpenFiles(const Memory& memory, const ProgramFolder& folder) {
+    for (std::size_t file = 0; file < memory.files.size(); ++file)
+        if (const TextFile& open = memory.files[file]; open.mode == Mode::Writing)
+            if (const Outcome written = folder.write(file, open.name, open.text); !written)
+                return written;
     return {};
 }
 
@@ -131,6 +124,7 @@ Performed fileRead(const Program& program, const Statement& statement, Memory& m
         store(memory.stores, place.cell,
               held->type() == type ? std::move(held.value) : initial(type), journal);
         done.places.push_back(place.cell);
+        done.assigned = true;
     }
     if (statement.toLineEnd) input.skipLine();
     if (journal != nullptr)

@@ -385,12 +385,9 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
                 done.places.push_back(place.cell);
             }
             break;
-        case Statement::Kind::End:
-            // The program's end closes its files, as Pascal's does.
-            done.failure = closeFiles(memory, journal, folder);
-            break;
         case Statement::Kind::Wait:
         case Statement::Kind::Jump:
+        case Statement::Kind::End:
             break;
     }
     return done;

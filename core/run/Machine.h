@@ -87,7 +87,8 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
 
 // The file statements (run/FileSteps.cpp). assign, reset, rewrite, append or close of the
 // statement's file; a file read; what a write puts in its file, the output's where it is open;
-// every file open for writing closed, as the program's end closes them.
+// every file open for writing written to the disk, as the program's end writes them; they stay
+// open, so that a step back from the end and on writes them again.
 Performed fileStatement(const Statement& statement, Memory& memory, Journal* journal,
                         const ProgramFolder* folder, EvaluationContext context);
 Performed fileRead(const Program& program, const Statement& statement, Memory& memory,
@@ -95,7 +96,7 @@ Performed fileRead(const Program& program, const Statement& statement, Memory& m
 // The file a write puts its text in, none for the screen.
 std::optional<std::size_t> writtenFile(const Statement& statement, const Memory& memory);
 Outcome writeToFile(std::size_t file, const std::string& text, Memory& memory, Journal* journal);
-Outcome closeFiles(Memory& memory, Journal* journal, const ProgramFolder* folder);
+Outcome writeOpenFiles(const Memory& memory, const ProgramFolder& folder);
 
 // The memory as a run starts: no value anywhere, no call under way.
 Memory initialMemory(const Program& program);

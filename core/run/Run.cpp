@@ -63,7 +63,12 @@ RunStep Run::step(Journal* journal) {
     RunStep step;
     const Statement* upcoming = this->upcoming();
     step.position = position_;
-    if (upcoming == nullptr || upcoming->kind == Statement::Kind::End) return step;
+    if (upcoming == nullptr) return step;
+    if (upcoming->kind == Statement::Kind::End) {
+        step.done.failure = writeFiles();
+        if (step.done.failure.fault != Fault::None) step.event = RunEvent::Failed;
+        return step;
+    }
     const Statement& statement = *upcoming;
     if (atLimit()) {
         step.event = RunEvent::StepLimit;

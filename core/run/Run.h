@@ -77,6 +77,10 @@ public:
     // The begun read has its values: the run goes on after it.
     void endRead();
 
+    // At the program's end: its files open for writing go to the disk, or the fault that keeps
+    // one from it.
+    Outcome writeFiles() const { return writeOpenFiles(memory_, folder_); }
+
     // The steps begun since the run's start or since the limit was last set; until one is set,
     // the run has no limit.
     std::int64_t steps() const { return steps_; }
