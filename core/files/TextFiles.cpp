@@ -34,6 +34,8 @@ Outcome ProgramFolder::write(std::size_t file, const std::string& name,
                              const std::string& text) const {
     std::filesystem::path path;
     if (Outcome placed = place(file, name, path); !placed) return placed;
+    std::error_code made;
+    std::filesystem::create_directories(*folder_, made);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();

@@ -45,8 +45,8 @@ struct FileChange {
     bool operator==(const FileChange&) const = default;
 };
 
-// The program's folder, where its files are; none: a program without one, whose files the
-// run refuses to open.
+// The program's folder, where its files are, made when a file is written there first; none: a
+// program without one, whose files the run refuses to open.
 class ProgramFolder {
 public:
     ProgramFolder() = default;

@@ -67,7 +67,8 @@ compare() {
         unset=$((unset + 1))
         return
     fi
-    timeout 5 "$case/reference" <"$case/input.txt" >"$case/reference.out" 2>/dev/null || theirs=$?
+    # Both runs find a program's files in its own folder.
+    (cd "$case" && timeout 5 ./reference <input.txt >reference.out 2>/dev/null) || theirs=$?
     case $theirs in
         0) want=0 ;;
         200 | 106 | 205 | 207) want=2 ;;

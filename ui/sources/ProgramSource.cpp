@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <cstdio>
@@ -94,7 +95,12 @@ QString ProgramSource::startFolder() const {
 
 void ProgramSource::choose(int index) {
     if (const std::optional<std::size_t> lesson = chooser_.lessonAt(index)) {
-        if (mayReplace_(Replacing::ByChoice) && demonstration_.setProgram(lessonProgram(*lesson))) {
+        // A lesson's files are kept in a folder of the program's data, made when one is written.
+        Program chosen = lessonProgram(*lesson);
+        chosen.folder =
+            (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/lesson-files")
+                .toStdString();
+        if (mayReplace_(Replacing::ByChoice) && demonstration_.setProgram(std::move(chosen))) {
             lesson_ = *lesson;
             follow({}, {});
             emit textRead();
