@@ -39,6 +39,7 @@
 
 #include "Application.h"
 #include "Commands.h"
+#include "FilesWindow.h"
 #include "Learner.h"
 #include "MainWindow.h"
 #include "ObjectNames.h"
@@ -87,6 +88,23 @@ begin
   writeln(s)
 end.
 )";
+// A text file of 10,000 lines read a line at a time, and copied into another.
+constexpr const char* fileLines = R"(program lines;
+var f, g: text; s: string; k: integer;
+begin
+  assign(f, 'big.txt'); reset(f);
+  assign(g, 'copy.txt'); rewrite(g);
+  k := 0;
+  while not eof(f) do
+  begin
+    readln(f, s);
+    writeln(g, s);
+    k := k + 1
+  end;
+  close(f); close(g)
+end.
+)";
+
 // A matrix of 100 by 100 on the panel, its elements written one by one by hand.
 constexpr const char* smallMatrix = R"(program steps;
 var a: array[1..100, 1..100] of integer;
@@ -322,6 +340,27 @@ int main(int argc, char* argv[]) {
     std::printf("a matrix of 100 by 100 on the panel, written by Next\n");
     testkit::button(*window, Button::Start)->click();
     stepRepaint(*window, argc > 1 ? std::atoi(argv[1]) : 30);
+
+    window->demonstration().press(Button::Stop);
+    {
+        QFile big(folder.filePath("big.txt"));
+        if (!big.open(QIODevice::WriteOnly)) return 1;
+        for (int line = 1; line <= 10000; ++line)
+            big.write(
+                QStringLiteral("строка %1: мороз и солнце, день чудесный\n").arg(line).toUtf8());
+    }
+    if (!openProgram(*window, folder, "lines.pas", fileLines)) return 1;
+    std::printf("the files' window with a file of 10,000 lines, half read and copied, by Next\n");
+    window->traceWindow().setOpen(false);
+    window->demonstration().press(Button::Start);
+    // Four statements a line: to the middle of the file.
+    for (int step = 0; step < 20000; ++step) window->demonstration().press(Button::Next);
+    settleByHand(*window);
+    window->filesWindow().setOpen(true);
+    QTest::qWait(100);
+    stepRepaint(*window, argc > 1 ? std::atoi(argv[1]) : 30);
+    window->filesWindow().setOpen(false);
+    window->demonstration().press(Button::Stop);
 
     if (!openProgram(*window, folder, "fib.pas", fibonacci)) return 1;
     std::printf("recursive Fibonacci of 25, 242,785 calls, by Ctrl+F9\n");

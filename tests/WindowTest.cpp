@@ -1148,8 +1148,22 @@ private slots:
         }
         QCOMPARE(state.cell(0).value, std::optional<Value>(4));
         QCOMPARE(state.cell(1).value, std::optional<Value>(5));
+        // The files' window: the input read to its end, the output still empty.
+        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+        auto* files = find<QWidget>(*window, names::filesWindow);
+        QTRY_VERIFY(files->isVisible());
+        auto* tabs = find<QTabWidget>(*window, names::filesTabs);
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QString("input"));
+        QCOMPARE(find<QPlainTextEdit>(*window, "fileText_input")->toPlainText(), QString("4 5\n"));
+        QCOMPARE(find<QLabel>(*window, names::filesTold)->text(),
+                 QString("input — файл «input.txt», чтение: прочитан до конца"));
         QVERIFY(testkit::press(*window, Button::Back));
         QCOMPARE(state.cell(0).value, std::optional<Value>());
+        QTRY_COMPARE(find<QLabel>(*window, names::filesTold)->text(),
+                     QString("input — файл «input.txt», чтение: читается строка 1"));
+        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(!files->isVisible());
         QTest::keyClick(window.get(), Qt::Key_F9, Qt::ControlModifier);
         QTRY_VERIFY(window->demonstration().runState() == RunState::Ended);
         QFile output(folder.filePath("output.txt"));

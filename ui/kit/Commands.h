@@ -37,6 +37,7 @@ enum class Command {
     Flowchart,      // the flowchart's window, opened and closed
     FitFlowchart,   // in the flowchart's window: the chart fitted to it and back
     PreparedInput,  // the window of the runs' prepared input, opened and closed
+    Files,          // the window of the run's text files, opened and closed
     Edit,           // the editor's tab and back
     NewProgram,     // a new program in the editor
     SaveProgram,

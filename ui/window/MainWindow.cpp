@@ -16,6 +16,7 @@
 #include "ConsoleView.h"
 #include "CopyPage.h"
 #include "FileDrop.h"
+#include "FilesWindow.h"
 #include "FlowchartWindow.h"
 #include "Fonts.h"
 #include "InputDialog.h"
@@ -162,6 +163,7 @@ void MainWindow::connectCommands() {
                                 *this);
     preparedInput_ = new PreparedInputWindow(demonstration_, *source_, commands, *this,
                                              *console_->area(), *projector_);
+    files_ = new FilesWindow(demonstration_, commands, *this, *console_->area(), *projector_);
     buttons_->tableButton()->setToolTip(buttons_->tableButton()->toolTip() + QStringLiteral("; ") +
                                         commands.keys(Command::Flowchart) + QStringLiteral(": ") +
                                         commands.action(Command::Flowchart)->text().toLower());
@@ -201,6 +203,7 @@ void MainWindow::listingChanged() {
     listing_->setCalls(demonstration_.state().shownCalls().waitingLines,
                        demonstration_.state().shownReturn());
     flowchart_->refresh();
+    if (files_ != nullptr) files_->refresh();
 }
 
 // The title, the listing, the copy tab, the description and the cells of the program now shown.

@@ -21,6 +21,7 @@ class ButtonStrip;
 class Commands;
 class ConsoleView;
 class CopyPage;
+class FilesWindow;
 class FlowchartWindow;
 class InputDialog;
 class ListingView;
@@ -49,6 +50,7 @@ public:
     TraceWindow& traceWindow() { return *trace_; }
     // The flowchart's window.
     FlowchartWindow& flowchartWindow() { return *flowchart_; }
+    FilesWindow& filesWindow() { return *files_; }
     // Question mode's dialog.
     QuestionDialog& questionDialog();
     // The read statement's dialog.
@@ -105,6 +107,7 @@ private:
     TraceWindow* trace_ = nullptr;
     FlowchartWindow* flowchart_ = nullptr;
     PreparedInputWindow* preparedInput_ = nullptr;
+    FilesWindow* files_ = nullptr;
     ProgramEditor* editor_ = nullptr;
     RunNavigator* navigator_ = nullptr;
 };
