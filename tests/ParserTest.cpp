@@ -399,7 +399,7 @@ private slots:
         QTest::newRow("a case by a real")
             << "var r: real;\nbegin\n  r := 1;\n  case r of 1: end\nend."
             << "4:8"
-            << "case выбирает по целому числу, символу или условию, "
+            << "case выбирает по целому числу, символу, условию или перечислению, "
                "а здесь вещественное число";
         QTest::newRow("a label of another type") << choosing + "'a': y := 1\n  end\nend."
                                                  << "5:5"
@@ -506,9 +506,10 @@ private slots:
         QTest::newRow("an address") << head + "  x := 1;\n  writeln(@x)\nend."
                                     << "4:11"
                                     << "«@» — адрес переменной: указателей";
-        QTest::newRow("an enumeration") << "type Colour = (red, green);\nbegin end."
-                                        << "1:15"
-                                        << "перечисление, (red, green, blue), не входит";
+        QTest::newRow("an enumeration's value twice")
+            << "type Colour = (red, green, red);\nbegin end."
+            << "1:28"
+            << "значение «red» уже есть в перечислении";
         QTest::newRow("a range backwards") << "var c: 'z'..'a';\nbegin end."
                                            << "1:8"
                                            << "нижняя граница диапазона больше верхней: 1..10, а "

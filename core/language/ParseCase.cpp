@@ -27,9 +27,9 @@ void Parser::caseStatement() {
     step.line = first.line;
     const Token from = current_;
     const Type type = relation(step.value);
-    if (type == Type::Real || type == Type::String)
-        fail(from, "case выбирает по целому числу, символу или условию, а здесь " +
-                       std::string(type == Type::Real ? "вещественное число" : "строка") +
+    if (type == Type::Real || type == Type::String || isSet(type))
+        fail(from, "case выбирает по целому числу, символу, условию или перечислению, а здесь " +
+                       (type == Type::Real ? std::string("вещественное число") : kindOf(type)) +
                        ": для них ветвления пишут через if");
     step.condition = trimmed(text_.substr(from.begin, previous_.end - from.begin));
     if (!isWord("of")) failExpected("пропущено «of» после выбора: case x of");

@@ -1,4 +1,5 @@
 #include "language/ParserRules.h"
+#include "values/Unicode.h"
 
 namespace swapdemo::pascal {
 
@@ -272,6 +273,11 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                 return matrix;
             }
         refuseOutsideSubset();
+        if (isSymbol("(")) {
+            declared.type = Type::Enum;
+            declared.range = enumeration();
+            return declared;
+        }
         refuseOutsideTypes();
         if (startsRange()) {
             // A range of integers or of characters, 0..9, 'a'..'z': its values are checked as
@@ -323,6 +329,10 @@ void Parser::typeSection() {
         if (declared.shape && declared.shape->isRecord() &&
             program_.records[std::size_t(declared.shape->record)].name.empty())
             program_.records[std::size_t(declared.shape->record)].name = name.spelling;
+        // An enumeration's type is named by its name, once it has one.
+        if (declared.type == Type::Enum && !declared.shape &&
+            std::size_t(declared.range->enumeration) + 1 == program_.enumerations.size())
+            program_.enumerations.back().name = name.spelling;
         types_.emplace_back(name.text, std::move(declared));
     } while (current_.kind == Token::Kind::Name && !isReserved(current_.text) &&
              peek().kind == Token::Kind::Symbol && peek().text == "=");
@@ -330,10 +340,37 @@ void Parser::typeSection() {
 
 void Parser::refuseOutsideTypes() const {
     if (isSymbol("^")) fail(current_, "«^» — указатель: указателей в подмножестве Паскаля нет");
-    if (isSymbol("("))
-        fail(current_,
-             "перечисление, (red, green, blue), не входит в подмножество Паскаля: значения "
-             "задают константами, const red = 0");
+}
+
+IntegerRange Parser::enumeration() {
+    const Token open = take();
+    std::vector<Token> names;
+    do {
+        if (!names.empty()) take();
+        if (current_.kind != Token::Kind::Name || isReserved(current_.text))
+            failExpected("ожидалось имя значения перечисления: (red, green, blue)");
+        if (variable(current_.text) || constant(current_.text) || routineNamed(current_.text) ||
+            typeNamed(current_.text))
+            fail(current_, "имя " + quote(current_.spelling) + " уже объявлено");
+        for (const Token& before : names)
+            if (before.text == current_.text)
+                fail(current_, "значение " + quote(current_.spelling) +
+                                   " уже есть в перечислении");
+        if (names.size() == maxEnumerated)
+            fail(current_, "в перечислении может быть не больше " +
+                               std::to_string(maxEnumerated) + " значений");
+        names.push_back(take());
+    } while (isSymbol(","));
+    expectSymbol(")");
+    // Its values are constants, each carrying the names to be written by its own.
+    Program::Enumeration made;
+    for (const Token& name : names) made.values += decoded(std::string(name.spelling)) + U'\0';
+    made.name = oneLine(text_.substr(open.begin, previous_.end - open.begin));
+    const std::int32_t index = std::int32_t(program_.enumerations.size());
+    for (std::size_t k = 0; k < names.size(); ++k)
+        constants_.emplace_back(names[k].text, Value::enumerated(std::int32_t(k), made.values));
+    program_.enumerations.push_back(std::move(made));
+    return IntegerRange{0, std::int32_t(names.size()) - 1, index};
 }
 
 bool Parser::startsRange() const {

@@ -94,9 +94,13 @@ ExpressionNode Parser::readLowOrHigh() {
     // are literals.
     const Token called = take();
     const bool high = called.text == "high";
-    // A bound of integers or of characters, as its ordinals.
-    const auto bound = [&](Type type, std::int32_t low, std::int32_t top) {
+    // A bound of integers, of characters or of an enumeration, as its ordinals.
+    const auto bound = [&](Type type, std::int32_t low, std::int32_t top,
+                           std::int32_t enumeration = -1) {
         const std::int32_t value = high ? top : low;
+        if (enumeration >= 0)
+            return Value::enumerated(value,
+                                     program_.enumerations[std::size_t(enumeration)].values);
         return type == Type::Char ? Value::character(char32_t(value)) : Value(value);
     };
     expectSymbol("(");
@@ -126,12 +130,13 @@ ExpressionNode Parser::readLowOrHigh() {
                                                ? program_.variableRange(*array)
                                                : nullptr) {
         // A variable of a range: its type's bounds.
-        value = bound(*program_.variableType(*array), range->low, range->high);
+        value = bound(*program_.variableType(*array), range->low, range->high, range->enumeration);
     } else if (const DeclaredType* named =
                    at.kind == Token::Kind::Name ? typeNamed(at.text) : nullptr;
                named != nullptr && named->range && !named->shape && named->type != Type::String) {
         // A range of the type section, 1..9, 'a'..'z'.
-        value = bound(named->type, named->range->low, named->range->high);
+        value = bound(named->type, named->range->low, named->range->high,
+                      named->range->enumeration);
     } else if (isWord("char")) {
         // Free Pascal's char is a byte.
         value = bound(Type::Char, 0, 255);

@@ -195,7 +195,7 @@ void Parser::forLoop() {
         fail(current_,
              "счётчик цикла for — простая переменная, а " + quote(current_.spelling) + " — массив");
     const Type type = *program_.variableType(*counter);
-    if (type != Type::Integer && type != Type::Char)
+    if (type != Type::Integer && type != Type::Char && type != Type::Enum)
         fail(current_, "счётчик цикла for — целая переменная или символ, а " +
                            quote(current_.spelling) + " не integer и не char");
     const Token name = take();
@@ -235,9 +235,10 @@ void Parser::forLoop() {
     Statement next = start;
     next.limit.reset();
     next.loop = loop;
-    // A character counter steps to the next character, an integer one by one.
+    // A character counter steps to the next character, an enumeration's to its next value, an
+    // integer one by one.
     const Expression::Node counterNode = Expression::Node::variable(*counter);
-    if (type == Type::Char) {
+    if (type == Type::Char || type == Type::Enum) {
         next.text = counterName + " := " + (down ? "pred(" : "succ(") + counterName + ")";
         next.value = {{counterNode, {down ? Expression::Op::Pred : Expression::Op::Succ, {}}}};
     } else {
@@ -444,6 +445,10 @@ void Parser::input(Statement& statement) {
             fail(current_, "в одном чтении может быть не больше шести переменных");
         refuseCounter(*target);
         refuseWithIndex(*target, current_);
+        if (program_.array(*target) == nullptr &&
+            program_.variableType(*target) == Type::Enum)
+            fail(current_, "переменную перечисления " + quote(current_.spelling) +
+                               " ввести нельзя: read читает числа, символы и строки");
         if (program_.array(*target) == nullptr && isSet(*program_.variableType(*target)))
             fail(current_, "множество " + quote(current_.spelling) +
                                " не вводится: читают его элементы и добавляют, include(s, x)");

@@ -26,6 +26,8 @@ inline constexpr std::int64_t largestInteger = 2147483647;
 inline constexpr std::size_t longestVariableName = 16;
 // Parentheses and signs nested deeper than this are refused rather than followed.
 inline constexpr int deepestNesting = 64;
+// An enumeration has at most this many values.
+inline constexpr std::size_t maxEnumerated = 256;
 
 bool among(std::string_view word, std::initializer_list<std::string_view> words);
 
@@ -153,8 +155,10 @@ private:
     // section; an array of one where a variable's is (arrays: for so many names).
     DeclaredType declaredType(bool parameter, std::size_t arrays);
     Token variableName();
-    // Where a type is expected: a pointer or an enumeration, refused by name.
+    // Where a type is expected: a pointer, refused by name.
     void refuseOutsideTypes() const;
+    // (red, green, blue): an enumeration, its values constants of the program; their range.
+    IntegerRange enumeration();
     // The variable of a name the current scope sees: its routine's, the enclosing routines',
     // then the program's; "result" in a function's body its result.
     // Inside with p do, p's fields before them.

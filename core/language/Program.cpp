@@ -126,6 +126,8 @@ std::string typeNameOf(Type type, const IntegerRange* range) {
 }
 
 std::string Program::typeNameOf(Cell cell) const {
+    if (const IntegerRange* range = variableRange(cell); range != nullptr && range->enumeration >= 0)
+        return enumerations[std::size_t(range->enumeration)].name;
     if (const ArrayShape* shape = array(cell); shape != nullptr && shape->record >= 0)
         return records[std::size_t(shape->record)].name.empty()
                    ? "record"
@@ -267,6 +269,10 @@ std::string faultText(const Program& program, const Outcome& failure) {
         case Fault::FileNotForWriting:
         case Fault::FileNotAssigned:
             return fileFaultText(failure.fault, "«" + program.files.at(failure.array) + "»");
+ case Fault::EnumRange:
+            return "Ошибка выполнения: у перечисления нет значения с номером " +
+                   std::to_string(failure.index) + ": его значения — с 0 по " +
+                   std::to_string(std::int64_t(failure.array) - 1);
         case Fault::SetMember:
             return "Ошибка выполнения: элемент " + std::to_string(failure.index) +
                    " не помещается в множество: его элементы — от 0 до 255";

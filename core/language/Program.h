@@ -215,6 +215,14 @@ struct Program {
     std::vector<std::optional<ArrayShape>> arrays;
     // The record types, by their places, as shapes name them.
     std::vector<RecordType> records;
+    // The enumerations, by their places, as ranges name them: each type's name as declared
+    // (the list itself for one written in place) and its values' names, each ended by a 0, as
+    // its values carry them (values/Value.h).
+    struct Enumeration {
+        std::string name;
+        std::u32string values;
+    };
+    std::vector<Enumeration> enumerations;
     std::size_t elements = 0;  // how many elements its arrays have in all
     // The names of the program's files: its input and output, then its file variables, as
     // declared.

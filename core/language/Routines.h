@@ -102,6 +102,9 @@ struct ArrayShape {
 struct IntegerRange {
     std::int32_t low = 0;
     std::int32_t high = 0;
+    // An enumeration's values: which of the program's enumerations; -1 for a range of numbers
+    // or characters.
+    std::int32_t enumeration = -1;
 
     bool holds(std::int64_t value) const { return value >= low && value <= high; }
     bool operator==(const IntegerRange&) const = default;

@@ -20,6 +20,8 @@ std::string kindOf(Type type) {
             return "множество чисел";
         case Type::CharSet:
             return "множество символов";
+        case Type::Enum:
+            return "значение перечисления";
         default:
             return "число";
     }
@@ -30,9 +32,9 @@ namespace {
 // Values of the two types are compared with each other: numbers, conditions, texts.
 bool comparable(Type left, Type right) {
     const auto family = [](Type type) {
-        return isText(type)                           ? Type::String
-               : type == Type::Boolean || isSet(type) ? type
-                                                      : Type::Real;
+        return isText(type) ? Type::String
+               : type == Type::Boolean || isSet(type) || type == Type::Enum ? type
+                                                                             : Type::Real;
     };
     return family(left) == family(right);
 }
@@ -89,6 +91,7 @@ void Parser::require(const Token& at, Type found, Type wanted) {
                          ": строку пишут в апострофах, 'вот так'");
         case Type::Set:
         case Type::CharSet:
+        case Type::Enum:
             fail(at, "ожидалось " + kindOf(wanted) + ", а здесь " + kindOf(found));
         case Type::Real:
             break;
@@ -117,11 +120,11 @@ void Parser::check(const Token& op, Type operand, Operands wanted) const {
                              "(a > 0) and (b > 0)");
             fail(op, name + " применяется к условию, а здесь " + kindOf(operand));
         case Operands::Ordinals:
-            if (operand != Type::Real && operand != Type::String) return;
+            if (operand != Type::Real && operand != Type::String && !isSet(operand)) return;
             fail(op, name + " работает с целыми числами, символами и условиями, а здесь " +
                          (operand == Type::Real ? "вещественное число" : kindOf(operand)));
         case Operands::Steps:
-            if (operand == Type::Integer || operand == Type::Char) return;
+            if (operand == Type::Integer || operand == Type::Char || operand == Type::Enum) return;
             fail(op, name + " работает с целыми числами и символами, а здесь " +
                          (operand == Type::Real ? "вещественное число" : kindOf(operand)));
         case Operands::Texts:

@@ -45,7 +45,8 @@ std::optional<Question> Demonstration::question(const Statement& statement) cons
     // A copy of a whole array, randomize and a call's result have no variable's value to
     // predict, a set none to type in; nor has a for that ended at the counter's largest value.
     const std::optional<Type> type = program_.variableType(statement.targets.front());
-    if (copiesArray(program_, statement) || !type || isSet(*type) || !done.written)
+    if (copiesArray(program_, statement) || !type || isSet(*type) || *type == Type::Enum ||
+        !done.written)
         return std::nullopt;
     const Cell target = *done.written;
     asked.target = storeCaption(target);

@@ -83,7 +83,8 @@ Outcome textOperation(Operation operation, const Value& left, const Value& right
 
 Outcome compared(Operation operation, const Value& left, const Value& right) {
     int order = 0;
-    if (left.type() == Type::Integer && right.type() == Type::Integer)
+    if ((left.type() == Type::Integer && right.type() == Type::Integer) ||
+        left.type() == Type::Enum)
         order = (left.integer() > right.integer()) - (left.integer() < right.integer());
     else if (left.type() == Type::Boolean)
         order = int(left.truth()) - int(right.truth());
@@ -196,6 +197,8 @@ std::string faultText(Fault fault) {
             return "Ошибка выполнения: значение вне диапазона типа.";
         case Fault::SetMember:
             return "Ошибка выполнения: элемент множества вне диапазона от 0 до 255.";
+        case Fault::EnumRange:
+            return "Ошибка выполнения: значения перечисления закончились.";
         case Fault::FileName:
         case Fault::NoFolder:
         case Fault::NoFile:
@@ -355,6 +358,13 @@ Outcome apply(Operation operation, const Value& left, const Value& right, const 
         case Operation::Pred: {
             const std::int64_t step = operation == Operation::Succ ? 1 : -1;
             if (left.type() == Type::Char) return character(std::int64_t(left.character()) + step);
+            if (left.type() == Type::Enum) {
+                const std::int64_t next = left.integer() + step;
+                if (next < 0 || next >= left.valuesCount())
+                    return {{}, Fault::EnumRange, std::uint64_t(left.valuesCount()),
+                            std::int32_t(next)};
+                return {Value::enumerated(std::int32_t(next), left.text())};
+            }
             return {Value(wrap(std::int64_t(left.integer()) + step))};
         }
         case Operation::UpCase:

@@ -28,6 +28,7 @@ enum class Fault : std::uint8_t {
     BadInput,        // a word of the input that is no value of the type read (PascalInput.h)
     OutOfRange,      // a value outside the range of its variable's type, 300 for a byte
     SetMember,       // a set's member outside 0..255 (the value as index)
+    EnumRange,       // succ or pred past an enumeration's values (their count as array)
     // A file's, by its slot among the program's files (the array):
     FileName,        // a name with a folder in it, or one that climbs out
     NoFolder,        // a program without a folder of its own opens a file

@@ -1,5 +1,6 @@
 #include "values/Value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +20,8 @@ const char* typeName(Type type) {
             return "set of byte";
         case Type::CharSet:
             return "set of char";
+        case Type::Enum:
+            return "enumeration";
         case Type::Integer:
             break;
     }
@@ -64,6 +67,25 @@ Members Value::members() const {
     return members;
 }
 
+Value Value::enumerated(std::int32_t ordinal, std::u32string names) {
+    Value made;
+    made.type_ = Type::Enum;
+    made.integer_ = ordinal;
+    made.text_ = std::move(names);
+    return made;
+}
+
+std::u32string Value::name() const {
+    std::size_t from = 0;
+    for (std::int32_t k = 0; k < integer_ && from < text_.size(); ++k)
+        from = text_.find(U'\0', from) + 1;
+    return text_.substr(from, text_.find(U'\0', from) - from);
+}
+
+std::int32_t Value::valuesCount() const {
+    return std::int32_t(std::count(text_.begin(), text_.end(), U'\0'));
+}
+
 Value Value::none() {
     Value made;
     made.given_ = false;
@@ -96,6 +118,8 @@ bool Value::operator==(const Value& other) const {
         case Type::Set:
         case Type::CharSet:
             return text_ == other.text_;
+        case Type::Enum:
+            return integer_ == other.integer_ && text_ == other.text_;
     }
     return false;
 }
@@ -119,6 +143,8 @@ Value initial(Type type) {
         case Type::Set:
         case Type::CharSet:
             return Value::set(type, {});
+        case Type::Enum:
+            return Value::enumerated(0, {});
         case Type::Integer:
             break;
     }

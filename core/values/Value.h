@@ -11,9 +11,9 @@
 namespace swapdemo {
 
 // integer (and longint, the same 32 bits), real (a double), boolean, char (one Unicode character),
-// string (up to longestString characters), and sets of numbers and of characters, each of the
-// ordinals 0 to 255.
-enum class Type : std::uint8_t { Integer, Real, Boolean, Char, String, Set, CharSet };
+// string (up to longestString characters), sets of numbers and of characters, each of the
+// ordinals 0 to 255, and the values of an enumeration, (red, green, blue).
+enum class Type : std::uint8_t { Integer, Real, Boolean, Char, String, Set, CharSet, Enum };
 
 // A set's members: the ordinals from 0 to largestMember.
 inline constexpr std::int32_t largestMember = 255;
@@ -44,6 +44,9 @@ public:
     static Value none();
     // A set, Set or CharSet, of the members.
     static Value set(Type type, const Members& members);
+    // The value of an enumeration by its ordinal, from 0; names: the enumeration's, each
+    // ended by a 0, "red\0green\0blue\0", which the value carries to be written by its name.
+    static Value enumerated(std::int32_t ordinal, std::u32string names);
 
     Type type() const { return type_; }
     bool isGiven() const { return given_; }
@@ -61,6 +64,9 @@ public:
     std::int32_t ordinal() const;
     // A set's members.
     Members members() const;
+    // An enumeration's value: its name as declared, and how many values the enumeration has.
+    std::u32string name() const;
+    std::int32_t valuesCount() const;
 
     // The same type and the same value.
     bool operator==(const Value& other) const;

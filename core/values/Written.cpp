@@ -159,6 +159,13 @@ std::string written(const Value& value, std::optional<std::int32_t> width,
         case Type::Set:
         case Type::CharSet:
             return padded(readable(value), field);
+        case Type::Enum: {
+            // Free Pascal writes an enumeration's name at the left of its field.
+            std::string name = encoded(value.name());
+            const std::size_t length = characterCount(name);
+            if (length < std::size_t(field)) name.append(std::size_t(field) - length, ' ');
+            return name;
+        }
         case Type::Real:
             break;
     }
@@ -182,6 +189,8 @@ std::string readable(const Value& value, int significant) {
         case Type::Set:
         case Type::CharSet:
             return setText(value);
+        case Type::Enum:
+            return encoded(value.name());
         case Type::Real:
             break;
     }

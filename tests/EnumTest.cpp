@@ -1,0 +1,153 @@
+// Enumerations: a type's values by name, in a type section and in place; for over them, case,
+// arrays indexed by them, record fields and parameters of them; written by name as Free Pascal
+// writes them; succ and pred past the ends end the run.
+
+#include <QTest>
+
+#include <sstream>
+#include <string>
+
+#include "CoreFixture.h"
+#include "console/ConsoleRun.h"
+#include "values/Written.h"
+
+using namespace swapdemo;
+using namespace std::string_literals;
+
+namespace {
+
+// What Free Pascal prints for it (fpc -Mobjfpc -Sh -Cr), the fault aside, which it gives as
+// run-time error 201.
+const char* const colours = R"(program colours;
+type
+  Colour = (Red, green, BLUE);
+  TCar = record
+    name: string;
+    paint: Colour;
+  end;
+var
+  c: Colour;
+  day: (mon, tue, wed);
+  count: array[Colour] of integer;
+  car: TCar;
+  i: integer;
+function warm(x: Colour): boolean;
+begin
+  warm := x = Red;
+end;
+procedure repaint(var x: TCar; to_: Colour);
+begin
+  x.paint := to_;
+end;
+begin
+  for c := Red to BLUE do count[c] := 0;
+  for i := 1 to 7 do
+  begin
+    case i mod 3 of
+      0: c := Red;
+      1: c := green;
+    else c := BLUE
+    end;
+    count[c] := count[c] + 1;
+  end;
+  for c := low(Colour) to high(Colour) do writeln(c, ': ', count[c], ' ', warm(c));
+  car.name := 'Лада';
+  repaint(car, green);
+  writeln(car.name, ' ', car.paint, ' ', ord(car.paint));
+  day := tue;
+  case day of
+    mon: writeln('понедельник');
+    tue, wed: writeln('не понедельник');
+  end;
+  if (day > mon) and (succ(day) = wed) then writeln(pred(day));
+  readln(i);
+  c := BLUE;
+  while i > 0 do
+  begin
+    c := pred(c);
+    i := i - 1;
+  end;
+  writeln(c);
+end.
+)";
+
+}  // namespace
+
+class EnumTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runsAsFreePascal_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("error");
+        const QString before =
+            "Red: 2 TRUE\ngreen: 3 FALSE\nBLUE: 2 FALSE\nЛада green 1\n"
+            "не понедельник\nmon\n";
+        QTest::newRow("within") << "2\n"
+                                << before + "Red\n"
+                                << "";
+        QTest::newRow("pred past the first")
+            << "3\n"
+            << before
+            << "colours.pas:47: Ошибка выполнения: у перечисления нет значения с номером -1: его "
+               "значения — с 0 по 2\n";
+    }
+    void runsAsFreePascal() {
+        QFETCH(QString, input);
+        QFETCH(QString, printed);
+        QFETCH(QString, error);
+        std::istringstream in(input.toStdString());
+        std::ostringstream out, err;
+        ConsoleOptions options;
+        options.file = "colours.pas";
+        const ConsoleEnd end = runInConsole(programOf(colours), in, out, err, options);
+        QCOMPARE(end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
+        QCOMPARE(q(out.str()), printed);
+        QCOMPARE(q(err.str()), error);
+    }
+
+    // A value is shown by its name, a field of Free Pascal's width at its left; a variable's
+    // type by its type's name, or its list.
+    void shown() {
+        const Value green = Value::enumerated(1, U"Red\0green\0BLUE\0"s);
+        QCOMPARE(q(readable(green)), QString("green"));
+        QCOMPARE(q(written(green, 7)), QString("green  "));
+        const Program program = programOf(colours);
+        QCOMPARE(q(program.typeNameOf(0)), QString("Colour"));
+        QCOMPARE(q(program.typeNameOf(1)), QString("(mon, tue, wed)"));
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString declared =
+            "type Colour = (red, green);\nvar c: Colour; i: integer;\nbegin\n  ";
+        const auto row = [&](const char* name, const QString& statement, const QString& message) {
+            QTest::newRow(name) << declared + statement + "\nend." << message;
+        };
+        row("a number for a value", "c := 1",
+            "4:8: ожидалось значение перечисления, а здесь число");
+        row("a value for a number", "i := green",
+            "4:8: ожидалось число, а здесь значение перечисления");
+        row("arithmetic of values", "c := red; c := c + 1", "4:20: «+» работает с числами");
+        row("a value read", "readln(c)", "4:10: переменную перечисления «c» ввести нельзя");
+        QTest::newRow("a value twice") << "type T = (a, b, a);\nbegin end."
+                                       << "1:17: значение «a» уже есть в перечислении";
+        QTest::newRow("a value named as a variable") << "var x: integer; y: (x, z);\nbegin end."
+                                                     << "1:21: имя «x» уже объявлено";
+    }
+    void refusals() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const pascal::ParseResult parsed = pascal::parse(text.toStdString());
+        const auto* error = std::get_if<pascal::ParseError>(&parsed);
+        QVERIFY(error != nullptr);
+        const QString found =
+            QString("%1:%2: %3").arg(error->line).arg(error->column).arg(q(error->message));
+        QVERIFY2(found.startsWith(message), qPrintable(found));
+    }
+};
+
+QTEST_GUILESS_MAIN(EnumTest)
+#include "EnumTest.moc"
