@@ -74,8 +74,11 @@ public:
         busy_.assign(counters_.size(), false);
 
         record_ = random_.chance(35);
+        enumeration_ = random_.chance(35);
         program << "program generated;\n";
-        if (record_) program << "type TPoint = record px, py: integer; tag: char end;\n";
+        if (record_ || enumeration_) program << "type\n";
+        if (record_) program << "  TPoint = record px, py: integer; tag: char end;\n";
+        if (enumeration_) program << "  TDay = (mo, tu, we, th);\n";
         program << "var\n  ";
         for (const std::string& name : data_) program << name << ", ";
         for (std::size_t i = 0; i < counters_.size(); ++i)
@@ -97,6 +100,7 @@ public:
         matrix_ = random_.chance(35);
         if (matrix_) program << "  g: array[1..2, 0..2] of integer;\n";
         if (record_) program << "  pt, qt: TPoint;\n  ps: array[1..3] of TPoint;\n";
+        if (enumeration_) program << "  dy: TDay;\n";
         sets_ = random_.chance(35);
         if (sets_) program << "  st: set of byte;\n  sc: set of 'a'..'m';\n";
         if (random_.chance(60)) routines(program);
@@ -161,6 +165,10 @@ public:
                                   "' end;");
             typed_.emplace_back("pt");
         }
+        if (enumeration_) {
+            line(program, "dy := " + day() + ";");
+            typed_.emplace_back("dy");
+        }
         if (sets_) {
             line(program, "st := [" + setMembers() + "];");
             line(program, "sc := ['b'..'e', '" + letter() + "'];");
@@ -207,6 +215,9 @@ private:
                                   : "g[" + row + "][" + column + "]";
     }
 
+    // A value of the enumeration.
+    std::string day() { return random_.pick(std::vector<std::string>{"mo", "tu", "we", "th"}); }
+
     // A set's members: values of 0 to 39 and a range of them.
     std::string setMembers() {
         const int low = random_.between(0, 30);
@@ -243,6 +254,21 @@ private:
                     return "g[" + row() + "] := g[" + row() + "];";
                 default:
                     return cell() + " := " + cell() + " mod 100;";
+            }
+        if (name == "dy") switch (random_.between(0, 3)) {
+                case 0:
+                    return "if dy < th then dy := succ(dy) else dy := " + day() + ";";
+                case 1:
+                    return "for dy := " + std::string(random_.chance(50) ? "low(TDay)" : "mo") +
+                           " to " + day() +
+                           " do write(dy:" + std::to_string(random_.between(0, 5)) +
+                           ", ord(dy)); dy := " + day() + ";";
+                case 2:
+                    return "case dy of mo, tu: " + random_.pick(data_) + " := " + atom() +
+                           "; we: " + random_.pick(data_) + " := " + atom() + " else " +
+                           random_.pick(data_) + " := 0 end;";
+                default:
+                    return random_.pick(data_) + " := ord(dy) + " + atom() + ";";
             }
         if (name == "st") switch (random_.between(0, 4)) {
                 case 0:
@@ -325,6 +351,7 @@ private:
             return element() + (random_.chance(30) ? ":" + std::to_string(random_.between(0, 8))
                                                    : std::string());
         if (name == "g") return cell();
+        if (name == "dy") return random_.chance(50) ? "dy" : "pred(high(TDay))";
         if (name == "st")
             return "ord(abs(" + atom() + ") mod 30 in st) + ord('" + letter() + "' in sc)";
         if (name == "pt")
@@ -407,6 +434,7 @@ private:
             if (name == "g") return cell() + " < " + atom();
             if (name == "pt") return point() + ".px < " + atom();
             if (name == "st") return "abs(" + atom() + ") mod 25 in st";
+            if (name == "dy") return "dy >= " + day();
         }
         // A set of constants, an atom's remainder in it.
         if (random_.chance(10))
@@ -771,11 +799,12 @@ private:
     bool pure_ = false;  // a function's body: nothing written, no procedure called
     // r: real, f: boolean, ch: char, w: string, v: the array, g: the matrix, those declared
     std::vector<std::string> typed_;
-    std::optional<int> low_;  // the array's first index, where there is one
-    bool copied_ = false;     // a second array, u, takes copies of v
-    bool matrix_ = false;     // a matrix, g: array[1..2, 0..2] of integer
-    bool record_ = false;     // records, pt, qt: TPoint and an array of them, ps
-    bool sets_ = false;       // sets, st: set of byte, sc: set of 'a'..'m'
+    std::optional<int> low_;    // the array's first index, where there is one
+    bool copied_ = false;       // a second array, u, takes copies of v
+    bool matrix_ = false;       // a matrix, g: array[1..2, 0..2] of integer
+    bool record_ = false;       // records, pt, qt: TPoint and an array of them, ps
+    bool sets_ = false;         // sets, st: set of byte, sc: set of 'a'..'m'
+    bool enumeration_ = false;  // an enumeration, dy: TDay = (mo, tu, we, th)
     std::vector<std::string> counters_;
     std::vector<bool> busy_;
     int indent_ = 0;
