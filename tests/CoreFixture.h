@@ -9,11 +9,13 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "ShippedLessons.h"
+#include "console/ConsoleRun.h"
 #include "language/Parser.h"
 #include "run/Demonstration.h"
 
@@ -166,6 +168,31 @@ inline swapdemo::Program programOf(const std::string& text) {
     if (const auto* error = std::get_if<swapdemo::pascal::ParseError>(&parsed))
         qFatal("%d:%d: %s", error->line, error->column, error->message.c_str());
     return std::get<swapdemo::Program>(parsed);
+}
+
+// A text's refusal as "line:column: message"; empty for a text that parses.
+inline QString refusalOf(const QString& text) {
+    const swapdemo::pascal::ParseResult parsed = swapdemo::pascal::parse(text.toStdString());
+    const auto* error = std::get_if<swapdemo::pascal::ParseError>(&parsed);
+    if (error == nullptr) return {};
+    return QString("%1:%2: %3").arg(error->line).arg(error->column).arg(q(error->message));
+}
+
+// A program run as the terminal runs it, on the input given: how it ended, what it printed and
+// what it told on the error stream, "FILE:LINE: …".
+struct ConsoleOutcome {
+    swapdemo::ConsoleEnd end = swapdemo::ConsoleEnd::Finished;
+    QString printed;
+    QString error;
+};
+inline ConsoleOutcome runOnConsole(const swapdemo::Program& program, const QString& input,
+                                   const std::string& file) {
+    std::istringstream in(input.toStdString());
+    std::ostringstream out, err;
+    swapdemo::ConsoleOptions options;
+    options.file = file;
+    const swapdemo::ConsoleEnd end = swapdemo::runInConsole(program, in, out, err, options);
+    return {end, q(out.str()), q(err.str())};
 }
 
 inline QStringList consoleOf(const swapdemo::DemonstrationState& state) {

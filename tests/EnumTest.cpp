@@ -4,11 +4,9 @@
 
 #include <QTest>
 
-#include <sstream>
 #include <string>
 
 #include "CoreFixture.h"
-#include "console/ConsoleRun.h"
 #include "values/Written.h"
 
 using namespace swapdemo;
@@ -97,14 +95,10 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, printed);
         QFETCH(QString, error);
-        std::istringstream in(input.toStdString());
-        std::ostringstream out, err;
-        ConsoleOptions options;
-        options.file = "colours.pas";
-        const ConsoleEnd end = runInConsole(programOf(colours), in, out, err, options);
-        QCOMPARE(end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
-        QCOMPARE(q(out.str()), printed);
-        QCOMPARE(q(err.str()), error);
+        const ConsoleOutcome run = runOnConsole(programOf(colours), input, "colours.pas");
+        QCOMPARE(run.end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
+        QCOMPARE(run.printed, printed);
+        QCOMPARE(run.error, error);
     }
 
     // A value is shown by its name, a field of Free Pascal's width at its left; a variable's
@@ -140,12 +134,8 @@ private slots:
     void refusals() {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        const pascal::ParseResult parsed = pascal::parse(text.toStdString());
-        const auto* error = std::get_if<pascal::ParseError>(&parsed);
-        QVERIFY(error != nullptr);
-        const QString found =
-            QString("%1:%2: %3").arg(error->line).arg(error->column).arg(q(error->message));
-        QVERIFY2(found.startsWith(message), qPrintable(found));
+        const QString found = refusalOf(text);
+        QVERIFY2(!message.isEmpty() && found.startsWith(message), qPrintable(found));
     }
 };
 

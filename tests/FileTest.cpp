@@ -8,10 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sstream>
-
 #include "CoreFixture.h"
-#include "console/ConsoleRun.h"
 #include "run/Run.h"
 
 using namespace swapdemo;
@@ -95,14 +92,10 @@ ConsoleEnd runIn(const QTemporaryDir& folder, const std::string& text, QString& 
                  QString& error) {
     Program program = programOf(text);
     program.folder = folder.path().toStdString();
-    std::istringstream in;
-    std::ostringstream out, err;
-    ConsoleOptions options;
-    options.file = "files.pas";
-    const ConsoleEnd end = runInConsole(program, in, out, err, options);
-    printed = q(out.str());
-    error = q(err.str());
-    return end;
+    const ConsoleOutcome run = runOnConsole(program, {}, "files.pas");
+    printed = run.printed;
+    error = run.error;
+    return run.end;
 }
 
 }  // namespace

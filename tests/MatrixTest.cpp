@@ -4,10 +4,7 @@
 
 #include <QTest>
 
-#include <sstream>
-
 #include "CoreFixture.h"
-#include "console/ConsoleRun.h"
 #include "run/Evaluation.h"
 
 using namespace swapdemo;
@@ -92,14 +89,10 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, printed);
         QFETCH(QString, error);
-        std::istringstream in(input.toStdString());
-        std::ostringstream out, err;
-        ConsoleOptions options;
-        options.file = "matrix.pas";
-        const ConsoleEnd end = runInConsole(programOf(matrices), in, out, err, options);
-        QCOMPARE(end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
-        QCOMPARE(q(out.str()), printed);
-        QCOMPARE(q(err.str()), error);
+        const ConsoleOutcome run = runOnConsole(programOf(matrices), input, "matrix.pas");
+        QCOMPARE(run.end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
+        QCOMPARE(run.printed, printed);
+        QCOMPARE(run.error, error);
     }
 
     // An element is named by both its indices, in its cell's caption, in F7's sub-steps and in

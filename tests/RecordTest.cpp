@@ -4,10 +4,7 @@
 
 #include <QTest>
 
-#include <sstream>
-
 #include "CoreFixture.h"
-#include "console/ConsoleRun.h"
 #include "run/Evaluation.h"
 
 using namespace swapdemo;
@@ -115,14 +112,10 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, printed);
         QFETCH(QString, error);
-        std::istringstream in(input.toStdString());
-        std::ostringstream out, err;
-        ConsoleOptions options;
-        options.file = "pupils.pas";
-        const ConsoleEnd end = runInConsole(programOf(pupils), in, out, err, options);
-        QCOMPARE(end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
-        QCOMPARE(q(out.str()), printed);
-        QCOMPARE(q(err.str()), error);
+        const ConsoleOutcome run = runOnConsole(programOf(pupils), input, "pupils.pas");
+        QCOMPARE(run.end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
+        QCOMPARE(run.printed, printed);
+        QCOMPARE(run.error, error);
     }
 
     // A field is named as written, in its cell's caption, in F7's sub-steps, in a read's
@@ -186,12 +179,8 @@ private slots:
     void refusals() {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        const pascal::ParseResult parsed = pascal::parse(text.toStdString());
-        const auto* error = std::get_if<pascal::ParseError>(&parsed);
-        QVERIFY(error != nullptr);
-        const QString found =
-            QString("%1:%2: %3").arg(error->line).arg(error->column).arg(q(error->message));
-        QVERIFY2(found.startsWith(message), qPrintable(found));
+        const QString found = refusalOf(text);
+        QVERIFY2(!message.isEmpty() && found.startsWith(message), qPrintable(found));
     }
 };
 

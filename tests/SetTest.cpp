@@ -4,10 +4,7 @@
 
 #include <QTest>
 
-#include <sstream>
-
 #include "CoreFixture.h"
-#include "console/ConsoleRun.h"
 #include "run/Evaluation.h"
 #include "values/Written.h"
 
@@ -78,14 +75,10 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, printed);
         QFETCH(QString, error);
-        std::istringstream in(input.toStdString());
-        std::ostringstream out, err;
-        ConsoleOptions options;
-        options.file = "sets.pas";
-        const ConsoleEnd end = runInConsole(programOf(sets), in, out, err, options);
-        QCOMPARE(end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
-        QCOMPARE(q(out.str()), printed);
-        QCOMPARE(q(err.str()), error);
+        const ConsoleOutcome run = runOnConsole(programOf(sets), input, "sets.pas");
+        QCOMPARE(run.end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
+        QCOMPARE(run.printed, printed);
+        QCOMPARE(run.error, error);
     }
 
     // A set is shown as its members, runs of three or more as ranges; a set of a range keeps
@@ -151,12 +144,8 @@ private slots:
     void refusals() {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        const pascal::ParseResult parsed = pascal::parse(text.toStdString());
-        const auto* error = std::get_if<pascal::ParseError>(&parsed);
-        QVERIFY(error != nullptr);
-        const QString found =
-            QString("%1:%2: %3").arg(error->line).arg(error->column).arg(q(error->message));
-        QVERIFY2(found.startsWith(message), qPrintable(found));
+        const QString found = refusalOf(text);
+        QVERIFY2(!message.isEmpty() && found.startsWith(message), qPrintable(found));
     }
 };
 

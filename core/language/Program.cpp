@@ -126,7 +126,8 @@ std::string typeNameOf(Type type, const IntegerRange* range) {
 }
 
 std::string Program::typeNameOf(Cell cell) const {
-    if (const IntegerRange* range = variableRange(cell); range != nullptr && range->enumeration >= 0)
+    if (const IntegerRange* range = variableRange(cell);
+        range != nullptr && range->enumeration >= 0)
         return enumerations[std::size_t(range->enumeration)].name;
     if (const ArrayShape* shape = array(cell); shape != nullptr && shape->record >= 0)
         return records[std::size_t(shape->record)].name.empty()
@@ -245,6 +246,8 @@ std::string fileFaultText(Fault fault, const std::string& file) {
 }  // namespace
 
 std::string faultText(const Program& program, const Outcome& failure) {
+    if (isFileFault(failure.fault))
+        return fileFaultText(failure.fault, "«" + program.files.at(failure.array) + "»");
     switch (failure.fault) {
         case Fault::UnsetVariable:
             return "Ошибка выполнения: переменная «" + program.variableName(failure.array) +
@@ -259,17 +262,7 @@ std::string faultText(const Program& program, const Outcome& failure) {
                    thousands(deepestCalls) + " — рекурсия не заканчивается?";
         case Fault::BadInput:
             return badInputText(failure);
-        case Fault::FileName:
-        case Fault::NoFolder:
-        case Fault::NoFile:
-        case Fault::FileTooLarge:
-        case Fault::FileNotWritten:
-        case Fault::FileNotOpen:
-        case Fault::FileNotForReading:
-        case Fault::FileNotForWriting:
-        case Fault::FileNotAssigned:
-            return fileFaultText(failure.fault, "«" + program.files.at(failure.array) + "»");
- case Fault::EnumRange:
+        case Fault::EnumRange:
             return "Ошибка выполнения: у перечисления нет значения с номером " +
                    std::to_string(failure.index) + ": его значения — с 0 по " +
                    std::to_string(std::int64_t(failure.array) - 1);

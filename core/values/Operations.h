@@ -30,16 +30,21 @@ enum class Fault : std::uint8_t {
     SetMember,       // a set's member outside 0..255 (the value as index)
     EnumRange,       // succ or pred past an enumeration's values (their count as array)
     // A file's, by its slot among the program's files (the array):
-    FileName,        // a name with a folder in it, or one that climbs out
-    NoFolder,        // a program without a folder of its own opens a file
-    NoFile,          // reset of a file that is not there
-    FileTooLarge,    // a file beyond the largest a run reads or writes
-    FileNotWritten,  // the disk did not take it
-    FileNotOpen,     // a read or a write of a file not open, or eof of one
+    FileName,           // a name with a folder in it, or one that climbs out
+    NoFolder,           // a program without a folder of its own opens a file
+    NoFile,             // reset of a file that is not there
+    FileTooLarge,       // a file beyond the largest a run reads or writes
+    FileNotWritten,     // the disk did not take it
+    FileNotOpen,        // a read or a write of a file not open, or eof of one
     FileNotForReading,  // a read of a file open for writing
     FileNotForWriting,  // a write to a file open for reading
     FileNotAssigned,    // reset, rewrite or append before assign
 };
+
+// A file's fault, FileName to FileNotAssigned.
+inline bool isFileFault(Fault fault) {
+    return fault >= Fault::FileName && fault <= Fault::FileNotAssigned;
+}
 
 // The run-time error's message: "Ошибка выполнения: деление на ноль."; an array's faults name
 // the element, which only the program knows (Program.h).
