@@ -104,6 +104,11 @@ private slots:
         for (std::size_t k = 0; k < taken.size(); ++k) steps << q(taken.subStep(k).shown.text);
         QCOMPARE(steps, (QStringList{"ord(4 + 1 in [2] + [5])", "ord(5 in [2] + [5])",
                                      "ord(5 in [2, 5])", "ord(истина)"}));
+        // A set being built shows its members as they are worked out, each operation marked.
+        const Evaluation built(program.statements[1].value, run.memory().stores);
+        QCOMPARE(built.size(), std::size_t(1));
+        QCOMPARE(q(built.subStep(0).shown.text), QString("[4 - 2, 9]"));
+        QCOMPARE(q(built.subStep(0).operation), QString("4 - 2"));
     }
 
     // What a set does not take is refused where it is written, by what it is.

@@ -64,7 +64,7 @@ void Parser::lowerExpression(const ExpressionNode& node, Expression& out) {
                 lowerExpression(node.operands[std::size_t(first)], out);
                 if (last != first) lowerExpression(node.operands[std::size_t(last)], out);
                 out.postfix.push_back(
-                    {last != first ? Operation::IncludeRange : Operation::Include, {}});
+                    {last != first ? Operation::MemberRange : Operation::Member, {}});
             }
             return;
         case Kind::In: {

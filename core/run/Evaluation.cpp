@@ -11,7 +11,7 @@ namespace {
 using Op = Expression::Op;
 
 // How an operation is written: Index as s[i], Element as a[i].
-enum class Form { Value, Group, Prefix, Function, Infix, Index, Element, Membership };
+enum class Form { Value, Group, Prefix, Function, Infix, Index, Element, Membership, SetMember };
 
 struct Spelling {
     Form form;
@@ -30,11 +30,16 @@ Spelling spellingOf(Op op) {
         case Op::FileLineEnd:
         case Op::Shortcut:
         case Op::Field:
-        // A set being built is shown as its value, [1, 3..5].
-        case Op::Include:
-        case Op::IncludeRange:
-        case Op::Exclude:
             return {Form::Value, ""};
+        // A set being built, [a, b..c]: each member after those before it.
+        case Op::Member:
+            return {Form::SetMember, ""};
+        case Op::MemberRange:
+            return {Form::SetMember, ".."};
+        case Op::Include:
+            return {Form::Function, "include("};
+        case Op::Exclude:
+            return {Form::Function, "exclude("};
         case Op::InSet:
             return {Form::Infix, " in "};
         case Op::Element:
@@ -219,7 +224,8 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
                 needsStores(node.op)
                     ? fetch(node, left.value, values, context, operand(part.right))
                     : apply(node.op, left.value, operand(part.right), operand(part.third));
-            if (spellingOf(node.op).form != Form::Value) {
+            if (const Form form = spellingOf(node.op).form;
+                form != Form::Value && form != Form::SetMember) {
                 part.order = Index(order_.size());
                 order_.push_back(Index(parts_.size()));
             }
@@ -249,8 +255,9 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
     struct Task {
         Index part;    // none: write piece, or end the mark when piece is null
         bool operand;  // an operator's operand: a negative value goes in brackets
-        const char* piece;
+        const char* piece;  // a part's: openSet for a set being built, its "]" still to come
     };
+    static const char* const openSet = "[";
     std::string out;
     std::vector<Task> tasks;
     if (!parts_.empty()) tasks.push_back({Index(parts_.size() - 1), false, nullptr});
@@ -275,7 +282,8 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
                 out += part.name;
                 continue;
             }
-            const std::string value = readable(part.value);
+            std::string value = readable(part.value);
+            if (task.piece == openSet) value.pop_back();
             out += task.operand && value.front() == '-' ? "(" + value + ")" : value;
             continue;
         }
@@ -325,6 +333,17 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
                 tasks.push_back({part.left, false, nullptr});
                 break;
             }
+            case Form::SetMember:
+                if (task.piece != openSet) tasks.push_back({none, false, "]"});
+                if (part.third != none) {
+                    tasks.push_back({part.third, false, nullptr});
+                    tasks.push_back({none, false, spelling.text});
+                }
+                tasks.push_back({part.right, false, nullptr});
+                // The first member follows the bracket.
+                if (parts_[part.left].op != Op::Literal) tasks.push_back({none, false, ", "});
+                tasks.push_back({part.left, false, openSet});
+                break;
             case Form::Index:
                 tasks.push_back({none, false, "]"});
                 tasks.push_back({part.right, false, nullptr});

@@ -255,7 +255,7 @@ int operandCount(Operation operation) {
             return 3;
         case Operation::MatrixElement:
             return 2;
-        case Operation::IncludeRange:
+        case Operation::MemberRange:
             return 3;
         default:
             return 2;
@@ -281,13 +281,14 @@ Outcome setOperation(Operation operation, const Value& left, const Value& right,
             return {Value::truth(at && members[*at])};
         }
         case Operation::Include:
+        case Operation::Member:
         case Operation::Exclude: {
             const std::optional<std::size_t> at = member(right);
             if (!at) return {{}, Fault::SetMember, 0, right.ordinal()};
-            members[*at] = operation == Operation::Include;
+            members[*at] = operation != Operation::Exclude;
             return {Value::set(type, members)};
         }
-        case Operation::IncludeRange: {
+        case Operation::MemberRange: {
             const std::optional<std::size_t> low = member(right), high = member(third);
             if (right.ordinal() > third.ordinal()) return {Value::set(type, members)};
             if (!low) return {{}, Fault::SetMember, 0, right.ordinal()};

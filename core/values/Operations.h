@@ -102,8 +102,9 @@ enum class Operation : std::uint8_t {
     Randomize,      // a generator's state drawn from the clock: randomize
     In,             // x in [1, 3..5]: whether the operand is among the values the node holds
     InSet,          // x in s: whether the left operand is a member of the set on the right
-    Include,        // the set with one member more: [a, b]'s b, include(s, x)
-    IncludeRange,   // the set with the members from the second operand to the third: [a..b]
+    Include,        // the set with one member more: include(s, x)
+    Member,         // the same, a member of a set as written: [a, b]'s b
+    MemberRange,    // the set with the members from the second operand to the third: [a..b]
     Exclude,        // the set without a member: exclude(s, x)
     EndOfInput,     // eof: whether the run's input has nothing left to read
     EndOfLine,      // eoln: whether the input's next character ends a line
