@@ -126,6 +126,18 @@ private slots:
             "4:8: ожидалось число, а здесь значение перечисления");
         row("arithmetic of values", "c := red; c := c + 1", "4:20: «+» работает с числами");
         row("a value read", "readln(c)", "4:10: переменную перечисления «c» ввести нельзя");
+        const QString two =
+            "type Colour = (red, green); Day = (mo, tu);\nvar c: Colour; d: Day;\n"
+            "procedure next(var x: Colour); begin end;\nbegin\n  ";
+        QTest::newRow("a value of another enumeration")
+            << two + "c := mo\nend."
+            << "5:8: значение перечисления Day, а нужно значение перечисления Colour";
+        QTest::newRow("values of two enumerations compared")
+            << two + "if c = mo then\nend."
+            << "5:8: сравниваются значения разных перечислений";
+        QTest::newRow("a variable of another enumeration for var")
+            << two + "next(d)\nend."
+            << "5:8: аргумент «d» не того типа, что var-параметр «x»";
         QTest::newRow("a value twice") << "type T = (a, b, a);\nbegin end."
                                        << "1:17: значение «a» уже есть в перечислении";
         QTest::newRow("a value named as a variable") << "var x: integer; y: (x, z);\nbegin end."

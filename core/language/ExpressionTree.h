@@ -57,8 +57,9 @@ struct ExpressionNode {
     std::int32_t endLine = 0;
     std::int32_t endColumn = 0;
     std::size_t end = 0;
-    // Set by the check.
+    // Set by the check: its type, and an enumeration's value's, which enumeration.
     Type type = Type::Integer;
+    std::int32_t enumeration = -1;
 };
 
 }  // namespace swapdemo::pascal

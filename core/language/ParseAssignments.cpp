@@ -53,7 +53,8 @@ void Parser::assignment(Statement& statement) {
                            current_.text + " 1");
     expectSymbol(":=");
     const Type type = statement.index ? Type::Char : program_.targetType(statement, 0);
-    statement.value = expression(type);
+    const IntegerRange* range = statement.index ? nullptr : program_.targetRange(statement, 0);
+    statement.value = expression(type, range != nullptr ? range->enumeration : -1);
     if (const std::size_t entry = tracking(target); entry < missing_.size())
         missing_[entry].reset();
 }

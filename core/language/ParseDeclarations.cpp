@@ -354,11 +354,10 @@ IntegerRange Parser::enumeration() {
             fail(current_, "имя " + quote(current_.spelling) + " уже объявлено");
         for (const Token& before : names)
             if (before.text == current_.text)
-                fail(current_, "значение " + quote(current_.spelling) +
-                                   " уже есть в перечислении");
+                fail(current_, "значение " + quote(current_.spelling) + " уже есть в перечислении");
         if (names.size() == maxEnumerated)
-            fail(current_, "в перечислении может быть не больше " +
-                               std::to_string(maxEnumerated) + " значений");
+            fail(current_, "в перечислении может быть не больше " + std::to_string(maxEnumerated) +
+                               " значений");
         names.push_back(take());
     } while (isSymbol(","));
     expectSymbol(")");

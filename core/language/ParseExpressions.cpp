@@ -88,15 +88,32 @@ ExpressionNode Parser::literal(Value value, const Token& at) const {
     return node;
 }
 
-Expression Parser::expression(std::optional<Type> wanted) {
+Expression Parser::expression(std::optional<Type> wanted, std::int32_t enumeration) {
     const Token first = current_;
     Expression result;
     ExpressionNode node = readRelation();
     // [] is a set of whatever type is wanted.
     if (wanted && isSet(*wanted)) adoptEmptySet(node, *wanted);
-    const Type type = lowered(std::move(node), result);
+    const Type type = typeOf(node);
     if (wanted) require(first, type, *wanted);
+    requireEnumeration(first, node, enumeration);
+    lowerExpression(node, result);
     return result;
+}
+
+void Parser::requireEnumeration(const Token& at, const ExpressionNode& node,
+                                std::int32_t enumeration) const {
+    if (enumeration < 0 || node.enumeration < 0 || node.enumeration == enumeration) return;
+    fail(at, "значение перечисления " + program_.enumerations[std::size_t(node.enumeration)].name +
+                 ", а нужно значение перечисления " +
+                 program_.enumerations[std::size_t(enumeration)].name);
+}
+
+std::int32_t Parser::enumerationOf(const Value& value) const {
+    if (value.type() != Type::Enum) return -1;
+    for (std::size_t k = 0; k < program_.enumerations.size(); ++k)
+        if (program_.enumerations[k].values == value.text()) return std::int32_t(k);
+    return -1;
 }
 
 void Parser::refuseOutsideSet(const Token& at, std::int32_t member, Cell set) const {

@@ -99,8 +99,7 @@ ExpressionNode Parser::readLowOrHigh() {
                            std::int32_t enumeration = -1) {
         const std::int32_t value = high ? top : low;
         if (enumeration >= 0)
-            return Value::enumerated(value,
-                                     program_.enumerations[std::size_t(enumeration)].values);
+            return Value::enumerated(value, program_.enumerations[std::size_t(enumeration)].values);
         return type == Type::Char ? Value::character(char32_t(value)) : Value(value);
     };
     expectSymbol("(");
@@ -135,8 +134,8 @@ ExpressionNode Parser::readLowOrHigh() {
                    at.kind == Token::Kind::Name ? typeNamed(at.text) : nullptr;
                named != nullptr && named->range && !named->shape && named->type != Type::String) {
         // A range of the type section, 1..9, 'a'..'z'.
-        value = bound(named->type, named->range->low, named->range->high,
-                      named->range->enumeration);
+        value =
+            bound(named->type, named->range->low, named->range->high, named->range->enumeration);
     } else if (isWord("char")) {
         // Free Pascal's char is a byte.
         value = bound(Type::Char, 0, 255);

@@ -206,7 +206,9 @@ void Parser::forLoop() {
     start.line = first.line;
     start.targets = {*counter};
     const Token from = current_;
-    start.value = expression(type);
+    const IntegerRange* range = program_.variableRange(*counter);
+    const std::int32_t enumeration = range != nullptr ? range->enumeration : -1;
+    start.value = expression(type, enumeration);
     const std::string firstValue = trimmed(text_.substr(from.begin, previous_.end - from.begin));
     const bool down = isWord("downto");
     if (!down && !isWord("to")) {
@@ -215,7 +217,7 @@ void Parser::forLoop() {
     }
     take();
     const Token to = current_;
-    start.limit = expression(type);
+    start.limit = expression(type, enumeration);
     const std::string last = trimmed(text_.substr(to.begin, previous_.end - to.begin));
     if (!isWord("do")) failExpected("пропущено «do» после границы цикла");
     take();
@@ -445,8 +447,7 @@ void Parser::input(Statement& statement) {
             fail(current_, "в одном чтении может быть не больше шести переменных");
         refuseCounter(*target);
         refuseWithIndex(*target, current_);
-        if (program_.array(*target) == nullptr &&
-            program_.variableType(*target) == Type::Enum)
+        if (program_.array(*target) == nullptr && program_.variableType(*target) == Type::Enum)
             fail(current_, "переменную перечисления " + quote(current_.spelling) +
                                " ввести нельзя: read читает числа, символы и строки");
         if (program_.array(*target) == nullptr && isSet(*program_.variableType(*target)))

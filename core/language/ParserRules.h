@@ -298,7 +298,13 @@ private:
     void input(Statement& statement);
     // An expression of the type wanted, any where none is (a real takes an integer too); refused
     // where it begins.
-    Expression expression(std::optional<Type> wanted = std::nullopt);
+    // enumeration: of the enumeration wanted, where a value of one is.
+    Expression expression(std::optional<Type> wanted = std::nullopt, std::int32_t enumeration = -1);
+    // A value of an enumeration is of the one wanted: refused where it begins.
+    void requireEnumeration(const Token& at, const ExpressionNode& node,
+                            std::int32_t enumeration) const;
+    // The enumeration of a literal's value; -1 for no enumeration's.
+    std::int32_t enumerationOf(const Value& value) const;
     // A member known before the run, given to include or exclude or tested by in, is within the
     // set variable's range.
     void refuseOutsideSet(const Token& at, std::int32_t member, Cell set) const;
@@ -354,7 +360,8 @@ private:
     // reads a variable or calls a function, or whose working out fails.
     std::optional<std::int32_t> constantOrdinal(const ExpressionNode& node);
     // The type of a link's operation on the chain's value so far and its right operand.
-    Type linkType(Type left, const ExpressionLink& link, ExpressionNode& right);
+    Type linkType(Type left, std::int32_t leftEnumeration, const ExpressionLink& link,
+                  ExpressionNode& right);
     Type standardType(ExpressionNode& node);
     // An element's index is of its array's index type; one known before the run, within its
     // bounds.

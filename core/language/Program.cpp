@@ -151,14 +151,28 @@ const IntegerRange* Program::elementRange(Cell variable, std::size_t place) cons
     return range ? &*range : nullptr;
 }
 
+namespace {
+
+// The field a target names, by its place among its record's fields: known before the run.
+std::size_t targetField(const ArrayShape& shape, const Statement& statement, std::size_t target) {
+    const auto& fields = shape.matrix ? statement.columns : statement.elements;
+    return std::size_t(fields.at(target)->postfix.front().value.integer());
+}
+
+}  // namespace
+
 Type Program::targetType(const Statement& statement, std::size_t target) const {
     const Cell variable = statement.targets.at(target);
     const ArrayShape* shape = array(variable);
     if (shape == nullptr || shape->record < 0) return typeOf(variable);
-    // A field is written by its name: its place is known before the run.
-    const auto& fields = shape->matrix ? statement.columns : statement.elements;
-    const Expression& field = *fields.at(target);
-    return elementType(variable, std::size_t(field.postfix.front().value.integer()));
+    return elementType(variable, targetField(*shape, statement, target));
+}
+
+const IntegerRange* Program::targetRange(const Statement& statement, std::size_t target) const {
+    const Cell variable = statement.targets.at(target);
+    const ArrayShape* shape = array(variable);
+    if (shape == nullptr || shape->record < 0) return variableRange(variable);
+    return elementRange(variable, targetField(*shape, statement, target));
 }
 
 std::string Program::elementIndices(const ArrayShape& shape, std::size_t place) const {

@@ -269,8 +269,9 @@ struct Program {
     Type elementType(Cell variable, std::size_t place) const;
     const IntegerRange* elementRange(Cell variable, std::size_t place) const;
     // The type of a read's or an assignment's target, by its place among the targets: a
-    // record's field's where it is one.
+    // record's field's where it is one; and the range it keeps to.
     Type targetType(const Statement& statement, std::size_t target) const;
+    const IntegerRange* targetRange(const Statement& statement, std::size_t target) const;
     // An element's indices, or a field's name, as written after its array's name: "[3]",
     // "['a']", "[2, 3]", ".name", "[2].name".
     std::string elementIndices(const ArrayShape& shape, std::size_t place) const;

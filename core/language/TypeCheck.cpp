@@ -32,9 +32,9 @@ namespace {
 // Values of the two types are compared with each other: numbers, conditions, texts.
 bool comparable(Type left, Type right) {
     const auto family = [](Type type) {
-        return isText(type) ? Type::String
+        return isText(type)                                                 ? Type::String
                : type == Type::Boolean || isSet(type) || type == Type::Enum ? type
-                                                                             : Type::Real;
+                                                                            : Type::Real;
     };
     return family(left) == family(right);
 }
@@ -139,18 +139,23 @@ Type Parser::typeOf(ExpressionNode& node) {
     switch (node.kind) {
         case Kind::Literal:
             node.type = node.value.type();
+            node.enumeration = enumerationOf(node.value);
             break;
         case Kind::Variable:
             node.type = *program_.variableType(node.cell);
+            if (const IntegerRange* range = program_.variableRange(node.cell))
+                node.enumeration = range->enumeration;
             break;
         case Kind::Element: {
             checkIndex(node);
             // A record's field: its own type, by its place, the last index.
             const ArrayShape& shape = *program_.array(node.cell);
-            node.type =
-                shape.record < 0
-                    ? *program_.variableType(node.cell)
-                    : program_.elementType(node.cell, std::size_t(operands.back().value.integer()));
+            const std::size_t field =
+                shape.record < 0 || isRow(node) ? 0 : std::size_t(operands.back().value.integer());
+            node.type = shape.record < 0 ? *program_.variableType(node.cell)
+                                         : program_.elementType(node.cell, field);
+            if (const IntegerRange* range = program_.elementRange(node.cell, field))
+                node.enumeration = range->enumeration;
             break;
         }
         case Kind::Index:
@@ -164,6 +169,7 @@ Type Parser::typeOf(ExpressionNode& node) {
             break;
         case Kind::Group:
             node.type = typeOf(operands[0]);
+            node.enumeration = operands[0].enumeration;
             break;
         case Kind::Unary: {
             const bool negation = node.op == Operation::Not;
@@ -177,6 +183,8 @@ Type Parser::typeOf(ExpressionNode& node) {
             break;
         case Kind::Standard:
             node.type = standardType(node);
+            // succ and pred of an enumeration's value: a value of it.
+            if (node.type == Type::Enum) node.enumeration = node.operands[0].enumeration;
             break;
         case Kind::In: {
             const Type tested = typeOf(operands[0]);
@@ -233,6 +241,8 @@ Type Parser::typeOf(ExpressionNode& node) {
                          " — процедура: у неё нет значения, в выражение входят только функции");
             checkArguments(node);
             node.type = *program_.routines[node.routine].result;
+            if (const auto& range = program_.routines[node.routine].resultRange)
+                node.enumeration = range->enumeration;
             break;
         }
     }
@@ -249,7 +259,8 @@ Type Parser::chainType(ExpressionNode& chain) {
     }
     Type type = typeOf(chain.operands[0]);
     for (std::size_t k = 0; k < chain.links.size(); ++k) {
-        type = linkType(type, chain.links[k], chain.operands[k + 1]);
+        type = linkType(type, k == 0 ? chain.operands[0].enumeration : -1, chain.links[k],
+                        chain.operands[k + 1]);
         // A character known before the run tested against a set variable is within its range,
         // as Free Pascal requires (a number is compared as it is).
         if (const ExpressionNode& set = chain.operands[k + 1];
@@ -261,7 +272,8 @@ Type Parser::chainType(ExpressionNode& chain) {
     return type;
 }
 
-Type Parser::linkType(Type leftType, const ExpressionLink& link, ExpressionNode& right) {
+Type Parser::linkType(Type leftType, std::int32_t leftEnumeration, const ExpressionLink& link,
+                      ExpressionNode& right) {
     const Token& sign = link.at;
     if (link.op == Operation::InSet) {
         const Type setType = typeOf(right);
@@ -295,6 +307,11 @@ Type Parser::linkType(Type leftType, const ExpressionLink& link, ExpressionNode&
     }
     if (isComparison(link.op)) {
         const Type rightType = typeOf(right);
+        if (leftType == Type::Enum && rightType == Type::Enum && leftEnumeration >= 0 &&
+            right.enumeration >= 0 && leftEnumeration != right.enumeration)
+            fail(sign, "сравниваются значения разных перечислений, " +
+                           program_.enumerations[std::size_t(leftEnumeration)].name + " и " +
+                           program_.enumerations[std::size_t(right.enumeration)].name);
         if (!comparable(leftType, rightType))
             fail(sign, "сравниваются " + kindOf(leftType) + " и " + kindOf(rightType) + ": " +
                            quote(sign.spelling) +
@@ -374,6 +391,8 @@ void Parser::checkArguments(ExpressionNode& call) {
         const bool byReference = routine.byReference[i];
         if (!byReference && !shape) {
             require(argument.at, typeOf(argument), type);
+            if (const auto& range = routine.variables.ranges[i])
+                requireEnumeration(argument.at, argument, range->enumeration);
             continue;
         }
         const Token& at = argument.at;
@@ -406,7 +425,13 @@ void Parser::checkArguments(ExpressionNode& call) {
                                         ? 0
                                         : std::size_t(argument.operands.back().value.integer()))
                         : program_.variableRange(cell);
-            if (given != type || typeNameOf(given, range) != program_.typeNameOf(parameterCell))
+            const IntegerRange* wanted = program_.variableRange(parameterCell);
+            const bool sameEnumeration = given != Type::Enum || range == nullptr ||
+                                         wanted == nullptr ||
+                                         range->enumeration == wanted->enumeration;
+            if (given != type || !sameEnumeration ||
+                (given != Type::Enum &&
+                 typeNameOf(given, range) != program_.typeNameOf(parameterCell)))
                 fail(at, "аргумент " + quote(at.spelling) + " не того типа, что var-параметр " +
                              parameter + ": нужна переменная типа " +
                              program_.typeNameOf(parameterCell));
