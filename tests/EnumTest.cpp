@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(q(written(green, 7)), QString("green  "));
         const Program program = programOf(colours);
         QCOMPARE(q(program.typeNameOf(0)), QString("Colour"));
-        QCOMPARE(q(program.typeNameOf(1)), QString("(mon, tue, wed)"));
+        QCOMPARE(q(program.typeNameOf(1)), QString("(mon, …)"));
     }
 
     void refusals_data() {

@@ -364,7 +364,11 @@ IntegerRange Parser::enumeration() {
     // Its values are constants, each carrying the names to be written by its own.
     Program::Enumeration made;
     for (const Token& name : names) made.values += decoded(std::string(name.spelling)) + U'\0';
+    // Written in place, it is named by its list, cut to its first value where that is long
+    // for a cell's caption: "(mon, …)".
     made.name = oneLine(text_.substr(open.begin, previous_.end - open.begin));
+    if (names.size() > 1 && made.name.size() > 12)
+        made.name = "(" + std::string(names.front().spelling) + ", …)";
     const std::int32_t index = std::int32_t(program_.enumerations.size());
     for (std::size_t k = 0; k < names.size(); ++k)
         constants_.emplace_back(names[k].text, Value::enumerated(std::int32_t(k), made.values));

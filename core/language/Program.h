@@ -216,8 +216,8 @@ struct Program {
     // The record types, by their places, as shapes name them.
     std::vector<RecordType> records;
     // The enumerations, by their places, as ranges name them: each type's name as declared
-    // (the list itself for one written in place) and its values' names, each ended by a 0, as
-    // its values carry them (values/Value.h).
+    // (for one written in place its list, "(a, b)", or its first value's, "(mon, …)") and its
+    // values' names, each ended by a 0, as its values carry them (values/Value.h).
     struct Enumeration {
         std::string name;
         std::u32string values;
