@@ -188,6 +188,17 @@ class ParserTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Brackets nested as deep as the subset takes them, each the right operand of a sum: every
+    // operand is checked once, so the text is read at once (checked twice, a depth of 60 took
+    // 2^60 checks).
+    void deepRightOperands() {
+        QString expression = "1";
+        for (int depth = 0; depth < 60; ++depth) expression = "1 + (" + expression + ")";
+        const pascal::ParseResult result = pascal::parse(
+            ("var x: integer;\nbegin\n  x := " + expression + "\nend.").toStdString());
+        QVERIFY(std::holds_alternative<Program>(result));
+    }
+
     // Texts in the subset: each statement kind, case, comments, precedence, widths, line ends.
     void programs_data() {
         QTest::addColumn<QString>("source");

@@ -60,6 +60,7 @@ struct ExpressionNode {
     // Set by the check: its type, and an enumeration's value's, which enumeration.
     Type type = Type::Integer;
     std::int32_t enumeration = -1;
+    bool checked = false;
 };
 
 }  // namespace swapdemo::pascal

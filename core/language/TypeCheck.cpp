@@ -134,6 +134,9 @@ void Parser::check(const Token& op, Type operand, Operands wanted) const {
 }
 
 Type Parser::typeOf(ExpressionNode& node) {
+    // Checked once: a node asked again, as a chain's operand or an argument is, keeps its type,
+    // so that nested brackets cost what they hold.
+    if (node.checked) return node.type;
     using Kind = ExpressionNode::Kind;
     std::vector<ExpressionNode>& operands = node.operands;
     switch (node.kind) {
@@ -246,6 +249,7 @@ Type Parser::typeOf(ExpressionNode& node) {
             break;
         }
     }
+    node.checked = true;
     return node.type;
 }
 
