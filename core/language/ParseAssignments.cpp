@@ -121,36 +121,6 @@ Cell Parser::changedString() {
     return *cell;
 }
 
-void Parser::setProcedure(Statement& statement) {
-    const Token called = take();
-    expectSymbol("(");
-    statement.kind = Statement::Kind::Assign;
-    const Token at = current_;
-    const std::optional<Cell> cell =
-        at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
-    if (!cell || program_.array(*cell) != nullptr || !isSet(*program_.variableType(*cell)))
-        fail(at, quote(called.spelling) + " меняет множество: " + std::string(called.spelling) +
-                     "(s, x), s — переменная-множество");
-    refuseCounter(*cell);
-    refuseConstParameter(*cell, at);
-    refuseWithIndex(*cell, at);
-    take();
-    checkRead(*cell, at);
-    statement.targets = {*cell};
-    statement.value.postfix.push_back(Expression::Node::variable(*cell));
-    expectSymbol(",");
-    const Token member = current_;
-    ExpressionNode added = readRelation();
-    require(member, typeOf(added),
-            program_.variableType(*cell) == Type::CharSet ? Type::Char : Type::Integer);
-    if (const std::optional<std::int32_t> known = constantOrdinal(added))
-        refuseOutsideSet(member, *known, *cell);
-    lowerExpression(added, statement.value);
-    statement.value.postfix.push_back(
-        {called.text == "include" ? Expression::Op::Include : Expression::Op::Exclude, {}});
-    expectSymbol(")");
-}
-
 void Parser::stringProcedure(Statement& statement) {
     const Token called = take();
     expectSymbol("(");

@@ -164,44 +164,7 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                  "array[1..10] of integer; … (var a: TArr)");
         declared.shape = arrayBounds(arrays);
     }
-    if (isWord("set")) {
-        take();
-        expectWord("of");
-        declared.type = Type::Set;
-        const Token element = current_;
-        // Of char, of byte, or of a range of either within 0..255.
-        if (isWord("char")) {
-            take();
-            declared.type = Type::CharSet;
-            return declared;
-        }
-        if (isWord("byte")) {
-            take();
-            return declared;
-        }
-        Type type = Type::Integer;
-        std::int32_t low = 0, high = 0;
-        if (const DeclaredType* named =
-                element.kind == Token::Kind::Name ? typeNamed(element.text) : nullptr;
-            named != nullptr && named->range && !named->shape && named->type != Type::String) {
-            take();
-            type = named->type;
-            low = named->range->low;
-            high = named->range->high;
-        } else if (startsRange()) {
-            std::tie(type, low, high) = indexRange(false);
-        } else {
-            fail(element,
-                 "множество — из символов или чисел от 0 до 255: set of char, set of byte, set "
-                 "of 1..100, set of 'a'..'z'");
-        }
-        if (low < 0 || high > largestMember)
-            fail(element, "элементы множества — от 0 до 255, а здесь " + indexText(type, low) +
-                              ".." + indexText(type, high));
-        declared.type = type == Type::Char ? Type::CharSet : Type::Set;
-        declared.range = IntegerRange{low, high};
-        return declared;
-    }
+    if (isWord("set")) return setType(declared);
     if (isWord("record")) {
         if (parameter)
             fail(current_,

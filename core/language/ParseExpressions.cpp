@@ -116,19 +116,6 @@ std::int32_t Parser::enumerationOf(const Value& value) const {
     return -1;
 }
 
-void Parser::refuseOutsideSet(const Token& at, std::int32_t member, Cell set) const {
-    const IntegerRange* range = program_.variableRange(set);
-    if (range == nullptr || range->holds(member)) return;
-    const Type type = *program_.variableType(set) == Type::CharSet ? Type::Char : Type::Integer;
-    fail(at, "элемент " + indexText(type, member) + " не входит в множество " +
-                 quote(program_.variableName(set)) + ": " + program_.typeNameOf(set));
-}
-
-void Parser::adoptEmptySet(ExpressionNode& node, Type set) {
-    if (node.kind == ExpressionNode::Kind::SetOf && node.operands.empty())
-        node.membersType = set == Type::CharSet ? Type::Char : Type::Integer;
-}
-
 Type Parser::relation(Expression& out) { return lowered(readRelation(), out); }
 
 Type Parser::simpleExpression(Expression& out) { return lowered(readSimple(), out); }
@@ -212,66 +199,6 @@ ExpressionNode Parser::readRelation() {
              "два сравнения подряд: сравнения, соединённые and или or, пишутся "
              "в скобках, например (a > 0) and (b > 0)");
     }
-    return node;
-}
-
-ExpressionNode Parser::constantMembership(ExpressionNode tested, ExpressionNode set) {
-    ExpressionNode node = leaf(ExpressionNode::Kind::In, tested.at);
-    for (auto [first, last] : set.members) {
-        const auto value = [&](std::size_t at) {
-            const ExpressionNode& member = set.operands[at];
-            const Type type = member.value.type();
-            if (type == Type::Real || type == Type::String || isSet(type))
-                fail(member.at,
-                     "в множестве — целые числа или символы, а здесь " +
-                         (type == Type::Real ? std::string("вещественное число") : kindOf(type)));
-            if (node.membersType && *node.membersType != type)
-                fail(member.at, "в множестве значения одного типа, а здесь " + kindOf(type) +
-                                    " и " + kindOf(*node.membersType));
-            node.membersType = type;
-            // A Pascal set holds the values 0 to 255, characters of one byte among them.
-            const std::int32_t ordinal = member.value.ordinal();
-            if (ordinal < 0 || ordinal > largestMember)
-                fail(member.at,
-                     "значения множества — от 0 до 255, а здесь " +
-                         (type == Type::Char ? "символ с кодом " + std::to_string(ordinal)
-                                             : std::to_string(ordinal)));
-            return ordinal;
-        };
-        const std::int32_t low = value(first), high = value(last);
-        if (high < low)
-            fail(set.operands[first].at,
-                 "в диапазоне множества первое значение больше второго: 1..5, а не 5..1");
-        for (const auto& [before, upTo] : node.members)
-            if (low <= upTo && before <= high)
-                fail(set.operands[first].at,
-                     "элемент " + indexText(*node.membersType, std::max(low, before)) +
-                         " в множестве уже есть: каждый пишут один раз");
-        node.members.emplace_back(low, high);
-    }
-    node.endLine = set.endLine;
-    node.endColumn = set.endColumn;
-    node.end = set.end;
-    node.setText = " in " + oneLine(text_.substr(set.at.begin, set.end - set.at.begin));
-    node.operands.push_back(std::move(tested));
-    return node;
-}
-
-ExpressionNode Parser::readSet() {
-    ExpressionNode node = leaf(ExpressionNode::Kind::SetOf, take());
-    while (!isSymbol("]")) {
-        const std::size_t first = node.operands.size();
-        node.operands.push_back(readRelation());
-        if (isSymbol("..")) {
-            take();
-            node.operands.push_back(readRelation());
-        }
-        node.members.emplace_back(first, node.operands.size() - 1);
-        if (!isSymbol(",")) break;
-        take();
-    }
-    expectSymbol("]");
-    ended(node);
     return node;
 }
 

@@ -157,6 +157,9 @@ private:
     Token variableName();
     // Where a type is expected: a pointer, refused by name.
     void refuseOutsideTypes() const;
+    // set of char, of byte, of a range within 0..255, after declared's array bounds, if any
+    // (language/ParseSets.cpp, with the sets in expressions and include and exclude).
+    DeclaredType setType(DeclaredType declared);
     // (red, green, blue): an enumeration, its values constants of the program; their range.
     IntegerRange enumeration();
     // The variable of a name the current scope sees: its routine's, the enclosing routines',
