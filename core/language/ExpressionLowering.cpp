@@ -24,8 +24,12 @@ void Parser::lowerExpression(const ExpressionNode& node, Expression& out) {
             Operation op =
                 node.operands.size() == 2 ? Operation::MatrixElement : Operation::Element;
             Value field;
+            const bool fieldIndex = node.operands.back().kind == Kind::FieldIndex;
             if (isRow(node)) {
                 op = Operation::Row;
+            } else if (fieldIndex) {
+                // An array field's element: its place among the fields is worked out too.
+                op = shape.isRecord() ? Operation::Element : Operation::MatrixElement;
             } else if (shape.record >= 0) {
                 // A field's place is known: only an element's index is worked out.
                 op = shape.isRecord() ? Operation::Field : Operation::ElementField;
@@ -33,7 +37,8 @@ void Parser::lowerExpression(const ExpressionNode& node, Expression& out) {
                 name += "." + program_.records[std::size_t(shape.record)]
                                   .fields[std::size_t(field.integer())];
             }
-            const std::size_t indices = node.operands.size() - (shape.record >= 0 && !isRow(node));
+            const std::size_t indices =
+                node.operands.size() - (shape.record >= 0 && !isRow(node) && !fieldIndex);
             for (std::size_t k = 0; k < indices; ++k) lowerExpression(node.operands[k], out);
             Expression::Node element(op, field, shape, std::move(name));
             element.cell = node.cell;
@@ -52,6 +57,21 @@ void Parser::lowerExpression(const ExpressionNode& node, Expression& out) {
                 if (shortcut) shortcutBeforeOperation(out, skip);
                 out.postfix.push_back({op, {}});
             }
+            return;
+        }
+        case Kind::FieldIndex: {
+            lowerExpression(node.operands[0], out);
+            const ArrayShape& shape = *program_.array(node.cell);
+            const FieldArray& field = program_.records[std::size_t(shape.record)].arrayFrom(
+                std::size_t(node.value.integer()));
+            ArrayShape bounds;
+            bounds.index = field.index;
+            bounds.low = field.low;
+            bounds.high = field.high;
+            bounds.first = field.first;
+            Expression::Node index(Operation::FieldIndex, {}, bounds, "." + field.spelling);
+            index.cell = node.cell;
+            out.postfix.push_back(std::move(index));
             return;
         }
         case Kind::Call:

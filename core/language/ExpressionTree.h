@@ -24,18 +24,20 @@ struct ExpressionLink {
 // is only as deep as the text nests parentheses and calls.
 struct ExpressionNode {
     enum class Kind {
-        Literal,   // value: a number, a text, a constant, true, low(a)…
-        Variable,  // cell; a whole array only as a routine's argument
-        Element,   // cell the array's, operands[0] the index: a[i]
-        Index,     // operands[0] a string, operands[1] the place, links[0] the bracket: s[i]
-        Group,     // operands[0] in parentheses
-        Unary,     // op Negate or Not of operands[0]
-        Binary,    // operands joined by links, left to right: a + b - c, a < b
-        Standard,  // op a standard function's, operands its operands: abs(x), random
-        Call,      // routine, operands its arguments, one a parameter
-        In,        // whether operands[0] is among members, of the type members: x in [1, 3..5]
-        SetOf,     // a set built of its operands, [a, b..c]: members the first and the last
-                   // operand of each member, membersType their type (none for [])
+        Literal,     // value: a number, a text, a constant, true, low(a)…
+        Variable,    // cell; a whole array only as a routine's argument
+        Element,     // cell the array's, operands[0] the index: a[i]
+        Index,       // operands[0] a string, operands[1] the place, links[0] the bracket: s[i]
+        Group,       // operands[0] in parentheses
+        Unary,       // op Negate or Not of operands[0]
+        Binary,      // operands joined by links, left to right: a + b - c, a < b
+        Standard,    // op a standard function's, operands its operands: abs(x), random
+        Call,        // routine, operands its arguments, one a parameter
+        In,          // whether operands[0] is among members, of the type members: x in [1, 3..5]
+        SetOf,       // a set built of its operands, [a, b..c]: members the first and the last
+                     // operand of each member, membersType their type (none for [])
+        FieldIndex,  // an array field's element, p.marks[i]: cell the record's variable,
+                     // value the place of the field's first element, operands[0] the index
     };
 
     Kind kind = Kind::Literal;

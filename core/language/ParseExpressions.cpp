@@ -369,41 +369,29 @@ ExpressionNode Parser::readElement(const Token& variable, Cell array, bool whole
     const ArrayShape& shape = *program_.array(array);
     ExpressionNode node = leaf(ExpressionNode::Kind::Element, variable);
     node.cell = array;
-    const auto field = [&](std::size_t place, const Token& at) {
-        node.operands.push_back(literal(Value(std::int32_t(place)), at));
-        ended(node);
-        return node;
-    };
-    // A field the statement of a with names alone: its record's.
-    if (const auto with = withField(variable.text); with && with->first->cell == array) {
-        if (with->first->row) node.operands.push_back(*with->first->row);
-        return field(with->second, variable);
-    }
     const std::string name(variable.spelling);
     const RecordType* record =
         shape.record >= 0 ? &program_.records[std::size_t(shape.record)] : nullptr;
+    // A field the statement of a with names alone: its record's.
+    if (const WithRecord* with = withField(variable.text); with && with->cell == array) {
+        if (with->row) node.operands.push_back(*with->row);
+        node.operands.push_back(readField(*record, with->written, array, variable, with->inside));
+        ended(node);
+        return node;
+    }
     // .name after a record: the field's place among its fields.
     const auto fieldName = [&](const std::string& of) {
-        const auto& keys = record->keys;
         if (!isSymbol(".")) {
             if (whole) return false;
             fail(variable, quote(of) + " — запись: в выражение входит её поле, " + of + "." +
-                               record->fields.front());
+                               std::string(levelName(record->fields.front())));
         }
         take();
         const Token at = current_;
-        const auto known = std::find(keys.begin(), keys.end(), at.text);
-        if (at.kind != Token::Kind::Name || known == keys.end())
-            fail(
-                at,
-                "у записи " + quote(of) + " нет поля " + quote(at.spelling) + ": её поля — " + [&] {
-                    std::string all;
-                    for (const std::string& each : record->fields)
-                        all += (all.empty() ? "" : ", ") + each;
-                    return all;
-                }());
+        if (at.kind != Token::Kind::Name) failExpected("ожидалось имя поля");
         take();
-        field(std::size_t(known - keys.begin()), at);
+        node.operands.push_back(readField(*record, of, array, at));
+        ended(node);
         return true;
     };
     if (shape.isRecord()) {

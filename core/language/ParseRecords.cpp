@@ -6,36 +6,39 @@
 
 namespace swapdemo::pascal {
 
+namespace {
+
+// The fields a record holds at most, those of its records and arrays among them.
+constexpr std::size_t largestRecord = 10000;
+
+}  // namespace
+
 std::int32_t Parser::recordType() {
     RecordType record;
+    std::vector<std::string> declared;
     while (!isWord("end")) {
         std::vector<Token> names;
         do {
             if (!names.empty()) take();
             if (current_.kind != Token::Kind::Name || isReserved(current_.text))
                 failExpected("ожидалось имя поля записи: record name: string; mark: integer end");
-            if (std::find(record.keys.begin(), record.keys.end(), current_.text) !=
-                record.keys.end())
+            if (std::find(declared.begin(), declared.end(), current_.text) != declared.end())
                 fail(current_, "поле " + quote(current_.spelling) + " уже объявлено в записи");
-            record.keys.push_back(current_.text);
+            declared.push_back(current_.text);
             names.push_back(take());
         } while (isSymbol(","));
         expectSymbol(":");
         const Token at = current_;
-        if (isWord("array") || isWord("record"))
-            fail(at, std::string(isWord("array") ? "поле-массив" : "поле-запись") +
-                         " не входит в подмножество Паскаля: поля записи — числа, символы, "
-                         "строки и условия");
         const DeclaredType field = declaredType(false, 0);
-        if (field.shape)
+        if (field.shape && (field.shape->matrix || field.shape->ofRecords()))
             fail(at, quote(at.spelling) +
-                         " — массив или запись, а поля записи в подмножестве Паскаля — числа, "
-                         "символы, строки и условия");
-        for (const Token& name : names) {
-            record.fields.emplace_back(name.spelling);
-            record.types.push_back(field.type);
-            record.ranges.push_back(field.range);
-        }
+                         " — массив с двумя индексами или массив записей, а поле-массив в "
+                         "подмножестве Паскаля — с одним индексом, из чисел, символов, строк или "
+                         "условий: marks: array[1..5] of integer");
+        for (const Token& name : names) addField(record, name, field);
+        if (record.fields.size() > largestRecord)
+            fail(at, "в записи больше " + std::to_string(largestRecord) +
+                         " полей с полями её записей и элементами её массивов");
         if (!isSymbol(";")) break;
         take();
     }
@@ -46,15 +49,115 @@ std::int32_t Parser::recordType() {
     return std::int32_t(program_.records.size() - 1);
 }
 
-std::optional<std::pair<const Parser::WithRecord*, std::size_t>> Parser::withField(
-    std::string_view name) const {
+void Parser::addField(RecordType& record, const Token& name, const DeclaredType& field) const {
+    const std::string key(name.text), spelling(name.spelling);
+    const auto add = [&](std::string fieldSpelling, std::string fieldKey, Type type,
+                         const std::optional<IntegerRange>& range) {
+        record.fields.push_back(std::move(fieldSpelling));
+        record.keys.push_back(std::move(fieldKey));
+        record.types.push_back(type);
+        record.ranges.push_back(range);
+    };
+    if (!field.shape) {
+        add(spelling, key, field.type, field.range);
+        return;
+    }
+    const std::size_t first = record.fields.size();
+    if (field.shape->isRecord()) {
+        // A record inside: its fields under its name.
+        const RecordType inner = program_.records[std::size_t(field.shape->record)];
+        for (std::size_t k = 0; k < inner.fields.size(); ++k)
+            add(spelling + "." + inner.fields[k], key + "." + inner.keys[k], inner.types[k],
+                inner.ranges[k]);
+        for (FieldArray array : inner.arrays) {
+            array.key = key + "." + array.key;
+            array.spelling = spelling + "." + array.spelling;
+            array.first += first;
+            record.arrays.push_back(std::move(array));
+        }
+        return;
+    }
+    const ArrayShape& shape = *field.shape;
+    record.arrays.push_back({key, spelling, first, shape.index, shape.low, shape.high});
+    for (std::int64_t i = shape.low; i <= shape.high && record.fields.size() <= largestRecord;
+         ++i) {
+        const std::string index = "[" + indexText(shape.index, i) + "]";
+        add(spelling + index, key + index, field.type, field.range);
+    }
+}
+
+ExpressionNode Parser::readField(const RecordType& record, const std::string& of, Cell cell,
+                                 const Token& name, const std::string& inside) {
+    std::string key = inside + std::string(name.text);
+    std::string path = of + "." + std::string(name.spelling);
+    Token at = name;
+    for (;;) {
+        const auto& keys = record.keys;
+        if (const auto known = std::find(keys.begin(), keys.end(), key); known != keys.end())
+            return literal(Value(std::int32_t(known - keys.begin())), at);
+        const auto array = std::find_if(record.arrays.begin(), record.arrays.end(),
+                                        [&](const FieldArray& each) { return each.key == key; });
+        if (array != record.arrays.end()) {
+            if (!isSymbol("["))
+                fail(at, quote(path) +
+                             " — поле-массив: целиком его не присваивают и не передают, в "
+                             "подмножестве Паскаля — только его элементы, " +
+                             path + "[" + indexText(array->index, array->low) + "]");
+            take();
+            ExpressionNode node = leaf(ExpressionNode::Kind::FieldIndex, at);
+            node.cell = cell;
+            node.value = Value(std::int32_t(array->first));
+            node.operands.push_back(readRelation());
+            expectSymbol("]");
+            ended(node);
+            return node;
+        }
+        const std::string inside = key + ".";
+        const auto sub = std::find_if(keys.begin(), keys.end(), [&](const std::string& each) {
+            return each.compare(0, inside.size(), inside) == 0;
+        });
+        if (sub != keys.end()) {
+            const std::string& spelled = record.fields[std::size_t(sub - keys.begin())];
+            if (!isSymbol("."))
+                fail(at, quote(path) +
+                             " — запись внутри записи: целиком её не присваивают и не передают, "
+                             "в подмножестве Паскаля — только её поля, " +
+                             path + "." + std::string(levelName(spelled.substr(inside.size()))));
+            take();
+            if (current_.kind != Token::Kind::Name) failExpected("ожидалось имя поля");
+            at = take();
+            key = inside + at.text;
+            path += "." + std::string(at.spelling);
+            continue;
+        }
+        // The fields of the level the name is at, each once.
+        const std::string level = key.substr(0, key.size() - at.text.size());
+        std::string all;
+        std::string last;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (keys[k].compare(0, level.size(), level) != 0) continue;
+            const std::string_view own = levelName(record.fields[k].substr(level.size()));
+            if (own == last) continue;
+            last = own;
+            all += (all.empty() ? "" : ", ") + last;
+        }
+        fail(at, "у записи " + quote(path.substr(0, path.size() - at.spelling.size() - 1)) +
+                     " нет поля " + quote(at.spelling) + ": её поля — " + all);
+    }
+}
+
+const Parser::WithRecord* Parser::withField(std::string_view name) const {
     for (auto with = withs_.rbegin(); with != withs_.rend(); ++with) {
         const ArrayShape& shape = *program_.array(with->cell);
         const std::vector<std::string>& keys = program_.records[std::size_t(shape.record)].keys;
-        if (const auto field = std::find(keys.begin(), keys.end(), name); field != keys.end())
-            return std::pair{&*with, std::size_t(field - keys.begin())};
+        const std::string& inside = with->inside;
+        if (std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
+                return key.compare(0, inside.size(), inside) == 0 &&
+                       levelName(std::string_view(key).substr(inside.size())) == name;
+            }))
+            return &*with;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 void Parser::withStatement() {
@@ -69,15 +172,16 @@ void Parser::withStatement() {
         if (shape == nullptr || shape->record < 0 || withField(at.text))
             fail(at, "после with пишут запись: with p do …, with pupils[i] do …");
         take();
-        WithRecord with{*cell, std::nullopt, {}, {}};
+        WithRecord with{*cell, std::nullopt, {}, {}, {}};
         if (shape->ofRecords()) {
             if (!isSymbol("[") || withField(at.text))
                 fail(at, quote(at.spelling) + " — массив записей: после with пишут его элемент, " +
                              std::string(at.spelling) + "[i]");
-            ExpressionNode element = readElement(at, *cell, true);
-            if (!isRow(element))
-                fail(at, "после with пишут запись: with p do …, with pupils[i] do …");
-            typeOf(element.operands[0]);
+            take();
+            ExpressionNode element = leaf(ExpressionNode::Kind::Element, at);
+            element.cell = *cell;
+            element.operands.push_back(readRelation());
+            expectSymbol("]");
             checkIndex(element);
             with.row = std::move(element.operands[0]);
             // The index is worked out at each field the statement names: it reads what it
@@ -85,6 +189,20 @@ void Parser::withStatement() {
             Expression index;
             lowerExpression(*with.row, index);
             with.reads = index.reads();
+        }
+        // A record inside it, with p.born do: the fields under its name.
+        const std::vector<std::string>& keys = program_.records[std::size_t(shape->record)].keys;
+        while (isSymbol(".")) {
+            take();
+            const Token field = current_;
+            const std::string inside = with.inside + std::string(field.text) + ".";
+            if (field.kind != Token::Kind::Name ||
+                std::none_of(keys.begin(), keys.end(), [&](const std::string& key) {
+                    return key.compare(0, inside.size(), inside) == 0;
+                }))
+                fail(field, "после with пишут запись: with p do …, with p.born do …");
+            take();
+            with.inside = inside;
         }
         with.written = oneLine(text_.substr(at.begin, previous_.end - at.begin));
         withs_.push_back(std::move(with));

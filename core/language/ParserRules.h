@@ -166,7 +166,7 @@ private:
     // then the program's; "result" in a function's body its result.
     // Inside with p do, p's fields before them.
     std::optional<Cell> variable(std::string_view name) const {
-        if (const auto field = withField(name)) return field->first->cell;
+        if (const WithRecord* with = withField(name)) return with->cell;
         return scopes_.variable(name, program_.routines);
     }
     // The record of a with under way, p or pupils[i], whose fields its statement names alone.
@@ -175,9 +175,10 @@ private:
         std::optional<ExpressionNode> row;  // pupils[i]'s index, worked out at each field
         std::vector<Cell> reads;            // the variables that index reads
         std::string written;                // as written: "pupils[i]"
+        std::string inside;  // of a record inside it, with p.born: its fields' keys' start
     };
-    // The innermost with under way whose record has a field of the name, and the field's place.
-    std::optional<std::pair<const WithRecord*, std::size_t>> withField(std::string_view name) const;
+    // The innermost with under way whose record has a field of the name.
+    const WithRecord* withField(std::string_view name) const;
     // with p do statement, with pupils[i], q do statement: the statement, its fields named
     // alone.
     void withStatement();
@@ -186,6 +187,13 @@ private:
     void refuseWithIndex(Cell cell, const Token& name) const;
     // record name: string; mark: 1..5 end, after "record": the type, among the program's records.
     std::int32_t recordType();
+    // A field of a name into a record's fields; a record's or an array's, as the simple fields
+    // it holds.
+    void addField(RecordType& record, const Token& name, const DeclaredType& field) const;
+    // The field the name taken and what follows it name in a record written of: a literal of
+    // its place, or the FieldIndex of an array field's element, born.day, marks[i].
+    ExpressionNode readField(const RecordType& record, const std::string& of, Cell cell,
+                             const Token& name, const std::string& inside = {});
 
     // procedure Name(parameters); or function Name(parameters): type; then forward; or its
     // declarations and its body, up to "end;".

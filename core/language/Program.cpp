@@ -153,10 +153,13 @@ const IntegerRange* Program::elementRange(Cell variable, std::size_t place) cons
 
 namespace {
 
-// The field a target names, by its place among its record's fields: known before the run.
+// The field a target names, by its place among its record's fields: known before the run; of
+// an array field's element, the array's first (its elements are of one type).
 std::size_t targetField(const ArrayShape& shape, const Statement& statement, std::size_t target) {
     const auto& fields = shape.matrix ? statement.columns : statement.elements;
-    return std::size_t(fields.at(target)->postfix.front().value.integer());
+    const Expression::Node& field = fields.at(target)->postfix.back();
+    return field.op == Expression::Op::FieldIndex ? field.shape.first
+                                                  : std::size_t(field.value.integer());
 }
 
 }  // namespace
@@ -299,6 +302,7 @@ std::string faultText(const Program& program, const Outcome& failure) {
         }
         case Fault::ArrayIndex:
         case Fault::ColumnIndex:
+        case Fault::FieldIndex:
         case Fault::UnsetElement:
             break;
         default:
@@ -313,6 +317,13 @@ std::string faultText(const Program& program, const Outcome& failure) {
         return std::string("Ошибка выполнения: ") + (shape.isRecord() ? "поле " : "элемент ") +
                name + program.elementIndices(shape, std::size_t(failure.index)) +
                " читается раньше, чем получил" + (shape.isRecord() ? "о" : "") + " значение";
+    if (failure.fault == Fault::FieldIndex) {
+        const FieldArray& field =
+            program.records[std::size_t(shape.record)].arrayFrom(std::size_t(failure.place));
+        return "Ошибка выполнения: индекс " + indexText(field.index, failure.index) +
+               " вне границ массива " + name + (shape.ofRecords() ? "[…]." : ".") + field.spelling +
+               "[" + bounds(field.index, field.low, field.high) + "]";
+    }
     if (!shape.matrix || shape.ofRecords())
         return "Ошибка выполнения: индекс " + indexText(shape.index, failure.index) +
                " вне границ массива " + name + "[" + bounds(shape.index, shape.low, shape.high) +

@@ -5,10 +5,12 @@
 // arrays' elements, its for loops' last values and the results its expressions wait for. The
 // program's statements name a frame's cell by the routine and the slot; the run finds the frame.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -110,17 +112,43 @@ struct IntegerRange {
     bool operator==(const IntegerRange&) const = default;
 };
 
+// A field of a record that is an array of simple values, marks: array[1..5] of integer. Its
+// elements are fields of their own, "marks[1]" to "marks[5]", from first on.
+struct FieldArray {
+    std::string key;       // in lower case, with the records it is inside: "marks", "born.days"
+    std::string spelling;  // as declared
+    std::size_t first = 0;
+    Type index = Type::Integer;
+    std::int32_t low = 1;
+    std::int32_t high = 0;
+
+    bool operator==(const FieldArray&) const = default;
+};
+
 // A record type: its fields as declared, each with its type and the range it keeps to, where it
-// has one.
+// has one. A field that is a record or an array is laid out as the simple fields it holds: the
+// fields of born: TDate are "born.day", "born.month"…, those of an array field its elements.
 struct RecordType {
     std::string name;                 // the type section's, as declared; "record" for none
     std::vector<std::string> fields;  // as declared
     std::vector<std::string> keys;    // in lower case, as the program names them
     std::vector<Type> types;
     std::vector<std::optional<IntegerRange>> ranges;
+    std::vector<FieldArray> arrays;
 
+    // The array field whose first element is at a place among the fields.
+    const FieldArray& arrayFrom(std::size_t first) const {
+        return *std::find_if(arrays.begin(), arrays.end(),
+                             [&](const FieldArray& array) { return array.first == first; });
+    }
     bool operator==(const RecordType&) const = default;
 };
+
+// The name a field's key or spelling begins with at its record's own level: "born" of
+// "born.day", "marks" of "marks[2]".
+inline std::string_view levelName(std::string_view field) {
+    return field.substr(0, std::min(field.find('.'), field.find('[')));
+}
 
 // The name of the integer type of a range: "byte", "shortint", "smallint", "word".
 std::string rangeTypeName(const IntegerRange& range);

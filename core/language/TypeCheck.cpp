@@ -161,6 +161,27 @@ Type Parser::typeOf(ExpressionNode& node) {
                 node.enumeration = range->enumeration;
             break;
         }
+        case Kind::FieldIndex: {
+            // The element's place among its record's fields, worked out of its index.
+            const ArrayShape& shape = *program_.array(node.cell);
+            const FieldArray& field = program_.records[std::size_t(shape.record)].arrayFrom(
+                std::size_t(node.value.integer()));
+            ExpressionNode& index = operands[0];
+            const Type type = typeOf(index);
+            if (type != field.index)
+                fail(index.at, "индекс поля-массива " + quote(field.spelling) + " — " +
+                                   (field.index == Type::Char ? "символ" : "целое число") +
+                                   ", а здесь " +
+                                   (type == Type::Real ? "вещественное число" : kindOf(type)));
+            if (const std::int32_t place = index.value.ordinal();
+                index.kind == Kind::Literal && (place < field.low || place > field.high))
+                fail(index.at,
+                     faultText(program_,
+                               {{}, Fault::FieldIndex, node.cell, place, std::int64_t(field.first)})
+                         .substr(std::string("Ошибка выполнения: ").size()));
+            node.type = Type::Integer;
+            break;
+        }
         case Kind::Index:
             if (typeOf(operands[0]) != Type::String)
                 fail(node.links[0].at,

@@ -10,8 +10,20 @@ namespace {
 
 using Op = Expression::Op;
 
-// How an operation is written: Index as s[i], Element as a[i].
-enum class Form { Value, Group, Prefix, Function, Infix, Index, Element, Membership, SetMember };
+// How an operation is written: Index as s[i], Element as a[i], FieldIndex as the .marks[i] of
+// p.marks[i].
+enum class Form {
+    Value,
+    Group,
+    Prefix,
+    Function,
+    Infix,
+    Index,
+    Element,
+    FieldIndex,
+    Membership,
+    SetMember
+};
 
 struct Spelling {
     Form form;
@@ -47,6 +59,8 @@ Spelling spellingOf(Op op) {
         case Op::ElementField:
         case Op::Row:
             return {Form::Element, "["};
+        case Op::FieldIndex:
+            return {Form::FieldIndex, "["};
         case Op::In:
             return {Form::Membership, ""};
         case Op::RandomInteger:
@@ -224,8 +238,10 @@ Evaluation::Evaluation(const Expression& expression, const std::vector<Value>& v
                 needsStores(node.op)
                     ? fetch(node, left.value, values, context, operand(part.right))
                     : apply(node.op, left.value, operand(part.right), operand(part.third));
-            if (const Form form = spellingOf(node.op).form;
-                form != Form::Value && form != Form::SetMember) {
+            // An array field's index is a step of its own only where it is outside.
+            if (const Form form = spellingOf(node.op).form; form != Form::Value &&
+                                                            form != Form::SetMember &&
+                                                            (form != Form::FieldIndex || !done)) {
                 part.order = Index(order_.size());
                 order_.push_back(Index(parts_.size()));
             }
@@ -253,8 +269,8 @@ bool Evaluation::shownAsValue(Index part, std::size_t before) const {
 bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t limit,
                        std::size_t after) const {
     struct Task {
-        Index part;    // none: write piece, or end the mark when piece is null
-        bool operand;  // an operator's operand: a negative value goes in brackets
+        Index part;         // none: write piece, or end the mark when piece is null
+        bool operand;       // an operator's operand: a negative value goes in brackets
         const char* piece;  // a part's: openSet for a set being built, its "]" still to come
     };
     static const char* const openSet = "[";
@@ -318,7 +334,25 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
                     }
                 tasks.push_back({part.left, false, nullptr});
                 break;
+            case Form::FieldIndex:
+                out += part.name + spelling.text;
+                tasks.push_back({none, false, "]"});
+                tasks.push_back({part.left, false, nullptr});
+                break;
             case Form::Element: {
+                // An array field's element, p.marks[i], pupils[2].marks[i]: its index after
+                // the record's.
+                const Index last = part.right != none ? part.right : part.left;
+                if (parts_[last].op == Op::FieldIndex) {
+                    out += part.name;
+                    tasks.push_back({last, false, nullptr});
+                    if (last == part.right) {
+                        out += spelling.text;
+                        tasks.push_back({none, false, "]"});
+                        tasks.push_back({part.left, false, nullptr});
+                    }
+                    break;
+                }
                 // An element's field after its index: pupils[2].name, the node's name
                 // "pupils.name".
                 const std::size_t dot = part.name.find('.');

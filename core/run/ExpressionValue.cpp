@@ -80,6 +80,12 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
                 return {{}, Fault::UnsetElement, node.cell, std::int32_t(place)};
             return {values[cell]};
         }
+        case Op::FieldIndex: {
+            const std::int32_t index = operand.ordinal();
+            if (index < node.shape.low || index > node.shape.high)
+                return {{}, Fault::FieldIndex, node.cell, index, std::int64_t(node.shape.first)};
+            return {Value(std::int32_t(node.shape.first + Cell(index - node.shape.low)))};
+        }
         case Op::RandomInteger: {
             const std::int32_t range = operand.integer();
             const std::uint64_t drawn = draw();
@@ -127,9 +133,10 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
 bool needsStores(Expression::Op op) {
     using Op = Expression::Op;
     return op == Op::Variable || op == Op::Element || op == Op::MatrixElement || op == Op::Field ||
-           op == Op::ElementField || op == Op::Row || op == Op::RandomInteger ||
-           op == Op::EndOfInput || op == Op::EndOfLine || op == Op::FileEnd ||
-           op == Op::FileLineEnd || op == Op::In || op == Op::RandomReal || op == Op::Randomize;
+           op == Op::ElementField || op == Op::Row || op == Op::FieldIndex ||
+           op == Op::RandomInteger || op == Op::EndOfInput || op == Op::EndOfLine ||
+           op == Op::FileEnd || op == Op::FileLineEnd || op == Op::In || op == Op::RandomReal ||
+           op == Op::Randomize;
 }
 
 Outcome evaluate(const Expression& expression, const std::vector<Value>& values,

@@ -183,6 +183,8 @@ std::string faultText(Fault fault) {
             return "Ошибка выполнения: индекс вне границ массива.";
         case Fault::ColumnIndex:
             return "Ошибка выполнения: второй индекс вне границ массива.";
+        case Fault::FieldIndex:
+            return "Ошибка выполнения: индекс вне границ поля-массива.";
         case Fault::UnsetElement:
             return "Ошибка выполнения: элемент массива читается раньше, чем получил значение.";
         case Fault::UnsetVariable:
@@ -247,6 +249,7 @@ int operandCount(Operation operation) {
         case Operation::Element:
         case Operation::ElementField:
         case Operation::Row:
+        case Operation::FieldIndex:
         case Operation::RandomInteger:
             return 1;
         case Operation::Copy:
@@ -362,7 +365,9 @@ Outcome apply(Operation operation, const Value& left, const Value& right, const 
             if (left.type() == Type::Enum) {
                 const std::int64_t next = left.integer() + step;
                 if (next < 0 || next >= left.valuesCount())
-                    return {{}, Fault::EnumRange, std::uint64_t(left.valuesCount()),
+                    return {{},
+                            Fault::EnumRange,
+                            std::uint64_t(left.valuesCount()),
                             std::int32_t(next)};
                 return {Value::enumerated(std::int32_t(next), left.text())};
             }

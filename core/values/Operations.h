@@ -21,6 +21,7 @@ enum class Fault : std::uint8_t {
     StringIndex,     // s[i] with no i-th character in s
     ArrayIndex,      // a[i] with i outside the array's bounds, a matrix's first index
     ColumnIndex,     // a[i, j] with j outside the matrix's second bounds
+    FieldIndex,      // p.marks[i] with i outside the array field's bounds (its first as place)
     UnsetElement,    // a[i] read before it was given a value (its place among the elements)
     UnsetVariable,   // a variable read before it was given a value
     NoResult,        // a function ended without giving its result a value
@@ -97,6 +98,8 @@ enum class Operation : std::uint8_t {
     Field,          // p.name: the field, by its place (value), of the record the node describes
     ElementField,   // a[i].name: the field, by its place (value), of the array's element at i
     Row,            // m[i] as a whole: where its first element stands among the elements
+    FieldIndex,     // p.marks[i]'s i as its element's place among the record's fields: the
+                    // node's shape the array field's bounds, first the place of its first
     RandomInteger,  // random(n): a whole number from 0 to n - 1
     RandomReal,     // random: a real from 0 up to 1
     Randomize,      // a generator's state drawn from the clock: randomize
