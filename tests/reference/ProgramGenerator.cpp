@@ -77,7 +77,10 @@ public:
         enumeration_ = random_.chance(35);
         program << "program generated;\n";
         if (record_ || enumeration_) program << "type\n";
-        if (record_) program << "  TPoint = record px, py: integer; tag: char end;\n";
+        if (record_)
+            program << "  TSpot = record sx, sy: integer end;\n"
+                       "  TPoint = record px, py: integer; tag: char; at: TSpot;\n"
+                       "    hist: array[1..3] of integer end;\n";
         if (enumeration_) program << "  TDay = (mo, tu, we, th);\n";
         program << "var\n  ";
         for (const std::string& name : data_) program << name << ", ";
@@ -158,11 +161,15 @@ public:
         if (record_) {
             line(program,
                  "pt.px := " + sum(0) + "; pt.py := " + sum(0) + "; pt.tag := '" + letter() + "';");
+            line(program, "pt.at.sx := " + sum(0) + "; with pt.at do sy := sx - " + atom() + ";");
+            line(program, "pt.hist[1] := " + atom() + "; pt.hist[2] := " + atom() +
+                              "; pt.hist[3] := " + atom() + ";");
             line(program, "qt := pt;");
             for (int i = 1; i <= 3; ++i)
                 line(program, "with ps[" + std::to_string(i) + "] do begin px := " + sum(0) +
                                   "; py := " + std::to_string(i) + "; tag := '" + letter() +
-                                  "' end;");
+                                  "'; at.sx := px; at.sy := py; hist[1] := " + atom() +
+                                  "; hist[2] := px; hist[3] := 2 end;");
             typed_.emplace_back("pt");
         }
         if (enumeration_) {
@@ -286,7 +293,7 @@ private:
                     return "if (st <= [0..20]) or (sc >= ['c']) then " + random_.pick(data_) +
                            " := " + atom() + ";";
             }
-        if (name == "pt") switch (random_.between(0, 4)) {
+        if (name == "pt") switch (random_.between(0, 5)) {
                 case 0:
                     return point() + ".px := " + sum(0) + ";";
                 case 1:
@@ -297,7 +304,9 @@ private:
                            " := " + point() + ";";
                 case 3:
                     return "with " + point() + " do begin py := px mod 7 + " + atom() +
-                           "; tag := upcase(tag) end;";
+                           "; tag := upcase(tag); hist[" + record() + "] := at.sy end;";
+                case 4:
+                    return "with " + point() + ".at do sx := sy + " + atom() + ";";
                 default:
                     return "if " + point() + ".tag < " + point() + ".tag then " + point() +
                            ".px := " + atom() + ";";
@@ -355,7 +364,9 @@ private:
         if (name == "st")
             return "ord(abs(" + atom() + ") mod 30 in st) + ord('" + letter() + "' in sc)";
         if (name == "pt")
-            return point() + "." + random_.pick(std::vector<std::string>{"px", "py", "tag"});
+            return point() + "." +
+                   random_.pick(std::vector<std::string>{"px", "py", "tag", "at.sx",
+                                                         "hist[" + record() + "]"});
         if (name == "r") {
             if (random_.chance(25)) return "r";
             return "r:" + std::to_string(random_.between(0, 12)) +

@@ -87,7 +87,8 @@ protected:
                 Qt::AlignCenter,
                 fields_.empty()
                     ? indexOf(shape_.columnIndex, std::int64_t(shape_.columnLow) + column)
-                    : fields_[std::size_t(column)]);
+                    : QFontMetrics(index).elidedText(fields_[std::size_t(column)], Qt::ElideRight,
+                                                     elementWidth - 2));
         for (int row = firstRow; row <= lastRow; ++row)
             painter.drawText(
                 QRect(0, indexHeight + row * elementHeight, indexWidth - 4, elementHeight),

@@ -25,6 +25,8 @@ const QString tahoma = QStringLiteral("Tahoma");
 constexpr int widestElement = 48;
 constexpr int narrowestElement = 30;
 constexpr std::size_t fullRow = 20;
+// Wider where an index needs it, a record's field "born.month", up to this; longer ones elided.
+constexpr int widestIndexed = 120;
 constexpr int elementHeight = 30;
 constexpr int indexHeight = 15;
 // As bars, each element a bar of this most height above (or below) its zero line.
@@ -38,16 +40,22 @@ class ElementStrip : public QWidget {
 public:
     ElementStrip(std::vector<QString> indices, QWidget* parent)
         : QWidget(parent), indices_(std::move(indices)), cells_(indices_.size()) {
+        const QFontMetrics metrics(pixelFont(tahoma, 11));
+        for (const QString& index : indices_)
+            indexWidth_ = std::max(indexWidth_, metrics.horizontalAdvance(index) + 6);
+        indexWidth_ = std::min(indexWidth_, widestIndexed);
         resize(int(indices_.size()) * elementWidth_ + 1, elementHeight + indexHeight);
         setFocusPolicy(Qt::NoFocus);
     }
 
-    // Each element as wide as a row of up to fullRow of them needs to fit in the room.
+    // Each element as wide as a row of up to fullRow of them needs to fit in the room, and
+    // as its widest index needs.
     void fitTo(int room) {
         const int count = int(std::max<std::size_t>(cells_.size(), 1));
-        elementWidth_ = cells_.size() <= fullRow
-                            ? std::clamp((room - 1) / count, narrowestElement, widestElement)
-                            : widestElement;
+        elementWidth_ = std::max(
+            indexWidth_, cells_.size() <= fullRow
+                             ? std::clamp((room - 1) / count, narrowestElement, widestElement)
+                             : widestElement);
         resize(count * elementWidth_ + 1, height());
         update();
     }
@@ -102,7 +110,9 @@ protected:
             painter.setPen(palette().color(QPalette::WindowText));
             painter.setFont(index);
             painter.drawText(QRect(box.left(), elementHeight, elementWidth_, indexHeight),
-                             Qt::AlignCenter, indices_[std::size_t(i)]);
+                             Qt::AlignCenter,
+                             QFontMetrics(index).elidedText(indices_[std::size_t(i)],
+                                                            Qt::ElideRight, elementWidth_ - 2));
         }
     }
 
@@ -152,6 +162,7 @@ private:
     std::vector<CellState> cells_;
     CellRepaints repaints_{*this};
     int elementWidth_ = widestElement;
+    int indexWidth_ = 0;
     bool bars_ = false;
 };
 
