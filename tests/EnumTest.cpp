@@ -69,6 +69,28 @@ begin
 end.
 )";
 
+// A range of an enumeration's values: its variables keep to it, an array is indexed by it.
+const char* const workdays = R"(program workdays;
+type
+  Day = (mon, tue, wed, thu, fri, sat, sun);
+  Workday = mon..fri;
+var
+  hours: array[mon..fri] of integer;
+  d: Workday;
+  w: Day;
+  i: integer;
+begin
+  for d := mon to fri do hours[d] := ord(d) + 6;
+  d := wed;
+  writeln(d, ' ', hours[d], ' ', succ(d));
+  w := sat;
+  writeln(w);
+  readln(i);
+  for i := 1 to i do d := succ(d);
+  writeln(d);
+end.
+)";
+
 }  // namespace
 
 class EnumTest : public QObject {
@@ -76,26 +98,37 @@ class EnumTest : public QObject {
 
 private slots:
     void runsAsFreePascal_data() {
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("printed");
         QTest::addColumn<QString>("error");
         const QString before =
             "Red: 2 TRUE\ngreen: 3 FALSE\nBLUE: 2 FALSE\nЛада green 1\n"
             "не понедельник\nmon\n";
-        QTest::newRow("within") << "2\n"
+        QTest::newRow("within") << colours << "2\n"
                                 << before + "Red\n"
                                 << "";
+        QTest::newRow("a range's values within") << workdays << "2\n"
+                                                 << "wed 8 thu\nsat\nfri\n"
+                                                 << "";
+        QTest::newRow("a range's values past its last")
+            << workdays << "3\n"
+            << "wed 8 thu\nsat\n"
+            << "colours.pas:17: Ошибка выполнения: значение sat не помещается в d: mon..fri — "
+               "от mon до fri\n";
         QTest::newRow("pred past the first")
-            << "3\n"
+            << colours << "3\n"
             << before
             << "colours.pas:47: Ошибка выполнения: у перечисления нет значения с номером -1: его "
                "значения — с 0 по 2\n";
     }
     void runsAsFreePascal() {
+        QFETCH(QString, source);
         QFETCH(QString, input);
         QFETCH(QString, printed);
         QFETCH(QString, error);
-        const ConsoleOutcome run = runOnConsole(programOf(colours), input, "colours.pas");
+        const ConsoleOutcome run =
+            runOnConsole(programOf(source.toStdString()), input, "colours.pas");
         QCOMPARE(run.end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
         QCOMPARE(run.printed, printed);
         QCOMPARE(run.error, error);
@@ -110,6 +143,23 @@ private slots:
         const Program program = programOf(colours);
         QCOMPARE(q(program.typeNameOf(0)), QString("Colour"));
         QCOMPARE(q(program.typeNameOf(1)), QString("(mon, …)"));
+    }
+
+    // An array indexed by an enumeration names its elements by the values' names: in captions,
+    // on the panel and in the fault of an index outside it.
+    void indicesNamed() {
+        const Program program = programOf(
+            "type Colour = (red, green, blue);\n"
+            "var c: array[green..blue] of integer; m: array[1..2, Colour] of char;\n"
+            "begin end.");
+        const ArrayShape& row = *program.array(0);
+        const ArrayShape& grid = *program.array(1);
+        QCOMPARE(q(program.caption(row.first + 1)), QString("c[blue]"));
+        QCOMPARE(q(program.caption(grid.first + 5)), QString("m[2, blue]"));
+        QCOMPARE(program.indexTexts(grid).columns,
+                 (std::vector<std::string>{"red", "green", "blue"}));
+        QCOMPARE(q(faultText(program, {{}, Fault::ArrayIndex, 0, 0})),
+                 QString("Ошибка выполнения: индекс red вне границ массива c[green..blue]"));
     }
 
     void refusals_data() {

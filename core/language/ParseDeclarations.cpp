@@ -230,6 +230,7 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
                 matrix.shape->columnIndex = row->index;
                 matrix.shape->columnLow = row->low;
                 matrix.shape->columnHigh = row->high;
+                matrix.shape->columnEnumeration = row->indexEnumeration;
                 matrix.shape->matrix = true;
                 matrix.shape->record = row->record;
                 checkSize(*matrix.shape, arrays, previous_);
@@ -245,9 +246,9 @@ DeclaredType Parser::declaredType(bool parameter, std::size_t arrays) {
         if (startsRange()) {
             // A range of integers or of characters, 0..9, 'a'..'z': its values are checked as
             // a byte's are.
-            const auto [type, low, high] = indexRange(false);
+            const auto [type, low, high, enumeration] = indexRange(false);
             declared.type = type;
-            declared.range = IntegerRange{low, high};
+            declared.range = IntegerRange{low, high, enumeration};
             return declared;
         }
         failExpected(
@@ -354,9 +355,10 @@ ArrayShape Parser::arrayBounds(std::size_t names) {
     take();
     const Token first = current_;
     ArrayShape shape;
-    std::tie(shape.index, shape.low, shape.high) = indexRange(true);
+    std::tie(shape.index, shape.low, shape.high, shape.indexEnumeration) = indexRange(true);
     const auto columns = [&] {
-        std::tie(shape.columnIndex, shape.columnLow, shape.columnHigh) = indexRange(true);
+        std::tie(shape.columnIndex, shape.columnLow, shape.columnHigh, shape.columnEnumeration) =
+            indexRange(true);
         shape.matrix = true;
     };
     const auto noThird = [&] {
@@ -397,23 +399,23 @@ void Parser::checkSize(const ArrayShape& shape, std::size_t names, const Token& 
                      std::to_string(maxElements) + " элементов");
 }
 
-std::tuple<Type, std::int32_t, std::int32_t> Parser::indexRange(bool ofArray) {
+std::tuple<Type, std::int32_t, std::int32_t, std::int32_t> Parser::indexRange(bool ofArray) {
     const std::string of = ofArray ? "массива" : "диапазона";
     // An array's index may be a range's name, array[Digit], or a small type's, array[char].
     if (ofArray && current_.kind == Token::Kind::Name && !variable(current_.text)) {
         if (const DeclaredType* named = typeNamed(current_.text);
             named != nullptr && named->range && !named->shape && named->type != Type::String) {
             take();
-            return {named->type, named->range->low, named->range->high};
+            return {named->type, named->range->low, named->range->high, named->range->enumeration};
         }
         if (const std::optional<IntegerRange> range = integerTypeRange(current_.text);
             range && range->low != INT32_MIN) {
             take();
-            return {Type::Integer, range->low, range->high};
+            return {Type::Integer, range->low, range->high, -1};
         }
         if (isWord("char")) {
             take();
-            return {Type::Char, 0, 255};
+            return {Type::Char, 0, 255, -1};
         }
     }
     const Token lowAt = current_;
@@ -424,12 +426,14 @@ std::tuple<Type, std::int32_t, std::int32_t> Parser::indexRange(bool ofArray) {
     take();
     const Token highAt = current_;
     const Value high = bound(ofArray);
-    if (low.type() != high.type())
-        fail(highAt, "границы " + of + " разного типа: обе — целые числа или обе — символы");
+    if (low.type() != high.type() || enumerationOf(low) != enumerationOf(high))
+        fail(highAt, "границы " + of +
+                         " разного типа: обе — целые числа, обе — символы или обе — значения "
+                         "одного перечисления");
     if (high.ordinal() < low.ordinal())
         fail(lowAt, "нижняя граница " + of + " больше верхней: " +
                         (ofArray ? "array[1..10], а не array[10..1]" : "1..10, а не 10..1"));
-    return {low.type(), low.ordinal(), high.ordinal()};
+    return {low.type(), low.ordinal(), high.ordinal(), enumerationOf(low)};
 }
 
 Value Parser::bound(bool ofArray) {
@@ -446,8 +450,9 @@ Value Parser::bound(bool ofArray) {
                      " не объявлено: const n = 10; … " + example);
     // An expression of literals and constants, worked out here: array[0..n - 1].
     const auto [type, worked] = constantExpression(true);
-    if (type != Type::Integer && type != Type::Char)
-        fail(at, "граница " + of + " — целое число или символ, а здесь " + kindOf(type));
+    if (type != Type::Integer && type != Type::Char && type != Type::Enum)
+        fail(at, "граница " + of + " — целое число, символ или значение перечисления, а здесь " +
+                     kindOf(type));
     if (!worked)
         fail(at, "граница " + of + " не вычисляется: " + whyNotWorkedOut(program_, worked));
     return worked.value;

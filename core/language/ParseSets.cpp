@@ -31,7 +31,7 @@ DeclaredType Parser::setType(DeclaredType declared) {
         low = named->range->low;
         high = named->range->high;
     } else if (startsRange()) {
-        std::tie(type, low, high) = indexRange(false);
+        std::tie(type, low, high, std::ignore) = indexRange(false);
     } else {
         fail(element,
              "множество — из символов или чисел от 0 до 255: set of char, set of byte, set "

@@ -140,8 +140,9 @@ private:
     ArrayShape arrayBounds(std::size_t names);
     // The arrays declared so far and so many more of the shape hold at most maxElements.
     void checkSize(const ArrayShape& shape, std::size_t names, const Token& at);
-    // low..high of an array's index, or of a range type: its type, low and high as ordinals.
-    std::tuple<Type, std::int32_t, std::int32_t> indexRange(bool ofArray);
+    // low..high of an array's index, or of a range type: its type, low and high as ordinals,
+    // and which of the program's enumerations its values are of (-1: none).
+    std::tuple<Type, std::int32_t, std::int32_t, std::int32_t> indexRange(bool ofArray);
     // The type being read is a range: a number, a character or a constant, then "..".
     bool startsRange() const;
     Value bound(bool ofArray);

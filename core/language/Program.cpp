@@ -127,8 +127,15 @@ std::string typeNameOf(Type type, const IntegerRange* range) {
 
 std::string Program::typeNameOf(Cell cell) const {
     if (const IntegerRange* range = variableRange(cell);
-        range != nullptr && range->enumeration >= 0)
-        return enumerations[std::size_t(range->enumeration)].name;
+        range != nullptr && range->enumeration >= 0) {
+        // A range of an enumeration's values, mon..fri, by its bounds.
+        const Enumeration& enumeration = enumerations[std::size_t(range->enumeration)];
+        const std::int32_t count = Value::enumerated(0, enumeration.values).valuesCount();
+        if (range->low > 0 || range->high < count - 1)
+            return indexName(Type::Enum, range->enumeration, range->low) + ".." +
+                   indexName(Type::Enum, range->enumeration, range->high);
+        return enumeration.name;
+    }
     if (const ArrayShape* shape = array(cell); shape != nullptr && shape->record >= 0)
         return records[std::size_t(shape->record)].name.empty()
                    ? "record"
@@ -219,14 +226,37 @@ std::string indexText(Type type, std::int64_t index) {
     return std::to_string(index);
 }
 
-std::string elementIndexText(const ArrayShape& shape, std::size_t place) {
+std::string Program::indexName(Type type, std::int32_t enumeration, std::int64_t index) const {
+    if (enumeration < 0) return indexText(type, index);
+    return encoded(
+        Value::enumerated(std::int32_t(index), enumerations[std::size_t(enumeration)].values)
+            .name());
+}
+
+std::string Program::elementIndexText(const ArrayShape& shape, std::size_t place) const {
     const std::size_t columns = shape.columns();
-    std::string text =
-        indexText(shape.index, std::int64_t(shape.low) + std::int64_t(place / columns));
+    std::string text = indexName(shape.index, shape.indexEnumeration,
+                                 std::int64_t(shape.low) + std::int64_t(place / columns));
     if (shape.matrix && shape.record < 0)
-        text += ", " + indexText(shape.columnIndex,
+        text += ", " + indexName(shape.columnIndex, shape.columnEnumeration,
                                  std::int64_t(shape.columnLow) + std::int64_t(place % columns));
     return text;
+}
+
+Program::IndexTexts Program::indexTexts(const ArrayShape& shape) const {
+    IndexTexts texts;
+    if (shape.isRecord()) {
+        texts.rows = records[std::size_t(shape.record)].fields;
+        return texts;
+    }
+    for (std::int64_t i = shape.low; i <= shape.high; ++i)
+        texts.rows.push_back(indexName(shape.index, shape.indexEnumeration, i));
+    if (shape.ofRecords())
+        texts.columns = records[std::size_t(shape.record)].fields;
+    else if (shape.matrix)
+        for (std::int64_t j = shape.columnLow; j <= shape.columnHigh; ++j)
+            texts.columns.push_back(indexName(shape.columnIndex, shape.columnEnumeration, j));
+    return texts;
 }
 
 namespace {
@@ -296,9 +326,14 @@ std::string faultText(const Program& program, const Outcome& failure) {
                                     : program.variableType(failure.array).value_or(Type::Integer);
             std::string name = program.variableName(failure.array);
             if (field) name += program.elementIndices(*program.array(failure.array), place);
-            return "Ошибка выполнения: значение " + indexText(type, failure.index) +
-                   " не помещается в " + name + ": " + typeNameOf(type, &range) + " — от " +
-                   indexText(type, range.low) + " до " + indexText(type, range.high);
+            const auto value = [&](std::int64_t ordinal) {
+                return program.indexName(type, range.enumeration, ordinal);
+            };
+            return "Ошибка выполнения: значение " + value(failure.index) + " не помещается в " +
+                   name + ": " +
+                   (range.enumeration >= 0 ? value(range.low) + ".." + value(range.high)
+                                           : typeNameOf(type, &range)) +
+                   " — от " + value(range.low) + " до " + value(range.high);
         }
         case Fault::ArrayIndex:
         case Fault::ColumnIndex:
@@ -310,8 +345,10 @@ std::string faultText(const Program& program, const Outcome& failure) {
     }
     const std::string& name = program.variableName(failure.array);
     const ArrayShape& shape = *program.array(failure.array);
-    const auto bounds = [&](Type type, std::int32_t low, std::int32_t high) {
-        return indexText(type, low) + ".." + indexText(type, high);
+    const auto bounds = [&](Type type, std::int32_t low, std::int32_t high,
+                            std::int32_t enumeration = -1) {
+        return program.indexName(type, enumeration, low) + ".." +
+               program.indexName(type, enumeration, high);
     };
     if (failure.fault == Fault::UnsetElement)
         return std::string("Ошибка выполнения: ") + (shape.isRecord() ? "поле " : "элемент ") +
@@ -324,15 +361,19 @@ std::string faultText(const Program& program, const Outcome& failure) {
                " вне границ массива " + name + (shape.ofRecords() ? "[…]." : ".") + field.spelling +
                "[" + bounds(field.index, field.low, field.high) + "]";
     }
+    const std::string rows = bounds(shape.index, shape.low, shape.high, shape.indexEnumeration);
     if (!shape.matrix || shape.ofRecords())
-        return "Ошибка выполнения: индекс " + indexText(shape.index, failure.index) +
-               " вне границ массива " + name + "[" + bounds(shape.index, shape.low, shape.high) +
-               "]";
+        return "Ошибка выполнения: индекс " +
+               program.indexName(shape.index, shape.indexEnumeration, failure.index) +
+               " вне границ массива " + name + "[" + rows + "]";
     const bool row = failure.fault == Fault::ArrayIndex;
     return "Ошибка выполнения: " + std::string(row ? "первый" : "второй") + " индекс " +
-           indexText(row ? shape.index : shape.columnIndex, failure.index) +
-           " вне границ массива " + name + "[" + bounds(shape.index, shape.low, shape.high) + ", " +
-           bounds(shape.columnIndex, shape.columnLow, shape.columnHigh) + "]";
+           program.indexName(row ? shape.index : shape.columnIndex,
+                             row ? shape.indexEnumeration : shape.columnEnumeration,
+                             failure.index) +
+           " вне границ массива " + name + "[" + rows + ", " +
+           bounds(shape.columnIndex, shape.columnLow, shape.columnHigh, shape.columnEnumeration) +
+           "]";
 }
 
 std::string Program::caption(Cell cell) const {

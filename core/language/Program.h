@@ -280,6 +280,20 @@ struct Program {
     // A variable's caption: a one-letter name in capitals, a longer one as declared; an
     // element's, its array's name as declared and its index: "a[4]", "b['c']".
     std::string caption(Cell cell) const;
+    // An array's index as the program writes it: 4, 'c', an enumeration's value by its name.
+    std::string indexName(Type type, std::int32_t enumeration, std::int64_t index) const;
+    // The indices of an array's element by its place among the elements: "3", "'a'", "green",
+    // a matrix's "2, 3"; an array of records' element's, the index of the record it is a field
+    // of.
+    std::string elementIndexText(const ArrayShape& shape, std::size_t place) const;
+    // How the memory panel writes an array's indices: each row's, each column's; a record's
+    // rows are its fields, an array of records' columns.
+    struct IndexTexts {
+        std::vector<std::string> rows;
+        std::vector<std::string> columns;
+        bool operator==(const IndexTexts&) const = default;
+    };
+    IndexTexts indexTexts(const ArrayShape& shape) const;
     // What a read statement asks for: its title and its variables' captions.
     InputPrompt inputPrompt(const Statement& read) const;
     // The prompt of the program's first read; none for a program that reads nothing.
@@ -288,9 +302,6 @@ struct Program {
 
 // An array's index as the program writes it: 4, 'c'.
 std::string indexText(Type type, std::int64_t index);
-// The indices of an array's element by its place among the elements: "3", "'a'", a matrix's
-// "2, 3"; an array of records' element's, the index of the record it is a field of.
-std::string elementIndexText(const ArrayShape& shape, std::size_t place);
 // A type's name as declared, of its range where it has one: "integer", "byte", "1..5",
 // "string[20]".
 std::string typeNameOf(Type type, const IntegerRange* range);

@@ -64,6 +64,10 @@ struct ArrayShape {
     std::int32_t columnHigh = 0;
     bool matrix = false;
     std::int32_t record = -1;
+    // An index of an enumeration, array[Colour]: which of the program's enumerations; -1 for
+    // numbers and characters.
+    std::int32_t indexEnumeration = -1;
+    std::int32_t columnEnumeration = -1;
 
     // A record's variable, p: its cells are its fields.
     bool isRecord() const { return record >= 0 && !matrix; }
@@ -80,6 +84,7 @@ struct ArrayShape {
         one.low = columnLow;
         one.high = columnHigh;
         one.record = record;
+        one.indexEnumeration = columnEnumeration;
         return one;
     }
 
@@ -92,8 +97,10 @@ struct ArrayShape {
     bool sameBounds(const ArrayShape& other) const {
         return index == other.index && low == other.low && high == other.high &&
                matrix == other.matrix && record == other.record &&
-               (!matrix || (columnIndex == other.columnIndex && columnLow == other.columnLow &&
-                            columnHigh == other.columnHigh));
+               indexEnumeration == other.indexEnumeration &&
+               (!matrix ||
+                (columnIndex == other.columnIndex && columnLow == other.columnLow &&
+                 columnHigh == other.columnHigh && columnEnumeration == other.columnEnumeration));
     }
     bool operator==(const ArrayShape&) const = default;
 };

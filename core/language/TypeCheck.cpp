@@ -429,12 +429,10 @@ void Parser::checkArguments(ExpressionNode& call) {
         // An array's or a record's parameter takes a whole one of its shape, or a row of a
         // matrix, an element of an array of records.
         if (shape || (element && isRow(argument)) || (!element && given != nullptr)) {
-            const std::optional<ArrayShape> block =
-                !given    ? std::nullopt
-                : element ? (isRow(argument) ? std::optional(given->row()) : std::nullopt)
-                          : std::optional(*given);
-            if (!shape || !block || program_.variableType(cell) != type ||
-                !block->sameBounds(*shape))
+            // What is given: the whole one, or the row.
+            const bool whole = given != nullptr && (!element || isRow(argument));
+            if (!shape || !whole || program_.variableType(cell) != type ||
+                !(element ? given->row() : *given).sameBounds(*shape))
                 fail(at, "аргумент " + quote(at.spelling) + " не того типа, что параметр " +
                              parameter + ": нужен " +
                              (shape && shape->isRecord() ? "запись того же типа"

@@ -37,7 +37,8 @@ Outcome rangeChecked(const Program& program, Cell variable, Value value, std::in
     }
     if (value.type() == Type::String && value.text().size() > std::size_t(range->high))
         return {Value::text(value.text().substr(0, std::size_t(range->high)))};
-    if ((value.type() == Type::Integer || value.type() == Type::Char) &&
+    if ((value.type() == Type::Integer || value.type() == Type::Char ||
+         value.type() == Type::Enum) &&
         !range->holds(value.ordinal()))
         return {{}, Fault::OutOfRange, variable, value.ordinal(), place};
     return {std::move(value)};

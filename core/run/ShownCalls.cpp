@@ -40,8 +40,7 @@ ShownFrame frameShown(const Program& program, const Memory& memory, std::size_t 
             cell.array->first =
                 reference ? frame.references[slot] : frame.base + frameSlot(shape->first).slot;
             cell.store = cell.array->first;
-            if (shape->record >= 0)
-                cell.fields = program.records[std::size_t(shape->record)].fields;
+            cell.indices = program.indexTexts(*shape);
         }
         shown.cells.push_back(std::move(cell));
     }

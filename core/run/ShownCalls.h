@@ -24,10 +24,10 @@ struct FrameCell {
     Type type = Type::Integer;
     std::string typeName;  // as declared: "integer", "byte"
     Cell store = 0;        // where its value is among the run's stores
-    // An array's bounds, with the store of its first element as first; a record's fields'
-    // names.
+    // An array's bounds, with the store of its first element as first; how its indices, or a
+    // record's fields, are written.
     std::optional<ArrayShape> array;
-    std::vector<std::string> fields;
+    Program::IndexTexts indices;
 
     bool operator==(const FrameCell&) const = default;
 };

@@ -53,15 +53,17 @@ void ArrayView::tellMarked(const QString& element, const CellState& state) {
 }
 
 ArrayView* arrayView(const QString& name, const QString& type, const ArrayShape& shape,
-                     const std::vector<std::string>& fields, QWidget* parent) {
-    std::vector<QString> names;
-    for (const std::string& field : fields) names.push_back(QString::fromStdString(field));
-    if (shape.matrix) return new ElementGrid(name, type, shape, std::move(names), parent);
-    if (shape.isRecord()) return new ElementRow(name, type, std::move(names), true, parent);
-    std::vector<QString> indices;
-    for (std::size_t k = 0; k < shape.length(); ++k)
-        indices.push_back(QString::fromStdString(elementIndexText(shape, k)));
-    return new ElementRow(name, type, std::move(indices), false, parent);
+                     const Program::IndexTexts& indices, QWidget* parent) {
+    const auto texts = [](const std::vector<std::string>& from) {
+        std::vector<QString> made;
+        made.reserve(from.size());
+        for (const std::string& text : from) made.push_back(QString::fromStdString(text));
+        return made;
+    };
+    if (shape.matrix)
+        return new ElementGrid(name, type, shape, texts(indices.rows), texts(indices.columns),
+                               parent);
+    return new ElementRow(name, type, texts(indices.rows), shape.isRecord(), parent);
 }
 
 int arrayRows(const ArrayShape& shape) {

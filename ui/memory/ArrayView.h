@@ -40,11 +40,11 @@ private:
 };
 
 // The view of an array of the shape: a row of its elements (ElementRow), a matrix's grid
-// (ElementGrid); name as declared, type its elements' type's name. A record's fields, as
-// declared, are a row of cells under their names; an array of records' a table, a column a
-// field.
+// (ElementGrid); name as declared, type its elements' type's name, indices as the program
+// writes them. A record's fields, as declared, are a row of cells under their names; an array
+// of records' a table, a column a field.
 ArrayView* arrayView(const QString& name, const QString& type, const ArrayShape& shape,
-                     const std::vector<std::string>& fields, QWidget* parent);
+                     const Program::IndexTexts& indices, QWidget* parent);
 
 // How many of the memory grid's rows the view of an array of the shape takes.
 int arrayRows(const ArrayShape& shape);

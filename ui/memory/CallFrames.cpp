@@ -132,7 +132,7 @@ int CallFrames::addFrame(const ShownFrame& frame, bool current, int top) {
         const QString name = QString::fromStdString(cell.caption);
         const QString type = QString::fromStdString(cell.typeName);
         if (cell.array) {
-            ArrayView* elements = arrayView(name, type, *cell.array, cell.fields, box);
+            ArrayView* elements = arrayView(name, type, *cell.array, cell.indices, box);
             elements->setGeometry(place.caption.x(), place.caption.y(), place.cell.width(),
                                   arrayRows(*cell.array) * grid::pitch - grid::unitGap);
             for (std::size_t k = 0; k < cell.array->length(); ++k)

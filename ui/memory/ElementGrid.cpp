@@ -19,43 +19,48 @@ const QString tahoma = QStringLiteral("Tahoma");
 constexpr int numberWidth = 44;
 constexpr int fieldWidth = 72;  // an array of records' cells: its strings' room
 constexpr int elementHeight = 26;
-constexpr int indexWidth = 30;   // the first indices' column
+// The first indices' column, wider for an enumeration's names up to the widest.
+constexpr int indexWidth = 30;
+constexpr int widestIndexColumn = 90;
 constexpr int indexHeight = 15;  // the second indices' row
 constexpr int captionHeight = 18;
 constexpr int scrollBar = 14;
 // At most this many of a matrix's rows are in sight at once; more scroll.
 constexpr std::size_t rowsInSight = 6;
 
-QString indexOf(Type type, std::int64_t index) {
-    return QString::fromStdString(indexText(type, index));
-}
-
 }  // namespace
 
 // The cells themselves, painted: a matrix of thousands of elements costs what is in sight.
 class MatrixCells : public QWidget {
 public:
-    MatrixCells(const ArrayShape& shape, std::vector<QString> fields, QWidget* parent)
+    MatrixCells(const ArrayShape& shape, std::vector<QString> rows, std::vector<QString> columns,
+                QWidget* parent)
         : QWidget(parent),
           shape_(shape),
-          fields_(std::move(fields)),
-          elementWidth(fields_.empty() ? numberWidth : fieldWidth),
+          rows_(std::move(rows)),
+          columns_(std::move(columns)),
+          elementWidth(shape.record < 0 ? numberWidth : fieldWidth),
           cells_(shape.length()) {
-        resize(indexWidth + int(shape.columns()) * elementWidth + 1,
+        const QFontMetrics metrics(pixelFont(tahoma, 11));
+        for (const QString& row : rows_)
+            indexWidth_ = std::max(indexWidth_, metrics.horizontalAdvance(row) + 8);
+        indexWidth_ = std::min(indexWidth_, widestIndexColumn);
+        resize(indexWidth_ + int(shape.columns()) * elementWidth + 1,
                indexHeight + int(shape.rows()) * elementHeight + 1);
         setFocusPolicy(Qt::NoFocus);
     }
 
     QRect box(std::size_t element) const {
         const int row = int(element / shape_.columns()), column = int(element % shape_.columns());
-        return {indexWidth + column * elementWidth, indexHeight + row * elementHeight, elementWidth,
-                elementHeight};
+        return {indexWidth_ + column * elementWidth, indexHeight + row * elementHeight,
+                elementWidth, elementHeight};
     }
     // As the program writes it after the matrix's name: "[2, 3]", "[2].name".
     QString written(std::size_t element) const {
-        const QString indices = QString::fromStdString(elementIndexText(shape_, element));
-        if (fields_.empty()) return QStringLiteral("[%1]").arg(indices);
-        return QStringLiteral("[%1].%2").arg(indices, fields_[element % shape_.columns()]);
+        const QString& row = rows_[element / shape_.columns()];
+        const QString& column = columns_[element % shape_.columns()];
+        if (shape_.record < 0) return QStringLiteral("[%1, %2]").arg(row, column);
+        return QStringLiteral("[%1].%2").arg(row, column);
     }
     void setCell(std::size_t element, const CellState& state) {
         cells_[element] = state;
@@ -74,8 +79,9 @@ protected:
         const QFont value = pixelFont(tahoma, 14, true);
         const QFont index = pixelFont(tahoma, 11);
         const int columns = int(shape_.columns()), rows = int(shape_.rows());
-        const int firstColumn = std::max(0, (exposed.left() - indexWidth) / elementWidth);
-        const int lastColumn = std::min(columns - 1, (exposed.right() - indexWidth) / elementWidth);
+        const int firstColumn = std::max(0, (exposed.left() - indexWidth_) / elementWidth);
+        const int lastColumn =
+            std::min(columns - 1, (exposed.right() - indexWidth_) / elementWidth);
         const int firstRow = std::max(0, (exposed.top() - indexHeight) / elementHeight);
         const int lastRow = std::min(rows - 1, (exposed.bottom() - indexHeight) / elementHeight);
         const QColor ink = palette().color(QPalette::WindowText);
@@ -83,17 +89,16 @@ protected:
         painter.setPen(ink);
         for (int column = firstColumn; column <= lastColumn; ++column)
             painter.drawText(
-                QRect(indexWidth + column * elementWidth, 0, elementWidth, indexHeight),
+                QRect(indexWidth_ + column * elementWidth, 0, elementWidth, indexHeight),
                 Qt::AlignCenter,
-                fields_.empty()
-                    ? indexOf(shape_.columnIndex, std::int64_t(shape_.columnLow) + column)
-                    : QFontMetrics(index).elidedText(fields_[std::size_t(column)], Qt::ElideRight,
-                                                     elementWidth - 2));
+                QFontMetrics(index).elidedText(columns_[std::size_t(column)], Qt::ElideRight,
+                                               elementWidth - 2));
         for (int row = firstRow; row <= lastRow; ++row)
             painter.drawText(
-                QRect(0, indexHeight + row * elementHeight, indexWidth - 4, elementHeight),
+                QRect(0, indexHeight + row * elementHeight, indexWidth_ - 4, elementHeight),
                 Qt::AlignRight | Qt::AlignVCenter,
-                indexOf(shape_.index, std::int64_t(shape_.low) + row));
+                QFontMetrics(index).elidedText(rows_[std::size_t(row)], Qt::ElideRight,
+                                               indexWidth_ - 6));
         painter.setFont(value);
         for (int row = firstRow; row <= lastRow; ++row)
             for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -115,16 +120,18 @@ protected:
 
 private:
     ArrayShape shape_;
-    std::vector<QString> fields_;
+    std::vector<QString> rows_;
+    std::vector<QString> columns_;
     int elementWidth;
+    int indexWidth_ = indexWidth;
     std::vector<CellState> cells_;
     CellRepaints repaints_{*this};
 };
 
 ElementGrid::ElementGrid(const QString& name, const QString& type, const ArrayShape& shape,
-                         std::vector<QString> fields, QWidget* parent)
+                         std::vector<QString> rows, std::vector<QString> columns, QWidget* parent)
     : ArrayView(name, type, false, parent) {
-    cells_ = new MatrixCells(shape, std::move(fields), scroll());
+    cells_ = new MatrixCells(shape, std::move(rows), std::move(columns), scroll());
     scroll()->setWidget(cells_);
 }
 

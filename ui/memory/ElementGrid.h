@@ -12,9 +12,10 @@ class MatrixCells;
 // fields' names along its top.
 class ElementGrid : public ArrayView {
 public:
-    // fields: an array of records' fields' names, none for a matrix.
+    // rows and columns: its indices as the program writes them, an array of records' columns
+    // its fields' names.
     ElementGrid(const QString& name, const QString& type, const ArrayShape& shape,
-                std::vector<QString> fields, QWidget* parent);
+                std::vector<QString> rows, std::vector<QString> columns, QWidget* parent);
 
     void showElement(std::size_t element, const CellState& state) override;
     void clear() override;

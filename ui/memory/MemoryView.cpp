@@ -137,12 +137,9 @@ void MemoryView::setProgram(const Program& program) {
     for (Cell cell = 0; cell < count; ++cell) {
         const ArrayShape* shape = program.array(cell);
         if (shape == nullptr) continue;
-        ArrayView* row =
-            arrayView(QString::fromStdString(program.variables[cell]),
-                      QString::fromStdString(program.typeNameOf(cell)), *shape,
-                      shape->record < 0 ? std::vector<std::string>{}
-                                        : program.records[std::size_t(shape->record)].fields,
-                      gridCells_);
+        ArrayView* row = arrayView(QString::fromStdString(program.variables[cell]),
+                                   QString::fromStdString(program.typeNameOf(cell)), *shape,
+                                   program.indexTexts(*shape), gridCells_);
         const CellGeometry geometry = grid::geometry(flow_[cell]);
         row->setGeometry(geometry.caption.x(), geometry.caption.y(), geometry.cell.width(),
                          arrayRows(*shape) * grid::pitch - grid::unitGap);
