@@ -106,6 +106,8 @@ public:
         if (enumeration_) program << "  dy: TDay;\n";
         sets_ = random_.chance(35);
         if (sets_) program << "  st: set of byte;\n  sc: set of 'a'..'m';\n";
+        files_ = random_.chance(30);
+        if (files_) program << "  tf: text;\n  tl: string;\n";
         if (random_.chance(60)) routines(program);
         program << "begin\n";
 
@@ -187,6 +189,7 @@ public:
         }
         const int count = random_.between(2, 9);
         for (int i = 0; i < count; ++i) statement(program, 1);
+        if (files_) fileRoundTrip(program);
         program << "end.\n";
         input << "\n";
     }
@@ -807,6 +810,25 @@ private:
     std::vector<std::string> data_;
     std::vector<std::string> readOnly_;  // const parameters: read, never assigned
     std::vector<Routine> routines_;
+    // The data written to a text file in the program's folder, appended to, and read back: by
+    // lines, and as numbers.
+    void fileRoundTrip(std::ostream& program) {
+        const std::string name = random_.pick(data_), other = random_.pick(data_);
+        line(program, "assign(tf, 'data.txt');");
+        line(program, "rewrite(tf);");
+        line(program, "writeln(tf, " + name + ", ' ', " + other + ":" +
+                          std::to_string(random_.between(0, 6)) + ");");
+        line(program,
+             "write(tf, " + sum(0) + "); writeln(tf); writeln(tf, " + stringLiteral() + ");");
+        line(program, "close(tf);");
+        line(program, "append(tf); writeln(tf, " + atom() + "); close(tf);");
+        line(program, "reset(tf);");
+        line(program, "while not eof(tf) do begin readln(tf, tl); writeln('> ', tl) end;");
+        line(program, "close(tf);");
+        line(program, "reset(tf); read(tf, " + name + ", " + other + "); close(tf);");
+        line(program, "writeln(" + name + " - " + other + ");");
+    }
+
     bool pure_ = false;  // a function's body: nothing written, no procedure called
     // r: real, f: boolean, ch: char, w: string, v: the array, g: the matrix, those declared
     std::vector<std::string> typed_;
@@ -816,6 +838,7 @@ private:
     bool record_ = false;       // records, pt, qt: TPoint and an array of them, ps
     bool sets_ = false;         // sets, st: set of byte, sc: set of 'a'..'m'
     bool enumeration_ = false;  // an enumeration, dy: TDay = (mo, tu, we, th)
+    bool files_ = false;        // a text file, tf, and a line of it, tl
     std::vector<std::string> counters_;
     std::vector<bool> busy_;
     int indent_ = 0;

@@ -71,7 +71,9 @@ compare() {
     (cd "$case" && timeout 5 ./reference <input.txt >reference.out 2>/dev/null) || theirs=$?
     case $theirs in
         0) want=0 ;;
-        200 | 106 | 205 | 207) want=2 ;;
+        # Division by zero, input that is no number, a real out of its range; a file's faults:
+        # not there, not assigned, not open, read past its end, open the other way.
+        200 | 106 | 205 | 207 | 2 | 3 | 100 | 102 | 103 | 104 | 105) want=2 ;;
         201 | 215) wrapped=$((wrapped + 1)); return ;;
         202) grep -q "переполнение стека" "$case/swapdemo.err" ||
                  fail "$case" "Free Pascal's stack overflowed, swapdemo ended with $ours"
