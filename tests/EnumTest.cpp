@@ -84,7 +84,7 @@ begin
   d := wed;
   writeln(d, ' ', hours[d], ' ', succ(d));
   w := sat;
-  writeln(w);
+  writeln(w, ' ', low(hours), ' ', high(hours));
   readln(i);
   for i := 1 to i do d := succ(d);
   writeln(d);
@@ -109,11 +109,11 @@ private slots:
                                 << before + "Red\n"
                                 << "";
         QTest::newRow("a range's values within") << workdays << "2\n"
-                                                 << "wed 8 thu\nsat\nfri\n"
+                                                 << "wed 8 thu\nsat mon fri\nfri\n"
                                                  << "";
         QTest::newRow("a range's values past its last")
             << workdays << "3\n"
-            << "wed 8 thu\nsat\n"
+            << "wed 8 thu\nsat mon fri\n"
             << "colours.pas:17: Ошибка выполнения: значение sat не помещается в d: mon..fri — "
                "от mon до fri\n";
         QTest::newRow("pred past the first")

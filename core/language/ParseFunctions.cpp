@@ -119,9 +119,11 @@ ExpressionNode Parser::readLowOrHigh() {
                                  (shape.index == Type::Char ? "символ" : "целое число"));
             expectSymbol("]");
             expectSymbol(")");
-            return literal(bound(shape.columnIndex, shape.columnLow, shape.columnHigh), called);
+            return literal(bound(shape.columnIndex, shape.columnLow, shape.columnHigh,
+                                 shape.columnEnumeration),
+                           called);
         }
-        value = bound(shape.index, shape.low, shape.high);
+        value = bound(shape.index, shape.low, shape.high, shape.indexEnumeration);
     } else if (const std::optional<IntegerRange> range =
                    at.kind == Token::Kind::Name ? integerTypeRange(at.text) : std::nullopt) {
         value = bound(Type::Integer, range->low, range->high);
