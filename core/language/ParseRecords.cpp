@@ -122,7 +122,9 @@ ExpressionNode Parser::readField(const RecordType& record, const std::string& of
                 fail(at, quote(path) +
                              " — запись внутри записи: целиком её не присваивают и не передают, "
                              "в подмножестве Паскаля — только её поля, " +
-                             path + "." + std::string(levelName(spelled.substr(inside.size()))));
+                             path + "." +
+                             std::string(levelName(std::string_view(spelled).substr(
+                                 std::min(inside.size(), spelled.size())))));
             take();
             if (current_.kind != Token::Kind::Name) failExpected("ожидалось имя поля");
             at = take();
@@ -136,7 +138,9 @@ ExpressionNode Parser::readField(const RecordType& record, const std::string& of
         std::string last;
         for (std::size_t k = 0; k < keys.size(); ++k) {
             if (keys[k].compare(0, level.size(), level) != 0) continue;
-            const std::string_view own = levelName(record.fields[k].substr(level.size()));
+            const std::string_view spelled = record.fields[k];
+            const std::string_view own =
+                levelName(spelled.substr(std::min(level.size(), spelled.size())));
             if (own == last) continue;
             last = own;
             all += (all.empty() ? "" : ", ") + last;
