@@ -541,10 +541,9 @@ private slots:
             << "var c: char;\nbegin\n  c := 'a';\n  if c in [1..5] then\nend."
             << "4:6"
             << "проверяется символ, а в множестве — числа";
-        QTest::newRow("+=") << head + "  x := 1;\n  x += 2\nend."
-                            << "4:5"
-                            << "«+=» не входит в подмножество Паскаля: присваивание пишут "
-                               "полностью, x := x + 1";
+        QTest::newRow("/= of an integer") << head + "  x := 1;\n  x /= 2\nend."
+                                          << "4:8"
+                                          << "ожидалось целое число, а здесь вещественное";
         QTest::newRow("eof of no file") << head + "  while not eof(f) do read(x)\nend."
                                         << "3:17"
                                         << "«eof» — конец ввода или файла: eof, eof(input) или "
@@ -747,12 +746,13 @@ private slots:
         QTest::newRow("a comparison assigned") << head + "  x := 1;\n  y := x = 1\nend."
                                                << "4:8"
                                                << "ожидалось число, а здесь условие";
-        QTest::newRow("sin") << head + "  x := 4;\n  y := sin(x)\nend."
-                             << "4:8"
-                             << "функция «sin» не входит в программу";
-        QTest::newRow("inc") << head + "  x := 4;\n  inc(x)\nend."
-                             << "4:3"
-                             << "процедура «inc»";
+        QTest::newRow("a unit's function without its uses")
+            << head + "  x := 4;\n  y := round(tan(x))\nend."
+            << "4:14"
+            << "функция «tan» — из модуля math: напишите после заголовка uses math;";
+        QTest::newRow("a procedure of crt") << head + "  x := 4;\n  clrscr\nend."
+                                            << "4:3"
+                                            << "процедура «clrscr» — из модуля crt";
         QTest::newRow("a semicolon before else")
             << head + "  readln(x);\n  if x > 0 then y := 1;\n  else y := 2\nend."
             << "4:23"

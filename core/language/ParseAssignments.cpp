@@ -14,6 +14,66 @@ void Parser::randomize(Statement& statement) {
 }
 
 void Parser::assignment(Statement& statement) {
+    const Position start = position();
+    if (!assignmentTarget(statement)) return;
+    if (isSymbol("="))
+        fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
+    if (among(current_.text, {"+", "-", "*", "/"}) && current_.kind == Token::Kind::Symbol &&
+        peek().kind == Token::Kind::Symbol && peek().text == "=") {
+        // x += e is x := x + (e).
+        const Token sign = take();
+        take();
+        const Position value = position();
+        ExpressionNode read = targetRead(start);
+        restore(value);
+        const Operation op = sign.text == "+"   ? Operation::Add
+                             : sign.text == "-" ? Operation::Subtract
+                             : sign.text == "*" ? Operation::Multiply
+                                                : Operation::Divide;
+        assignedValue(statement, joinedWith(std::move(read), op, sign, readRelation()),
+                      value.current);
+        return;
+    }
+    expectSymbol(":=");
+    const Token at = current_;
+    assignedValue(statement, readRelation(), at);
+}
+
+namespace {
+
+bool hasCall(const ExpressionNode& node) {
+    return node.kind == ExpressionNode::Kind::Call ||
+           std::any_of(node.operands.begin(), node.operands.end(), hasCall);
+}
+
+}  // namespace
+
+ExpressionNode Parser::targetRead(const Position& start) {
+    const Position after = position();
+    restore(start);
+    const Token at = current_;
+    ExpressionNode read = readFactor();
+    if (hasCall(read))
+        fail(at,
+             "в индексе вызов функции, а здесь индекс вычислялся бы дважды: сначала "
+             "запишите его в переменную, k := …");
+    restore(after);
+    return read;
+}
+
+void Parser::assignedValue(Statement& statement, ExpressionNode value, const Token& at) {
+    const Cell target = statement.targets.front();
+    const Type type = statement.index ? Type::Char : program_.targetType(statement, 0);
+    const IntegerRange* range = statement.index ? nullptr : program_.targetRange(statement, 0);
+    if (isSet(type)) adoptEmptySet(value, type);
+    require(at, typeOf(value), type);
+    requireEnumeration(at, value, range != nullptr ? range->enumeration : -1);
+    lowerExpression(value, statement.value);
+    if (const std::size_t entry = tracking(target); entry < missing_.size())
+        missing_[entry].reset();
+}
+
+bool Parser::assignmentTarget(Statement& statement) {
     const Cell target = *variable(current_.text);
     refuseCounter(target);
     refuseConstParameter(target, current_);
@@ -24,12 +84,12 @@ void Parser::assignment(Statement& statement) {
         const Token name = take();
         if (!withField(name.text) && !isSymbol("[") && !isSymbol(".")) {
             wholeArray(statement, name);
-            return;
+            return false;
         }
         // A matrix's row, or an array of records' element, is given a whole one.
         if (elementTarget(statement, name, target, true)) {
             wholeArray(statement, name);
-            return;
+            return false;
         }
         if (isSymbol("["))
             fail(current_,
@@ -43,20 +103,67 @@ void Parser::assignment(Statement& statement) {
     } else {
         take();
     }
-    if (isSymbol("="))
-        fail(current_, "ожидалось «:=», а найдено «=»: присваивание в Паскале пишется «:=»");
-    if (among(current_.text, {"+", "-", "*", "/"}) && peek().kind == Token::Kind::Symbol &&
-        peek().text == "=")
-        fail(current_, "«" + current_.text +
-                           "=» не входит в подмножество Паскаля: присваивание пишут полностью, x "
-                           ":= x " +
-                           current_.text + " 1");
-    expectSymbol(":=");
-    const Type type = statement.index ? Type::Char : program_.targetType(statement, 0);
-    const IntegerRange* range = statement.index ? nullptr : program_.targetRange(statement, 0);
-    statement.value = expression(type, range != nullptr ? range->enumeration : -1);
-    if (const std::size_t entry = tracking(target); entry < missing_.size())
-        missing_[entry].reset();
+    return true;
+}
+
+void Parser::stepProcedure(Statement& statement) {
+    const Token called = take();
+    const bool up = called.text == "inc";
+    expectSymbol("(");
+    const std::optional<Cell> cell =
+        current_.kind == Token::Kind::Name ? variable(current_.text) : std::nullopt;
+    if (!cell && current_.kind == Token::Kind::Name && constant(current_.text))
+        refuseConstant(current_);
+    const auto refuse = [&] {
+        fail(called, quote(called.spelling) +
+                         " меняет переменную целого типа, символ или значение перечисления: " +
+                         std::string(called.spelling) + "(x), " + std::string(called.spelling) +
+                         "(x, 2)");
+    };
+    if (!cell) refuse();
+    if (const ArrayShape* shape = program_.array(*cell);
+        shape != nullptr && !withField(current_.text) &&
+        !(peek().kind == Token::Kind::Symbol && (peek().text == "[" || peek().text == ".")))
+        refuse();
+    const Position start = position();
+    assignmentTarget(statement);
+    if (statement.index) refuse();
+    ExpressionNode read = targetRead(start);
+    const Type type = program_.targetType(statement, 0);
+    if (type != Type::Integer && type != Type::Char && type != Type::Enum) refuse();
+    std::optional<ExpressionNode> step;
+    if (isSymbol(",")) {
+        take();
+        step = readRelation();
+        require(step->at, typeOf(*step), Type::Integer);
+    }
+    expectSymbol(")");
+    const auto standard = [&](Operation op, ExpressionNode operand) {
+        ExpressionNode node = leaf(ExpressionNode::Kind::Standard, called);
+        node.op = op;
+        node.operands.push_back(std::move(operand));
+        ended(node);
+        return node;
+    };
+    const Operation sign = up ? Operation::Add : Operation::Subtract;
+    if (type == Type::Integer) {
+        assignedValue(statement,
+                      joinedWith(std::move(read), sign, called,
+                                 step ? std::move(*step) : literal(Value(1), called)),
+                      called);
+    } else if (!step) {
+        // A character's or a value's next or last.
+        assignedValue(statement, standard(up ? Operation::Succ : Operation::Pred, std::move(read)),
+                      called);
+    } else if (type == Type::Char) {
+        assignedValue(statement,
+                      standard(Operation::Chr, joinedWith(standard(Operation::Ord, std::move(read)),
+                                                          sign, called, std::move(*step))),
+                      called);
+    } else {
+        fail(step->at, quote(called.spelling) + " значения перечисления — на одно: " +
+                           std::string(called.spelling) + "(x); на несколько — x := succ(…)");
+    }
 }
 
 void Parser::wholeArray(Statement& statement, const Token& name) {

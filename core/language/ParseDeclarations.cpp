@@ -39,6 +39,29 @@ void Parser::header() {
     expectSymbol(";");
 }
 
+void Parser::units() {
+    if (!isWord("uses")) return;
+    static constexpr std::string_view known[] = {"math", "sysutils"};
+    do {
+        take();
+        const Token at = current_;
+        if (at.kind != Token::Kind::Name || isReserved(at.text))
+            failExpected("ожидалось имя модуля: uses math;");
+        const auto unit = std::find(std::begin(known), std::end(known), at.text);
+        if (unit == std::end(known))
+            fail(at,
+                 (at.text == "crt" ? "модуль «crt» (экран программы: clrscr, gotoxy, textcolor, "
+                                     "readkey) пока не входит в программу"
+                                   : "модуля " + quote(at.spelling) + " в программе нет") +
+                     ": из модулей есть math и sysutils");
+        if (std::find(units_.begin(), units_.end(), *unit) != units_.end())
+            fail(at, "модуль " + quote(at.spelling) + " уже назван в uses");
+        units_.push_back(*unit);
+        take();
+    } while (isSymbol(","));
+    expectSymbol(";");
+}
+
 void Parser::refuseProgramName(const Token& name) const {
     if (!inRoutine() && !programName_.empty() && name.text == programName_)
         fail(name, quote(name.spelling) +

@@ -67,6 +67,23 @@ ExpressionNode unary(Operation op, const Token& sign, ExpressionNode operand) {
 
 }  // namespace
 
+ExpressionNode joinedWith(ExpressionNode left, Operation op, const Token& sign,
+                          ExpressionNode right) {
+    if (right.kind == ExpressionNode::Kind::Binary) {
+        ExpressionNode group;
+        group.kind = ExpressionNode::Kind::Group;
+        group.at = right.at;
+        group.endLine = right.endLine;
+        group.endColumn = right.endColumn;
+        group.end = right.end;
+        group.operands.push_back(std::move(right));
+        right = std::move(group);
+    }
+    ExpressionNode node = chain(std::move(left));
+    append(node, op, sign, std::move(right));
+    return node;
+}
+
 ExpressionNode Parser::leaf(ExpressionNode::Kind kind, const Token& at) const {
     ExpressionNode node;
     node.kind = kind;

@@ -26,6 +26,29 @@ std::span<const StandardFunction> standardFunctions() {
          {Operands::Texts, Operands::Integers, Operands::Integers},
          Type::String},
         {"pos", Operation::Pos, {Operands::Texts, Operands::Texts}, Type::Integer},
+        {"exp", Operation::Exp, {Operands::Numbers}, Type::Real},
+        {"ln", Operation::Ln, {Operands::Numbers}, Type::Real},
+        {"sin", Operation::Sin, {Operands::Numbers}, Type::Real},
+        {"cos", Operation::Cos, {Operands::Numbers}, Type::Real},
+        {"arctan", Operation::ArcTan, {Operands::Numbers}, Type::Real},
+        {"lowercase", Operation::LowerCase, {Operands::Texts}, std::nullopt},
+        {"concat", Operation::Concat, {Operands::Texts, Operands::Texts}, Type::String},
+        {"tan", Operation::Tan, {Operands::Numbers}, Type::Real, "math"},
+        {"arcsin", Operation::ArcSin, {Operands::Numbers}, Type::Real, "math"},
+        {"arccos", Operation::ArcCos, {Operands::Numbers}, Type::Real, "math"},
+        {"log10", Operation::Log10, {Operands::Numbers}, Type::Real, "math"},
+        {"log2", Operation::Log2, {Operands::Numbers}, Type::Real, "math"},
+        {"power", Operation::Power, {Operands::Numbers, Operands::Numbers}, Type::Real, "math"},
+        {"ceil", Operation::Ceil, {Operands::Numbers}, Type::Integer, "math"},
+        {"floor", Operation::Floor, {Operands::Numbers}, Type::Integer, "math"},
+        {"max", Operation::Max, {Operands::Numbers, Operands::Numbers}, std::nullopt, "math"},
+        {"min", Operation::Min, {Operands::Numbers, Operands::Numbers}, std::nullopt, "math"},
+        {"sign", Operation::Sign, {Operands::Numbers}, Type::Integer, "math"},
+        {"inttostr", Operation::IntToStr, {Operands::Integers}, Type::String, "sysutils"},
+        {"strtoint", Operation::StrToInt, {Operands::Texts}, Type::Integer, "sysutils"},
+        {"floattostr", Operation::FloatToStr, {Operands::Numbers}, Type::String, "sysutils"},
+        {"trim", Operation::Trim, {Operands::Texts}, Type::String, "sysutils"},
+        {"uppercase", Operation::UpperCase, {Operands::Texts}, Type::String, "sysutils"},
     };
     return functions;
 }
@@ -70,12 +93,28 @@ std::optional<ExpressionNode> Parser::readStandard() {
     }
     for (const StandardFunction& function : standardFunctions()) {
         if (!isWord(function.name)) continue;
+        // A unit's function is there once the program names its unit.
+        if (!function.unit.empty() &&
+            std::find(units_.begin(), units_.end(), function.unit) == units_.end())
+            fail(current_, "функция " + quote(current_.spelling) + " — из модуля " +
+                               std::string(function.unit) + ": напишите после заголовка uses " +
+                               std::string(function.unit) + ";");
         ExpressionNode node = leaf(ExpressionNode::Kind::Standard, take());
         node.op = function.op;
         expectSymbol("(");
         for (std::size_t i = 0; i < function.takes.size(); ++i) {
             if (i > 0) expectSymbol(",");
             node.operands.push_back(readRelation());
+        }
+        // concat(a, b, c) too.
+        if (function.op == Operation::Concat && isSymbol(",")) {
+            take();
+            node.op = Operation::Concat3;
+            node.operands.push_back(readRelation());
+            if (isSymbol(","))
+                fail(current_,
+                     "concat здесь соединяет две или три строки; больше соединяет «+»: a + b + "
+                     "c + d");
         }
         if (isSymbol(","))
             fail(current_,

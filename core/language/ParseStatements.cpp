@@ -105,6 +105,8 @@ void Parser::statement() {
         exitStatement(statement);
     else if (among(first.text, {"delete", "insert"}))
         stringProcedure(statement);
+    else if (among(first.text, {"inc", "dec"}))
+        stepProcedure(statement);
     else if (among(first.text, {"include", "exclude"}))
         setProcedure(statement);
     else if (among(first.text,

@@ -18,7 +18,7 @@ std::string outsideSubset(std::string_view word) {
         return quoted + " не входит в программу: цикл заканчивается по своему условию";
     if (among(word, {"goto", "label", "halt"}))
         return quoted + " — переход: переходов в подмножестве Паскаля нет";
-    if (among(word, {"uses", "unit", "interface", "implementation"}))
+    if (among(word, {"unit", "interface", "implementation"}))
         return "раздел " + quoted + " не входит в подмножество Паскаля";
     if (among(word, {"cardinal", "longword", "int64", "qword"}))
         return "тип " + quoted +
@@ -32,14 +32,10 @@ std::string outsideSubset(std::string_view word) {
     if (among(word, {"shl", "shr"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";
-    if (among(word, {"sin", "cos", "exp", "ln", "lowercase", "trim", "concat"}))
-        return "функция " + quoted +
-               " не входит в программу: из функций есть abs, sqr, sqrt, round, trunc, int, frac, "
-               "odd, pi, ord, chr, succ, pred, upcase, length, copy, pos и random";
-    if (among(word, {"inc", "dec", "clrscr", "delay"}))
+    if (among(word, {"clrscr", "delay"}))
         return "процедура " + quoted +
-               " не входит в подмножество Паскаля: есть только write, writeln, read, readln, "
-               "delete, insert и randomize";
+               " — из модуля crt, который пока не входит в программу: процедуры есть write, "
+               "writeln, read, readln, inc, dec, delete, insert, include, exclude и randomize";
     if (among(word, {"nil", "packed", "asm", "try", "except", "finally", "raise", "class", "object",
                      "new", "dispose"}))
         return quoted + " не входит в подмножество Паскаля";
@@ -153,6 +149,7 @@ Program Parser::program() {
         }
     }
     header();
+    units();
     declarations();
     finishDeclarations();
     expectBegin();

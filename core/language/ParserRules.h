@@ -73,16 +73,23 @@ struct DeclaredType {
 // the next (integers and characters), or text (strings and characters).
 enum class Operands { Numbers, Integers, Conditions, Ordinals, Steps, Texts };
 
-// A standard function: what each operand is, and the type it gives (none: its first operand's).
+// A standard function: what each operand is, the type it gives (none: its operands', a real
+// where one of them is), and the unit it comes from (none: the system unit's).
 struct StandardFunction {
     std::string_view name;
     Operation op;
     std::initializer_list<Operands> takes;
     std::optional<Type> gives;
+    std::string_view unit = {};
 };
 
 // abs, sqr, sqrt… pos: the standard functions of one or more operands, random aside.
 std::span<const StandardFunction> standardFunctions();
+
+// left op right as one chain of operations, the right in brackets where it is a chain of its
+// own: x * (a + b).
+ExpressionNode joinedWith(ExpressionNode left, Operation op, const Token& sign,
+                          ExpressionNode right);
 
 // Why a constant's value is not worked out, as a refusal says it: "деление на ноль".
 std::string whyNotWorkedOut(const Program& program, const Outcome& failure);
@@ -123,6 +130,8 @@ private:
     void refuseOutsideSubset() const;
     // program name; or program name(input, output); the list is accepted and left unused.
     void header();
+    // uses math, sysutils; the units whose functions the program may call.
+    void units();
     // The program's name is none of its globals', constants' or types'.
     void refuseProgramName(const Token& name) const;
     // None, or "var" and one declaration line or more. A name that a declaration does not
@@ -297,8 +306,34 @@ private:
     void refuseConstParameter(Cell cell, const Token& name) const;
     // The name is a constant, which nothing can change.
     [[noreturn]] void refuseConstant(const Token& name) const;
-    // v := expression; a[i] := expression; a := b, a whole array of the same shape.
+    // v := expression; a[i] := expression; a := b, a whole array of the same shape; v += e,
+    // v -= e, v *= e, v /= e.
     void assignment(Statement& statement);
+    // The variable, element or character an assignment changes, from its name: false where it
+    // is a whole array's or record's, which wholeArray has read the copy of.
+    bool assignmentTarget(Statement& statement);
+    // Where the parser stands, to read a part again: a compound assignment's target as the
+    // value it reads.
+    struct Position {
+        Lexer lexer;
+        Token current;
+        Token previous;
+    };
+    Position position() const { return {lexer_, current_, previous_}; }
+    void restore(const Position& at) {
+        lexer_ = at.lexer;
+        current_ = at.current;
+        previous_ = at.previous;
+    }
+    // The target read from start as an expression, with no call in it, which would be made
+    // twice.
+    ExpressionNode targetRead(const Position& start);
+    // The value given the target: what the expression value makes of it, checked as an
+    // assignment's; the target has its value from here on.
+    void assignedValue(Statement& statement, ExpressionNode value, const Token& at);
+    // inc(x), inc(x, n), dec(x), dec(x, n): x := x + n, its successor for a character or an
+    // enumeration's value.
+    void stepProcedure(Statement& statement);
     // := b after an array's or a record's name, or a row's, m[i]: b an array (a record, a row)
     // of the same shape.
     void wholeArray(Statement& statement, const Token& name);
@@ -463,6 +498,7 @@ private:
         int depth;
     };
     std::vector<PendingRead> pendingReads_;
+    std::vector<std::string_view> units_;  // as uses names them, in lower case
     std::vector<WithRecord> withs_;
     bool readsFromFile_ = false;  // the program assigns its input a file
     int loopDepth_ = 0;

@@ -309,6 +309,9 @@ std::string faultText(const Program& program, const Outcome& failure) {
                    thousands(deepestCalls) + " — рекурсия не заканчивается?";
         case Fault::BadInput:
             return badInputText(failure);
+        case Fault::NotAnInteger:
+            return "Ошибка выполнения: strtoint(" + readable(failure.value) +
+                   ") — в тексте не целое число: оно пишется цифрами, со знаком или без";
         case Fault::EnumRange:
             return "Ошибка выполнения: у перечисления нет значения с номером " +
                    std::to_string(failure.index) + ": его значения — с 0 по " +

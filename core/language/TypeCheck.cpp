@@ -374,11 +374,20 @@ Type Parser::standardType(ExpressionNode& node) {
     }
     const std::span<const StandardFunction> functions = standardFunctions();
     const StandardFunction& function =
-        *std::find_if(functions.begin(), functions.end(),
-                      [&](const StandardFunction& candidate) { return candidate.op == node.op; });
+        *std::find_if(functions.begin(), functions.end(), [&](const StandardFunction& candidate) {
+            // concat of three is concat's.
+            return candidate.op == (node.op == Operation::Concat3 ? Operation::Concat : node.op);
+        });
     std::size_t i = 0;
     for (const Operands takes : function.takes) check(node.at, typeOf(node.operands[i++]), takes);
-    return function.gives.value_or(node.operands[0].type);
+    for (std::size_t k = function.takes.size(); k < node.operands.size(); ++k)
+        check(node.at, typeOf(node.operands[k]), *(function.takes.end() - 1));
+    if (function.gives) return *function.gives;
+    // max(2, 2.5) is a real.
+    const bool real =
+        std::any_of(node.operands.begin(), node.operands.end(),
+                    [](const ExpressionNode& operand) { return operand.type == Type::Real; });
+    return real ? Type::Real : node.operands[0].type;
 }
 
 void Parser::checkIndex(ExpressionNode& element) {

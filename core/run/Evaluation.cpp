@@ -139,6 +139,54 @@ Spelling spellingOf(Op op) {
             return {Form::Function, "insert("};
         case Op::Index:
             return {Form::Index, "["};
+        case Op::Exp:
+            return {Form::Function, "exp("};
+        case Op::Ln:
+            return {Form::Function, "ln("};
+        case Op::Sin:
+            return {Form::Function, "sin("};
+        case Op::Cos:
+            return {Form::Function, "cos("};
+        case Op::ArcTan:
+            return {Form::Function, "arctan("};
+        case Op::Tan:
+            return {Form::Function, "tan("};
+        case Op::ArcSin:
+            return {Form::Function, "arcsin("};
+        case Op::ArcCos:
+            return {Form::Function, "arccos("};
+        case Op::Log10:
+            return {Form::Function, "log10("};
+        case Op::Log2:
+            return {Form::Function, "log2("};
+        case Op::Power:
+            return {Form::Function, "power("};
+        case Op::Ceil:
+            return {Form::Function, "ceil("};
+        case Op::Floor:
+            return {Form::Function, "floor("};
+        case Op::Max:
+            return {Form::Function, "max("};
+        case Op::Min:
+            return {Form::Function, "min("};
+        case Op::Sign:
+            return {Form::Function, "sign("};
+        case Op::LowerCase:
+            return {Form::Function, "lowercase("};
+        case Op::UpperCase:
+            return {Form::Function, "uppercase("};
+        case Op::Trim:
+            return {Form::Function, "trim("};
+        case Op::Concat:
+            return {Form::Function, "concat("};
+        case Op::Concat3:
+            return {Form::Function, "concat("};
+        case Op::IntToStr:
+            return {Form::Function, "inttostr("};
+        case Op::StrToInt:
+            return {Form::Function, "strtoint("};
+        case Op::FloatToStr:
+            return {Form::Function, "floattostr("};
     }
     return {Form::Value, ""};
 }

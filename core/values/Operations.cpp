@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "values/StandardFunctions.h"
+
 namespace swapdemo {
 
 namespace {
@@ -201,6 +203,16 @@ std::string faultText(Fault fault) {
             return "Ошибка выполнения: элемент множества вне диапазона от 0 до 255.";
         case Fault::EnumRange:
             return "Ошибка выполнения: значения перечисления закончились.";
+        case Fault::Logarithm:
+            return "Ошибка выполнения: логарифм числа, не большего нуля: его берут только от "
+                   "положительного.";
+        case Fault::ArcRange:
+            return "Ошибка выполнения: arcsin и arccos берут от чисел от -1 до 1.";
+        case Fault::PowerDomain:
+            return "Ошибка выполнения: power отрицательного числа в дробной степени или нуля в "
+                   "отрицательной.";
+        case Fault::NotAnInteger:
+            return "Ошибка выполнения: strtoint: в тексте не целое число.";
         case Fault::FileName:
         case Fault::NoFolder:
         case Fault::NoFile:
@@ -252,9 +264,30 @@ int operandCount(Operation operation) {
         case Operation::FieldIndex:
         case Operation::RandomInteger:
             return 1;
+        case Operation::Exp:
+        case Operation::Ln:
+        case Operation::Sin:
+        case Operation::Cos:
+        case Operation::ArcTan:
+        case Operation::Tan:
+        case Operation::ArcSin:
+        case Operation::ArcCos:
+        case Operation::Log10:
+        case Operation::Log2:
+        case Operation::Ceil:
+        case Operation::Floor:
+        case Operation::Sign:
+        case Operation::LowerCase:
+        case Operation::UpperCase:
+        case Operation::Trim:
+        case Operation::IntToStr:
+        case Operation::StrToInt:
+        case Operation::FloatToStr:
+            return 1;
         case Operation::Copy:
         case Operation::Delete:
         case Operation::Insert:
+        case Operation::Concat3:
             return 3;
         case Operation::MatrixElement:
             return 2;
@@ -381,6 +414,31 @@ Outcome apply(Operation operation, const Value& left, const Value& right, const 
         case Operation::Delete:
         case Operation::Insert:
             return textOperation(operation, left, right, third);
+        case Operation::Exp:
+        case Operation::Ln:
+        case Operation::Sin:
+        case Operation::Cos:
+        case Operation::ArcTan:
+        case Operation::Tan:
+        case Operation::ArcSin:
+        case Operation::ArcCos:
+        case Operation::Log10:
+        case Operation::Log2:
+        case Operation::Power:
+        case Operation::Ceil:
+        case Operation::Floor:
+        case Operation::Max:
+        case Operation::Min:
+        case Operation::Sign:
+        case Operation::LowerCase:
+        case Operation::UpperCase:
+        case Operation::Trim:
+        case Operation::Concat:
+        case Operation::Concat3:
+        case Operation::IntToStr:
+        case Operation::StrToInt:
+        case Operation::FloatToStr:
+            return standardFunction(operation, left, right, third);
         default:
             break;
     }

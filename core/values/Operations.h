@@ -30,6 +30,10 @@ enum class Fault : std::uint8_t {
     OutOfRange,      // a value outside the range of its variable's type, 300 for a byte
     SetMember,       // a set's member outside 0..255 (the value as index)
     EnumRange,       // succ or pred past an enumeration's values (their count as array)
+    Logarithm,       // ln, log10 or log2 of a number not above zero
+    ArcRange,        // arcsin or arccos of a number outside -1..1
+    PowerDomain,     // power of a negative number to a fraction, or of zero to below zero
+    NotAnInteger,    // strtoint of a text that is no integer (the text as value)
     // A file's, by its slot among the program's files (the array):
     FileName,           // a name with a folder in it, or one that climbs out
     NoFolder,           // a program without a folder of its own opens a file
@@ -113,6 +117,32 @@ enum class Operation : std::uint8_t {
     EndOfLine,      // eoln: whether the input's next character ends a line
     FileEnd,        // eof(f): whether the file of the node's slot (value) has nothing left
     FileLineEnd,    // eoln(f): whether that file's next character ends a line
+    // The system unit's functions of reals, and the math unit's (values/StandardFunctions.h):
+    Exp,
+    Ln,
+    Sin,
+    Cos,
+    ArcTan,
+    Tan,
+    ArcSin,
+    ArcCos,
+    Log10,
+    Log2,
+    Power,  // power(x, y): x to the power y
+    Ceil,   // the least integer not below: an integer
+    Floor,  // the largest integer not above: an integer
+    Max,    // of two numbers: an integer of integers, else a real
+    Min,
+    Sign,  // -1, 0 or 1 as the number is below, at or above zero
+    // Of texts: the system unit's and the sysutils unit's.
+    LowerCase,   // Latin and Cyrillic capitals as small letters
+    UpperCase,   // the same as upcase, of a string
+    Trim,        // without the blanks and control characters at either end
+    Concat,      // concat(a, b): the two joined
+    Concat3,     // concat(a, b, c)
+    IntToStr,    // an integer's digits
+    StrToInt,    // the integer a text writes, blanks before it allowed
+    FloatToStr,  // a real in at most 15 digits, as Free Pascal's FloatToStr
     // No operation: stands after the left operand of an and or an or, as far as its value (an
     // integer) before that operation. A left operand that already decides the value (false
     // before and, true before or) skips the right one, as Free Pascal's short-circuit

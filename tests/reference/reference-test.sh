@@ -72,8 +72,9 @@ compare() {
     case $theirs in
         0) want=0 ;;
         # Division by zero, input that is no number, a real out of its range; a file's faults:
-        # not there, not assigned, not open, read past its end, open the other way.
-        200 | 106 | 205 | 207 | 2 | 3 | 100 | 102 | 103 | 104 | 105) want=2 ;;
+        # not there, not assigned, not open, read past its end, open the other way; an
+        # exception of the math or sysutils unit, a logarithm of zero, strtoint of no integer.
+        200 | 106 | 205 | 207 | 208 | 217 | 2 | 3 | 100 | 102 | 103 | 104 | 105) want=2 ;;
         201 | 215) wrapped=$((wrapped + 1)); return ;;
         202) grep -q "переполнение стека" "$case/swapdemo.err" ||
                  fail "$case" "Free Pascal's stack overflowed, swapdemo ended with $ours"
