@@ -472,10 +472,10 @@ private slots:
         QTest::newRow("until missing") << head + "  repeat x := 1\nend."
                                        << "3:16"
                                        << "после «1» ожидалось «;» или «until»";
-        QTest::newRow("break") << head + "  repeat break until true\nend."
-                               << "3:10"
-                               << "«break» не входит в программу: цикл заканчивается по своему "
-                                  "условию";
+        QTest::newRow("continue outside a loop")
+            << head + "  continue\nend."
+            << "3:3"
+            << "«continue» пишут внутри цикла: он начинает его следующий проход";
         QTest::newRow("goto") << head + "  goto 1\nend."
                               << "3:3"
                               << "«goto» — переход";

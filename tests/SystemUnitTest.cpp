@@ -1,6 +1,6 @@
-// The system unit's functions beyond arithmetic, the math and sysutils units', inc and dec, and
-// compound assignments, x += e, as Free Pascal runs them; the faults of their values; a unit
-// the program lacks refused by its name.
+// The system unit's functions beyond arithmetic, the math and sysutils units', inc and dec,
+// compound assignments, x += e, break, continue and halt, as Free Pascal runs them; the faults
+// of their values; a unit the program lacks refused by its name.
 
 #include <QTest>
 
@@ -49,6 +49,45 @@ begin
 end.
 )";
 
+// break and continue in each kind of loop, one inside another; halt inside a procedure.
+const char* const jumps = R"(program jumps;
+var i, j, s: integer;
+procedure p(n: integer);
+begin
+  if n > 2 then halt;
+  writeln('p ', n);
+end;
+begin
+  s := 0;
+  for i := 1 to 10 do
+  begin
+    if i mod 2 = 0 then continue;
+    if i > 7 then break;
+    s := s + i;
+  end;
+  writeln(s);
+  i := 0;
+  while true do
+  begin
+    i := i + 1;
+    if i < 3 then continue;
+    j := 0;
+    repeat
+      j := j + 1;
+      if j = 2 then continue;
+      if j > 3 then break;
+      write(j);
+    until j > 10;
+    writeln;
+    if i >= 4 then break;
+  end;
+  writeln(i, ' ', j);
+  p(1);
+  p(5);
+  writeln('not here');
+end.
+)";
+
 }  // namespace
 
 class SystemUnitTest : public QObject {
@@ -93,6 +132,14 @@ private slots:
         QCOMPARE(run.end, error.isEmpty() ? ConsoleEnd::Finished : ConsoleEnd::RunError);
         QCOMPARE(run.printed, printed);
         QCOMPARE(run.error, error);
+    }
+
+    // As Free Pascal runs it: break leaves its own loop, continue goes on to its next pass, a
+    // for's next value, a while's or a repeat's condition; halt ends the program in a call.
+    void loopJumps() {
+        const ConsoleOutcome run = runOnConsole(programOf(jumps), "", "jumps.pas");
+        QCOMPARE(run.end, ConsoleEnd::Finished);
+        QCOMPARE(run.printed, QString("16\n13\n13\n4 4\np 1\n"));
     }
 
     // floattostr as Free Pascal's: 15 digits, a power of ten from 10^15 and below 10^-5.
@@ -148,6 +195,8 @@ private slots:
             "5:3: в индексе вызов функции, а здесь индекс вычислялся бы дважды");
         row("concat of four", "x := length(concat('a', 'b', 'c', 'd'))",
             "5:35: concat здесь соединяет две или три строки");
+        row("break outside a loop", "if i > 0 then break",
+            "5:17: «break» пишут внутри цикла: он заканчивает цикл");
         QTest::newRow("a unit the program lacks") << "uses math, graph;\nbegin end."
                                                   << "1:12: модуля «graph» в программе нет";
         QTest::newRow("a unit named twice") << "uses math, math;\nbegin end."

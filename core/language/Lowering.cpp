@@ -66,7 +66,19 @@ private:
             case StatementNode::Kind::Simple: {
                 node.calls = calls(node);
                 node.step = take(node.step);
-                if (code_[node.step].kind == Statement::Kind::Jump) exits_.push_back(node.step);
+                switch (code_[node.step].leaves) {
+                    case Statement::Leaves::Routine:
+                        exits_.push_back(node.step);
+                        break;
+                    case Statement::Leaves::Loop:
+                        open_.back().breaks.push_back(node.step);
+                        break;
+                    case Statement::Leaves::Pass:
+                        open_.back().continues.push_back(node.step);
+                        break;
+                    case Statement::Leaves::None:
+                        break;
+                }
                 return;
             }
             case StatementNode::Kind::If: {
@@ -124,10 +136,12 @@ private:
             }
             case StatementNode::Kind::Repeat: {
                 const std::size_t first = code_.size();
+                open_.emplace_back();
                 sequence(node.body);
                 node.calls = calls(node);
                 const std::size_t decision = node.step = take(node.step);
                 code_[decision].jump = first;
+                close(node.calls, code_.size());
                 Loop& loop = loops_[*code_[decision].loop];
                 loop.first = first;
                 loop.last = decision;
@@ -148,20 +162,38 @@ private:
     // first of them; the decision's false, and a next value past the counter's type, lead out.
     void loop(StatementNode& node, std::size_t decision, std::size_t first,
               std::optional<std::size_t> next) {
+        open_.emplace_back();
         sequence(node.body);
+        const std::size_t pass = code_.size();
         if (next) node.next = take(*next);
         jump(first);
         code_[decision].jump = code_.size();
         if (next) code_[node.next].jump = code_.size();
+        close(next ? pass : first, code_.size());
         Loop& loop = loops_[*code_[decision].loop];
         loop.first = first;
         loop.last = code_.size() - 1;
     }
 
+    // The innermost loop's breaks and continues lead out of it and on to its next pass: a
+    // for's next value, a while's condition, a repeat's.
+    void close(std::size_t pass, std::size_t out) {
+        for (const std::size_t at : open_.back().breaks) code_[at].jump = out;
+        for (const std::size_t at : open_.back().continues) code_[at].jump = pass;
+        open_.pop_back();
+    }
+
+    // The loops being laid out, the innermost last: the jumps out of each and on.
+    struct OpenLoop {
+        std::vector<std::size_t> breaks;
+        std::vector<std::size_t> continues;
+    };
+
     std::vector<Statement> read_;
     std::vector<Loop>& loops_;
     std::vector<Statement> code_;
     std::vector<std::size_t> exits_;
+    std::vector<OpenLoop> open_;
 };
 
 }  // namespace

@@ -317,6 +317,30 @@ void Parser::procedureCall(Statement& statement) {
 void Parser::exitStatement(Statement& statement) {
     take();
     statement.kind = Statement::Kind::Jump;
+    statement.leaves = Statement::Leaves::Routine;
+}
+
+void Parser::loopJump(Statement& statement) {
+    const Token word = take();
+    if (loopDepth_ == 0)
+        fail(word, quote(word.spelling) + " пишут внутри цикла: " +
+                       (word.text == "break" ? "он заканчивает цикл"
+                                             : "он начинает его следующий проход"));
+    statement.kind = Statement::Kind::Jump;
+    statement.leaves = word.text == "break" ? Statement::Leaves::Loop : Statement::Leaves::Pass;
+}
+
+void Parser::halt(Statement& statement) {
+    take();
+    // halt(n): the code the program ends with is ours, 0, as after its end.
+    if (isSymbol("(")) {
+        take();
+        const Token at = current_;
+        Expression code;
+        require(at, relation(code), Type::Integer);
+        expectSymbol(")");
+    }
+    statement.kind = Statement::Kind::End;
 }
 
 void Parser::placeRoutines() {

@@ -103,6 +103,10 @@ void Parser::statement() {
         assignment(statement);
     else if (first.text == "exit")
         exitStatement(statement);
+    else if (among(first.text, {"break", "continue"}))
+        loopJump(statement);
+    else if (first.text == "halt")
+        halt(statement);
     else if (among(first.text, {"delete", "insert"}))
         stringProcedure(statement);
     else if (among(first.text, {"inc", "dec"}))

@@ -14,9 +14,7 @@ bool among(std::string_view word, std::initializer_list<std::string_view> words)
 
 std::string outsideSubset(std::string_view word) {
     const std::string quoted = "«" + std::string(word) + "»";
-    if (among(word, {"break", "continue"}))
-        return quoted + " не входит в программу: цикл заканчивается по своему условию";
-    if (among(word, {"goto", "label", "halt"}))
+    if (among(word, {"goto", "label"}))
         return quoted + " — переход: переходов в подмножестве Паскаля нет";
     if (among(word, {"unit", "interface", "implementation"}))
         return "раздел " + quoted + " не входит в подмножество Паскаля";

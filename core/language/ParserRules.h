@@ -235,6 +235,10 @@ private:
     void procedureCall(Statement& statement);
     // exit: to the routine's end, or the program's.
     void exitStatement(Statement& statement);
+    // break, continue: out of the innermost loop, on to its next pass.
+    void loopJump(Statement& statement);
+    // halt, halt(n): the program ends here.
+    void halt(Statement& statement);
     // After a call, whatever had no value may have got one.
     void afterCall();
     // A name the scope does not see: a local of a routine, or a routine declared later.
