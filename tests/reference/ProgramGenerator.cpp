@@ -76,6 +76,8 @@ public:
         record_ = random_.chance(35);
         enumeration_ = random_.chance(35);
         program << "program generated;\n";
+        units_ = random_.chance(40);
+        if (units_) program << "uses math, sysutils;\n";
         if (record_ || enumeration_) program << "type\n";
         if (record_)
             program << "  TSpot = record sx, sy: integer end;\n"
@@ -492,6 +494,8 @@ private:
                         return (unsigned char)c < 0x80;
                     }))
                     item += ":" + std::to_string(random_.between(0, 8));
+            } else if (random_.chance(20)) {
+                item = standardCall();
             } else {
                 item = random_.chance(80) ? atom() : atom() + " div " + divisor();
                 if (random_.chance(30)) item += ":" + std::to_string(random_.between(0, 12));
@@ -502,6 +506,39 @@ private:
             line(out, random_.chance(50) ? "writeln;" : "writeln();");
         else
             line(out, std::string(lineEnd ? "writeln(" : "write(") + items + ");");
+    }
+
+    // A call of the system unit's functions, or the math and sysutils units' where the program
+    // uses them, written as a whole number or a real with a format: Free Pascal works these out
+    // in its extended, which it writes in more digits.
+    std::string standardCall() {
+        const std::string x = atom(), y = atom();
+        const int digits = random_.between(0, 4);
+        const auto real = [&](const std::string& call) {
+            return call + ":0:" + std::to_string(digits);
+        };
+        switch (random_.between(0, units_ ? 9 : 3)) {
+            case 0:
+                return real("sin(" + x + ")");
+            case 1:
+                return real("cos(" + x + ") + arctan(" + y + ")");
+            case 2:
+                return real("exp(abs(" + x + ") mod 5)");
+            case 3:
+                return real("ln(abs(" + x + ") + 1)");
+            case 4:
+                return real("power(" + x + " mod 4, abs(" + y + ") mod 4)");
+            case 5:
+                return "max(" + x + ", " + y + "), min(" + x + ", " + y + ")";
+            case 6:
+                return "ceil(" + x + " / 3), floor(" + y + " / 3), sign(" + x + ")";
+            case 7:
+                return "inttostr(" + x + ") + '|' + trim('  ' + inttostr(" + y + ") + ' ')";
+            case 8:
+                return "floattostr(" + x + " / 4)";
+            default:
+                return real("log10(abs(" + x + ") + 1) + log2(abs(" + y + ") + 1)");
+        }
     }
 
     // A counter no loop under way uses; none when all are in use.
@@ -528,7 +565,9 @@ private:
     // else or none.
     void choice(std::ostream& out, int depth) {
         const int modulus = random_.between(2, 6);
-        line(out, "case (" + sum(0) + ") mod " + std::to_string(modulus) + " of");
+        // Of a whole value, as a condition's: no range check looks at a selector, which Free
+        // Pascal works out in 64 bits.
+        line(out, "case (" + atom() + ") mod " + std::to_string(modulus) + " of");
         ++indent_;
         int next = random_.between(-modulus, 0);
         const int ways = random_.between(1, 3);
@@ -566,7 +605,18 @@ private:
                      (down ? " downto " + std::to_string(random_.between(-3, 1)) : " to " + last) +
                      " do");
             ++indent_;
-            body(out, depth);
+            if (random_.chance(30)) {
+                // A pass left early, or the loop.
+                line(out, "begin");
+                ++indent_;
+                line(out, "if " + condition() + " then " +
+                              (random_.chance(50) ? "continue" : "break") + ";");
+                statement(out, depth + 1);
+                --indent_;
+                line(out, "end;");
+            } else {
+                body(out, depth);
+            }
             --indent_;
             busy_[std::size_t(counter)] = false;
             return;
@@ -580,7 +630,8 @@ private:
         ++indent_;
         const int count = random_.between(1, 3);
         for (int i = 0; i < count; ++i) statement(out, depth + 1);
-        line(out, name + " := " + name + " + 1");
+        if (random_.chance(25)) line(out, "if " + condition() + " then break;");
+        line(out, random_.chance(30) ? "inc(" + name + ")" : name + " := " + name + " + 1");
         --indent_;
         line(out, kind == 1 ? "end;" : "until " + name + " >= " + last + ";");
         --indent_;
@@ -603,7 +654,23 @@ private:
             else
                 line(out, typedStatement());
         } else if (kind <= 1) {
-            line(out, random_.pick(data_) + " := " + sum(0) + ";");
+            const std::string target = random_.pick(data_);
+            switch (random_.between(0, 6)) {
+                case 0:
+                    line(out, "inc(" + target + ");");
+                    break;
+                case 1:
+                    line(out, "dec(" + target + ", " + atom() + ");");
+                    break;
+                case 2:
+                    line(out, target + " += " + sum(0) + ";");
+                    break;
+                case 3:
+                    line(out, target + " -= " + atom() + ";");
+                    break;
+                default:
+                    line(out, target + " := " + sum(0) + ";");
+            }
         } else if (kind <= 3) {
             output(out);
         } else if (kind == 5 && random_.chance(40)) {
@@ -819,7 +886,7 @@ private:
         line(program, "writeln(tf, " + name + ", ' ', " + other + ":" +
                           std::to_string(random_.between(0, 6)) + ");");
         line(program,
-             "write(tf, " + sum(0) + "); writeln(tf); writeln(tf, " + stringLiteral() + ");");
+             "write(tf, " + atom() + "); writeln(tf); writeln(tf, " + stringLiteral() + ");");
         line(program, "close(tf);");
         line(program, "append(tf); writeln(tf, " + atom() + "); close(tf);");
         line(program, "reset(tf);");
@@ -839,6 +906,7 @@ private:
     bool sets_ = false;         // sets, st: set of byte, sc: set of 'a'..'m'
     bool enumeration_ = false;  // an enumeration, dy: TDay = (mo, tu, we, th)
     bool files_ = false;        // a text file, tf, and a line of it, tl
+    bool units_ = false;        // uses math, sysutils
     std::vector<std::string> counters_;
     std::vector<bool> busy_;
     int indent_ = 0;

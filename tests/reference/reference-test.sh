@@ -68,7 +68,11 @@ compare() {
         return
     fi
     # Both runs find a program's files in its own folder.
-    (cd "$case" && timeout 5 ./reference <input.txt >reference.out 2>/dev/null) || theirs=$?
+    (cd "$case" && timeout 5 ./reference <input.txt >reference.out 2>reference.err) || theirs=$?
+    # With the sysutils unit, Free Pascal's range and overflow errors are exceptions, 217.
+    if [ "$theirs" -eq 217 ] && grep -q "ERangeError\|EIntOverflow" "$case/reference.err"; then
+        theirs=201
+    fi
     case $theirs in
         0) want=0 ;;
         # Division by zero, input that is no number, a real out of its range; a file's faults:
