@@ -88,6 +88,19 @@ begin
 end.
 )";
 
+// str of integers and reals, with and without a format, into a string and an element.
+const char* const strings = R"(program strings;
+var s: string; i: integer; x: real; a: array[1..2] of string;
+begin
+  str(42, s); writeln(s, '|');
+  i := -7; str(i:5, s); writeln(s, '|');
+  x := 3.14159; str(x:0:2, s); writeln(s, '|');
+  str(x, s); writeln(s, '|');
+  str(x * 2:8:3, a[2]); writeln(a[2], '|', length(a[2]));
+  str(i * i, s); writeln(s, length(s));
+end.
+)";
+
 }  // namespace
 
 class SystemUnitTest : public QObject {
@@ -140,6 +153,19 @@ private slots:
         const ConsoleOutcome run = runOnConsole(programOf(jumps), "", "jumps.pas");
         QCOMPARE(run.end, ConsoleEnd::Finished);
         QCOMPARE(run.printed, QString("16\n13\n13\n4 4\np 1\n"));
+    }
+
+    // str writes as write does; F7 shows its format as written.
+    void strWritten() {
+        const Program program = programOf(strings);
+        const ConsoleOutcome run = runOnConsole(program, "", "strings.pas");
+        QCOMPARE(run.printed,
+                 QString("42|\n   -7|\n3.14|\n 3.1415899999999999E+000|\n   6.283|8\n492\n"));
+        std::vector<Value> stores = program.initialStores();
+        stores[2] = 3.14159;
+        const Evaluation taken(program.statements[6].value, stores);
+        QCOMPARE(q(taken.subStep(0).shown.text), QString("str(3.14159:0:2)"));
+        QCOMPARE(q(readable(*taken.result())), QString("'3.14'"));
     }
 
     // floattostr as Free Pascal's: 15 digits, a power of ten from 10^15 and below 10^-5.

@@ -106,6 +106,37 @@ bool Parser::assignmentTarget(Statement& statement) {
     return true;
 }
 
+void Parser::strProcedure(Statement& statement) {
+    const Token called = take();
+    expectSymbol("(");
+    ExpressionNode node = leaf(ExpressionNode::Kind::Standard, called);
+    node.op = Operation::Str;
+    node.operands.push_back(readRelation());
+    for (const Operation op : {Operation::StrWidth, Operation::StrFixed}) {
+        if (!isSymbol(":")) break;
+        take();
+        node.op = op;
+        node.operands.push_back(readRelation());
+    }
+    ended(node);
+    expectSymbol(",");
+    const Token at = current_;
+    const std::optional<Cell> cell =
+        at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
+    if (!cell && at.kind == Token::Kind::Name && constant(at.text)) refuseConstant(at);
+    const auto refuse = [&] {
+        fail(at, "str пишет число в строковую переменную: str(x, s), str(x:0:2, s)");
+    };
+    if (!cell ||
+        (program_.array(*cell) != nullptr && !withField(at.text) &&
+         !(peek().kind == Token::Kind::Symbol && (peek().text == "[" || peek().text == "."))))
+        refuse();
+    assignmentTarget(statement);
+    if (statement.index || program_.targetType(statement, 0) != Type::String) refuse();
+    expectSymbol(")");
+    assignedValue(statement, std::move(node), called);
+}
+
 void Parser::stepProcedure(Statement& statement) {
     const Token called = take();
     const bool up = called.text == "inc";

@@ -111,6 +111,8 @@ void Parser::statement() {
         stringProcedure(statement);
     else if (among(first.text, {"inc", "dec"}))
         stepProcedure(statement);
+    else if (first.text == "str")
+        strProcedure(statement);
     else if (among(first.text, {"include", "exclude"}))
         setProcedure(statement);
     else if (among(first.text,

@@ -338,6 +338,8 @@ private:
     // inc(x), inc(x, n), dec(x), dec(x, n): x := x + n, its successor for a character or an
     // enumeration's value.
     void stepProcedure(Statement& statement);
+    // str(x, s), str(x:w:d, s): s := x as write writes it.
+    void strProcedure(Statement& statement);
     // := b after an array's or a record's name, or a row's, m[i]: b an array (a record, a row)
     // of the same shape.
     void wholeArray(Statement& statement, const Token& name);

@@ -372,6 +372,19 @@ Type Parser::standardType(ExpressionNode& node) {
         require(node.operands[0].at, typeOf(node.operands[0]), Type::Integer);
         return Type::Integer;
     }
+    if (node.op == Operation::Str || node.op == Operation::StrWidth ||
+        node.op == Operation::StrFixed) {
+        // str of a number, with a width and a real's decimals.
+        const Type type = typeOf(node.operands[0]);
+        check(node.operands[0].at, type, Operands::Numbers);
+        for (std::size_t k = 1; k < node.operands.size(); ++k)
+            require(node.operands[k].at, typeOf(node.operands[k]), Type::Integer);
+        if (node.op == Operation::StrFixed && type != Type::Real)
+            fail(node.operands[2].at,
+                 "второе число формата, знаки после точки, пишут только для вещественных чисел: "
+                 "str(x:5, s) для целых");
+        return Type::String;
+    }
     const std::span<const StandardFunction> functions = standardFunctions();
     const StandardFunction& function =
         *std::find_if(functions.begin(), functions.end(), [&](const StandardFunction& candidate) {

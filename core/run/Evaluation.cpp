@@ -11,7 +11,7 @@ namespace {
 using Op = Expression::Op;
 
 // How an operation is written: Index as s[i], Element as a[i], FieldIndex as the .marks[i] of
-// p.marks[i].
+// p.marks[i], Formatted as str(x:5:2).
 enum class Form {
     Value,
     Group,
@@ -21,6 +21,7 @@ enum class Form {
     Index,
     Element,
     FieldIndex,
+    Formatted,
     Membership,
     SetMember
 };
@@ -139,6 +140,10 @@ Spelling spellingOf(Op op) {
             return {Form::Function, "insert("};
         case Op::Index:
             return {Form::Index, "["};
+        case Op::Str:
+        case Op::StrWidth:
+        case Op::StrFixed:
+            return {Form::Formatted, "str("};
         case Op::Exp:
             return {Form::Function, "exp("};
         case Op::Ln:
@@ -379,6 +384,16 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
                     if (operand != none) {
                         tasks.push_back({operand, false, nullptr});
                         tasks.push_back({none, false, ", "});
+                    }
+                tasks.push_back({part.left, false, nullptr});
+                break;
+            case Form::Formatted:
+                out += spelling.text;
+                tasks.push_back({none, false, ")"});
+                for (const Index operand : {part.third, part.right})
+                    if (operand != none) {
+                        tasks.push_back({operand, false, nullptr});
+                        tasks.push_back({none, false, ":"});
                     }
                 tasks.push_back({part.left, false, nullptr});
                 break;

@@ -283,11 +283,13 @@ int operandCount(Operation operation) {
         case Operation::IntToStr:
         case Operation::StrToInt:
         case Operation::FloatToStr:
+        case Operation::Str:
             return 1;
         case Operation::Copy:
         case Operation::Delete:
         case Operation::Insert:
         case Operation::Concat3:
+        case Operation::StrFixed:
             return 3;
         case Operation::MatrixElement:
             return 2;
@@ -438,6 +440,9 @@ Outcome apply(Operation operation, const Value& left, const Value& right, const 
         case Operation::IntToStr:
         case Operation::StrToInt:
         case Operation::FloatToStr:
+        case Operation::Str:
+        case Operation::StrWidth:
+        case Operation::StrFixed:
             return standardFunction(operation, left, right, third);
         default:
             break;

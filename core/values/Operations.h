@@ -143,6 +143,11 @@ enum class Operation : std::uint8_t {
     IntToStr,    // an integer's digits
     StrToInt,    // the integer a text writes, blanks before it allowed
     FloatToStr,  // a real in at most 15 digits, as Free Pascal's FloatToStr
+    // str(x, s), str(x:w, s), str(x:w:d, s): x as write writes it, with the width and the
+    // decimals.
+    Str,
+    StrWidth,
+    StrFixed,
     // No operation: stands after the left operand of an and or an or, as far as its value (an
     // integer) before that operation. A left operand that already decides the value (false
     // before and, true before or) skips the right one, as Free Pascal's short-circuit

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "values/Unicode.h"
+#include "values/Written.h"
 
 namespace swapdemo {
 
@@ -153,6 +154,12 @@ Outcome standardFunction(Operation operation, const Value& left, const Value& ri
             return integerOf(left.text());
         case Operation::FloatToStr:
             return {Value::text(decoded(floatText(x)))};
+        case Operation::Str:
+            return {Value::text(decoded(written(left)))};
+        case Operation::StrWidth:
+            return {Value::text(decoded(written(left, right.integer())))};
+        case Operation::StrFixed:
+            return {Value::text(decoded(written(left, right.integer(), third.integer())))};
         default:
             return {};
     }
