@@ -101,6 +101,21 @@ begin
 end.
 )";
 
+// val of integers and reals: written well, with blanks, with a character too many.
+const char* const numbers = R"(program numbers;
+var s: string; i, code: integer; x: real;
+procedure t(const w: string);
+begin
+  i := 77; val(w, i, code); writeln('[', w, '] ', i, ' ', code);
+  x := 7.5; val(w, x, code); writeln('[', w, '] ', x:0:3, ' ', code);
+end;
+begin
+  t('12'); t(' 12'); t('12 '); t('1x2'); t(''); t('-3.5'); t('1e3'); t('+4'); t('-'); t('2.'); t('.5');
+  s := '123'; val(s, i, code);
+  if code = 0 then writeln(i * 2);
+end.
+)";
+
 }  // namespace
 
 class SystemUnitTest : public QObject {
@@ -166,6 +181,18 @@ private slots:
         const Evaluation taken(program.statements[6].value, stores);
         QCOMPARE(q(taken.subStep(0).shown.text), QString("str(3.14159:0:2)"));
         QCOMPARE(q(readable(*taken.result())), QString("'3.14'"));
+    }
+
+    // val reads as Free Pascal's: 0 and the place of the first wrong character where the text
+    // writes no number.
+    void valRead() {
+        const ConsoleOutcome run = runOnConsole(programOf(numbers), "", "numbers.pas");
+        QCOMPARE(
+            run.printed,
+            QString("[12] 12 0\n[12] 12.000 0\n[ 12] 12 0\n[ 12] 12.000 0\n[12 ] 0 3\n[12 ] 0.000 "
+                    "3\n[1x2] 0 2\n[1x2] 0.000 2\n[] 0 1\n[] 0.000 1\n[-3.5] 0 3\n[-3.5] -3.500 "
+                    "0\n[1e3] 0 2\n[1e3] 1000.000 0\n[+4] 4 0\n[+4] 4.000 0\n[-] 0 2\n[-] 0.000 "
+                    "2\n[2.] 0 2\n[2.] 2.000 0\n[.5] 0 1\n[.5] 0.500 0\n246\n"));
     }
 
     // floattostr as Free Pascal's: 15 digits, a power of ten from 10^15 and below 10^-5.

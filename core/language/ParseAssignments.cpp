@@ -137,6 +137,58 @@ void Parser::strProcedure(Statement& statement) {
     assignedValue(statement, std::move(node), called);
 }
 
+void Parser::valStatement() {
+    const Token first = take();
+    expectSymbol("(");
+    const Token at = current_;
+    ExpressionNode text = readRelation();
+    check(at, typeOf(text), Operands::Texts);
+    if (hasCall(text))
+        fail(at,
+             "в val — вызов функции, а текст читается дважды, для числа и для кода: "
+             "сначала запишите его в переменную, t := …");
+    const auto target = [&](Statement& step, bool number) {
+        expectSymbol(",");
+        const Token name = current_;
+        const std::optional<Cell> cell =
+            name.kind == Token::Kind::Name ? variable(name.text) : std::nullopt;
+        const auto refuse = [&] {
+            fail(name, std::string(number ? "число val пишет в переменную целого или "
+                                            "вещественного типа"
+                                          : "код val пишет в переменную целого типа") +
+                           ": val(s, x, code)");
+        };
+        if (!cell ||
+            (program_.array(*cell) != nullptr && !withField(name.text) &&
+             !(peek().kind == Token::Kind::Symbol && (peek().text == "[" || peek().text == "."))))
+            refuse();
+        step.line = first.line;
+        assignmentTarget(step);
+        const Type type = step.index ? Type::Char : program_.targetType(step, 0);
+        if (type != Type::Integer && !(number && type == Type::Real)) refuse();
+        return type == Type::Real;
+    };
+    Statement number, code;
+    const bool real = target(number, true);
+    target(code, false);
+    expectSymbol(")");
+    const auto valOf = [&](Operation op) {
+        ExpressionNode node = leaf(ExpressionNode::Kind::Standard, first);
+        node.op = op;
+        node.operands.push_back(text);
+        ended(node);
+        return node;
+    };
+    assignedValue(number, valOf(real ? Operation::ValReal : Operation::ValInteger), at);
+    assignedValue(code, valOf(real ? Operation::ValRealCode : Operation::ValIntegerCode), at);
+    for (Statement* step : {&number, &code}) {
+        finish(*step, first);
+        nodes_->emplace_back(StatementNode::Kind::Simple, program_.statements.size(),
+                             program_.statements.size());
+        program_.statements.push_back(std::move(*step));
+    }
+}
+
 void Parser::stepProcedure(Statement& statement) {
     const Token called = take();
     const bool up = called.text == "inc";

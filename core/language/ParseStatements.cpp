@@ -78,6 +78,10 @@ void Parser::statement() {
         withStatement();
         return;
     }
+    if (isWord("val") && !variable("val") && !routineNamed("val")) {
+        valStatement();
+        return;
+    }
     if (isWord("begin")) {
         const Deeper deeper(nesting_, current_);
         take();

@@ -340,6 +340,9 @@ private:
     void stepProcedure(Statement& statement);
     // str(x, s), str(x:w:d, s): s := x as write writes it.
     void strProcedure(Statement& statement);
+    // val(s, x, code): two steps of the line, x := the number s writes, code := where it goes
+    // wrong.
+    void valStatement();
     // := b after an array's or a record's name, or a row's, m[i]: b an array (a record, a row)
     // of the same shape.
     void wholeArray(Statement& statement, const Token& name);

@@ -372,6 +372,10 @@ Type Parser::standardType(ExpressionNode& node) {
         require(node.operands[0].at, typeOf(node.operands[0]), Type::Integer);
         return Type::Integer;
     }
+    if (node.op == Operation::ValInteger || node.op == Operation::ValIntegerCode ||
+        node.op == Operation::ValRealCode)
+        return Type::Integer;
+    if (node.op == Operation::ValReal) return Type::Real;
     if (node.op == Operation::Str || node.op == Operation::StrWidth ||
         node.op == Operation::StrFixed) {
         // str of a number, with a width and a real's decimals.

@@ -144,6 +144,11 @@ Spelling spellingOf(Op op) {
         case Op::StrWidth:
         case Op::StrFixed:
             return {Form::Formatted, "str("};
+        case Op::ValInteger:
+        case Op::ValReal:
+        case Op::ValIntegerCode:
+        case Op::ValRealCode:
+            return {Form::Function, "val("};
         case Op::Exp:
             return {Form::Function, "exp("};
         case Op::Ln:

@@ -284,6 +284,10 @@ int operandCount(Operation operation) {
         case Operation::StrToInt:
         case Operation::FloatToStr:
         case Operation::Str:
+        case Operation::ValInteger:
+        case Operation::ValReal:
+        case Operation::ValIntegerCode:
+        case Operation::ValRealCode:
             return 1;
         case Operation::Copy:
         case Operation::Delete:
@@ -443,6 +447,10 @@ Outcome apply(Operation operation, const Value& left, const Value& right, const 
         case Operation::Str:
         case Operation::StrWidth:
         case Operation::StrFixed:
+        case Operation::ValInteger:
+        case Operation::ValReal:
+        case Operation::ValIntegerCode:
+        case Operation::ValRealCode:
             return standardFunction(operation, left, right, third);
         default:
             break;

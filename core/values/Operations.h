@@ -148,6 +148,12 @@ enum class Operation : std::uint8_t {
     Str,
     StrWidth,
     StrFixed,
+    // val(s, x, code): the integer or the real s writes, 0 where it writes none; the place of
+    // the first character that is no part of it, 0 where all are.
+    ValInteger,
+    ValReal,
+    ValIntegerCode,
+    ValRealCode,
     // No operation: stands after the left operand of an and or an or, as far as its value (an
     // integer) before that operation. A left operand that already decides the value (false
     // before and, true before or) skips the right one, as Free Pascal's short-circuit

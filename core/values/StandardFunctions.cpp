@@ -65,6 +65,42 @@ Outcome integerOf(const std::u32string& text) {
     return {Value(std::int32_t(wrapped))};
 }
 
+// The number val reads from a text: blanks before it, then an integer's sign and digits, or a
+// real's with a point and a power of ten, as Free Pascal's val reads them; the place, from 1, of
+// the first character that is no part of it (0 where none is), and its value.
+struct ValRead {
+    std::size_t bad = 0;
+    double value = 0;
+};
+
+ValRead valRead(const std::u32string& text, bool real) {
+    std::size_t at = 0;
+    const auto digit = [&] { return at < text.size() && text[at] >= U'0' && text[at] <= U'9'; };
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (digit()) ++at;
+        return at > from;
+    };
+    while (at < text.size() && (text[at] == U' ' || text[at] == U'\t')) ++at;
+    const std::size_t start = at;
+    if (at < text.size() && (text[at] == U'-' || text[at] == U'+')) ++at;
+    // A real's digits may stand on one side of its point only: "2.", ".5".
+    bool fine = digits();
+    if (real && at < text.size() && text[at] == U'.') {
+        ++at;
+        fine = digits() || fine;
+    }
+    if (fine && real && at < text.size() && (text[at] == U'e' || text[at] == U'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == U'-' || text[at] == U'+')) ++at;
+        fine = digits();
+    }
+    if (!fine || at < text.size()) return {at + 1, 0};
+    std::string ascii;
+    for (std::size_t k = start; k < at; ++k) ascii += char(text[k]);
+    return {0, std::strtod(ascii.c_str(), nullptr)};
+}
+
 }  // namespace
 
 std::string floatText(double value) {
@@ -154,6 +190,18 @@ Outcome standardFunction(Operation operation, const Value& left, const Value& ri
             return integerOf(left.text());
         case Operation::FloatToStr:
             return {Value::text(decoded(floatText(x)))};
+        case Operation::ValInteger:
+        case Operation::ValIntegerCode: {
+            const ValRead read = valRead(left.text(), false);
+            if (operation == Operation::ValIntegerCode) return {Value(std::int32_t(read.bad))};
+            return integral(read.value);
+        }
+        case Operation::ValReal:
+        case Operation::ValRealCode: {
+            const ValRead read = valRead(left.text(), true);
+            if (operation == Operation::ValRealCode) return {Value(std::int32_t(read.bad))};
+            return real(read.value);
+        }
         case Operation::Str:
             return {Value::text(decoded(written(left)))};
         case Operation::StrWidth:
