@@ -118,14 +118,13 @@ private:
         return empty();
     }
 
-    // One step's block: a call's, a read's or a write's, an assignment's, a halt's end; none
-    // for an exit, a break or a continue.
+    // One step's block: a call's, a read's or a write's, an assignment's; none for an exit, a
+    // break, a continue or a halt.
     Piece simple(std::size_t at) {
         const Statement& statement = program_.statements[at];
         if (statement.kind == Statement::Kind::Jump) return empty();
         const BlockShape shape = statement.kind == Statement::Kind::Assign ? BlockShape::Process
                                  : statement.kind == Statement::Kind::Call ? BlockShape::Subroutine
-                                 : statement.kind == Statement::Kind::End  ? BlockShape::Terminator
                                                                            : BlockShape::Data;
         return single(shape, statement.kind == Statement::Kind::Wait ? "readln" : statement.text,
                       {at}, statement.line);

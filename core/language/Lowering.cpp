@@ -12,6 +12,7 @@ public:
         : read_(std::move(read)), loops_(loops) {}
 
     std::vector<Statement> code(std::vector<StatementNode>& nodes, Statement closing) {
+        mainProgram_ = closing.kind == Statement::Kind::End;
         // A statement moves once: it is large, an expression's nodes and all.
         code_.reserve(read_.size() + jumpsIn(nodes) + 1);
         sequence(nodes);
@@ -69,6 +70,11 @@ private:
                 switch (code_[node.step].leaves) {
                     case Statement::Leaves::Routine:
                         exits_.push_back(node.step);
+                        break;
+                    case Statement::Leaves::Program:
+                        // A routine's halt goes to the main program's end once its code is
+                        // placed after the main program's.
+                        if (mainProgram_) exits_.push_back(node.step);
                         break;
                     case Statement::Leaves::Loop:
                         open_.back().breaks.push_back(node.step);
@@ -194,6 +200,7 @@ private:
     std::vector<Statement> code_;
     std::vector<std::size_t> exits_;
     std::vector<OpenLoop> open_;
+    bool mainProgram_ = false;
 };
 
 }  // namespace

@@ -340,10 +340,12 @@ void Parser::halt(Statement& statement) {
         require(at, relation(code), Type::Integer);
         expectSymbol(")");
     }
-    statement.kind = Statement::Kind::End;
+    statement.kind = Statement::Kind::Jump;
+    statement.leaves = Statement::Leaves::Program;
 }
 
 void Parser::placeRoutines() {
+    const std::size_t mainEnd = program_.statements.size() - 1;
     for (std::size_t r = 0; r < code_.size(); ++r) {
         Routine& routine = program_.routines[r];
         if (!code_[r].given)
@@ -352,6 +354,8 @@ void Parser::placeRoutines() {
                                     " объявлена forward, а её тело так и не написано"}};
         const std::size_t offset = program_.statements.size();
         for (Statement& statement : code_[r].statements) {
+            // A halt goes to the main program's end, the last of its statements.
+            if (statement.leaves == Statement::Leaves::Program) statement.jump = mainEnd - offset;
             if (statement.kind == Statement::Kind::Branch ||
                 statement.kind == Statement::Kind::Jump ||
                 statement.kind == Statement::Kind::Select ||

@@ -139,8 +139,9 @@ struct Statement {
     // the loop, or back into a repeat); a jump's: where it goes on.
     std::size_t jump = 0;
     // A jump the text writes: exit, out of its routine (or the program); break, out of its
-    // loop; continue, on to its loop's next pass. None for the jumps the code's layout adds.
-    enum class Leaves : std::uint8_t { None, Routine, Loop, Pass };
+    // loop; continue, on to its loop's next pass; halt, to the program's end, from a routine
+    // too. None for the jumps the code's layout adds.
+    enum class Leaves : std::uint8_t { None, Routine, Loop, Pass, Program };
     Leaves leaves = Leaves::None;
     // A for's start: its last value, evaluated once, before the counter gets its first, and kept
     // in the loop's own store (limitStore), which no variable shows.
