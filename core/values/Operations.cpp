@@ -228,6 +228,7 @@ std::string faultText(Fault fault) {
 }
 
 int operandCount(Operation operation) {
+    if (isStandardFunction(operation)) return standardOperandCount(operation);
     switch (operation) {
         case Operation::Literal:
         case Operation::Variable:
@@ -264,36 +265,9 @@ int operandCount(Operation operation) {
         case Operation::FieldIndex:
         case Operation::RandomInteger:
             return 1;
-        case Operation::Exp:
-        case Operation::Ln:
-        case Operation::Sin:
-        case Operation::Cos:
-        case Operation::ArcTan:
-        case Operation::Tan:
-        case Operation::ArcSin:
-        case Operation::ArcCos:
-        case Operation::Log10:
-        case Operation::Log2:
-        case Operation::Ceil:
-        case Operation::Floor:
-        case Operation::Sign:
-        case Operation::LowerCase:
-        case Operation::UpperCase:
-        case Operation::Trim:
-        case Operation::IntToStr:
-        case Operation::StrToInt:
-        case Operation::FloatToStr:
-        case Operation::Str:
-        case Operation::ValInteger:
-        case Operation::ValReal:
-        case Operation::ValIntegerCode:
-        case Operation::ValRealCode:
-            return 1;
         case Operation::Copy:
         case Operation::Delete:
         case Operation::Insert:
-        case Operation::Concat3:
-        case Operation::StrFixed:
             return 3;
         case Operation::MatrixElement:
             return 2;
@@ -358,6 +332,7 @@ Outcome setOperation(Operation operation, const Value& left, const Value& right,
 }  // namespace
 
 Outcome apply(Operation operation, const Value& left, const Value& right, const Value& third) {
+    if (isStandardFunction(operation)) return standardFunction(operation, left, right, third);
     if (isSet(left.type()) || operation == Operation::InSet)
         return setOperation(operation, left, right, third);
     switch (operation) {
@@ -420,38 +395,6 @@ Outcome apply(Operation operation, const Value& left, const Value& right, const 
         case Operation::Delete:
         case Operation::Insert:
             return textOperation(operation, left, right, third);
-        case Operation::Exp:
-        case Operation::Ln:
-        case Operation::Sin:
-        case Operation::Cos:
-        case Operation::ArcTan:
-        case Operation::Tan:
-        case Operation::ArcSin:
-        case Operation::ArcCos:
-        case Operation::Log10:
-        case Operation::Log2:
-        case Operation::Power:
-        case Operation::Ceil:
-        case Operation::Floor:
-        case Operation::Max:
-        case Operation::Min:
-        case Operation::Sign:
-        case Operation::LowerCase:
-        case Operation::UpperCase:
-        case Operation::Trim:
-        case Operation::Concat:
-        case Operation::Concat3:
-        case Operation::IntToStr:
-        case Operation::StrToInt:
-        case Operation::FloatToStr:
-        case Operation::Str:
-        case Operation::StrWidth:
-        case Operation::StrFixed:
-        case Operation::ValInteger:
-        case Operation::ValReal:
-        case Operation::ValIntegerCode:
-        case Operation::ValRealCode:
-            return standardFunction(operation, left, right, third);
         default:
             break;
     }

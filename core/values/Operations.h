@@ -117,7 +117,8 @@ enum class Operation : std::uint8_t {
     EndOfLine,      // eoln: whether the input's next character ends a line
     FileEnd,        // eof(f): whether the file of the node's slot (value) has nothing left
     FileLineEnd,    // eoln(f): whether that file's next character ends a line
-    // The system unit's functions of reals, and the math unit's (values/StandardFunctions.h):
+    // The system unit's functions of reals, and the math unit's (values/StandardFunctions.h,
+    // from here to ValRealCode):
     Exp,
     Ln,
     Sin,

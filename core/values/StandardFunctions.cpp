@@ -103,6 +103,22 @@ ValRead valRead(const std::u32string& text, bool real) {
 
 }  // namespace
 
+int standardOperandCount(Operation operation) {
+    switch (operation) {
+        case Operation::Power:
+        case Operation::Max:
+        case Operation::Min:
+        case Operation::Concat:
+        case Operation::StrWidth:
+            return 2;
+        case Operation::Concat3:
+        case Operation::StrFixed:
+            return 3;
+        default:
+            return 1;
+    }
+}
+
 std::string floatText(double value) {
     if (value == 0) return "0";
     char buffer[40];

@@ -8,7 +8,15 @@
 
 namespace swapdemo {
 
-// The value of one of them, Exp to FloatToStr, of its operands, or the fault that stops it.
+// One of them: the operations from Exp to ValRealCode.
+inline bool isStandardFunction(Operation operation) {
+    return operation >= Operation::Exp && operation <= Operation::ValRealCode;
+}
+// How many operands it takes: power's, max's, min's, concat's and a str's with a width two,
+// concat of three's and a str's with decimals three, the others' one.
+int standardOperandCount(Operation operation);
+
+// The value of one of them of its operands, or the fault that stops it.
 Outcome standardFunction(Operation operation, const Value& left, const Value& right,
                          const Value& third);
 
