@@ -106,6 +106,17 @@ bool Parser::assignmentTarget(Statement& statement) {
     return true;
 }
 
+std::optional<Cell> Parser::changedVariable() const {
+    if (current_.kind != Token::Kind::Name) return std::nullopt;
+    const std::optional<Cell> cell = variable(current_.text);
+    if (!cell && constant(current_.text)) refuseConstant(current_);
+    const bool part =
+        peek().kind == Token::Kind::Symbol && (peek().text == "[" || peek().text == ".");
+    if (!cell || (program_.array(*cell) != nullptr && !withField(current_.text) && !part))
+        return std::nullopt;
+    return cell;
+}
+
 void Parser::strProcedure(Statement& statement) {
     const Token called = take();
     expectSymbol("(");
@@ -121,16 +132,10 @@ void Parser::strProcedure(Statement& statement) {
     ended(node);
     expectSymbol(",");
     const Token at = current_;
-    const std::optional<Cell> cell =
-        at.kind == Token::Kind::Name ? variable(at.text) : std::nullopt;
-    if (!cell && at.kind == Token::Kind::Name && constant(at.text)) refuseConstant(at);
     const auto refuse = [&] {
         fail(at, "str пишет число в строковую переменную: str(x, s), str(x:0:2, s)");
     };
-    if (!cell ||
-        (program_.array(*cell) != nullptr && !withField(at.text) &&
-         !(peek().kind == Token::Kind::Symbol && (peek().text == "[" || peek().text == "."))))
-        refuse();
+    if (!changedVariable()) refuse();
     assignmentTarget(statement);
     if (statement.index || program_.targetType(statement, 0) != Type::String) refuse();
     expectSymbol(")");
@@ -150,18 +155,13 @@ void Parser::valStatement() {
     const auto target = [&](Statement& step, bool number) {
         expectSymbol(",");
         const Token name = current_;
-        const std::optional<Cell> cell =
-            name.kind == Token::Kind::Name ? variable(name.text) : std::nullopt;
         const auto refuse = [&] {
             fail(name, std::string(number ? "число val пишет в переменную целого или "
                                             "вещественного типа"
                                           : "код val пишет в переменную целого типа") +
                            ": val(s, x, code)");
         };
-        if (!cell ||
-            (program_.array(*cell) != nullptr && !withField(name.text) &&
-             !(peek().kind == Token::Kind::Symbol && (peek().text == "[" || peek().text == "."))))
-            refuse();
+        if (!changedVariable()) refuse();
         step.line = first.line;
         assignmentTarget(step);
         const Type type = step.index ? Type::Char : program_.targetType(step, 0);
@@ -193,21 +193,13 @@ void Parser::stepProcedure(Statement& statement) {
     const Token called = take();
     const bool up = called.text == "inc";
     expectSymbol("(");
-    const std::optional<Cell> cell =
-        current_.kind == Token::Kind::Name ? variable(current_.text) : std::nullopt;
-    if (!cell && current_.kind == Token::Kind::Name && constant(current_.text))
-        refuseConstant(current_);
     const auto refuse = [&] {
         fail(called, quote(called.spelling) +
                          " меняет переменную целого типа, символ или значение перечисления: " +
                          std::string(called.spelling) + "(x), " + std::string(called.spelling) +
                          "(x, 2)");
     };
-    if (!cell) refuse();
-    if (const ArrayShape* shape = program_.array(*cell);
-        shape != nullptr && !withField(current_.text) &&
-        !(peek().kind == Token::Kind::Symbol && (peek().text == "[" || peek().text == ".")))
-        refuse();
+    if (!changedVariable()) refuse();
     const Position start = position();
     assignmentTarget(statement);
     if (statement.index) refuse();

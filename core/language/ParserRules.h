@@ -338,6 +338,9 @@ private:
     // inc(x), inc(x, n), dec(x), dec(x, n): x := x + n, its successor for a character or an
     // enumeration's value.
     void stepProcedure(Statement& statement);
+    // The variable the current name changes where a procedure gives it a value: none for a
+    // whole array or record, or a name of no variable (a constant's refused).
+    std::optional<Cell> changedVariable() const;
     // str(x, s), str(x:w:d, s): s := x as write writes it.
     void strProcedure(Statement& statement);
     // val(s, x, code): two steps of the line, x := the number s writes, code := where it goes
