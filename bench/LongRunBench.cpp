@@ -327,15 +327,23 @@ int main(int argc, char* argv[]) {
     runToTheEnd(*window, "open");
     std::printf("  resident memory after it: %.1f MiB\n", double(residentKiB()) / 1024);
 
-    if (!openProgram(*window, folder, "matrix.pas", matrix)) return 1;
-    std::printf("a matrix of 1,000 by 1,000 filled and summed, by Ctrl+F9\n");
+    // The first large run after the trace table's pays for the memory those leave: the one
+    // dimension runs before the matrix and after it, and the matrix is set against both.
     window->traceWindow().setOpen(false);
     QTest::qWait(100);
-    runToTheEnd(*window, "closed");
-    std::printf("  resident memory after it: %.1f MiB\n", double(residentKiB()) / 1024);
-    if (!openProgram(*window, folder, "flat.pas", flatMatrix)) return 1;
-    std::printf("the same in one dimension, a[(i - 1) * n + j], by Ctrl+F9\n");
-    runToTheEnd(*window, "closed");
+    for (const char* when : {"", ", again"}) {
+        if (!openProgram(*window, folder, "flat.pas", flatMatrix)) return 1;
+        std::printf(
+            "a matrix of 1,000 by 1,000 in one dimension, a[(i - 1) * n + j], by "
+            "Ctrl+F9%s\n",
+            when);
+        runToTheEnd(*window, "closed");
+        if (*when != '\0') break;
+        if (!openProgram(*window, folder, "matrix.pas", matrix)) return 1;
+        std::printf("a matrix of 1,000 by 1,000 filled and summed, by Ctrl+F9\n");
+        runToTheEnd(*window, "closed");
+        std::printf("  resident memory after it: %.1f MiB\n", double(residentKiB()) / 1024);
+    }
     if (!openProgram(*window, folder, "small.pas", smallMatrix)) return 1;
     std::printf("a matrix of 100 by 100 on the panel, written by Next\n");
     testkit::button(*window, Button::Start)->click();

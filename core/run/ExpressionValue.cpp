@@ -145,7 +145,10 @@ Outcome evaluate(const Expression& expression, const std::vector<Value>& values,
     using Op = Expression::Op;
     using Node = Expression::Node;
     const std::vector<Node>& postfix = expression.postfix;
-    std::vector<Value> stack;
+    // One stack for every evaluation of the thread, kept between them: an index's evaluation,
+    // a matrix element's two, costs no allocation. Nothing an evaluation calls evaluates again.
+    static thread_local std::vector<Value> stack;
+    stack.clear();
     stack.reserve(postfix.size());
     std::uint32_t random = 0;
     for (std::size_t at = 0; at < postfix.size(); ++at) {
