@@ -318,7 +318,9 @@ private:
             }
         if (name == "r") switch (random_.between(0, 3)) {
                 case 0:
-                    return "r := (" + sum(0) + ") / " + std::to_string(random_.between(1, 9)) + ";";
+                    // Of a whole value: no range check looks at an integer made a real, which
+                    // Free Pascal works out in 64 bits.
+                    return "r := (" + atom() + ") / " + std::to_string(random_.between(1, 9)) + ";";
                 case 1:
                     return "r := r * " + realLiteral() + " + " + atom() + ";";
                 case 2:
