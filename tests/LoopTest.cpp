@@ -117,6 +117,12 @@ private slots:
                "  while k < 2 do begin\n    repeat n := n + 1 until odd(n);\n    k := k + 1\n"
                "  end;\n  writeln(n, k)\nend."
             << QList<int>{} << QStringList{"32"};
+        QTest::newRow("break and continue, in loops one inside another")
+            << "var i, j: integer;\nbegin\n  for i := 1 to 4 do begin\n"
+               "    if i = 2 then continue;\n    j := 0;\n    while true do begin\n"
+               "      j := j + 1;\n      if j > i then break;\n      write(j)\n    end;\n"
+               "    writeln\n  end\nend."
+            << QList<int>{} << QStringList{"1", "123", "1234"};
         QTest::newRow("a for up to the largest integer ends")
             << "var i: integer;\nbegin\n  for i := 2147483646 to 2147483647 do write(i, ' ');\n"
                "  for i := -2147483647 downto -2147483648 do write(i, ' ')\nend."
@@ -163,6 +169,24 @@ private slots:
                                      "Строка 8: i := i + 1. I равно 2.",
                                      "Строка 8: i <= n. Условие i <= n — ложь, цикл закончен.",
                                  }));
+    }
+
+    // A break ends its loop's passes, so that the loop begins again from its first; the loop
+    // around it goes on with its own.
+    void breakEndsPasses() {
+        CoreFixture rig(
+            parsed("var i, j: integer;\nbegin\n  for i := 1 to 2 do\n"
+                   "    for j := 1 to 3 do\n      if j = 2 then break\nend."));
+        rig.demo.press(Button::Start);
+        QStringList walked;
+        while (!rig.demo.isIdle()) {
+            rig.demo.press(Button::Next);
+            walked << seen(rig.demo.state());
+        }
+        QCOMPARE(walked,
+                 (QStringList{"3 3:1", "4 3:1", "4 3:1 4:1", "5 3:1 4:1", "4 3:1 4:1", "4 3:1 4:2",
+                              "5 3:1", "3 3:1", "3 3:2", "4 3:2", "4 3:2 4:1", "5 3:2 4:1",
+                              "4 3:2 4:1", "4 3:2 4:2", "5 3:2", "3 3:2", "3", "0"}));
     }
 
     // A repeat's pass begins with its body; its condition false begins the next, true ends it.

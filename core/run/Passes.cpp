@@ -24,6 +24,26 @@ void countPass(const Program& program, std::vector<std::int32_t>& passes, std::s
     passes[loop] = again ? passes[loop] + 1 : 0;
 }
 
+bool leaveByJumps(const Program& program, std::vector<std::int32_t>& passes, std::size_t next) {
+    bool left = false;
+    const auto holds = [](const Loop& loop, std::size_t at) {
+        return loop.first <= at && at <= loop.last;
+    };
+    while (next < program.statements.size() &&
+           program.statements[next].kind == Statement::Kind::Jump) {
+        const std::size_t to = program.statements[next].jump;
+        if (program.statements[next].leaves != Statement::Leaves::None)
+            for (std::size_t loop = 0; loop < program.loops.size(); ++loop)
+                if (holds(program.loops[loop], next) && !holds(program.loops[loop], to) &&
+                    passes[loop] != 0) {
+                    passes[loop] = 0;
+                    left = true;
+                }
+        next = to;
+    }
+    return left;
+}
+
 std::optional<std::size_t> innermostLoop(const Program& program, std::size_t position) {
     std::optional<std::size_t> innermost;
     for (std::size_t loop = 0; loop < program.loops.size(); ++loop) {

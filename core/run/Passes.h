@@ -18,6 +18,9 @@ bool enterLoops(const Program& program, std::vector<std::int32_t>& passes, std::
 // A loop's decision: a pass begins, or the loop ends.
 void countPass(const Program& program, std::vector<std::int32_t>& passes, std::size_t loop,
                bool condition);
+// The jumps the run goes through to the next position: a break, an exit or a halt leaves its
+// loops without their decision, and their passes end. Whether one did.
+bool leaveByJumps(const Program& program, std::vector<std::int32_t>& passes, std::size_t next);
 // The innermost loop that holds the statement at the position.
 std::optional<std::size_t> innermostLoop(const Program& program, std::size_t position);
 // The passes in progress as the listing shows them, beside their headers, outermost first.

@@ -34,7 +34,10 @@ bool Run::begin() {
 Performed Run::carryOut(Journal* journal, std::vector<Cell>* reads, StatementEvaluation* record) {
     Performed done =
         perform(*program_, position_, memory_, passes_, journal, reads, record, input_, &folder_);
-    if (done.failure.fault == Fault::None) position_ = done.next;
+    if (done.failure.fault == Fault::None) {
+        if (leaveByJumps(*program_, passes_, done.next)) done.counted = true;
+        position_ = done.next;
+    }
     return done;
 }
 
