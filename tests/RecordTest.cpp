@@ -256,6 +256,8 @@ private slots:
         };
         row("a number into a record", "p := 5", "5:8: «p» — запись: ей присваивают другую запись");
         row("a record written", "writeln(p)", "5:11: «p» — запись: в выражение входит её поле");
+        row("a record indexed", "p[1] := 1",
+            "5:4: «p» — запись, а не массив: её поле пишут через точку, p.name");
         row("a field it lacks", "p.nam := 1",
             "5:5: у записи «p» нет поля «nam»: её поля — name, mark");
         row("records of different types", "p := u", "5:8: записи «p» и «u» разного типа");

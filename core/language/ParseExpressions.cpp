@@ -412,6 +412,10 @@ ExpressionNode Parser::readElement(const Token& variable, Cell array, bool whole
         return true;
     };
     if (shape.isRecord()) {
+        if (isSymbol("["))
+            fail(current_, quote(variable.spelling) +
+                               " — запись, а не массив: её поле пишут через точку, " + name + "." +
+                               std::string(levelName(record->fields.front())));
         if (!fieldName(name)) ended(node);
         return node;
     }
