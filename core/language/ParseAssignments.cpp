@@ -65,10 +65,8 @@ void Parser::assignedValue(Statement& statement, ExpressionNode value, const Tok
     const Cell target = statement.targets.front();
     const Type type = statement.index ? Type::Char : program_.targetType(statement, 0);
     const IntegerRange* range = statement.index ? nullptr : program_.targetRange(statement, 0);
-    if (isSet(type)) adoptEmptySet(value, type);
-    require(at, typeOf(value), type);
-    requireEnumeration(at, value, range != nullptr ? range->enumeration : -1);
-    lowerExpression(value, statement.value);
+    statement.value =
+        checkedExpression(std::move(value), at, type, range != nullptr ? range->enumeration : -1);
     if (const std::size_t entry = tracking(target); entry < missing_.size())
         missing_[entry].reset();
 }
@@ -172,15 +170,11 @@ void Parser::valStatement() {
     const bool real = target(number, true);
     target(code, false);
     expectSymbol(")");
-    const auto valOf = [&](Operation op) {
-        ExpressionNode node = leaf(ExpressionNode::Kind::Standard, first);
-        node.op = op;
-        node.operands.push_back(text);
-        ended(node);
-        return node;
-    };
-    assignedValue(number, valOf(real ? Operation::ValReal : Operation::ValInteger), at);
-    assignedValue(code, valOf(real ? Operation::ValRealCode : Operation::ValIntegerCode), at);
+    assignedValue(number,
+                  standardCall(real ? Operation::ValReal : Operation::ValInteger, first, text), at);
+    assignedValue(
+        code, standardCall(real ? Operation::ValRealCode : Operation::ValIntegerCode, first, text),
+        at);
     for (Statement* step : {&number, &code}) {
         finish(*step, first);
         nodes_->emplace_back(StatementNode::Kind::Simple, program_.statements.size(),
@@ -213,13 +207,6 @@ void Parser::stepProcedure(Statement& statement) {
         require(step->at, typeOf(*step), Type::Integer);
     }
     expectSymbol(")");
-    const auto standard = [&](Operation op, ExpressionNode operand) {
-        ExpressionNode node = leaf(ExpressionNode::Kind::Standard, called);
-        node.op = op;
-        node.operands.push_back(std::move(operand));
-        ended(node);
-        return node;
-    };
     const Operation sign = up ? Operation::Add : Operation::Subtract;
     if (type == Type::Integer) {
         assignedValue(statement,
@@ -228,12 +215,14 @@ void Parser::stepProcedure(Statement& statement) {
                       called);
     } else if (!step) {
         // A character's or a value's next or last.
-        assignedValue(statement, standard(up ? Operation::Succ : Operation::Pred, std::move(read)),
+        assignedValue(statement,
+                      standardCall(up ? Operation::Succ : Operation::Pred, called, std::move(read)),
                       called);
     } else if (type == Type::Char) {
         assignedValue(statement,
-                      standard(Operation::Chr, joinedWith(standard(Operation::Ord, std::move(read)),
-                                                          sign, called, std::move(*step))),
+                      standardCall(Operation::Chr, called,
+                                   joinedWith(standardCall(Operation::Ord, called, std::move(read)),
+                                              sign, called, std::move(*step))),
                       called);
     } else {
         fail(step->at, quote(called.spelling) + " значения перечисления — на одно: " +

@@ -107,15 +107,27 @@ ExpressionNode Parser::literal(Value value, const Token& at) const {
 
 Expression Parser::expression(std::optional<Type> wanted, std::int32_t enumeration) {
     const Token first = current_;
+    return checkedExpression(readRelation(), first, wanted, enumeration);
+}
+
+Expression Parser::checkedExpression(ExpressionNode node, const Token& at,
+                                     std::optional<Type> wanted, std::int32_t enumeration) {
     Expression result;
-    ExpressionNode node = readRelation();
     // [] is a set of whatever type is wanted.
     if (wanted && isSet(*wanted)) adoptEmptySet(node, *wanted);
     const Type type = typeOf(node);
-    if (wanted) require(first, type, *wanted);
-    requireEnumeration(first, node, enumeration);
+    if (wanted) require(at, type, *wanted);
+    requireEnumeration(at, node, enumeration);
     lowerExpression(node, result);
     return result;
+}
+
+ExpressionNode Parser::standardCall(Operation op, const Token& at, ExpressionNode operand) const {
+    ExpressionNode node = leaf(ExpressionNode::Kind::Standard, at);
+    node.op = op;
+    node.operands.push_back(std::move(operand));
+    ended(node);
+    return node;
 }
 
 void Parser::requireEnumeration(const Token& at, const ExpressionNode& node,

@@ -114,7 +114,7 @@ ExpressionNode Parser::readField(const RecordType& record, const std::string& of
         }
         const std::string inside = key + ".";
         const auto sub = std::find_if(keys.begin(), keys.end(), [&](const std::string& each) {
-            return each.compare(0, inside.size(), inside) == 0;
+            return each.starts_with(inside);
         });
         if (sub != keys.end()) {
             const std::string& spelled = record.fields[std::size_t(sub - keys.begin())];
@@ -137,7 +137,7 @@ ExpressionNode Parser::readField(const RecordType& record, const std::string& of
         std::string all;
         std::string last;
         for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (keys[k].compare(0, level.size(), level) != 0) continue;
+            if (!keys[k].starts_with(level)) continue;
             const std::string_view spelled = record.fields[k];
             const std::string_view own =
                 levelName(spelled.substr(std::min(level.size(), spelled.size())));
@@ -156,7 +156,7 @@ const Parser::WithRecord* Parser::withField(std::string_view name) const {
         const std::vector<std::string>& keys = program_.records[std::size_t(shape.record)].keys;
         const std::string& inside = with->inside;
         if (std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
-                return key.compare(0, inside.size(), inside) == 0 &&
+                return key.starts_with(inside) &&
                        levelName(std::string_view(key).substr(inside.size())) == name;
             }))
             return &*with;
@@ -201,9 +201,8 @@ void Parser::withStatement() {
             const Token field = current_;
             const std::string inside = with.inside + std::string(field.text) + ".";
             if (field.kind != Token::Kind::Name ||
-                std::none_of(keys.begin(), keys.end(), [&](const std::string& key) {
-                    return key.compare(0, inside.size(), inside) == 0;
-                }))
+                std::none_of(keys.begin(), keys.end(),
+                             [&](const std::string& key) { return key.starts_with(inside); }))
                 fail(field, "после with пишут запись: with p do …, with p.born do …");
             take();
             with.inside = inside;

@@ -359,6 +359,12 @@ private:
     // where it begins.
     // enumeration: of the enumeration wanted, where a value of one is.
     Expression expression(std::optional<Type> wanted = std::nullopt, std::int32_t enumeration = -1);
+    // An expression read, checked as one of the type wanted (at its first token) and laid out.
+    Expression checkedExpression(ExpressionNode node, const Token& at, std::optional<Type> wanted,
+                                 std::int32_t enumeration);
+    // A standard function's call of one operand, as a procedure's statement makes it: inc(c)'s
+    // succ(c), val's val(s).
+    ExpressionNode standardCall(Operation op, const Token& at, ExpressionNode operand) const;
     // A value of an enumeration is of the one wanted: refused where it begins.
     void requireEnumeration(const Token& at, const ExpressionNode& node,
                             std::int32_t enumeration) const;

@@ -11,7 +11,7 @@ namespace {
 using Op = Expression::Op;
 
 // How an operation is written: Index as s[i], Element as a[i], FieldIndex as the .marks[i] of
-// p.marks[i], Formatted as str(x:5:2).
+// p.marks[i].
 enum class Form {
     Value,
     Group,
@@ -21,14 +21,16 @@ enum class Form {
     Index,
     Element,
     FieldIndex,
-    Formatted,
     Membership,
     SetMember
 };
 
+// A function's operands stand between its brackets with separator between them: str's format
+// as str(x:5:2).
 struct Spelling {
     Form form;
     const char* text;
+    const char* separator = ", ";
 };
 
 Spelling spellingOf(Op op) {
@@ -143,7 +145,7 @@ Spelling spellingOf(Op op) {
         case Op::Str:
         case Op::StrWidth:
         case Op::StrFixed:
-            return {Form::Formatted, "str("};
+            return {Form::Function, "str(", ":"};
         case Op::ValInteger:
         case Op::ValReal:
         case Op::ValIntegerCode:
@@ -388,17 +390,7 @@ bool Evaluation::write(std::size_t before, ShownExpression& shown, std::size_t l
                 for (const Index operand : {part.third, part.right})
                     if (operand != none) {
                         tasks.push_back({operand, false, nullptr});
-                        tasks.push_back({none, false, ", "});
-                    }
-                tasks.push_back({part.left, false, nullptr});
-                break;
-            case Form::Formatted:
-                out += spelling.text;
-                tasks.push_back({none, false, ")"});
-                for (const Index operand : {part.third, part.right})
-                    if (operand != none) {
-                        tasks.push_back({operand, false, nullptr});
-                        tasks.push_back({none, false, ":"});
+                        tasks.push_back({none, false, spelling.separator});
                     }
                 tasks.push_back({part.left, false, nullptr});
                 break;
