@@ -65,7 +65,7 @@ struct Figures {
 // Every assignment taken apart: its sub-steps, its chain, its first and last sub-step's text.
 Figures takeApart(const Program& program, const std::vector<Value>& values) {
     Figures figures;
-    Memory memory{values, {}, {}};
+    Memory memory{values, {}, {}, {}};
     std::vector<std::int32_t> passes(program.loops.size());
     for (std::size_t position = 0; position < program.statements.size(); ++position) {
         if (program.statements[position].kind != Statement::Kind::Assign) continue;

@@ -278,7 +278,9 @@ private slots:
             const Statement::Kind kind = rig.demo.program().statements[step.position].kind;
             QCOMPARE(step.output.empty(), kind != Statement::Kind::WriteLine);
             QCOMPARE(step.condition.has_value(), kind == Statement::Kind::Branch);
-            QCOMPARE(step.undo.size(), std::size_t(kind == Statement::Kind::Assign ? 1 : 0));
+            QCOMPARE(step.undo.size() - step.undo.screen.size(),
+                     std::size_t(kind == Statement::Kind::Assign ? 1 : 0));
+            QCOMPARE(step.undo.screen.empty(), kind != Statement::Kind::WriteLine);
         }
 
         const QStringList before = consoleOf(rig.demo.state());

@@ -170,6 +170,9 @@ QString describe(const pascal::ParseResult& result) {
             case Statement::Kind::End:
                 line += "end";
                 break;
+            case Statement::Kind::Screen:
+                line += "screen";
+                break;
             case Statement::Kind::FileRead:
             case Statement::Kind::File:
                 line += "file " + q(program.files.at(*statement.file));

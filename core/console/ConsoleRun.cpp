@@ -1,11 +1,15 @@
 #include "console/ConsoleRun.h"
 
+#include <algorithm>
+#include <chrono>
 #include <istream>
 #include <ostream>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include "classroom/TraceColumns.h"
+#include "console/TerminalCodes.h"
 #include "run/Passes.h"
 #include "run/Run.h"
 #include "values/Decimal.h"
@@ -36,12 +40,12 @@ public:
         for (;;) {
             const RunStep step = run_.step(journal());
             if (step.event == RunEvent::Ended) {
-                out_.flush();
+                leaveScreen();
                 return ConsoleEnd::Finished;
             }
             const Statement& statement = program_.statements[step.position];
             if (step.event == RunEvent::StepLimit) {
-                out_.flush();
+                leaveScreen();
                 err_ << where(statement) << stepLimitText(options_.steps) << '\n';
                 return ConsoleEnd::StepLimit;
             }
@@ -56,6 +60,7 @@ public:
                     out_ << step.done.output;
                     if (statement.kind == Statement::Kind::WriteLine && !step.done.filed)
                         out_ << '\n';
+                    if (statement.kind == Statement::Kind::Screen) drawScreen(statement, step.done);
                 }
                 traced.output = step.done.output;
                 traced.condition = step.done.condition;
@@ -70,10 +75,46 @@ private:
         return options_.file + ":" + decimal(statement.line) + ": ";
     }
 
+    // A procedure of crt's on the terminal, where it is one; a delay's wait there.
+    void drawScreen(const Statement& statement, const Performed& done) {
+        if (!options_.terminal) return;
+        const std::string codes = terminalCodes(statement.screen, run_.memory().screen);
+        drewScreen_ = drewScreen_ || !codes.empty();
+        out_ << codes;
+        if (done.delay > 0) {
+            out_.flush();
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(done.delay, 65535)));
+        }
+    }
+
+    // The terminal's own colours and cursor back after a run that drew; the output written.
+    void leaveScreen() {
+        if (drewScreen_) out_ << terminalReset();
+        out_.flush();
+    }
+
+    // readkey: the input's next character, as a key; #0 once the input has ended, as Free
+    // Pascal gives.
+    bool readKey(const Statement& statement) {
+        Value key = Value::character(0);
+        if (!input_.atEnd()) key = std::get<Value>(input_.value(Type::Char));
+        if (!statement.targets.empty()) {
+            const StorePlace place = run_.readTarget(0);
+            if (!place) {
+                failed(statement, place.failure, {});
+                return false;
+            }
+            run_.give(0, place.cell, key, journal());
+        }
+        run_.endRead();
+        return true;
+    }
+
     // The read's values from the input, one per target, as Pascal reads a text file; whether
     // each was a number of its target's type.
     bool read(const Statement& statement, HistoryStep& traced) {
         out_.flush();
+        if (statement.key) return readKey(statement);
         for (std::size_t i = 0; i < statement.targets.size(); ++i) {
             const StorePlace place = run_.readTarget(i);
             if (!place) {
@@ -103,7 +144,7 @@ private:
     ConsoleEnd failed(const Statement& statement, const Outcome& failure,
                       const std::string& output) {
         if (!options_.trace) out_ << output;
-        out_.flush();
+        leaveScreen();
         err_ << where(statement) << faultText(program_, failure) << '\n';
         return ConsoleEnd::RunError;
     }
@@ -138,6 +179,7 @@ private:
     Run run_;
     Journal changes_;
     const std::vector<TracePlace> columns_;
+    bool drewScreen_ = false;
 };
 
 }  // namespace

@@ -23,6 +23,9 @@ struct ConsoleOptions {
     bool trace = false;
     // Names the program in what goes to the error stream, as compilers name a file.
     std::string file;
+    // Standard output is a terminal: crt's procedures draw there with its escape sequences, and
+    // a delay waits. Elsewhere only the program's text is written, at once.
+    bool terminal = false;
 };
 
 // Runs the program from its start to its end, or to a run-time error or the step limit, each

@@ -35,6 +35,7 @@ void Parser::assignment(Statement& statement) {
         return;
     }
     expectSymbol(":=");
+    if (keyAssignment(statement)) return;
     const Token at = current_;
     assignedValue(statement, readRelation(), at);
 }

@@ -41,7 +41,7 @@ void Parser::header() {
 
 void Parser::units() {
     if (!isWord("uses")) return;
-    static constexpr std::string_view known[] = {"math", "sysutils"};
+    static constexpr std::string_view known[] = {"crt", "math", "sysutils"};
     do {
         take();
         const Token at = current_;
@@ -49,14 +49,12 @@ void Parser::units() {
             failExpected("ожидалось имя модуля: uses math;");
         const auto unit = std::find(std::begin(known), std::end(known), at.text);
         if (unit == std::end(known))
-            fail(at,
-                 (at.text == "crt" ? "модуль «crt» (экран программы: clrscr, gotoxy, textcolor, "
-                                     "readkey) пока не входит в программу"
-                                   : "модуля " + quote(at.spelling) + " в программе нет") +
-                     ": из модулей есть math и sysutils");
+            fail(at, "модуля " + quote(at.spelling) +
+                         " в программе нет: из модулей есть crt, math и sysutils");
         if (std::find(units_.begin(), units_.end(), *unit) != units_.end())
             fail(at, "модуль " + quote(at.spelling) + " уже назван в uses");
         units_.push_back(*unit);
+        program_.units.emplace_back(*unit);
         take();
     } while (isSymbol(","));
     expectSymbol(";");

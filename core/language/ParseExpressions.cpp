@@ -170,7 +170,9 @@ std::optional<std::int32_t> Parser::constantOrdinal(const ExpressionNode& node) 
             (at.kind == Kind::Standard &&
              (at.op == Operation::RandomInteger || at.op == Operation::RandomReal ||
               at.op == Operation::EndOfInput || at.op == Operation::EndOfLine ||
-              at.op == Operation::FileEnd || at.op == Operation::FileLineEnd)))
+              at.op == Operation::FileEnd || at.op == Operation::FileLineEnd ||
+              at.op == Operation::KeyPressed || at.op == Operation::WhereX ||
+              at.op == Operation::WhereY)))
             return std::nullopt;
         for (const ExpressionNode& operand : at.operands) open.push_back(&operand);
     }
@@ -378,6 +380,11 @@ ExpressionNode Parser::readName() {
         take();
         return literal(*value, first);
     }
+    if (const std::optional<std::int32_t> named = colour(current_.text)) {
+        take();
+        return literal(Value(*named), first);
+    }
+    if (std::optional<ExpressionNode> screen = readScreenFunction()) return std::move(*screen);
     if (isWord("true") || isWord("false"))
         return literal(Value::truth(take().text == "true"), first);
     if (isWord("pi")) {

@@ -124,6 +124,8 @@ void Parser::statement() {
         fileProcedure(statement);
     else if (first.text == "randomize")
         randomize(statement);
+    else if (isScreenProcedure(first.text))
+        screenProcedure(statement);
     else if (constant(first.text))
         refuseConstant(current_);
     else

@@ -30,10 +30,6 @@ std::string outsideSubset(std::string_view word) {
     if (among(word, {"shl", "shr"}))
         return quoted +
                " — операция, которой в программе нет: условия соединяют and, or, xor и not";
-    if (among(word, {"clrscr", "delay"}))
-        return "процедура " + quoted +
-               " — из модуля crt, который пока не входит в программу: процедуры есть write, "
-               "writeln, read, readln, inc, dec, delete, insert, include, exclude и randomize";
     if (among(word, {"nil", "packed", "asm", "try", "except", "finally", "raise", "class", "object",
                      "new", "dispose"}))
         return quoted + " не входит в подмножество Паскаля";

@@ -34,6 +34,9 @@ bool among(std::string_view word, std::initializer_list<std::string_view> words)
 // Why a word of full Pascal is not part of the subset; empty for a word that is.
 std::string outsideSubset(std::string_view word);
 
+// A procedure of crt's, readkey among them.
+bool isScreenProcedure(std::string_view word);
+
 // Words that cannot name a variable: Pascal's reserved words, and the names the subset gives a
 // meaning of its own. Pascal's other standard names (length, dec, real…) can.
 bool isReserved(std::string_view word);
@@ -351,6 +354,19 @@ private:
     void wholeArray(Statement& statement, const Token& name);
     // randomize: the generator's state from the clock.
     void randomize(Statement& statement);
+    // The parser's part of crt (ParseScreen.cpp). A procedure of the unit's as a statement:
+    // clrscr, gotoxy(x, y), delay(ms)..., or readkey alone.
+    void screenProcedure(Statement& statement);
+    // c := readkey after the target and its :=, as a read of one key; false for another value.
+    bool keyAssignment(Statement& statement);
+    [[noreturn]] void refuseKeyInExpression(const Token& at) const;
+    // keypressed, wherex, wherey in an expression; none for another word.
+    std::optional<ExpressionNode> readScreenFunction();
+    // A colour's name, black to white and blink, as crt gives it; none without uses crt.
+    std::optional<std::int32_t> colour(std::string_view name) const;
+    // A name of a unit's refused where the program does not name the unit in its uses: what
+    // says what it is, "функция".
+    void requireUnit(const Token& at, std::string_view what, std::string_view unit) const;
     // write(...), writeln(...), writeln
     void output(Statement& statement);
     // read(...), readln(...), readln

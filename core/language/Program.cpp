@@ -51,6 +51,10 @@ std::vector<Cell> Statement::reads() const {
         case Kind::Select:
         case Kind::File:
             return value.reads();
+        case Kind::Screen:
+            for (const Expression& operand : operands)
+                for (const Cell cell : operand.reads()) addOnce(cells, cell);
+            break;
         case Kind::Call:
             for (const Argument& argument : arguments) {
                 for (const Cell cell : argument.value.reads()) addOnce(cells, cell);
@@ -391,7 +395,7 @@ std::string Program::caption(Cell cell) const {
 }
 
 InputPrompt Program::inputPrompt(const Statement& read) const {
-    InputPrompt prompt{read.inputTitle, {}, {}};
+    InputPrompt prompt{read.inputTitle, {}, {}, read.key};
     for (std::size_t i = 0; i < read.targets.size(); ++i) {
         prompt.captions.push_back(caption(read.targets[i]));
         prompt.types.push_back(targetType(read, i));
@@ -401,7 +405,8 @@ InputPrompt Program::inputPrompt(const Statement& read) const {
 
 std::optional<InputPrompt> Program::firstInputPrompt() const {
     for (const Statement& statement : statements)
-        if (statement.kind == Statement::Kind::Read) return inputPrompt(statement);
+        if (statement.kind == Statement::Kind::Read && !statement.key)
+            return inputPrompt(statement);
     return std::nullopt;
 }
 

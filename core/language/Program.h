@@ -107,6 +107,7 @@ struct Statement {
         Wait,       // readln alone: waits for Enter, changes nothing
         FileRead,   // read(f, ...), readln(f, ...), readln(f): values from a file, its file
         File,       // assign, reset, rewrite, append or close of its file
+        Screen,     // a procedure of crt's: clrscr, gotoxy(x, y), textcolor(c), delay(ms)...
         Assign,     // v := expression; a for's start keeps its last value too (limit)
         Branch,     // a condition (value): where the run goes on depends on it
         Select,     // a case's selector (value): the run goes on at the way whose label holds it
@@ -177,6 +178,24 @@ struct Statement {
     enum class FileOperation { Assign, Reset, Rewrite, Append, Close };
     FileOperation fileOperation = FileOperation::Assign;  // an assign's name is its value
     std::string inputTitle;  // a read's dialog title: "Введите a, b и c:"
+    // A read's: readkey, which takes one key, its character into the target where there is one,
+    // c := readkey, and shows nothing of it.
+    bool key = false;
+    // A screen statement's procedure, and the values it is given, in order.
+    enum class ScreenOperation : std::uint8_t {
+        Clear,         // clrscr
+        ClearLineEnd,  // clreol
+        MoveTo,        // gotoxy(column, row)
+        Foreground,    // textcolor(colour)
+        Background,    // textbackground(colour)
+        Window,        // window(left, top, right, bottom)
+        CursorOn,      // cursoron
+        CursorOff,     // cursoroff
+        Delay,         // delay(ms): a pause of the run
+        Sound,         // sound(hertz) and nosound: silent
+    };
+    ScreenOperation screen = ScreenOperation::Clear;
+    std::vector<Expression> operands;
     // A call's and a return's routine, by its place in Program::routines; a call's arguments,
     // one per parameter. A function's call has its result's temporary as its target.
     std::size_t routine = 0;
@@ -205,10 +224,12 @@ struct InputPrompt {
     std::string title;
     std::vector<std::string> captions;
     std::vector<Type> types;
+    bool key = false;  // readkey's: one key, asked for by no dialog
 };
 
 struct Program {
     std::vector<std::string> listing;  // the program's text, one entry per line
+    std::vector<std::string> units;    // those its uses names: crt, math, sysutils
     // The routines; their statements follow the main program's end, each routine's from its
     // entry to its return.
     std::vector<Routine> routines;

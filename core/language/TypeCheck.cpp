@@ -366,8 +366,10 @@ Type Parser::linkType(Type leftType, std::int32_t leftEnumeration, const Express
 Type Parser::standardType(ExpressionNode& node) {
     if (node.op == Operation::RandomReal) return Type::Real;
     if (node.op == Operation::EndOfInput || node.op == Operation::EndOfLine ||
-        node.op == Operation::FileEnd || node.op == Operation::FileLineEnd)
+        node.op == Operation::FileEnd || node.op == Operation::FileLineEnd ||
+        node.op == Operation::KeyPressed)
         return Type::Boolean;
+    if (node.op == Operation::WhereX || node.op == Operation::WhereY) return Type::Integer;
     if (node.op == Operation::RandomInteger) {
         require(node.operands[0].at, typeOf(node.operands[0]), Type::Integer);
         return Type::Integer;

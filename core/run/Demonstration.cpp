@@ -1,5 +1,6 @@
 #include "run/Demonstration.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,7 +15,7 @@ Demonstration::Demonstration(Timer& timer, InputRequest inputRequest, Program pr
       timer_(timer),
       inputRequest_(std::move(inputRequest)),
       run_(program_) {
-    run_.setInput(&prepared_);
+    run_.setInput(&input_);
     state_.setShape(program_.listing.size(), program_.cellCount());
     timer_.setPeriod(pace_);
 }
@@ -289,6 +290,15 @@ void Demonstration::carryOut() {
         return;
     }
     InputPrompt prompt = program_.inputPrompt(statement);
+    if (statement.key) {
+        if (const std::optional<char32_t> key = keyTaken()) {
+            readValues({Value::character(*key)});
+            return;
+        }
+        wait(RunState::WaitingForInput);
+        inputRequest_(prompt);
+        return;
+    }
     // The prepared input gives the values while it holds them, as if they were typed.
     if (std::optional<PreparedInput::Taken> taken =
             prepared_.take(prompt.types, statement.toLineEnd)) {
@@ -332,9 +342,38 @@ void Demonstration::readValues(std::vector<Value> values) {
     }
     run_.endRead();
     for (const Cell cell : targets) state_.setCellValue(cell, run_.memory().stores[cell], true);
+    if (statement.key) {
+        complete(std::string());
+        return;
+    }
     // The typed values are echoed where the prompt left the line, and Enter ends it.
     print(echo, true);
+    run_.echo(echo, &pending_.undo);
     complete(std::move(echo));
+}
+
+std::optional<char32_t> Demonstration::keyTaken() {
+    if (const std::optional<char32_t> pressed = keyboard_.take()) return pressed;
+    if (std::optional<PreparedInput::Taken> taken = prepared_.take({Type::Char}, false);
+        taken && taken->failure.fault == Fault::None)
+        return taken->values.front().character();
+    return std::nullopt;
+}
+
+void Demonstration::pressKey(char32_t character) {
+    if (isIdle()) return;
+    if (!waitsForKey()) {
+        keyboard_.press(character);
+        return;
+    }
+    setRunState(resumes_);
+    readValues({Value::character(character)});
+}
+
+void Demonstration::pressKey(SpecialKey key) {
+    if (isIdle()) return;
+    keyboard_.press(key);
+    if (waitsForKey()) pressKey(*keyboard_.take());
 }
 
 void Demonstration::answer(std::optional<Value> given) {
@@ -365,7 +404,18 @@ void Demonstration::complete(std::optional<std::string> output) {
         done.kind == Statement::Kind::Call || done.kind == Statement::Kind::Return)
         pending_.call = callWords(program_, done, run_.memory(), pending_.undo);
     pending_.depth = run_.memory().calls.depth();
-    if (runState() == RunState::ByItself) timer_.enable();
+    if (runState() == RunState::ByItself) {
+        // A delay waits as long again before the next statement of an automatic run, at most
+        // longestDelay; a run without pauses has none.
+        if (const std::int32_t delay = std::min(carried_.done.delay, longestDelay);
+            delay > 0 && !fast_) {
+            timer_.setPeriod(pace_ + delay);
+            timer_.enable();
+            timer_.setPeriod(pace_);
+        } else {
+            timer_.enable();
+        }
+    }
     const bool called = !pending_.undo.frames.empty();
     recordAfter(program_, run_.memory(), pending_.undo, pending_);
     history_.add(pending_);

@@ -13,6 +13,7 @@
 #include "run/DemonstrationState.h"
 #include "run/Evaluation.h"
 #include "run/History.h"
+#include "run/Keyboard.h"
 #include "run/Machine.h"
 #include "run/PreparedInput.h"
 #include "run/Question.h"
@@ -44,6 +45,9 @@ using InputRequest = std::function<void(const InputPrompt&)>;
 inline constexpr std::size_t shownWidth = 120;
 
 inline constexpr const char* finishedText = "Программа закончена...";
+
+// The longest wait a delay adds to an automatic run's pace.
+inline constexpr std::int32_t longestDelay = 5000;
 
 // A run without pauses goes on for this long at each tick of a timer of no period, so that the
 // window answers between ticks, and stops after so many statements without a read (by default
@@ -104,6 +108,15 @@ public:
     // type or an integer for a real (the type's initial value for one missing or of another
     // type); the read then completes. Nothing unless the run waits for input.
     void giveValues(std::vector<Value> values);
+    // A key pressed for the program: the one readkey waits for, which then completes; else,
+    // during a run, kept for the next readkey, and keypressed is true. Nothing while idle.
+    void pressKey(char32_t character);
+    void pressKey(SpecialKey key);
+    // The run waits for a key: its statement is a readkey.
+    bool waitsForKey() const {
+        return runState() == RunState::WaitingForInput &&
+               program_.statements[pending_.position].key;
+    }
     // The learner's answer to the question waiting for it, none for "I don't know"; the
     // assignment then executes. Nothing unless the run waits for an answer.
     void answer(std::optional<Value> given);
@@ -185,8 +198,14 @@ private:
     // completes.
     void carryOut();
     // The pending read's values, from the learner or the prepared input: into their cells, echoed
-    // on the console; the read then completes.
+    // on the console and the program's screen; the read then completes. A readkey's key,
+    // echoed nowhere.
     void readValues(std::vector<Value> values);
+    // A readkey's key: the first pressed, else the prepared input's next character; none
+    // where neither has one, and the run waits for one.
+    std::optional<char32_t> keyTaken();
+    // A readkey could take a key at once.
+    bool keyReady() const { return !keyboard_.empty() || prepared_.holds({Type::Char}); }
     // Completes the pending statement with what it put on the console, none when it divided by
     // zero: the next-step field moves on and the history records it.
     void complete(std::optional<std::string> output);
@@ -298,8 +317,10 @@ private:
     // The console's last line is unfinished: a write continues it.
     bool lineOpen_ = false;
     std::string preparedText_;
-    // The prepared input as the run under way reads it.
+    // The prepared input as the run under way reads it, and the keys pressed for the program.
     PreparedInput prepared_;
+    Keyboard keyboard_;
+    WindowInput input_{prepared_, keyboard_};
     History history_;
 };
 

@@ -43,6 +43,9 @@ Spelling spellingOf(Op op) {
         case Op::EndOfLine:
         case Op::FileEnd:
         case Op::FileLineEnd:
+        case Op::KeyPressed:
+        case Op::WhereX:
+        case Op::WhereY:
         case Op::Shortcut:
         case Op::Field:
             return {Form::Value, ""};

@@ -120,6 +120,13 @@ Outcome fetch(const Expression::Node& node, const Value& operand, const std::vec
             if (context.input == nullptr) return {Value::truth(false)};
             return {Value::truth(end ? context.input->atEnd() : context.input->atLineEnd())};
         }
+        case Op::KeyPressed:
+            return {Value::truth(context.input != nullptr && context.input->keyWaiting())};
+        case Op::WhereX:
+        case Op::WhereY:
+            if (context.screen == nullptr) return {Value(std::int32_t(1))};
+            return {Value(std::int32_t(node.op == Op::WhereX ? context.screen->whereX()
+                                                             : context.screen->whereY()))};
         case Op::Randomize: {
             std::random_device device;
             const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -135,8 +142,8 @@ bool needsStores(Expression::Op op) {
     return op == Op::Variable || op == Op::Element || op == Op::MatrixElement || op == Op::Field ||
            op == Op::ElementField || op == Op::Row || op == Op::FieldIndex ||
            op == Op::RandomInteger || op == Op::EndOfInput || op == Op::EndOfLine ||
-           op == Op::FileEnd || op == Op::FileLineEnd || op == Op::In || op == Op::RandomReal ||
-           op == Op::Randomize;
+           op == Op::FileEnd || op == Op::FileLineEnd || op == Op::KeyPressed || op == Op::WhereX ||
+           op == Op::WhereY || op == Op::In || op == Op::RandomReal || op == Op::Randomize;
 }
 
 Outcome evaluate(const Expression& expression, const std::vector<Value>& values,

@@ -10,6 +10,7 @@
 #include "files/TextFiles.h"
 #include "language/Program.h"
 #include "run/CallStack.h"
+#include "units/TextScreen.h"
 #include "values/InputState.h"
 
 namespace swapdemo {
@@ -34,6 +35,8 @@ struct EvaluationContext {
     // The program's files, where eof(f) and eoln(f) look, and eof and eoln where the input is
     // one.
     const std::vector<TextFile>* files = nullptr;
+    // The program's screen, where wherex and wherey look.
+    const TextScreen* screen = nullptr;
 };
 
 // The value from the run's stores, or the fault that stops it; where the context has a record,

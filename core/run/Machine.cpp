@@ -86,7 +86,7 @@ struct Drawing {
           first(std::uint32_t(run.stores[store].integer())),
           state(first) {}
     EvaluationContext context() {
-        return {&state, reads, &memory.calls, record, input, &memory.files};
+        return {&state, reads, &memory.calls, record, input, &memory.files, &memory.screen};
     }
     ~Drawing() {
         if (state != first) store(memory.stores, at, Value(std::int32_t(state)), journal);
@@ -114,6 +114,7 @@ void takeBack(const Journal& journal, Memory& memory) {
     }
     for (auto change = journal.stores.rbegin(); change != journal.stores.rend(); ++change)
         memory.stores[change->store] = change->before;
+    memory.screen.takeBack(journal.screen);
     for (auto change = journal.files.rbegin(); change != journal.files.rend(); ++change) {
         TextFile& file = memory.files[change->file];
         if (change->whole) {
@@ -126,7 +127,7 @@ void takeBack(const Journal& journal, Memory& memory) {
 }
 
 Memory initialMemory(const Program& program) {
-    return {program.initialStores(), {}, std::vector<TextFile>(program.files.size())};
+    return {program.initialStores(), {}, std::vector<TextFile>(program.files.size()), {}};
 }
 
 StorePlace targetCell(const Program& program, const Statement& statement, std::size_t target,
@@ -294,7 +295,14 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
                                    : Fault::FileNotForWriting,
                                *file});
             done.failure = writeItems(statement, memory, done.output, drawing.context());
-            if (!file) break;
+            if (!file) {
+                TextScreen::Changes* changes = journal != nullptr ? &journal->screen : nullptr;
+                memory.screen.write(done.output, changes);
+                if (statement.kind == Statement::Kind::WriteLine &&
+                    done.failure.fault == Fault::None)
+                    memory.screen.newLine(changes);
+                break;
+            }
             // The screen's writeln ends its line itself; a file's is written. Items before a
             // fault stay written, as on the screen.
             if (statement.kind == Statement::Kind::WriteLine && done.failure.fault == Fault::None)
@@ -313,6 +321,11 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
                     : fileRead(program, statement, memory, journal, drawing.context());
             filed.next = position + 1;
             return filed;
+        }
+        case Statement::Kind::Screen: {
+            Performed shown = screenStatement(statement, memory, journal, drawing.context());
+            shown.next = position + 1;
+            return shown;
         }
         case Statement::Kind::Call:
             return call(program, position, memory, passes, journal, drawing.context());

@@ -14,6 +14,7 @@
 #include "language/Program.h"
 #include "run/CallStack.h"
 #include "run/ExpressionValue.h"
+#include "units/TextScreen.h"
 
 namespace swapdemo {
 
@@ -38,22 +39,27 @@ struct Journal {
     std::vector<StoreChange> stores;
     std::vector<FrameChange> frames;
     std::vector<FileChange> files;
+    TextScreen::Changes screen;
 
-    std::size_t size() const { return stores.size() + frames.size() + files.size(); }
+    std::size_t size() const {
+        return stores.size() + frames.size() + files.size() + screen.size();
+    }
     void clear() {
         stores.clear();
         frames.clear();
         files.clear();
+        screen.clear();
     }
     bool operator==(const Journal&) const = default;
 };
 
 // The memory a run keeps: the stores (the globals, then each call's frame), the calls under
-// way and the program's files.
+// way, the program's files and its screen.
 struct Memory {
     std::vector<Value> stores;
     CallStack calls;
     std::vector<TextFile> files;
+    TextScreen screen;
 
     bool operator==(const Memory&) const = default;
 };
@@ -74,6 +80,7 @@ struct Performed {
     std::optional<Cell> written;  // the cell an assignment that is no copy of an array wrote
     // The cells a read's values go to, in their order; those a call gave its value parameters.
     std::vector<Cell> places;
+    std::int32_t delay = 0;  // the milliseconds a delay asks the run to wait
 };
 
 // Performs the statement at the position on the run's memory, passes each loop's pass in
@@ -126,6 +133,11 @@ StorePlace targetCell(const Program& program, const Statement& statement, std::s
 StorePlace elementCell(const Program& program, Cell array, const Expression& index,
                        const std::optional<Expression>& column, const Memory& memory,
                        EvaluationContext context);
+
+// A procedure of crt's on the program's screen (run/ScreenSteps.cpp); a delay's wait in what
+// it did.
+Performed screenStatement(const Statement& statement, Memory& memory, Journal* journal,
+                          EvaluationContext context);
 
 // What a statement did that a run-time error stopped.
 Performed failed(Outcome failure);

@@ -57,6 +57,12 @@ Outcome Run::give(std::size_t target, Cell cell, const Value& value, Journal* jo
 
 void Run::endRead() { ++position_; }
 
+void Run::echo(const std::string& typed, Journal* journal) {
+    TextScreen::Changes* changes = journal != nullptr ? &journal->screen : nullptr;
+    memory_.screen.write(typed, changes);
+    memory_.screen.newLine(changes);
+}
+
 void Run::limitSteps(std::int64_t limit) {
     limit_ = limit;
     steps_ = 0;

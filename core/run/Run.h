@@ -76,6 +76,8 @@ public:
     Outcome give(std::size_t target, Cell cell, const Value& value, Journal* journal);
     // The begun read has its values: the run goes on after it.
     void endRead();
+    // What was typed for a read, on the program's screen, its line ended.
+    void echo(const std::string& typed, Journal* journal);
 
     // At the program's end: its files open for writing go to the disk, or the fault that keeps
     // one from it.

@@ -11,6 +11,7 @@ void Demonstration::beginRun() {
     // The variables declared with values have them from the start.
     for (const auto& [cell, value] : program_.initial) state_.setCellValue(cell, value, false);
     prepared_ = PreparedInput(preparedText_);
+    keyboard_.clear();
     state_.clearConsole();
     lineOpen_ = false;
     state_.showExpression(std::nullopt);

@@ -12,6 +12,8 @@ public:
     virtual bool atEnd() const = 0;
     // The next character ends a line, or nothing is left: eoln.
     virtual bool atLineEnd() const = 0;
+    // A key pressed waits to be read: keypressed.
+    virtual bool keyWaiting() const { return false; }
 };
 
 }  // namespace swapdemo

@@ -238,6 +238,9 @@ int operandCount(Operation operation) {
         case Operation::EndOfLine:
         case Operation::FileEnd:
         case Operation::FileLineEnd:
+        case Operation::KeyPressed:
+        case Operation::WhereX:
+        case Operation::WhereY:
         case Operation::Shortcut:
         case Operation::Field:
             return 0;

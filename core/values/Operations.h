@@ -117,6 +117,9 @@ enum class Operation : std::uint8_t {
     EndOfLine,      // eoln: whether the input's next character ends a line
     FileEnd,        // eof(f): whether the file of the node's slot (value) has nothing left
     FileLineEnd,    // eoln(f): whether that file's next character ends a line
+    KeyPressed,     // keypressed: whether a key pressed waits to be read
+    WhereX,         // wherex: the program's screen's cursor's column in its window, from 1
+    WhereY,         // wherey: its row
     // The system unit's functions of reals, and the math unit's (values/StandardFunctions.h,
     // from here to ValRealCode):
     Exp,

@@ -20,6 +20,8 @@ public:
 
     bool atEnd() const override;
     bool atLineEnd() const override;
+    // keypressed: a character is left to read.
+    bool keyWaiting() const override { return !atEnd(); }
 
     // The next value of the type. A number: blanks and line ends before it skipped; an integer
     // 0 at the end of the input, as Pascal gives, a real an empty text (no number, as Pascal

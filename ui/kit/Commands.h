@@ -38,6 +38,7 @@ enum class Command {
     FitFlowchart,   // in the flowchart's window: the chart fitted to it and back
     PreparedInput,  // the window of the runs' prepared input, opened and closed
     Files,          // the window of the run's text files, opened and closed
+    ProgramScreen,  // the window of the program's own text screen, opened and closed
     Edit,           // the editor's tab and back
     NewProgram,     // a new program in the editor
     SaveProgram,

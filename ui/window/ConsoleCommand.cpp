@@ -14,8 +14,11 @@
 #include "console/ConsoleRun.h"
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #include <cstdio>
+#else
+#include <unistd.h>
 #endif
 
 namespace swapdemo {
@@ -43,6 +46,19 @@ void useParentConsole() {
 }
 #endif
 
+// Standard output is a terminal that takes escape sequences: a Windows console once asked to.
+bool outputIsTerminal() {
+#ifdef Q_OS_WIN
+    if (!_isatty(_fileno(stdout))) return false;
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    return GetConsoleMode(console, &mode) &&
+           SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+#else
+    return isatty(STDOUT_FILENO) == 1;
+#endif
+}
+
 }  // namespace
 
 bool answeredInTerminal(int argc, char* argv[]) {
@@ -65,6 +81,7 @@ int runInTerminal() {
     parser.process(*QCoreApplication::instance());
     ConsoleOptions options;
     options.trace = parser.isSet(QStringLiteral("trace"));
+    options.terminal = outputIsTerminal();
     if (parser.isSet(QStringLiteral("steps"))) {
         bool number = false;
         options.steps = parser.value(QStringLiteral("steps")).toLongLong(&number);

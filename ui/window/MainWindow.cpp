@@ -27,6 +27,7 @@
 #include "PreparedInputWindow.h"
 #include "ProgramChooser.h"
 #include "ProgramEditor.h"
+#include "ProgramScreenWindow.h"
 #include "ProgramSource.h"
 #include "QuestionDialog.h"
 #include "RunNavigator.h"
@@ -50,6 +51,10 @@ MainWindow::MainWindow()
       demonstration_(
           timer_,
           [this](const InputPrompt& prompt) {
+              if (prompt.key) {
+                  screen_->waitForKey();
+                  return;
+              }
               showDemonstration();
               inputDialog().ask(prompt);
           },
@@ -164,6 +169,8 @@ void MainWindow::connectCommands() {
     preparedInput_ = new PreparedInputWindow(demonstration_, *source_, commands, *this,
                                              *console_->area(), *projector_);
     files_ = new FilesWindow(demonstration_, commands, *this, *console_->area(), *projector_);
+    screen_ = new ProgramScreenWindow(demonstration_, announcer_, commands, *this, *console_->box(),
+                                      *console_->area(), *projector_);
     buttons_->tableButton()->setToolTip(buttons_->tableButton()->toolTip() + QStringLiteral("; ") +
                                         commands.keys(Command::Flowchart) + QStringLiteral(": ") +
                                         commands.action(Command::Flowchart)->text().toLower());
@@ -204,6 +211,7 @@ void MainWindow::listingChanged() {
                        demonstration_.state().shownReturn());
     flowchart_->refresh();
     if (files_ != nullptr) files_->refresh();
+    if (screen_ != nullptr) screen_->refresh();
 }
 
 // The title, the listing, the copy tab, the description and the cells of the program now shown.
@@ -223,6 +231,7 @@ void MainWindow::programChanged() {
     for (Cell cell = 0; cell < program.cellCount(); ++cell) cellChanged(cell);
     trace_->refresh();
     flowchart_->programChanged();
+    if (screen_ != nullptr) screen_->programChanged();
 }
 
 void MainWindow::cellChanged(Cell cell) { memory_->show(cell, demonstration_.state().cell(cell)); }
@@ -254,6 +263,7 @@ void MainWindow::runStateChanged() {
     taskStrip_->chooser()->setEnabled(idle);
     source_->runStateChanged();
     editor_->runStateChanged();
+    screen_->runStateChanged();
 }
 
 InputDialog& MainWindow::inputDialog() {

@@ -28,6 +28,7 @@ class ListingView;
 class PreparedInputWindow;
 class MemoryView;
 class ProgramEditor;
+class ProgramScreenWindow;
 class ProgramSource;
 class QuestionDialog;
 class RunNavigator;
@@ -51,6 +52,7 @@ public:
     // The flowchart's window.
     FlowchartWindow& flowchartWindow() { return *flowchart_; }
     FilesWindow& filesWindow() { return *files_; }
+    ProgramScreenWindow& programScreen() { return *screen_; }
     // Question mode's dialog.
     QuestionDialog& questionDialog();
     // The read statement's dialog.
@@ -108,6 +110,7 @@ private:
     FlowchartWindow* flowchart_ = nullptr;
     PreparedInputWindow* preparedInput_ = nullptr;
     FilesWindow* files_ = nullptr;
+    ProgramScreenWindow* screen_ = nullptr;
     ProgramEditor* editor_ = nullptr;
     RunNavigator* navigator_ = nullptr;
 };
