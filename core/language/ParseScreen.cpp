@@ -11,16 +11,17 @@ struct ScreenProcedure {
     std::string_view name;
     Statement::ScreenOperation operation;
     std::size_t operands;
+    std::string_view usage = {};  // where it takes more than one value
 };
 
 using Screen = Statement::ScreenOperation;
 constexpr ScreenProcedure screenProcedures[] = {
     {"clrscr", Screen::Clear, 0},
     {"clreol", Screen::ClearLineEnd, 0},
-    {"gotoxy", Screen::MoveTo, 2},
+    {"gotoxy", Screen::MoveTo, 2, "gotoxy(столбец, строка)"},
     {"textcolor", Screen::Foreground, 1},
     {"textbackground", Screen::Background, 1},
-    {"window", Screen::Window, 4},
+    {"window", Screen::Window, 4, "window(x1, y1, x2, y2)"},
     {"cursoron", Screen::CursorOn, 0},
     {"cursoroff", Screen::CursorOff, 0},
     {"delay", Screen::Delay, 1},
@@ -73,7 +74,10 @@ void Parser::screenProcedure(Statement& statement) {
     }
     expectSymbol("(");
     for (std::size_t i = 0; i < procedure.operands; ++i) {
-        if (i > 0) expectSymbol(",");
+        if (i > 0 && !isSymbol(","))
+            fail(current_, quote(called.spelling) + " берёт " + std::to_string(procedure.operands) +
+                               " значения: " + std::string(procedure.usage));
+        if (i > 0) take();
         const Token at = current_;
         Expression operand;
         require(at, relation(operand), Type::Integer);

@@ -318,7 +318,7 @@ void Demonstration::carryOut() {
 }
 
 void Demonstration::giveValues(std::vector<Value> values) {
-    if (runState() != RunState::WaitingForInput) return;
+    if (runState() != RunState::WaitingForInput || waitsForKey()) return;
     setRunState(resumes_);
     readValues(std::move(values));
 }

@@ -106,7 +106,7 @@ public:
     void tick();
     // The values the read waiting for them asked for, one per caption, each of its variable's
     // type or an integer for a real (the type's initial value for one missing or of another
-    // type); the read then completes. Nothing unless the run waits for input.
+    // type); the read then completes. Nothing unless the run waits for input, or for a key.
     void giveValues(std::vector<Value> values);
     // A key pressed for the program: the one readkey waits for, which then completes; else,
     // during a run, kept for the next readkey, and keypressed is true. Nothing while idle.

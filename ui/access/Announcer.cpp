@@ -21,6 +21,9 @@ void Announcer::tell(const std::function<void()>& action) {
     if (demonstration_.isWaiting()) {
         beforeWaiting_ = before;
         endedBeforeWaiting_ = ended;
+        // readkey waits with no dialog that would say so.
+        if (demonstration_.waitsForKey())
+            notice_.say(QStringLiteral("Программа ждёт нажатия клавиши (readkey)."));
         return;
     }
     beforeWaiting_.reset();

@@ -22,7 +22,8 @@ public:
     // after a call or a return, what it did and the depth of calls ("Вызов Swap: a — это x, b —
     // это y, глубина 1.", "fact вернула 6, глубина 0."); at the end of a run in question mode,
     // the score too. A statement that waits for the
-    // learner is told once it completes, whole; a run without pauses, where it stops.
+    // learner is told once it completes, whole; a run without pauses, where it stops. A readkey
+    // that waits is told it waits.
     void tell(const std::function<void()>& action);
     // Performs a step back, then says which statement the run is back before.
     void tellBack(const std::function<void()>& action);

@@ -45,7 +45,6 @@ inline constexpr char filesTold[] = "filesTold";
 inline constexpr char programScreenWindow[] = "programScreenWindow";
 inline constexpr char programScreenView[] = "programScreenView";
 inline constexpr char programScreenTold[] = "programScreenTold";
-inline constexpr char programScreenNotice[] = "programScreenNotice";
 inline constexpr char preparedInputBox[] = "preparedInputBox";
 inline constexpr char preparedInputWhere[] = "preparedInputWhere";
 inline constexpr char preparedInputButton[] = "preparedInputButton";

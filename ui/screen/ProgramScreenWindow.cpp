@@ -11,7 +11,6 @@
 
 #include "Announcer.h"
 #include "Commands.h"
-#include "Notice.h"
 #include "ObjectNames.h"
 #include "ProgramKeys.h"
 #include "SideWindow.h"
@@ -82,7 +81,6 @@ void ProgramScreenWindow::build() {
     column->setContentsMargins(4, 4, 4, 4);
     column->addWidget(view_, 1);
     column->addWidget(told_);
-    notice_ = new Notice(names::programScreenNotice, *screenWindow_);
     side_ = new SideWindow(*screenWindow_, window_, spare_, projector_, QStringLiteral("screen"),
                            [this] {
                                const QSize view = view_->sizeHint();
@@ -115,7 +113,6 @@ void ProgramScreenWindow::runStateChanged() {
 void ProgramScreenWindow::waitForKey() {
     setOpen(true);
     refresh();
-    notice_->say(waitingText);
 }
 
 bool ProgramScreenWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -11,7 +11,6 @@ namespace swapdemo {
 class Announcer;
 class Commands;
 class Demonstration;
-class Notice;
 class Projector;
 class SideWindow;
 class TextScreenView;
@@ -39,7 +38,7 @@ public:
     // A run began or ended: a program that uses crt shows its screen, once per program shown.
     void runStateChanged();
     void programChanged() { openedByItself_ = false; }
-    // readkey waits: the window shows it, and a screen reader hears it.
+    // readkey waits: the window opens and says so (the announcer tells a screen reader).
     void waitForKey();
 
 protected:
@@ -58,7 +57,6 @@ private:
     SideWindow* side_ = nullptr;
     TextScreenView* view_ = nullptr;
     QLabel* told_ = nullptr;
-    Notice* notice_ = nullptr;
     // A run of the program shown has opened the window by itself.
     bool openedByItself_ = false;
 };

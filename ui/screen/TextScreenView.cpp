@@ -22,7 +22,7 @@ constexpr std::array<QRgb, 16> screenColours{
 }  // namespace
 
 TextScreenView::TextScreenView(QWidget* parent)
-    : QWidget(parent), font_(pixelFont(QStringLiteral("Courier New"), 16)) {
+    : QWidget(parent), font_(pixelFont(QStringLiteral("Courier New"), 14)) {
     setObjectName(names::programScreenView);
     setAccessibleName(QStringLiteral("Экран программы"));
     setFocusPolicy(Qt::StrongFocus);
