@@ -203,8 +203,11 @@ end.)");
         rig.timer.fire();
         QCOMPARE(consoleOf(rig.demo.state()), (QStringList{"go", "1078TRUE", "0FALSE", "75"}));
         QVERIFY(rig.demo.waitsForKey());
-        rig.demo.pressKey(U'\r');
+        // Only Stop ends the wait; Next and Back wait for the key too.
+        rig.demo.press(Button::Back);
         rig.demo.press(Button::Next);
+        QVERIFY(rig.demo.waitsForKey());
+        rig.demo.press(Button::Stop);
         QCOMPARE(rig.demo.runState(), RunState::Ended);
 
         CoreFixture prepared(program);
@@ -232,6 +235,22 @@ end.)");
         QCOMPARE(consoleOf(rig.demo.state()), QStringList{"1"});
         rig.timer.advance(1);
         QCOMPARE(consoleOf(rig.demo.state()), (QStringList{"1", "2"}));
+    }
+
+    // F7 takes a procedure's values apart one after another, as it takes a write's.
+    void takenApart() {
+        CoreFixture rig(programOf(
+            "uses crt;\nvar i: integer;\nbegin\n  i := 4;\n  gotoxy(i * 2, i - 1)\nend."));
+        rig.demo.press(Button::Start);
+        QStringList shown;
+        for (int guard = 0; guard < 6 && rig.demo.runState() != RunState::Ended; ++guard) {
+            rig.demo.stepInto();
+            if (const auto& expression = rig.demo.state().shownExpression())
+                shown << q(expression->text);
+        }
+        QCOMPARE(shown, (QStringList{"4 * 2", "4 - 1"}));
+        QCOMPARE(rig.demo.memory().screen.whereX(), 8);
+        QCOMPARE(rig.demo.memory().screen.whereY(), 3);
     }
 
     // In a terminal crt's procedures are sent as its escape sequences; elsewhere the output is

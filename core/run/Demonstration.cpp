@@ -43,8 +43,15 @@ bool Demonstration::setProgram(Program program) {
     return true;
 }
 
+bool Demonstration::takesPress(Button button) const {
+    // Stop ends a run that waits for a key: no dialog would let it go.
+    return state_.isEnabled(button) &&
+           (!isWaiting() || (button == Button::Stop && waitsForKey()));
+}
+
 void Demonstration::press(Button button) {
-    if (isWaiting() || !state_.isEnabled(button)) return;
+    if (!takesPress(button)) return;
+    if (isWaiting()) setRunState(resumes_);
     switch (button) {
         case Button::Start:
             start(state_.isDetailed());

@@ -81,6 +81,9 @@ public:
     // run, or reopens an ended run by hand where it ended; an automatic run goes on by hand. Quiz
     // switches question mode, from the next assignment on.
     void press(Button button);
+    // A press of the button does something now: it is enabled and the run waits for nothing,
+    // but Stop, which ends a run that waits for a key.
+    bool takesPress(Button button) const;
     // Step into: the statement under way goes one sub-step forward, or the next statement begins
     // at its first sub-step; a run begins so when idle. A statement without an operation goes
     // whole. Nothing unless Start or Next can be pressed.

@@ -121,11 +121,14 @@ bool ProgramScreenWindow::eventFilter(QObject* watched, QEvent* event) {
     const QWidget* window = static_cast<QWidget*>(watched)->window();
     const bool waited = demonstration_.waitsForKey();
     const bool here = screenWindow_ != nullptr && window == screenWindow_;
-    // The main window's keys, while readkey waits, but where a text is being edited.
+    // The main window's keys, while readkey waits, but where a text is being edited, and Tab,
+    // which goes on through the window's controls.
+    const auto& pressed = *static_cast<QKeyEvent*>(event);
     const auto* text = qobject_cast<const QPlainTextEdit*>(watched);
-    if (!here && !(waited && window == &window_ && (text == nullptr || text->isReadOnly())))
+    if (!here && !(waited && window == &window_ && (text == nullptr || text->isReadOnly()) &&
+                   pressed.key() != Qt::Key_Tab && pressed.key() != Qt::Key_Backtab))
         return false;
-    const std::optional<ProgramKey> key = programKey(*static_cast<QKeyEvent*>(event), waited);
+    const std::optional<ProgramKey> key = programKey(pressed, waited);
     if (!key) return false;
     announcer_.tell([this, &key] {
         std::visit([this](auto pressed) { demonstration_.pressKey(pressed); }, *key);

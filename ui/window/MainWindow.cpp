@@ -291,7 +291,7 @@ QuestionDialog& MainWindow::questionDialog() {
 }
 
 void MainWindow::press(Button button) {
-    if (demonstration_.isWaiting()) return;
+    if (!demonstration_.takesPress(button)) return;
     const bool focused = buttons_->button(button)->hasFocus();
     showDemonstration();
     const auto action = [this, button] { demonstration_.press(button); };
