@@ -81,6 +81,11 @@ void run(swapdemo::Program program, std::string_view text, bool detailed) {
     swapdemo::Demonstration demo(
         timer,
         [&](const swapdemo::InputPrompt& prompt) {
+            // readkey's key: a byte of the text.
+            if (prompt.key) {
+                demo.pressKey(char32_t(static_cast<unsigned char>(text[read++ % text.size()])));
+                return;
+            }
             // An integer from a byte of the text; any other type from a few bytes of it as its
             // box would take them.
             std::vector<swapdemo::Value> values;
