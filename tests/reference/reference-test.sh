@@ -9,9 +9,11 @@
 # Free Pascal computes on a 64-bit machine in 64 bits and, with range checks, stops where a
 # value leaves 32 bits (run-time errors 201 and 215), while we wrap around as a 32-bit Pascal
 # does: such runs are counted and left out. So are the programs that draw random numbers: ours
-# come from a generator of our own, not Free Pascal's. A program with a line taken out may read an
-# array's element or a variable before it has a value, or end a function without its value, which
-# ends our run and reads what memory holds in Free Pascal's: those are counted and left out too.
+# come from a generator of our own, not Free Pascal's; and those that use crt, whose screen Free
+# Pascal draws in its own way where the output is no terminal. A program with a line taken out
+# may read an array's element or a variable before it has a value, or end a function without its
+# value, which ends our run and reads what memory holds in Free Pascal's: those are counted and
+# left out too.
 # One may also recurse without end: both must stop with a stack overflow (Free Pascal's stack
 # checks, -Ct, give run-time error 202), after outputs that differ with the depth each reached. A
 # difference fails the test and leaves the program, its input and both outputs in FAILURES.
@@ -25,7 +27,7 @@ seed=${SWAPDEMO_REFERENCE_SEED:-20261217}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$failures"
-compared=0 random=0 unset=0 wrapped=0 refused=0 alone=0 endless=0 overflow=0 failed=0
+compared=0 random=0 screen=0 unset=0 wrapped=0 refused=0 alone=0 endless=0 overflow=0 failed=0
 
 # Keeps a case that differs, and says where.
 fail() {
@@ -103,6 +105,10 @@ for folder in "$@"; do
             random=$((random + 1))
             continue
         fi
+        if grep -qiE '^ *uses .*\bcrt\b' "$file"; then
+            screen=$((screen + 1))
+            continue
+        fi
         for input in "${inputs[@]}"; do
             n=$((n + 1))
             mkdir "$work/$n"
@@ -130,7 +136,7 @@ for i in $(seq 1 "$count"); do
     compare "$work/$n" mutated
 done
 
-echo "compared $compared runs; left out: $random programs drawing random numbers," \
+echo "compared $compared runs; left out: $random programs drawing random numbers, $screen using crt," \
      "$unset reading an element without a value, $wrapped past 32 bits, $endless without end on both" \
      "sides, $overflow overflowing the stack on both; refused: $refused by both, $alone by swapdemo alone"
 [ "$failed" -eq 0 ] || { echo "$failed differences, kept in $failures" >&2; exit 1; }

@@ -59,17 +59,19 @@ void ConsoleView::show(const std::vector<std::string>& lines, std::size_t droppe
     dropped_ = dropped;
     if (same == lines.size() && same == shown_.size()) return;
 
-    QTextCursor cursor(box_->document());
-    if (same > 0) {
-        const QTextBlock kept = box_->document()->findBlockByNumber(int(same - 1));
-        cursor.setPosition(kept.position() + kept.length() - 1);
-    }
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     QStringList added;
     for (std::size_t i = same; i < lines.size(); ++i) added << QString::fromStdString(lines[i]);
-    cursor.insertText(added.isEmpty()
-                          ? QString()
-                          : (same > 0 ? QStringLiteral("\n") : QString()) + added.join(u'\n'));
+    if (same == 0) {
+        // A new text: the document starts again, so that the text it replaced, kept in its
+        // pieces until then, goes.
+        box_->setPlainText(added.join(u'\n'));
+    } else {
+        QTextCursor cursor(box_->document());
+        const QTextBlock kept = box_->document()->findBlockByNumber(int(same - 1));
+        cursor.setPosition(kept.position() + kept.length() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.insertText(added.isEmpty() ? QString() : QStringLiteral("\n") + added.join(u'\n'));
+    }
     shown_.resize(same);
     shown_.insert(shown_.end(), lines.begin() + std::ptrdiff_t(same), lines.end());
     box_->verticalScrollBar()->setValue(box_->verticalScrollBar()->maximum());
