@@ -3,7 +3,7 @@
 // Usage: swapdemo-bench-screen [STEP_RUNS]
 //
 // A step that writes to the screen: Next on a write of 80 characters in a loop that fills the
-// screen again and again, from the click to the end of the repaint.
+// screen again and again, from the click to the end of the repaint; the screen, full, painted.
 // Fills: a program that clears the 80 x 25 screen and fills it with 25 lines of 80 characters,
 // 1,000, 10,000, 30,000 and 60,000 times, by Ctrl+F9: the time, and the heap in use and the
 // resident memory after each, which the bounds of the history and the console keep from growing
@@ -28,9 +28,11 @@
 #include "Commands.h"
 #include "Learner.h"
 #include "MainWindow.h"
+#include "ObjectNames.h"
 #include "ProgramScreenWindow.h"
 #include "ProgramSource.h"
 #include "Timing.h"
+#include "units/TextScreen.h"
 
 using namespace swapdemo;
 
@@ -80,6 +82,8 @@ int main(int argc, char* argv[]) {
     QTest::qWait(100);
     QPushButton* next = testkit::button(*window, Button::Next);
     testkit::button(*window, Button::Start)->click();
+    // On until the screen is full: the string made, then a clear and 25 lines.
+    for (int step = 0; step < 240; ++step) next->click();
     settle();
     std::vector<double> latency;
     for (int run = 0; run < runs; ++run) {
@@ -92,6 +96,17 @@ int main(int argc, char* argv[]) {
         "a step that writes to the program's screen, its window open, click to end of repaint, "
         "%d runs: %.2f / %.2f ms (median / largest)\n",
         runs, median(latency), *std::max_element(latency.begin(), latency.end()));
+    // The screen drawn whole, full of characters, as each step's repaint draws it.
+    auto* view = window->findChild<QWidget*>(names::programScreenView);
+    if (view == nullptr) return 1;
+    std::vector<double> painted;
+    for (int run = 0; run < runs; ++run) {
+        const double before = nowMs();
+        view->repaint();
+        painted.push_back(nowMs() - before);
+    }
+    std::printf("  its screen of %d x %d characters painted whole: %.2f / %.2f ms\n", screenColumns,
+                screenRows, median(painted), *std::max_element(painted.begin(), painted.end()));
     window->demonstration().press(Button::Stop);
 
     std::printf("before the fills: heap in use %.1f MiB, resident %.1f MiB\n", heapMiB(),

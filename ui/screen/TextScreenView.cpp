@@ -68,20 +68,28 @@ void TextScreenView::paintEvent(QPaintEvent*) {
     const QSize size = cell();
     const int ascent = QFontMetrics(font_).ascent();
     for (int row = 0; row < screenRows; ++row) {
-        // A run of cells of one colour at a time.
+        // The backgrounds a run of cells of one colour at a time, then each character in its
+        // own cell, whatever the font's advance for it.
         for (int column = 0; column < screenColumns;) {
-            const std::uint8_t attribute = screen_->cell(column, row).attribute;
-            QString text;
+            const int background = backgroundOf(screen_->cell(column, row).attribute);
             const int first = column;
-            for (; column < screenColumns && screen_->cell(column, row).attribute == attribute;
-                 ++column)
-                text += QChar(screen_->cell(column, row).character);
-            const QRect place(first * size.width(), row * size.height(),
-                              (column - first) * size.width(), size.height());
-            painter.fillRect(place, QColor(screenColours[std::size_t(backgroundOf(attribute))]));
-            if (text.trimmed().isEmpty()) continue;
-            painter.setPen(QColor(screenColours[std::size_t(foregroundOf(attribute))]));
-            painter.drawText(place.left(), place.top() + ascent, text);
+            while (column < screenColumns &&
+                   backgroundOf(screen_->cell(column, row).attribute) == background)
+                ++column;
+            painter.fillRect(first * size.width(), row * size.height(),
+                             (column - first) * size.width(), size.height(),
+                             QColor(screenColours[std::size_t(background)]));
+        }
+        int pen = -1;
+        for (int column = 0; column < screenColumns; ++column) {
+            const ScreenCell& cell = screen_->cell(column, row);
+            if (cell.character == u' ') continue;
+            if (foregroundOf(cell.attribute) != pen) {
+                pen = foregroundOf(cell.attribute);
+                painter.setPen(QColor(screenColours[std::size_t(pen)]));
+            }
+            painter.drawText(column * size.width(), row * size.height() + ascent,
+                             QString(QChar(cell.character)));
         }
     }
     const ScreenSettings& settings = screen_->settings();
