@@ -215,6 +215,39 @@ private slots:
                            "data: writeln(x)",
                            end}
             << QStringList{"x: 1, 2 → y := 1", "x: 3..9 → y := 2", "x: иначе → writeln(x)"};
+        // A break leaves its loop and a continue goes on to its next pass, from the decision
+        // that leads to them; an exit goes to the end.
+        QTest::newRow("break and continue")
+            << "y := 0;\n  for x := 1 to 9 do\n  begin\n    if x = 2 then continue;\n"
+               "    if x > 7 then break;\n    y := x\n  end;\n  writeln(y)"
+            << QStringList{start,
+                           "process: y := 0",
+                           "preparation: x := 1 to 9",
+                           "decision: x = 2",
+                           "decision: x > 7",
+                           "process: y := x",
+                           "data: writeln(y)",
+                           end}
+            << QStringList{"x = 2: да → x := 1 to 9", "x = 2: нет → x > 7",
+                           "x > 7: да → writeln(y)", "x > 7: нет → y := x"};
+        QTest::newRow("exit") << "readln(x);\n  if x < 0 then exit;\n  writeln(x)"
+                              << QStringList{start, "data: readln(x)", "decision: x < 0",
+                                             "data: writeln(x)", end}
+                              << QStringList{"x < 0: да → конец", "x < 0: нет → writeln(x)"};
+        QTest::newRow("a repeat's continue and break")
+            << "readln(x);\n  repeat\n    x := x + 1;\n    if x = 3 then continue;\n"
+               "    if x > 5 then break;\n    writeln(x)\n  until x > 9"
+            << QStringList{start,
+                           "data: readln(x)",
+                           "process: x := x + 1",
+                           "decision: x = 3",
+                           "decision: x > 5",
+                           "data: writeln(x)",
+                           "decision: x > 9",
+                           end}
+            << QStringList{"x = 3: да → x > 9", "x = 3: нет → x > 5",
+                           "x > 5: да → конец", "x > 5: нет → writeln(x)",
+                           "x > 9: да → конец", "x > 9: нет → x := x + 1"};
         QTest::newRow("case with else") << "readln(x);\n  case x of\n    1: y := 1\n  else\n    "
                                            "y := 0; x := 1\n  end"
                                         << QStringList{start,
@@ -315,6 +348,35 @@ private slots:
             checkChart(drawAllFlowcharts(program, metrics), name, program.routines.size() + 1,
                        [&](std::size_t at) { return !jump(at); });
         }
+    }
+
+    // The ways a while's and a for's break and continue take, and a case's exit, run clear of
+    // the blocks and of each other: each joins the way its loop or the program goes on by, on
+    // its side. (An exit inside a loop crosses the loop's ways on its way to the end.)
+    void jumpsLayOutClean() {
+        const Program program = programOf(R"(var i, s: integer;
+begin
+  s := 0;
+  for i := 1 to 10 do
+  begin
+    if i mod 2 = 0 then continue;
+    if i > 7 then break else s := s + i;
+    while s > 20 do
+    begin
+      s := s - 3;
+      if s = 21 then continue;
+      if s < 22 then break
+    end
+  end;
+  case s of
+    1: exit;
+    2: s := 0
+  end;
+  writeln(s)
+end.)");
+        checkChart(drawFlowchart(program, metrics), "jumps", 1, [&](std::size_t at) {
+            return program.statements[at].kind != Statement::Kind::Jump;
+        });
     }
 
 private:

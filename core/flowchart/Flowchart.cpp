@@ -30,11 +30,21 @@ struct Piece {
         std::string label;
     };
 
+    // A way out of the piece that a break, a continue, an exit or a halt takes: to be ended
+    // where its loop, its routine or the program goes on.
+    struct Escape {
+        Exit exit;
+        Statement::Leaves leaves;
+    };
+
     std::size_t blocksBegin = 0, blocksEnd = 0, waysBegin = 0, waysEnd = 0;
     std::int32_t left = 0, right = 0, height = 0;  // its reach either side of the axis; height
     std::optional<std::size_t> entry;  // the block a way into it ends at; none when empty
     std::int32_t entryTop = 0;         // where that way ends, on the axis
     std::vector<Exit> exits;
+    std::vector<Escape> escapes;
+    // A sequence that begins with a jump: the way into it leaves as the jump does.
+    std::optional<Statement::Leaves> leavesAtEntry;
 };
 
 class Builder {
@@ -71,6 +81,19 @@ public:
                 single(BlockShape::Terminator, "конец", {end}, program_.statements[end].line));
         }
         Piece whole = stack(std::move(pieces));
+        // An exit and a halt go down the right side to the end.
+        const FlowBlock& last = chart_.blocks[whole.blocksEnd - 1];
+        const std::int32_t aside = whole.right + margin_;
+        const std::int32_t above = last.y - gap_ / 2;
+        for (Piece::Escape& escape : whole.escapes) {
+            const FlowPoint from = escape.exit.points.back();
+            escape.exit.points.insert(escape.exit.points.end(),
+                                      {{aside, from.y}, {aside, above}, {0, above}});
+            end({std::move(escape.exit)}, whole.blocksEnd - 1, {0, last.y});
+            whole.right = aside;
+        }
+        whole.escapes.clear();
+        finish(whole);
         const std::int32_t border = margin_;
         shift(whole, whole.left + border, border);
         chart_.width = whole.left + whole.right + 2 * border;
@@ -82,13 +105,32 @@ private:
     using Node = StatementNode;
 
     // Statements one after another down the axis.
+    // A jump the text writes leaves with the ways out of the statement before it, or with the
+    // way into the sequence where it comes first.
     Piece sequence(const std::vector<Node>& nodes) {
         std::vector<Piece> pieces;
+        std::optional<Statement::Leaves> leavesAtEntry;
         for (const Node& node : nodes) {
             if (node.kind != Node::Kind::Repeat) calls(node, pieces);
+            const Statement& step = program_.statements[node.step];
+            if (node.kind == Node::Kind::Simple && step.kind == Statement::Kind::Jump &&
+                step.leaves != Statement::Leaves::None) {
+                const auto before = std::find_if(pieces.rbegin(), pieces.rend(),
+                                                 [](const Piece& piece) { return piece.entry; });
+                if (before == pieces.rend()) {
+                    if (!leavesAtEntry) leavesAtEntry = step.leaves;
+                    continue;
+                }
+                for (Piece::Exit& exit : before->exits)
+                    before->escapes.push_back({std::move(exit), step.leaves});
+                before->exits.clear();
+                continue;
+            }
             pieces.push_back(statement(node));
         }
-        return stack(std::move(pieces));
+        Piece whole = stack(std::move(pieces));
+        whole.leavesAtEntry = leavesAtEntry;
+        return whole;
     }
 
     // The calls a statement's expressions wait for, one block each, before it.
@@ -226,6 +268,8 @@ private:
         whole.entry = pieces.front().entry;
         whole.entryTop = pieces.front().entryTop;
         whole.exits = std::move(pieces.back().exits);
+        for (Piece& piece : pieces)
+            for (Piece::Escape& escape : piece.escapes) whole.escapes.push_back(std::move(escape));
         finish(whole);
         return whole;
     }
@@ -248,6 +292,27 @@ private:
             for (FlowPoint& point : chart_.ways[i].points) point = {point.x + dx, point.y + dy};
         for (Piece::Exit& exit : piece.exits)
             for (FlowPoint& point : exit.points) point = {point.x + dx, point.y + dy};
+        for (Piece::Escape& escape : piece.escapes)
+            for (FlowPoint& point : escape.exit.points) point = {point.x + dx, point.y + dy};
+    }
+
+    // Where a jump's way goes from its statement: a continue in a while or a for back on the
+    // left, every other down the right.
+    bool goesRight(Statement::Leaves leaves) const {
+        return leaves != Statement::Leaves::Pass || (!repeats_.empty() && repeats_.back());
+    }
+    bool escapesRight(const Piece& piece) const {
+        return (piece.leavesAtEntry && goesRight(*piece.leavesAtEntry)) ||
+               std::any_of(
+                   piece.escapes.begin(), piece.escapes.end(),
+                   [this](const Piece::Escape& escape) { return goesRight(escape.leaves); });
+    }
+
+    // The escapes of a part, and the way into it where it begins with a jump, as the piece's.
+    static void takeEscapes(Piece& part, Piece& piece, Piece::Exit in) {
+        if (part.leavesAtEntry && !part.entry)
+            piece.escapes.push_back({std::move(in), *part.leavesAtEntry});
+        for (Piece::Escape& escape : part.escapes) piece.escapes.push_back(std::move(escape));
     }
 
     // An if: the condition, then (yes) on the left and else (no) on the right, side by side,
@@ -262,18 +327,24 @@ private:
         const std::int32_t height = chart_.blocks[decision].height;
         Piece yes = sequence(then);
         Piece no = sequence(otherwise);
-        const std::int32_t yesX = -std::max(width / 2 + margin_, yes.right + gap_ / 2);
-        const std::int32_t noX = std::max(width / 2 + margin_, no.left + gap_ / 2);
+        // A way that leaves its loop or routine on the right goes on the right, "да" there.
+        const bool swapped = escapesRight(yes) && !escapesRight(no);
+        Piece& left = swapped ? no : yes;
+        Piece& right = swapped ? yes : no;
+        const std::int32_t leftX = -std::max(width / 2 + margin_, left.right + gap_ / 2);
+        const std::int32_t rightX = std::max(width / 2 + margin_, right.left + gap_ / 2);
         const std::int32_t top = height + gap_;
-        shift(yes, yesX, top);
-        shift(no, noX, top);
-        const std::int32_t join = top + std::max(yes.height, no.height) + gap_ / 2;
-        for (auto [side, x, when] : {std::tuple(&yes, yesX, true), std::tuple(&no, noX, false)}) {
-            std::vector<FlowPoint> out{{when ? -width / 2 : width - width / 2, height / 2},
+        shift(left, leftX, top);
+        shift(right, rightX, top);
+        const std::int32_t join = top + std::max(left.height, right.height) + gap_ / 2;
+        for (auto [side, x, when] :
+             {std::tuple(&left, leftX, !swapped), std::tuple(&right, rightX, swapped)}) {
+            std::vector<FlowPoint> out{{x < 0 ? -width / 2 : width - width / 2, height / 2},
                                        {x, height / 2}};
+            takeEscapes(*side, piece, {decision, when, out});
             if (side->entry) {
                 end({{decision, when, std::move(out)}}, *side->entry, {x, top + side->entryTop});
-            } else {
+            } else if (!side->leavesAtEntry) {
                 side->exits.push_back({decision, when, std::move(out)});
             }
             for (Piece::Exit& exit : side->exits) {
@@ -282,8 +353,8 @@ private:
                 piece.exits.push_back(std::move(exit));
             }
         }
-        piece.left = std::max(width / 2, -yesX + (yes.entry ? yes.left : 0));
-        piece.right = std::max(width - width / 2, noX + (no.entry ? no.right : 0));
+        piece.left = std::max(width / 2, -leftX + (left.entry ? left.left : 0));
+        piece.right = std::max(width - width / 2, rightX + (right.entry ? right.right : 0));
         piece.height = join;
         piece.entry = decision;
         finish(piece);
@@ -333,9 +404,10 @@ private:
             shift(way, xs[k], top);
             Piece::Exit out{
                 decision, std::nullopt, {{0, height}, {0, busY}, {xs[k], busY}}, k, labels[k]};
+            takeEscapes(way, piece, out);
             if (way.entry) {
                 end({std::move(out)}, *way.entry, {xs[k], top + way.entryTop});
-            } else {
+            } else if (!way.leavesAtEntry) {
                 way.exits.push_back(std::move(out));
             }
             for (Piece::Exit& exit : way.exits) {
@@ -364,31 +436,36 @@ private:
         const std::int32_t width = made.width, height = made.height;
         const std::int32_t top = gap_ / 2;  // room for the way back to come in above the head
         made.y = top;
+        repeats_.push_back(false);
         Piece body = sequence(nodes);
+        repeats_.pop_back();
         const std::int32_t bodyTop = top + height + gap_;
         shift(body, 0, bodyTop);
         std::vector<Piece::Exit> back;
+        takeEscapes(body, piece, {head, true, {{0, top + height}}});
         if (body.entry) {
             end({{head, true, {{0, top + height}}}}, *body.entry, {0, bodyTop + body.entryTop});
             back = std::move(body.exits);
-        } else {
+        } else if (!body.leavesAtEntry) {
             back.push_back({head, true, {{0, top + height}}});
         }
         const std::int32_t backY = (body.entry ? bodyTop + body.height : top + height) + gap_ / 2;
         const std::int32_t leftX = -(std::max(width / 2, body.left) + margin_);
         const std::int32_t rightX = std::max(width - width / 2, body.right) + margin_;
+        const std::int32_t outY = backY + gap_ / 2;
         for (Piece::Exit& exit : back)
             for (const FlowPoint point : {FlowPoint{0, backY}, FlowPoint{leftX, backY},
                                           FlowPoint{leftX, 0}, FlowPoint{0, 0}})
                 exit.points.push_back(point);
         end(std::move(back), head, {0, top});
-        const std::int32_t outY = backY + gap_ / 2;
         piece.exits.push_back({head,
                                false,
                                {{width - width / 2, top + height / 2},
                                 {rightX, top + height / 2},
                                 {rightX, outY},
                                 {0, outY}}});
+        // A continue joins the way back on the left, a break the way out on the right.
+        leaveLoop(piece, {head, leftX, 0, top}, rightX, outY);
         piece.left = -leftX;
         piece.right = rightX;
         piece.height = outY;
@@ -398,12 +475,44 @@ private:
         return piece;
     }
 
+    // Where a continue goes on: into a block from above, first along a rail beside the loop
+    // (x), then across to the axis (at y).
+    struct Continued {
+        std::size_t block;
+        std::int32_t x, y, top;
+    };
+
+    // The loop's breaks and continues, among the piece's escapes: a break along the rail on
+    // the right (x) down to the loop's way out (at y), a continue as continued says; the rest
+    // stay escapes, for the routine.
+    void leaveLoop(Piece& piece, const Continued& continued, std::int32_t x, std::int32_t y) {
+        std::vector<Piece::Escape> kept;
+        for (Piece::Escape& escape : piece.escapes) {
+            std::vector<FlowPoint>& points = escape.exit.points;
+            const std::int32_t from = points.back().y;
+            if (escape.leaves == Statement::Leaves::Loop) {
+                points.insert(points.end(), {{x, from}, {x, y}, {0, y}});
+                piece.exits.push_back(std::move(escape.exit));
+            } else if (escape.leaves == Statement::Leaves::Pass) {
+                points.insert(points.end(),
+                              {{continued.x, from}, {continued.x, continued.y}, {0, continued.y}});
+                end({std::move(escape.exit)}, continued.block, {0, continued.top});
+            } else {
+                kept.push_back(std::move(escape));
+            }
+        }
+        piece.escapes = std::move(kept);
+    }
+
     // A repeat: the body, the condition below it; false (no) goes back on the left to the
-    // body's top, true (yes) on down.
+    // body's top, true (yes) on down; a break down the right to below it, a continue down the
+    // right into the condition.
     Piece repeatLoop(const Node& node) {
         Piece piece = begin();
         const std::int32_t top = gap_ / 2;
+        repeats_.push_back(true);
         std::vector<Piece> pieces{sequence(node.body)};
+        repeats_.pop_back();
         calls(node, pieces);
         Piece body = stack(std::move(pieces));
         const std::size_t decisionAt = node.step;
@@ -425,9 +534,27 @@ private:
                {0, 0}}}},
             body.entry ? *body.entry : decision, {0, top});
         piece.exits.push_back({decision, true, {{0, decisionY + height}}});
+        piece.escapes = std::move(body.escapes);
         piece.left = -leftX;
         piece.right = std::max(width - width / 2, body.right);
         piece.height = decisionY + height;
+        const auto leaving = [&](Statement::Leaves leaves) {
+            return std::any_of(
+                piece.escapes.begin(), piece.escapes.end(),
+                [leaves](const Piece::Escape& escape) { return escape.leaves == leaves; });
+        };
+        const bool continues = leaving(Statement::Leaves::Pass);
+        const bool breaks = leaving(Statement::Leaves::Loop);
+        if (continues || breaks) {
+            // Each on its own rail: a continue's goes into the condition, a break's past it.
+            const std::int32_t continueX = piece.right + margin_;
+            const std::int32_t breakX = continues ? continueX + margin_ : continueX;
+            const std::int32_t outY = piece.height + gap_ / 2;
+            if (breaks) piece.exits.back().points.push_back({0, outY});
+            leaveLoop(piece, {decision, continueX, decisionY - gap_ / 2, decisionY}, breakX, outY);
+            piece.right = breaks ? breakX : continueX;
+            if (breaks) piece.height = outY;
+        }
         piece.entry = body.entry ? *body.entry : decision;
         piece.entryTop = top;
         finish(piece);
@@ -438,6 +565,8 @@ private:
     const FlowMetrics& metrics_;
     const std::int32_t pad_, gap_, margin_;
     Flowchart chart_;
+    // The loops around the statements being drawn, innermost last: whether each is a repeat.
+    std::vector<bool> repeats_;
 };
 
 }  // namespace
