@@ -2,7 +2,7 @@
 # The program's command line: "swapdemo [FILE]", --help in Russian, --version (neither needing a
 # display), more than one file refused, a file outside the subset told on standard error as
 # compilers tell it, and a run in the terminal (--run) with its exit statuses and its input from
-# a file (--input).
+# a file (--input), crt's screen drawn by escape sequences on a terminal only.
 # Usage: command-line-test.sh SWAPDEMO VERSION
 set -euo pipefail
 program=$1
@@ -53,6 +53,15 @@ printf '5\n7\n' >"$work/data.txt"
 test "$("$program" --run "$lessons/swap.pas" --input "$work/data.txt" </dev/null)" = "Введите x и y: Новые x и y: 7 5"
 test "$(status "$program" --run "$lessons/swap.pas" --input "$work/none.txt")" = 1
 grep -q "входные данные $work/none.txt не прочитаны" "$work/stderr"
+
+# crt's screen: into a pipe, the program's text alone; on a terminal (script gives the run one),
+# its escape sequences, and the terminal's own colours back at the end.
+printf 'uses crt;\nbegin\n  clrscr;\n  textcolor(yellow);\n  gotoxy(3, 2);\n  write(1);\n  readkey\nend.\n' \
+    >"$work/screen.pas"
+test "$(echo q | "$program" --run "$work/screen.pas" | od -An -c | tr -d ' \n')" = 1
+script -qec "echo q | '$program' --run '$work/screen.pas'" /dev/null >"$work/terminal"
+grep -q $'\e\[2J\e\[1;1H\e\[0;93;40m\e\[2;3H1' "$work/terminal"
+grep -q $'\e\[0m\e\[?25h' "$work/terminal"
 
 # A flowchart for a worksheet, without a display: SVG with a block for each statement, and PNG.
 "$program" --flowchart "$lessons/larger.pas" -o "$work/chart.svg"

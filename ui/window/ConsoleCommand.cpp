@@ -17,6 +17,9 @@
 #include <io.h>
 #include <windows.h>
 #include <cstdio>
+#ifndef ENABLE_VIRTUAL_TERMINAL_PROCESSING
+#define ENABLE_VIRTUAL_TERMINAL_PROCESSING 0x0004  // older MinGW headers lack it
+#endif
 #else
 #include <unistd.h>
 #endif
