@@ -54,7 +54,6 @@ ProgramScreenWindow::ProgramScreenWindow(Demonstration& demonstration, Announcer
                 &QAction::trigger);
         menu->popup(console.viewport()->mapToGlobal(at));
     });
-    qApp->installEventFilter(this);
 }
 
 ProgramScreenWindow::~ProgramScreenWindow() = default;
@@ -105,7 +104,13 @@ void ProgramScreenWindow::refresh() {
 }
 
 void ProgramScreenWindow::runStateChanged() {
-    if (demonstration_.isIdle() || openedByItself_ || !usesScreen(demonstration_.program())) return;
+    // The keys are looked at while a run is under way, and only then.
+    if (demonstration_.isIdle()) {
+        qApp->removeEventFilter(this);
+        return;
+    }
+    qApp->installEventFilter(this);
+    if (openedByItself_ || !usesScreen(demonstration_.program())) return;
     openedByItself_ = true;
     setOpen(true);
 }
@@ -116,8 +121,7 @@ void ProgramScreenWindow::waitForKey() {
 }
 
 bool ProgramScreenWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || demonstration_.isIdle())
-        return false;
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const QWidget* window = static_cast<QWidget*>(watched)->window();
     const bool waited = demonstration_.waitsForKey();
     const bool here = screenWindow_ != nullptr && window == screenWindow_;
