@@ -58,7 +58,12 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_1);
         QTRY_VERIFY(!window->demonstration().waitsForKey());
         QCOMPARE(window->demonstration().value(0), Value::character(U'1'));
+        // A character typed meanwhile is kept for the next readkey, which takes it at once.
         QTest::keyClick(window.get(), Qt::Key_F8);  // the until's condition
+        QTest::keyClick(window.get(), Qt::Key_3);
+        QTest::keyClick(window.get(), Qt::Key_F8);
+        QCOMPARE(window->demonstration().value(0), Value::character(U'3'));
+        QTest::keyClick(window.get(), Qt::Key_F8);
         QTest::keyClick(window.get(), Qt::Key_F8);
         QTRY_VERIFY(window->demonstration().waitsForKey());
         // One in the program's screen.

@@ -125,13 +125,18 @@ bool ProgramScreenWindow::eventFilter(QObject* watched, QEvent* event) {
     const QWidget* window = static_cast<QWidget*>(watched)->window();
     const bool waited = demonstration_.waitsForKey();
     const bool here = screenWindow_ != nullptr && window == screenWindow_;
-    // The main window's keys, while readkey waits, but where a text is being edited, and Tab,
-    // which goes on through the window's controls.
+    // The main window's, but where a text is being edited: while readkey waits, every key but
+    // Tab, which goes on through the window's controls; else a character's, which no control
+    // there takes, but a blank's, which presses a button.
     const auto& pressed = *static_cast<QKeyEvent*>(event);
-    const auto* text = qobject_cast<const QPlainTextEdit*>(watched);
-    if (!here && !(waited && window == &window_ && (text == nullptr || text->isReadOnly()) &&
-                   pressed.key() != Qt::Key_Tab && pressed.key() != Qt::Key_Backtab))
-        return false;
+    if (!here) {
+        const auto* text = qobject_cast<const QPlainTextEdit*>(watched);
+        if (window != &window_ || (text != nullptr && !text->isReadOnly())) return false;
+        const bool character = !pressed.text().isEmpty() && pressed.text().at(0).isPrint() &&
+                               pressed.text() != QStringLiteral(" ");
+        if (waited ? pressed.key() == Qt::Key_Tab || pressed.key() == Qt::Key_Backtab : !character)
+            return false;
+    }
     const std::optional<ProgramKey> key = programKey(pressed, waited);
     if (!key) return false;
     announcer_.tell([this, &key] {

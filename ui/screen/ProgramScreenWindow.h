@@ -18,10 +18,10 @@ class TextScreenView;
 // "Экран программы": the program's own text screen, 80 x 25 in 16 colours, as crt's procedures
 // draw it, in a window of its own beside the main window (side/SideWindow.h), opened and closed
 // by its command (Alt+F5) or the console's menu, and by itself as a run of a program that uses
-// crt begins. While open it follows the run, step by step and back. The keys pressed in it go to
-// the program (readkey, keypressed) during a run; while readkey waits, those pressed in the main
-// window too, but for the function keys and those with Ctrl or Alt, which stay commands. Built
-// when it first opens.
+// crt begins. While open it follows the run, step by step and back. During a run the keys
+// pressed in it go to the program (readkey, keypressed), and so do the characters typed in the
+// main window; while readkey waits, every key there but Tab, the function keys and those with
+// Ctrl or Alt, which stay commands. Built when it first opens.
 class ProgramScreenWindow : public QObject {
     Q_OBJECT
 
