@@ -77,9 +77,10 @@ public:
     void setQuestionRequest(QuestionRequest request) { questionRequest_ = std::move(request); }
 
     // A click on one of the run buttons; a disabled button does nothing, and so does every
-    // button while the run waits for values or an answer. Back undoes the last statement of the
-    // run, or reopens an ended run by hand where it ended; an automatic run goes on by hand. Quiz
-    // switches question mode, from the next assignment on.
+    // button while the run waits for values or an answer, but Stop while it waits for a key
+    // (takesPress). Back undoes the last statement of the run, or reopens an ended run by hand
+    // where it ended; an automatic run goes on by hand. Quiz switches question mode, from the
+    // next assignment on.
     void press(Button button);
     // A press of the button does something now: it is enabled and the run waits for nothing,
     // but Stop, which ends a run that waits for a key.
