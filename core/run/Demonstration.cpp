@@ -45,8 +45,7 @@ bool Demonstration::setProgram(Program program) {
 
 bool Demonstration::takesPress(Button button) const {
     // Stop ends a run that waits for a key: no dialog would let it go.
-    return state_.isEnabled(button) &&
-           (!isWaiting() || (button == Button::Stop && waitsForKey()));
+    return state_.isEnabled(button) && (!isWaiting() || (button == Button::Stop && waitsForKey()));
 }
 
 void Demonstration::press(Button button) {
