@@ -308,10 +308,17 @@ private:
                    [this](const Piece::Escape& escape) { return goesRight(escape.leaves); });
     }
 
-    // The escapes of a part, and the way into it where it begins with a jump, as the piece's.
-    static void takeEscapes(Piece& part, Piece& piece, Piece::Exit in) {
-        if (part.leavesAtEntry && !part.entry)
+    // The way into a part of a piece: to the part's first block, its arrow at a point; where
+    // the part has none, one of the piece's escapes where the part begins with a jump, else a
+    // way on past it, among passing. The part's escapes are the piece's.
+    void enter(Piece& part, Piece& piece, Piece::Exit in, FlowPoint at,
+               std::vector<Piece::Exit>& passing) {
+        if (part.entry)
+            end({std::move(in)}, *part.entry, at);
+        else if (part.leavesAtEntry)
             piece.escapes.push_back({std::move(in), *part.leavesAtEntry});
+        else
+            passing.push_back(std::move(in));
         for (Piece::Escape& escape : part.escapes) piece.escapes.push_back(std::move(escape));
     }
 
@@ -341,12 +348,8 @@ private:
              {std::tuple(&left, leftX, !swapped), std::tuple(&right, rightX, swapped)}) {
             std::vector<FlowPoint> out{{x < 0 ? -width / 2 : width - width / 2, height / 2},
                                        {x, height / 2}};
-            takeEscapes(*side, piece, {decision, when, out});
-            if (side->entry) {
-                end({{decision, when, std::move(out)}}, *side->entry, {x, top + side->entryTop});
-            } else if (!side->leavesAtEntry) {
-                side->exits.push_back({decision, when, std::move(out)});
-            }
+            enter(*side, piece, {decision, when, std::move(out)}, {x, top + side->entryTop},
+                  side->exits);
             for (Piece::Exit& exit : side->exits) {
                 exit.points.push_back({x, join});
                 exit.points.push_back({0, join});
@@ -404,12 +407,7 @@ private:
             shift(way, xs[k], top);
             Piece::Exit out{
                 decision, std::nullopt, {{0, height}, {0, busY}, {xs[k], busY}}, k, labels[k]};
-            takeEscapes(way, piece, out);
-            if (way.entry) {
-                end({std::move(out)}, *way.entry, {xs[k], top + way.entryTop});
-            } else if (!way.leavesAtEntry) {
-                way.exits.push_back(std::move(out));
-            }
+            enter(way, piece, std::move(out), {xs[k], top + way.entryTop}, way.exits);
             for (Piece::Exit& exit : way.exits) {
                 exit.points.push_back({xs[k], join});
                 exit.points.push_back({0, join});
@@ -441,14 +439,8 @@ private:
         repeats_.pop_back();
         const std::int32_t bodyTop = top + height + gap_;
         shift(body, 0, bodyTop);
-        std::vector<Piece::Exit> back;
-        takeEscapes(body, piece, {head, true, {{0, top + height}}});
-        if (body.entry) {
-            end({{head, true, {{0, top + height}}}}, *body.entry, {0, bodyTop + body.entryTop});
-            back = std::move(body.exits);
-        } else if (!body.leavesAtEntry) {
-            back.push_back({head, true, {{0, top + height}}});
-        }
+        std::vector<Piece::Exit> back = std::move(body.exits);
+        enter(body, piece, {head, true, {{0, top + height}}}, {0, bodyTop + body.entryTop}, back);
         const std::int32_t backY = (body.entry ? bodyTop + body.height : top + height) + gap_ / 2;
         const std::int32_t leftX = -(std::max(width / 2, body.left) + margin_);
         const std::int32_t rightX = std::max(width - width / 2, body.right) + margin_;

@@ -51,8 +51,7 @@ void Parser::units() {
         if (unit == std::end(known))
             fail(at, "модуля " + quote(at.spelling) +
                          " в программе нет: из модулей есть crt, math и sysutils");
-        if (std::find(units_.begin(), units_.end(), *unit) != units_.end())
-            fail(at, "модуль " + quote(at.spelling) + " уже назван в uses");
+        if (usesUnit(*unit)) fail(at, "модуль " + quote(at.spelling) + " уже назван в uses");
         units_.push_back(*unit);
         program_.units.emplace_back(*unit);
         take();

@@ -53,6 +53,17 @@ std::span<const StandardFunction> standardFunctions() {
     return functions;
 }
 
+bool Parser::usesUnit(std::string_view unit) const {
+    return std::find(units_.begin(), units_.end(), unit) != units_.end();
+}
+
+void Parser::requireUnit(const Token& at, std::string_view what, std::string_view unit) const {
+    if (!usesUnit(unit))
+        fail(at, std::string(what) + " " + quote(at.spelling) + " — из модуля " +
+                     std::string(unit) + ": напишите после заголовка uses " + std::string(unit) +
+                     ";");
+}
+
 std::optional<ExpressionNode> Parser::readStandard() {
     if (isWord("low") || isWord("high")) return readLowOrHigh();
     if (isWord("eof") || isWord("eoln")) {
@@ -94,11 +105,7 @@ std::optional<ExpressionNode> Parser::readStandard() {
     for (const StandardFunction& function : standardFunctions()) {
         if (!isWord(function.name)) continue;
         // A unit's function is there once the program names its unit.
-        if (!function.unit.empty() &&
-            std::find(units_.begin(), units_.end(), function.unit) == units_.end())
-            fail(current_, "функция " + quote(current_.spelling) + " — из модуля " +
-                               std::string(function.unit) + ": напишите после заголовка uses " +
-                               std::string(function.unit) + ";");
+        if (!function.unit.empty()) requireUnit(current_, "функция", function.unit);
         ExpressionNode node = leaf(ExpressionNode::Kind::Standard, take());
         node.op = function.op;
         expectSymbol("(");

@@ -44,13 +44,6 @@ bool isScreenProcedure(std::string_view word) {
                        [word](const ScreenProcedure& procedure) { return procedure.name == word; });
 }
 
-void Parser::requireUnit(const Token& at, std::string_view what, std::string_view unit) const {
-    if (std::find(units_.begin(), units_.end(), unit) == units_.end())
-        fail(at, std::string(what) + " " + quote(at.spelling) + " — из модуля " +
-                     std::string(unit) + ": напишите после заголовка uses " + std::string(unit) +
-                     ";");
-}
-
 void Parser::screenProcedure(Statement& statement) {
     const Token called = current_;
     requireUnit(called, called.text == "readkey" ? "функция" : "процедура", "crt");
@@ -130,7 +123,7 @@ std::optional<ExpressionNode> Parser::readScreenFunction() {
 }
 
 std::optional<std::int32_t> Parser::colour(std::string_view name) const {
-    if (std::find(units_.begin(), units_.end(), "crt") == units_.end()) return std::nullopt;
+    if (!usesUnit("crt")) return std::nullopt;
     for (const auto& [known, value] : colours)
         if (known == name) return value;
     return std::nullopt;

@@ -135,6 +135,11 @@ private:
     void header();
     // uses math, sysutils; the units whose functions the program may call.
     void units();
+    // The program names the unit in its uses.
+    bool usesUnit(std::string_view unit) const;
+    // A name of a unit's refused where the program does not name the unit in its uses: what
+    // says what it is, "функция".
+    void requireUnit(const Token& at, std::string_view what, std::string_view unit) const;
     // The program's name is none of its globals', constants' or types'.
     void refuseProgramName(const Token& name) const;
     // None, or "var" and one declaration line or more. A name that a declaration does not
@@ -364,9 +369,6 @@ private:
     std::optional<ExpressionNode> readScreenFunction();
     // A colour's name, black to white and blink, as crt gives it; none without uses crt.
     std::optional<std::int32_t> colour(std::string_view name) const;
-    // A name of a unit's refused where the program does not name the unit in its uses: what
-    // says what it is, "функция".
-    void requireUnit(const Token& at, std::string_view what, std::string_view unit) const;
     // write(...), writeln(...), writeln
     void output(Statement& statement);
     // read(...), readln(...), readln

@@ -208,8 +208,6 @@ private:
     // A readkey's key: the first pressed, else the prepared input's next character; none
     // where neither has one, and the run waits for one.
     std::optional<char32_t> keyTaken();
-    // A readkey could take a key at once.
-    bool keyReady() const { return !keyboard_.empty() || prepared_.holds({Type::Char}); }
     // Completes the pending statement with what it put on the console, none when it divided by
     // zero: the next-step field moves on and the history records it.
     void complete(std::optional<std::string> output);

@@ -296,7 +296,7 @@ Performed perform(const Program& program, std::size_t position, Memory& memory,
                                *file});
             done.failure = writeItems(statement, memory, done.output, drawing.context());
             if (!file) {
-                TextScreen::Changes* changes = journal != nullptr ? &journal->screen : nullptr;
+                TextScreen::Changes* changes = screenChanges(journal);
                 memory.screen.write(done.output, changes);
                 if (statement.kind == Statement::Kind::WriteLine &&
                     done.failure.fault == Fault::None)

@@ -53,6 +53,11 @@ struct Journal {
     bool operator==(const Journal&) const = default;
 };
 
+// Where a statement's changes to the screen are noted: none without a journal.
+inline TextScreen::Changes* screenChanges(Journal* journal) {
+    return journal != nullptr ? &journal->screen : nullptr;
+}
+
 // The memory a run keeps: the stores (the globals, then each call's frame), the calls under
 // way, the program's files and its screen.
 struct Memory {

@@ -58,7 +58,7 @@ Outcome Run::give(std::size_t target, Cell cell, const Value& value, Journal* jo
 void Run::endRead() { ++position_; }
 
 void Run::echo(const std::string& typed, Journal* journal) {
-    TextScreen::Changes* changes = journal != nullptr ? &journal->screen : nullptr;
+    TextScreen::Changes* changes = screenChanges(journal);
     memory_.screen.write(typed, changes);
     memory_.screen.newLine(changes);
 }

@@ -50,7 +50,7 @@ bool Demonstration::fastStep() {
     // asks, and the run goes on by hand.
     if (const Statement* next = underWay_ ? nullptr : run_.upcoming();
         next != nullptr && next->kind == Statement::Kind::Read &&
-        !(next->key ? keyReady() : prepared_.holds(program_.inputPrompt(*next).types))) {
+        !(next->key ? input_.keyWaiting() : prepared_.holds(program_.inputPrompt(*next).types))) {
         setRunState(RunState::ByHand);
         executeStep(false);
         return false;

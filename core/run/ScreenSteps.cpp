@@ -14,7 +14,7 @@ Performed screenStatement(const Statement& statement, Memory& memory, Journal* j
         given[i] = value->integer();
     }
     TextScreen& screen = memory.screen;
-    TextScreen::Changes* changes = journal != nullptr ? &journal->screen : nullptr;
+    TextScreen::Changes* changes = screenChanges(journal);
     Performed done;
     using Operation = Statement::ScreenOperation;
     switch (statement.screen) {
